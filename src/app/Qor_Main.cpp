@@ -368,11 +368,11 @@ void TFrmMain::CreateActions()
     On(AcEditTextPath, &TFrmMain::AcEditTextPathExecute);
     On(AcEditTextRect, &TFrmMain::AcEditTextRectExecute);
     connect(AcEditUndo, &QAction::hovered, this, [this] {
-        if (TUndoRedo* U = GetUndoRedo())
+        if (TUndoRedo* U = FQorDocument->UndoRedo())
             SetCurrentHint(U->GetUndoText());
     });
     connect(AcEditRedo, &QAction::hovered, this, [this] {
-        if (TUndoRedo* U = GetUndoRedo())
+        if (TUndoRedo* U = FQorDocument->UndoRedo())
             SetCurrentHint(U->GetRedoText());
     });
 
@@ -1212,7 +1212,7 @@ void TFrmMain::FillPreviewTabs()
 {
     const int32_t Alt = TCPreview->TabIndex();
     TCPreview->ClearTabs();
-    if (TQorLayout* Layout = GetLayout()) {
+    if (TQorLayout* Layout = FLayout) {
         TStringList Tabs;
         Layout->GetPreviewTabs(&Tabs);
         for (int32_t I = 0; I < Tabs.Count(); ++I)

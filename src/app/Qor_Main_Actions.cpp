@@ -646,7 +646,7 @@ void TFrmMain::DruckerItemClick(QAction* Item)
     const int32_t Alt = Printer->PrinterIndex();
     const auto Zurueck = [&] {
         Printer->SetPrinterIndex(Alt);
-        if (TQorLayout* Layout = GetLayout())
+        if (TQorLayout* Layout = FLayout)
             Printer->SetOrientation(Layout->GetOrientation());
         Redraw();
     };
@@ -663,7 +663,7 @@ void TFrmMain::DruckerItemClick(QAction* Item)
 
 void TFrmMain::DoPrint()
 {
-    TQorLayout* Layout = GetLayout();
+    TQorLayout* Layout = FLayout;
     if (!HasDocumentLayout() || !Layout)
         return;
     // Serial printing is possible with a data source that has records.
@@ -757,7 +757,7 @@ void TFrmMain::ShowInfobox()
 
 void TFrmMain::AcDateiNeuExecute()
 {
-    TQorLayout* Layout = GetLayout();
+    TQorLayout* Layout = FLayout;
     if (!Layout || !AskSaveChanges())
         return;
     bool AnderesBlatt = false;
@@ -765,7 +765,7 @@ void TFrmMain::AcDateiNeuExecute()
     // sheet: the sheet's new pages must not be built under the old fields, and a cancelled
     // dialog keeps the old document.
     const auto VorUebernahme = [this] {
-        if (TUndoRedo* U = GetUndoRedo())
+        if (TUndoRedo* U = FQorDocument->UndoRedo())
             U->Clear();
         ClearLayout();
         if (FLayoutDatei)
@@ -774,7 +774,7 @@ void TFrmMain::AcDateiNeuExecute()
     const bool Ok = FBlattDialog ? FBlattDialog(Layout, true, AnderesBlatt, VorUebernahme)
                                  : TDlgLayoutBlatt::Execute(Layout, true, AnderesBlatt, this, VorUebernahme);
     if (Ok) {
-        if (TUndoRedo* U = GetUndoRedo())
+        if (TUndoRedo* U = FQorDocument->UndoRedo())
             U->Clear();
         if (AktFeld || (FFelder && FFelder->GetCount() > 0))
             ClearLayout();
@@ -857,7 +857,7 @@ void TFrmMain::AcDruckerEinrichtenExecute()
     Setup.Execute();
     ShowPrinterWarning(Warnung, 0);
     MakeDruckerPopup();
-    if (TQorLayout* Layout = GetLayout(); Layout && GlobalPrinter())
+    if (TQorLayout* Layout = FLayout; Layout && GlobalPrinter())
         GlobalPrinter()->SetOrientation(Layout->GetOrientation());
     Redraw();
 }
@@ -871,7 +871,7 @@ void TFrmMain::AcDateiBeendenExecute()
 
 void TFrmMain::UndoStep(bool Redo)
 {
-    TUndoRedo* U = GetUndoRedo();
+    TUndoRedo* U = FQorDocument->UndoRedo();
     if (!U)
         return;
     const TUndoAction Art = Redo ? U->GetRedoAction() : U->GetUndoAction();
@@ -1087,7 +1087,7 @@ void TFrmMain::AcEditTextRectExecute()
 
 void TFrmMain::AcLayoutBlattExecute()
 {
-    TQorLayout* Layout = GetLayout();
+    TQorLayout* Layout = FLayout;
     if (!Layout)
         return;
     bool AnderesBlatt = false;
@@ -1220,7 +1220,7 @@ void TFrmMain::AcPosBereichExecute(QAction* Action)
 
 void TFrmMain::AcPosEtikettExecute(QAction* Action)
 {
-    TQorLayout* Layout = GetLayout();
+    TQorLayout* Layout = FLayout;
     if (!AktFeld || !Layout || !EditHelper)
         return;
     const bool Zwei = Action == AcPosEtikett2;
@@ -1275,7 +1275,7 @@ void TFrmMain::AcGruppeGruppiertExecute()
         return;
     if (IstGruppe(AktFeld) && EditHelper->SelCount() < 2) {
         auto* Gruppe = static_cast<TFeldGruppe*>(AktFeld);
-        if (TUndoRedo* U = GetUndoRedo())
+        if (TUndoRedo* U = FQorDocument->UndoRedo())
             U->AddUndoRemoved(Gruppe, true);
         EditHelper->ClearSelBuffer();
         AktFeld = Gruppe->MoveObjects();
@@ -1466,7 +1466,7 @@ void TFrmMain::AcAnzeigeAktualisierenExecute()
 
 void TFrmMain::AcAnzeigeZoomOptExecute()
 {
-    TQorLayout* Layout = GetLayout();
+    TQorLayout* Layout = FLayout;
     int32_t Zoom = 100;
     if (AktBereich)
         Zoom = LWPreview->OptimalZoom(AktBereich->Breite() / 10, AktBereich->Hoehe() / 10);
@@ -1502,7 +1502,7 @@ void TFrmMain::MIVerwNWKInfosClick()
 {
     if (!TFrmNWK_Info::Execute(this))
         return;
-    if (TQorFelder* Felder = GetFelder()) {
+    if (TQorFelder* Felder = FFelder) {
         Felder->UpdateValues();
         // the nutrition fields draw the new master data, not their pictures of the old ones
         for (int32_t I = 0; I < Felder->GetCount(); ++I)
@@ -1536,7 +1536,7 @@ void TFrmMain::PMFeldPopup()
             MITextBlock->setChecked(false);
         }
     }
-    TQorLayout* Layout = GetLayout();
+    TQorLayout* Layout = FLayout;
     const bool Mehrere = Layout && Layout->AnzahlEtiketten() > 1;
     AcPosEtikett1->setVisible(Mehrere);
     AcPosEtikett2->setVisible(Mehrere);
@@ -1557,11 +1557,11 @@ void TFrmMain::PMFeldPopup()
 void TFrmMain::AcFeldTextZuVarTextExecute()
 {
     auto* Text = dynamic_cast<TFeldText*>(AktFeld);
-    TQorFelder* Felder = GetFelder();
+    TQorFelder* Felder = FFelder;
     if (!Text || !Text->Seriendruck() || Text->Gruppe() || !Felder)
         return;
     // One step: its undo brings the text field back in the new field's place.
-    if (TUndoRedo* U = GetUndoRedo())
+    if (TUndoRedo* U = FQorDocument->UndoRedo())
         U->AddUndoChanged(QStringLiteral("zu \"Variabler Text\" geändert"), Text, true);
     if (EditHelper)
         EditHelper->ClearSelBuffer();
@@ -1597,7 +1597,7 @@ void TFrmMain::MITextAusrichtungClick(QAction* Item)
         const bool Anders = Info->NeueAusricht() ? Info->Justification() != Ziel
                                                  : Item != MITextBlock && Info->AlignmentH() != ZielH;
         if (Anders) {
-            if (TUndoRedo* U = GetUndoRedo())
+            if (TUndoRedo* U = FQorDocument->UndoRedo())
                 U->AddUndoChanged(QStringLiteral(" - Text-Ausrichtung"), Text, true);
             if (Item == MITextBlock)
                 Info->SetJustification(btjustFull);

@@ -58,7 +58,7 @@ void TFrmMain::AddBildFeld(TFeldBasis* Feld, const QString& UndoText)
     // Listed first: the step refers to the field by its number in the list.
     if (TLayer* L = TLayers::GetAktLayer())
         L->AddFeld(Feld);
-    if (TUndoRedo* U = GetUndoRedo())
+    if (TUndoRedo* U = FQorDocument->UndoRedo())
         U->AddUndoNew(UndoText, Feld, true);
     // Shown at once, without running the pending events of the window.
     Redraw();
@@ -145,7 +145,7 @@ void TFrmMain::LWPreviewDropFiles(QObject*, const TStrings& Files, TPoint DropPo
         Ziel = L->IsHit(DropPos.X, DropPos.Y, AktBereich, AktFeld, &last);
         SetLastHit(last);
     }
-    TUndoRedo* U = GetUndoRedo();
+    TUndoRedo* U = FQorDocument->UndoRedo();
 
     if (Ziel) {
         const auto Changed = [&] {

@@ -458,7 +458,7 @@ void TFrmMain::LWPreviewLayoutMouseDown(QObject* /*Sender*/, TMouseButton Button
             if (FHitArea == haRotate && !dbl && AktFeld) {
                 AktFeld->SetOldAngle(AktFeld->Angle());
                 FKorrWinkel = MausWinkel(AktFeld, X, Y) - AktFeld->Rotate();
-                if (TUndoRedo* undo = GetUndoRedo())
+                if (TUndoRedo* undo = FQorDocument->UndoRedo())
                     undo->AddUndoChanged(QStringLiteral("Drehung verändert"), AktFeld, true);
             }
         } else {
@@ -747,7 +747,7 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
             const float top = float(std::min(FSelStartY, FLastMouseY));
             const TGPRectF band{left, top, float(std::abs(FLastMouseX - FSelStartX)),
                                 float(std::abs(FLastMouseY - FSelStartY))};
-            if (TQorFelder* felder = GetFelder()) {
+            if (TQorFelder* felder = FFelder) {
                 for (int32_t i = 0; i < felder->GetCount(); ++i) {
                     TFeldBasis* f = felder->GetItems(i);
                     if (InAktBereich(f) && f->IsInRect(band))
@@ -857,7 +857,7 @@ void TFrmMain::LWPreviewLayoutMouseLeaving(QObject* /*Sender*/)
 
 void TFrmMain::LWPreviewClick(QObject* /*Sender*/)
 {
-    TQorLayout* layout = GetLayout();
+    TQorLayout* layout = FLayout;
     if (layout && layout->IsDefault())
         AcDateiNeuExecute();
 }
@@ -874,7 +874,7 @@ void TFrmMain::LWPreviewPaint(QObject* /*Sender*/)
 {
     if (!LWPreview)
         return;
-    TQorLayout* layout = GetLayout();
+    TQorLayout* layout = FLayout;
     if (layout && layout->IsDefault()) {
         TCanvas* canvas = LWPreview->LayoutCanvas();
         QPainter* painter = canvas ? canvas->Handle() : nullptr;

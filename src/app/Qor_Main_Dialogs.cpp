@@ -145,7 +145,7 @@ void TFrmMain::EditFeldKind(TFeldType FeldType, int32_t PageIndex)
         // A kind without a dialog opens nothing; a just-drawn field stays as drawn and its
         // drawing is one undo step.
         if (AktFeld->IstNeu()) {
-            if (TUndoRedo* Undo = GetUndoRedo())
+            if (TUndoRedo* Undo = FQorDocument->UndoRedo())
                 Undo->AddUndoNew(QStringLiteral("neu"), AktFeld, true);
             AktFeld->SetIstNeu(false);
             FQorDocument->SetGeaendert(true);
@@ -190,13 +190,13 @@ void TFrmMain::EditFeldPassepartout(int32_t PageIndex) { EditFeldKind(ftPassepar
 void TFrmMain::EditBildQuelle()
 {
     auto* Feld = dynamic_cast<TFeldBild*>(AktFeld);
-    if (Feld && GetFelder()) {
+    if (Feld && FFelder) {
         // The field as it was, for the undo step.
-        std::unique_ptr<TFeldBasis> Alt = GetFelder()->CloneFeld(Feld);
+        std::unique_ptr<TFeldBasis> Alt = FFelder->CloneFeld(Feld);
         if (Alt)
             Alt->SetID(Feld->ID());
         if (TDlgBildQuelle::Execute(Feld->BildInfos(), true)) {
-            if (TUndoRedo* U = GetUndoRedo(); U && Alt)
+            if (TUndoRedo* U = FQorDocument->UndoRedo(); U && Alt)
                 U->AddUndoChanged(QStringLiteral("geändert"), Alt.get(), true);
             Feld->FreeShowBitmap();
             Feld->Invalidate();

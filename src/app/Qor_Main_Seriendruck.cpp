@@ -175,7 +175,7 @@ void TFrmMain::ConnectSDActions()
         Redraw();
     });
     connect(AcSDOptionen, &QAction::triggered, this, [this] {
-        TDlgDQOptionen::Execute(this);
+        TDlgDQOptionen::Execute(FQorDocument->SDInfo(), this);
         SDQuelleGeaendert();
     });
     connect(AcSDEditModus, &QAction::triggered, this, [this](bool Checked) {
@@ -219,7 +219,7 @@ void TFrmMain::AcSDDruckenExecute()
     E.DruckSchnittLinien = AcAnzeigeSchnittL->isChecked();
     E.ErsterSatz = 0;
     E.LetzterSatz = sd.GetFilteredCount() - 1;
-    if (TQorLayout* Layout = GetLayout())
+    if (TQorLayout* Layout = FLayout)
         E.DruckKopien = std::max(Layout->FAnzKopien, 1);
     if (!BadCodesConfirmed())
         return;

@@ -269,7 +269,7 @@ void TFrmMain::AppIdleStart1()
     if (LayoutDatei())
         LayoutDatei()->SetFileName(QString());
     AktFeld = nullptr;
-    if (TQorFelder* F = GetFelder())
+    if (TQorFelder* F = FFelder)
         F->ClearList();
 
     // The catalogue and the favourites; start-up goes on with what was read.
@@ -285,7 +285,7 @@ void TFrmMain::AppIdleStart1()
     }
 
     UpdateLayoutActions();
-    if (TQorLayout* Layout = GetLayout())
+    if (TQorLayout* Layout = FLayout)
         SetAktBereich(Layout->GetLayoutEtikett1());
 
     AcDateiDrucken->setEnabled(FPrinterFound);
@@ -338,8 +338,8 @@ void TFrmMain::AppIdleStart2()
         DeveloperMode = HasSwitch(QorIdentity::DeveloperSwitch());
         if (DeveloperMode) {
             // Without a favourite there is no sheet to start with: the switch is ignored.
-            if (Fav && Fav->Count() > 0 && Fav->Blatt(0)->Blatt() && GetLayout()) {
-                TQorLayout* Layout = GetLayout();
+            if (Fav && Fav->Count() > 0 && Fav->Blatt(0)->Blatt() && FLayout) {
+                TQorLayout* Layout = FLayout;
                 Layout->FEtikettenBlatt = Fav->Blatt(0)->Blatt();
                 Layout->SetEtikett(true);
                 UpdateLayoutActions();

@@ -198,7 +198,7 @@ void TFrmMain::FreeDocument()
 
 bool TFrmMain::HasDocumentLayout() const
 {
-    TQorLayout* Layout = GetLayout();
+    TQorLayout* Layout = FLayout;
     return Layout && Layout->FEtikettenBlatt && !Layout->IsDefault();
 }
 
@@ -259,7 +259,7 @@ void TFrmMain::UpdateLayoutActions()
 
 void TFrmMain::UpdatePosActions()
 {
-    TQorLayout* Layout = GetLayout();
+    TQorLayout* Layout = FLayout;
     if (!AktFeld || FKomplett || !AktFeld->Bereich() || !Layout) {
         AcPosEtikett1->setEnabled(false);
         AcPosEtikett2->setEnabled(false);
@@ -275,7 +275,7 @@ void TFrmMain::UpdatePosActions()
 
 void TFrmMain::UpdateCaption()
 {
-    TQorLayout* Layout = GetLayout();
+    TQorLayout* Layout = FLayout;
     if (!HasDocumentLayout() || !Layout) {
         setWindowTitle(CaptionBase());
         return;
@@ -331,7 +331,7 @@ void TFrmMain::SetBlattView(float BlattBreite, float BlattHoehe, int32_t Zoom, b
 void TFrmMain::ResetView(bool ResetZoom)
 {
     const int32_t Zoom = ResetZoom ? 100 : 0;
-    TQorLayout* Layout = GetLayout();
+    TQorLayout* Layout = FLayout;
     if (HasDocumentLayout()) {
         UpdateCaption();
         TBPosSeite->setEnabled(true);
@@ -355,7 +355,7 @@ void TFrmMain::ResetView(bool ResetZoom)
         TBPosSeite->setEnabled(false);
         FLayoutValues[0] = {210, 140, 100};
         FLayoutValues[1] = {210, 297, 100};
-        if (TUndoRedo* U = GetUndoRedo())
+        if (TUndoRedo* U = FQorDocument->UndoRedo())
             U->Clear();
     }
     RestoreView();

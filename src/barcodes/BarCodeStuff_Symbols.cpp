@@ -845,6 +845,17 @@ const float EAN13Max[3] = {745.8f, 910.8f, 1089.0f};
 const float UPCEMin[3] = {176.9f, 242.9f, 314.2f};
 const float UPCEMax[3] = {442.2f, 607.2f, 785.4f};
 
+// The N digits of Code in D, the check digit worked out for "?" (and, with LeadingZero, the first
+// digit 0); else the error box drawn in R and false.
+bool EANDigits(TMyGraphics& Graphics, const TGPFontInfo& FontInfo, const TGPRectF& R, const QString& Code, int32_t N,
+               std::vector<int32_t>& D, bool LeadingZero = false)
+{
+    if (ParseDigits(Code, D, N, EANCheckDigit) && (!LeadingZero || D[0] == 0))
+        return true;
+    DrawErrorBox(Graphics, FontInfo, R, WrongCodeText(Code));
+    return false;
+}
+
 } // namespace
 } // namespace BarCodeSymbolsLocal
 using namespace BarCodeSymbolsLocal;
@@ -857,10 +868,8 @@ TGPRectF DrawEAN13(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBr
     if (!CheckWidth(Graphics, FontInfo, R, EAN13Min[kind], EAN13Max[kind], Margins))
         return R;
     std::vector<int32_t> d;
-    if (!ParseDigits(Code, d, 13, EANCheckDigit)) {
-        DrawErrorBox(Graphics, FontInfo, R, WrongCodeText(Code));
+    if (!EANDigits(Graphics, FontInfo, R, Code, 13, d))
         return R;
-    }
     const TEANGeometry g = EANGeometry(Graphics, R, 372.9f, 36.3f, 23.1f, 259.1f, 95, kind);
     const std::unique_ptr<TGPFont> font = DigitFont(Graphics, FontInfo, g.x);
     TEANPainter p{Graphics, BarBrush, font.get(), g.X0, g.x, g.Y0, g.L, g.X0};
@@ -884,10 +893,8 @@ TGPRectF DrawEAN8(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBru
     if (!CheckWidth(Graphics, FontInfo, R, 213.8f, 534.6f, Margins))
         return R;
     std::vector<int32_t> d;
-    if (!ParseDigits(Code, d, 8, EANCheckDigit)) {
-        DrawErrorBox(Graphics, FontInfo, R, WrongCodeText(Code));
+    if (!EANDigits(Graphics, FontInfo, R, Code, 8, d))
         return R;
-    }
     const TEANGeometry g = EANGeometry(Graphics, R, 267.3f, 23.1f, 23.1f, 213.1f, 67, eaNone);
     const std::unique_ptr<TGPFont> font = DigitFont(Graphics, FontInfo, g.x);
     TEANPainter p{Graphics, BarBrush, font.get(), g.X0, g.x, g.Y0, g.L, g.X0};
@@ -908,10 +915,8 @@ TGPRectF DrawUPCA(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBru
     if (!CheckWidth(Graphics, FontInfo, R, EAN13Min[kind], EAN13Max[kind], Margins))
         return R;
     std::vector<int32_t> d;
-    if (!ParseDigits(Code, d, 12, EANCheckDigit)) {
-        DrawErrorBox(Graphics, FontInfo, R, WrongCodeText(Code));
+    if (!EANDigits(Graphics, FontInfo, R, Code, 12, d))
         return R;
-    }
     const TEANGeometry g = EANGeometry(Graphics, R, 372.9f, 29.7f, 29.7f, 259.1f, 95, kind);
     const std::unique_ptr<TGPFont> font = DigitFont(Graphics, FontInfo, g.x);
     TEANPainter p{Graphics, BarBrush, font.get(), g.X0, g.x, g.Y0, g.L, g.X0};
@@ -939,10 +944,8 @@ TGPRectF DrawUPCE(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBru
     if (!CheckWidth(Graphics, FontInfo, R, UPCEMin[kind], UPCEMax[kind], Margins))
         return R;
     std::vector<int32_t> d, six;
-    if (!ParseDigits(Code, d, 12, EANCheckDigit) || d[0] != 0) {
-        DrawErrorBox(Graphics, FontInfo, R, WrongCodeText(Code));
+    if (!EANDigits(Graphics, FontInfo, R, Code, 12, d, true))
         return R;
-    }
     if (!UPCESuppress(d, six)) {
         DrawErrorBox(Graphics, FontInfo, R, NotUPCEText(Code));
         return R;
@@ -978,10 +981,8 @@ TGPRectF DrawITF14(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBr
                    const TGPRectF& R, QString& Code, TBarcode1DType Variant)
 {
     std::vector<int32_t> d;
-    if (!ParseDigits(Code, d, 14, EANCheckDigit)) {
-        DrawErrorBox(Graphics, FontInfo, R, WrongCodeText(Code));
+    if (!EANDigits(Graphics, FontInfo, R, Code, 14, d))
         return R;
-    }
     if (Code.endsWith(u'?'))
         Code = Code.left(13) + QString::number(d[13]);
     TGPRectF r = R;

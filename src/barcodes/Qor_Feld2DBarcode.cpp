@@ -521,8 +521,9 @@ void TFeld2DBarcode::SetZintOptions(zint_symbol* Symbol) const
 void TFeld2DBarcode::Paint2DBarcode(TMyGraphics* Graphics, const TGPRectF& OutRect)
 {
     const std::lock_guard<std::recursive_mutex> lock(RenderLock());
-    const TQorSeriendruckInfo& sd = SDInfo();
-    const QString S = sd.GetOutText(ExpandAutoTextSafe(sd.GetText(FText), Graphics->PaintContext()));
+    const TPaintContext& context = Graphics->PaintContext();
+    const TQorSeriendruckInfo& sd = SDInfoOf(context);
+    const QString S = sd.GetOutText(ExpandAutoTextSafe(sd.GetText(FText, context), context), context);
     const QString D = PrepareData(S);
 
     TGPStateGuard state(Graphics);

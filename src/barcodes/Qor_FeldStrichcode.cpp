@@ -233,10 +233,10 @@ void TFeldStrichcode::DrawZintCode(TMyGraphics* Graphics, const QString& Data, c
 void TFeldStrichcode::PaintStrichcode(TMyGraphics* Graphics, const TGPRectF& OutRect)
 {
     const std::lock_guard<std::recursive_mutex> lock(RenderLock());
-    const TQorSeriendruckInfo& sd = SDInfo();
     const TPaintContext& context = Graphics->PaintContext();
-    QString display = ExpandAutoTextSafe(sd.GetText(FText), context);
-    QString data = BarcodeCodeData(sd.GetOutText(display), FOhneBlanks, FOhneTrenner);
+    const TQorSeriendruckInfo& sd = SDInfoOf(context);
+    QString display = ExpandAutoTextSafe(sd.GetText(FText, context), context);
+    QString data = BarcodeCodeData(sd.GetOutText(display, context), FOhneBlanks, FOhneTrenner);
     const TFontInfo& font = TextFont();
 
     const TGPSolidBrush back(FBackColor);
@@ -250,7 +250,7 @@ void TFeldStrichcode::PaintStrichcode(TMyGraphics* Graphics, const TGPRectF& Out
 
     if (IsEANFamily(FBarcodeType)) {
         const bool withAddOn = FBarcodeType == btEAN13 || FBarcodeType == btUPC_A || FBarcodeType == btUPC_E;
-        const QString addOn = withAddOn ? ExpandAutoTextSafe(sd.GetOutText(FZusText), context) : QString();
+        const QString addOn = withAddOn ? ExpandAutoTextSafe(sd.GetOutText(FZusText, context), context) : QString();
         if (FEANNormHoehe) {
             const TEANAddOn kind = addOn.size() == 2 ? eaTwo : addOn.size() == 5 ? eaFive : eaNone;
             // never taller than the field's inner rectangle: the bars then take its height

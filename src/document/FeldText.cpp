@@ -136,6 +136,13 @@ QString TFeldText::DisplayText() const
     return FText.isEmpty() ? QStringLiteral("<\?\?\?>") : FText;
 }
 
+QString TFeldText::DisplayText(const TPaintContext& Context) const
+{
+    if (FSeriendruck)
+        return FSDText.isEmpty() ? QStringLiteral("«???»") : SDInfoOf(Context).GetText(FSDText, Context);
+    return FText.isEmpty() ? QStringLiteral("<\?\?\?>") : FText;
+}
+
 QString TFeldText::GetText(int32_t /*AufnNr*/, bool /*Edit*/) const
 {
     const QString text = DisplayText();
@@ -216,7 +223,7 @@ void TFeldText::PaintText(TMyGraphics* Graphics, const TGPRectF& OutRect, const 
     FTextRect = TGPRectF{InRect.X + FAbstand, InRect.Y + FAbstand, InRect.Width - 2 * FAbstand,
                          InRect.Height - 2 * FAbstand};
     // A failing variable shows its message instead of raising inside a paint.
-    const QString text = ExpandAutoTextSafe(DisplayText(), Graphics->PaintContext());
+    const QString text = ExpandAutoTextSafe(DisplayText(Graphics->PaintContext()), Graphics->PaintContext());
     if (text != FOutText) {
         ResetTextChars();
         FOutText = text;

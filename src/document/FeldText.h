@@ -7,6 +7,8 @@
 
 #include <QtCore/QString>
 
+struct TPaintContext;
+
 class TFeldText : public TFeldTextBasis
 {
 public:
@@ -47,6 +49,8 @@ public:
     // The serial-print text with the current record's values, or the text; "«???»" and
     // "<???>" stand for an empty one.
     QString DisplayText() const;
+    // The text with the record and mode of a paint context.
+    QString DisplayText(const TPaintContext& Context) const;
 
     const QString& MengenText() const { return FMengenText; }
     void SetMengenText(const QString& Value) { FMengenText = Value; }

@@ -86,8 +86,8 @@ void TFeldVarText::InitFormText()
     SetFeldType(ftVarText);
     FFontInfo = std::make_unique<TFontInfo>();
     FVarText = std::make_unique<TMyFormText>(FFontInfo.get());
-    FVarText->OnVarRequest = [](TMyFormText*, const QString& VarName, QString& VarText) {
-        VarText = SDInfo().GetValue(VarName);
+    FVarText->OnVarRequest = [this](TMyFormText*, const QString& VarName, QString& VarText) {
+        VarText = FMalKontext ? SDInfoOf(*FMalKontext).GetValue(VarName, *FMalKontext) : SDInfo().GetValue(VarName);
     };
     FVarText->OnFuncRequest = [this](TMyFormText*, const QString& FuncText, QString& FuncValue) {
         FuncValue = FMalKontext ? ExpandAutoTextSafe(FuncText, *FMalKontext) : ExpandAutoTextSafe(FuncText);
@@ -141,9 +141,12 @@ void TFeldVarText::SetTextFont(const TFontInfo& Value)
 QString TFeldVarText::GetText(int32_t /*AufnNr*/, bool Edit) const
 {
     const QString first = FVarText->FirstLineText();
-    if (AnsichtEntwurf && !IsPrinting)
+    // Outside a paint the design view's state names the field.
+    const bool Druck = FMalKontext && FMalKontext->IsPrinting;
+    const bool Entwurf = FMalKontext ? FMalKontext->DraftView : AnsichtEntwurf;
+    if (Entwurf && !Druck)
         return FeldName();
-    if (first.isEmpty() && (Edit || !IsPrinting))
+    if (first.isEmpty() && (Edit || !Druck))
         return FeldName();
     return first;
 }
@@ -194,7 +197,7 @@ void TFeldVarText::DrawFormText(TMyGraphics* Graphics, const TGPRectF& Rect)
     const TPaintContext& Context = Graphics->PaintContext();
     FMalKontext = &Context;
     try {
-        FVarText->DrawText(Graphics, FTextRect, FAlignmentV, !SDInfo().EditMode() || Context.IsPrinting);
+        FVarText->DrawText(Graphics, FTextRect, FAlignmentV, !SDInfoOf(Context).EditMode() || Context.IsPrinting);
     } catch (...) {
         FMalKontext = nullptr;
         throw;

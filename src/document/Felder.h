@@ -11,13 +11,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QIODevice;
 class TLayoutBasisSeite;
 class TLayoutBereich;
 class TReader;
 class TWriter;
-
 
 // The constructors of one field kind; a missing one means the kind has none.
 struct TFeldKind

@@ -9,6 +9,7 @@
 #include "document/LayoutBasis.h"
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
+#include "graphics/PaintContext.h"
 #include "pictures/SerDruckImages.h"
 #include "variables/Seriendruck.h"
 #include "variables/Variablen.h"
@@ -156,6 +157,11 @@ TDocumentScope::~TDocumentScope()
 TQorSeriendruckInfo& SDInfo()
 {
     return TQorDocument::Current().SDInfo();
+}
+
+const TQorSeriendruckInfo& SDInfoOf(const TPaintContext& Context)
+{
+    return Context.Document ? Context.Document->SDInfo() : SDInfo();
 }
 
 TVariablen& VarListe()

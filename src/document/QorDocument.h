@@ -2,8 +2,8 @@
 
 // One open layout: the layout (label sheet, pages, layers, regions, guide lines, fields), the
 // serial-print data source and its state, the variables, the serial-print pictures, the print
-// settings, the undo history and the modified flag. The main window holds one; a reader, a
-// preview or a test makes its own. Code that is not handed a document reaches the current one.
+// settings, the undo history and the modified flag. The main window holds one; a file reader
+// or a test makes its own. Code that is not handed a document reaches the current one.
 
 #include <memory>
 

@@ -326,11 +326,21 @@ std::unique_ptr<TUndoField> MakeUndoField(TUndoAction Aktion, const QString& Tex
     return item;
 }
 
+namespace {
+
+// A step over several fields takes each of them through its AddField.
+template <class TStep> void AddEachField(TStep& Step, const TFeldList& Felder)
+{
+    for (TFeldBasis* feld : Felder)
+        Step.AddField(feld);
+}
+
+} // namespace
+
 TUndoGroup::TUndoGroup(TUndoAction Aktion, const QString& Text, const TFeldList& Gruppe)
     : TUndoItem(Aktion, Text)
 {
-    for (TFeldBasis* feld : Gruppe)
-        AddField(feld);
+    AddEachField(*this, Gruppe);
 }
 
 void TUndoGroup::AddField(TFeldBasis* Feld)
@@ -342,8 +352,7 @@ void TUndoGroup::AddField(TFeldBasis* Feld)
 TUndoFields::TUndoFields(TUndoAction Aktion, const QString& Text, const TFeldList& Felder)
     : TUndoItem(Aktion, Text)
 {
-    for (TFeldBasis* feld : Felder)
-        AddField(feld);
+    AddEachField(*this, Felder);
 }
 
 void TUndoFields::AddField(TFeldBasis* Feld)

@@ -132,6 +132,30 @@ bool RahmenEckenValid(int32_t N)
     return N >= kMinFormEcken && N <= kMaxFormEcken;
 }
 
+// A star over a rectangle: its centre, outer and inner radius, corners and half angle step.
+struct TStarGeometry
+{
+    TGPPointF c;
+    double R, r, h;
+    int32_t N;
+};
+
+// False for a rectangle or options that make no star.
+bool StarGeometry(const TGPRectF& PathRect, const TPolygonInfos& Infos, TStarGeometry& G)
+{
+    if (!FiniteRect(PathRect) || !std::isfinite(Infos.Drehung()) || !std::isfinite(Infos.Schaerfe()) ||
+        !std::isfinite(Infos.Abrundung()))
+        return false;
+    G.N = Infos.Ecken();
+    if (!RahmenEckenValid(G.N))
+        return false;
+    G.c = RectFCenter(PathRect);
+    G.R = std::min(PathRect.Width, PathRect.Height) / 2.0;
+    G.r = G.R * (100 - Infos.Schaerfe()) / 100;
+    G.h = 360.0 / G.N / 2;
+    return true;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- kinds
@@ -467,16 +491,12 @@ void TRahmenForm::CreateTrapez(TGPGraphicsPath* Path, const TGPRectF& OutRect, c
 
 void TRahmenForm::CreateSternAbger(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
 {
-    if (!FiniteRect(PathRect) || !std::isfinite(FFormInfos->Drehung()) || !std::isfinite(FFormInfos->Schaerfe()) ||
-        !std::isfinite(FFormInfos->Abrundung()))
+    TStarGeometry g;
+    if (!StarGeometry(PathRect, *FFormInfos, g))
         return;
-    const int32_t N = FFormInfos->Ecken();
-    if (!RahmenEckenValid(N))
-        return;
-    const TGPPointF c = RectFCenter(PathRect);
-    const double R = std::min(PathRect.Width, PathRect.Height) / 2.0;
-    const double r = R * (100 - FFormInfos->Schaerfe()) / 100;
-    const double h = 360.0 / N / 2;
+    const TGPPointF c = g.c;
+    const double R = g.R, r = g.r, h = g.h;
+    const int32_t N = g.N;
     const double l = R * FFormInfos->Abrundung();
     double a = FFormInfos->Drehung() + 90.0;
     TGPPointF P = RahmenAnglePoint(c, R, a);
@@ -504,16 +524,12 @@ void TRahmenForm::CreateStern3D(TGPGraphicsPath* Path, const TGPRectF& PathRect)
 
 void TRahmenForm::CreateStern3DFacetten(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
 {
-    if (!FiniteRect(PathRect) || !std::isfinite(FFormInfos->Drehung()) || !std::isfinite(FFormInfos->Schaerfe()) ||
-        !std::isfinite(FFormInfos->Abrundung()))
+    TStarGeometry g;
+    if (!StarGeometry(PathRect, *FFormInfos, g))
         return;
-    const int32_t N = FFormInfos->Ecken();
-    if (!RahmenEckenValid(N))
-        return;
-    const TGPPointF c = RectFCenter(PathRect);
-    const double R = std::min(PathRect.Width, PathRect.Height) / 2.0;
-    const double r = R * (100 - FFormInfos->Schaerfe()) / 100;
-    const double h = 360.0 / N / 2;
+    const TGPPointF c = g.c;
+    const double R = g.R, r = g.r, h = g.h;
+    const int32_t N = g.N;
     const double a0 = FFormInfos->Drehung() + 90.0;
     for (int32_t k = 0; k < N; ++k) {
         const TGPPointF outer = RahmenAnglePoint(c, R, a0 + 2 * k * h);

@@ -1,6 +1,7 @@
 #include "fills/PatternKonfetti.h"
 
 #include "foundation/Filer.h"
+#include "foundation/RecordFields.h"
 #include "fills/BlendFill_DC.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff.h"
@@ -44,10 +45,8 @@ TPatternKonfettiBlatt::TPatternKonfettiBlatt(ARGB Farbe, float Groesse) : FColor
 
 TPatternKonfettiBlatt::TPatternKonfettiBlatt(TReader& Reader)
 {
-    FRelPosX = float(Reader.ReadFiniteFloat());
-    FRelPosY = float(Reader.ReadFiniteFloat());
-    SetSize(float(Reader.ReadFiniteFloat()));
-    FColor = ARGB(Reader.ReadInt64());
+    ReadFields(*this, Reader, Reader.FileVersion());
+    SetSize(FSize);
 }
 
 void TPatternKonfettiBlatt::SetSize(float Value)
@@ -65,10 +64,7 @@ void TPatternKonfettiBlatt::Draw(TGPGraphics* Graphics, const TGPRectF& OutRect)
 
 void TPatternKonfettiBlatt::Write(TWriter& Writer) const
 {
-    Writer.WriteFloat(FRelPosX);
-    Writer.WriteFloat(FRelPosY);
-    Writer.WriteFloat(FSize);
-    Writer.WriteInteger(int64_t(FColor));
+    WriteFields(*this, Writer);
 }
 
 // ---------------------------------------------------------------- the pattern
@@ -86,14 +82,10 @@ TPatternKonfetti::TPatternKonfetti(TReader& Reader) : TPatternBasic(ptKonfetti, 
 }
 
 TPatternKonfetti::TPatternKonfetti(const TPatternKonfetti& Source)
-    : TPatternBasic(ptKonfetti, false), FVerteilMuster(Source.FVerteilMuster),
-      FVerteilInverse(Source.FVerteilInverse), FFarben(Source.FFarben), FFarbeFest(Source.FFarbeFest),
-      FFarbenListe(Source.FFarbenListe), FFarbenZufall(Source.FFarbenZufall), FFarbenGrau(Source.FFarbenGrau),
-      FMinGroesse(Source.FMinGroesse), FMaxGroesse(Source.FMaxGroesse), FVollstaendig(Source.FVollstaendig)
+    : TPatternBasic(ptKonfetti, false)
 {
     AssignValues(&Source);
-    for (const auto& b : Source.FBlaettchen)
-        FBlaettchen.push_back(std::make_unique<TPatternKonfettiBlatt>(*b));
+    AssignFields(*this, Source);
     UpdateSizeRange();
 }
 
@@ -252,23 +244,7 @@ void TPatternKonfetti::FarbenAnzahl(int32_t Anzahl)
 void TPatternKonfetti::ReadValues(TReader& Reader)
 {
     TPatternBasic::ReadValues(Reader);
-    const int32_t n = ReadPatternCount(Reader);
-    FBlaettchen.clear();
-    for (int32_t i = 0; i < n; ++i)
-        FBlaettchen.push_back(std::make_unique<TPatternKonfettiBlatt>(Reader));
-    FVerteilMuster = TBlendFillType(ReadPatternOrdinal(Reader, BlendFillTypeCount));
-    FVerteilInverse = Reader.ReadBoolean();
-    FFarben = TPatternKonfettiFarben(ReadPatternOrdinal(Reader, 3));
-    FFarbeFest = ARGB(Reader.ReadInt64());
-    const int32_t colours = ReadPatternCount(Reader);
-    FFarbenListe.clear();
-    for (int32_t i = 0; i < colours; ++i)
-        FFarbenListe.push_back(ARGB(Reader.ReadInt64()));
-    FFarbenZufall = TRandomColorRange(ReadPatternOrdinal(Reader, rcrVeryDark + 1));
-    FFarbenGrau = Reader.ReadBoolean();
-    FMinGroesse = float(Reader.ReadFiniteFloat());
-    FMaxGroesse = float(Reader.ReadFiniteFloat());
-    FVollstaendig = Reader.ReadBoolean();
+    ReadFields(*this, Reader, Reader.FileVersion());
     UpdateSizeRange();
     FBitmap.reset();
 }
@@ -276,21 +252,7 @@ void TPatternKonfetti::ReadValues(TReader& Reader)
 void TPatternKonfetti::Write(TWriter& Writer) const
 {
     TPatternBasic::Write(Writer);
-    Writer.WriteInteger(BlaettchenMenge());
-    for (const auto& b : FBlaettchen)
-        b->Write(Writer);
-    Writer.WriteInteger(int32_t(FVerteilMuster));
-    Writer.WriteBoolean(FVerteilInverse);
-    Writer.WriteInteger(int32_t(FFarben));
-    Writer.WriteInteger(int64_t(FFarbeFest));
-    Writer.WriteInteger(int64_t(FFarbenListe.size()));
-    for (ARGB c : FFarbenListe)
-        Writer.WriteInteger(int64_t(c));
-    Writer.WriteInteger(int32_t(FFarbenZufall));
-    Writer.WriteBoolean(FFarbenGrau);
-    Writer.WriteFloat(FMinGroesse);
-    Writer.WriteFloat(FMaxGroesse);
-    Writer.WriteBoolean(FVollstaendig);
+    WriteFields(*this, Writer);
 }
 
 void TPatternKonfetti::Draw(TMyGraphics* Graphics, const TGPRectF& OutRect)

@@ -43,6 +43,15 @@ public:
     void Draw(TGPGraphics* Graphics, const TGPRectF& OutRect) const;
     void Write(TWriter& Writer) const;
 
+    // The stored values, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternKonfettiBlatt::FRelPosX, AsCoordinate);
+        v(&TPatternKonfettiBlatt::FRelPosY, AsCoordinate);
+        v(&TPatternKonfettiBlatt::FSize, AsCoordinate);
+        v(&TPatternKonfettiBlatt::FColor, AsColor);
+    }
+
 private:
     float FRelPosX = 0;
     float FRelPosY = 0;
@@ -98,6 +107,22 @@ public:
     void ReadValues(TReader& Reader) override;
     void Draw(TMyGraphics* Graphics, const TGPRectF& OutRect) override;
     void Write(TWriter& Writer) const override;
+
+    // The stored values after the base's, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternKonfetti::FBlaettchen, AsPatternList);
+        v(&TPatternKonfetti::FVerteilMuster, PatternOrdinal(BlendFillTypeCount));
+        v(&TPatternKonfetti::FVerteilInverse);
+        v(&TPatternKonfetti::FFarben, PatternOrdinal(3));
+        v(&TPatternKonfetti::FFarbeFest, AsColor);
+        v(&TPatternKonfetti::FFarbenListe, AsColorList);
+        v(&TPatternKonfetti::FFarbenZufall, PatternOrdinal(rcrVeryDark + 1));
+        v(&TPatternKonfetti::FFarbenGrau);
+        v(&TPatternKonfetti::FMinGroesse, AsCoordinate);
+        v(&TPatternKonfetti::FMaxGroesse, AsCoordinate);
+        v(&TPatternKonfetti::FVollstaendig);
+    }
 
 private:
     void UpdateSizeRange();

@@ -3,6 +3,7 @@
 #include "foundation/Filer.h"
 #include "graphics/GdiPBlendFill.h"
 #include "foundation/Exceptions.h"
+#include "foundation/RecordFields.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
@@ -46,10 +47,7 @@ TPatternQuadratInfo::TPatternQuadratInfo(ARGB Farbe1, ARGB Farbe2, TBlendFillTyp
 
 TPatternQuadratInfo::TPatternQuadratInfo(TReader& Reader)
 {
-    FColor1 = ARGB(Reader.ReadInt64());
-    FColor2 = ARGB(Reader.ReadInt64());
-    FVerlauf = TBlendFillType(ReadPatternOrdinal(Reader, BlendFillTypeCount));
-    FDrehung = float(Reader.ReadFiniteFloat());
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TPatternQuadratInfo::Draw(TGPGraphics* Graphics, float X, float Y, float HalfSize, float Size) const
@@ -78,10 +76,7 @@ void TPatternQuadratInfo::SetVerlauf(ARGB Farbe1, ARGB Farbe2, TBlendFillType Ve
 
 void TPatternQuadratInfo::Write(TWriter& Writer) const
 {
-    Writer.WriteInteger(int64_t(FColor1));
-    Writer.WriteInteger(int64_t(FColor2));
-    Writer.WriteInteger(int32_t(FVerlauf));
-    Writer.WriteFloat(FDrehung);
+    WriteFields(*this, Writer);
 }
 
 // ---------------------------------------------------------------- one row
@@ -95,15 +90,12 @@ TPatternQuadrateReihe::TPatternQuadrateReihe(int32_t Spalten, ARGB Farbe1, ARGB 
 
 TPatternQuadrateReihe::TPatternQuadrateReihe(TReader& Reader)
 {
-    const int32_t n = ReadPatternCount(Reader);
-    for (int32_t i = 0; i < n; ++i)
-        FQuadrate.push_back(std::make_unique<TPatternQuadratInfo>(Reader));
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 TPatternQuadrateReihe::TPatternQuadrateReihe(const TPatternQuadrateReihe& Source)
 {
-    for (const auto& q : Source.FQuadrate)
-        FQuadrate.push_back(std::make_unique<TPatternQuadratInfo>(*q));
+    AssignFields(*this, Source);
 }
 
 void TPatternQuadrateReihe::ChangeSpalten(int32_t Spalten)
@@ -123,9 +115,7 @@ TPatternQuadratInfo* TPatternQuadrateReihe::Items(int32_t Index) const
 
 void TPatternQuadrateReihe::Write(TWriter& Writer) const
 {
-    Writer.WriteInteger(Count());
-    for (const auto& q : FQuadrate)
-        q->Write(Writer);
+    WriteFields(*this, Writer);
 }
 
 // ---------------------------------------------------------------- the pattern
@@ -142,17 +132,10 @@ TPatternQuadrate::TPatternQuadrate(TReader& Reader) : TPatternBasic(ptQuadrate, 
 }
 
 TPatternQuadrate::TPatternQuadrate(const TPatternQuadrate& Source)
-    : TPatternBasic(ptQuadrate, false), FReihen(Source.FReihen), FSpalten(Source.FSpalten),
-      FGroesse(Source.FGroesse), FZwischenraum(Source.FZwischenraum), FDrehung(Source.FDrehung),
-      FDrehVerlauf(Source.FDrehVerlauf), FDrehInverse(Source.FDrehInverse), FDrehZufall(Source.FDrehZufall),
-      FFarben(Source.FFarben), FFarbVerlauf(Source.FFarbVerlauf), FFarbe1(Source.FFarbe1),
-      FFarbe2(Source.FFarbe2), FFarbenListe(Source.FFarbenListe), FFarbenZufall(Source.FFarbenZufall),
-      FFarbenGrau(Source.FFarbenGrau), FHAbstand(Source.FHAbstand), FVAbstand(Source.FVAbstand),
-      FHAlign(Source.FHAlign), FVAlign(Source.FVAlign)
+    : TPatternBasic(ptQuadrate, false)
 {
     AssignValues(&Source);
-    for (const auto& row : Source.FQuadrate)
-        FQuadrate.push_back(std::make_unique<TPatternQuadrateReihe>(*row));
+    AssignFields(*this, Source);
 }
 
 TPatternQuadrate::~TPatternQuadrate() = default;
@@ -345,61 +328,13 @@ void TPatternQuadrate::FarbenAnzahl(int32_t Anzahl)
 void TPatternQuadrate::ReadValues(TReader& Reader)
 {
     TPatternBasic::ReadValues(Reader);
-    const int32_t rows = ReadPatternCount(Reader);
-    FQuadrate.clear();
-    for (int32_t i = 0; i < rows; ++i)
-        FQuadrate.push_back(std::make_unique<TPatternQuadrateReihe>(Reader));
-    FReihen = Reader.ReadInteger();
-    FSpalten = Reader.ReadInteger();
-    FGroesse = float(Reader.ReadFiniteFloat());
-    FZwischenraum = float(Reader.ReadFiniteFloat());
-    FDrehung = float(Reader.ReadFiniteFloat());
-    FDrehVerlauf = TBlendFillType(ReadPatternOrdinal(Reader, BlendFillTypeCount));
-    FDrehInverse = Reader.ReadBoolean();
-    FDrehZufall = Reader.ReadBoolean();
-    FFarben = TPatternQuadrateFarben(ReadPatternOrdinal(Reader, 5));
-    FFarbVerlauf = TBlendFillType(ReadPatternOrdinal(Reader, BlendFillTypeCount));
-    FFarbe1 = ARGB(Reader.ReadInt64());
-    FFarbe2 = ARGB(Reader.ReadInt64());
-    const int32_t colours = ReadPatternCount(Reader);
-    FFarbenListe.clear();
-    for (int32_t i = 0; i < colours; ++i)
-        FFarbenListe.push_back(ARGB(Reader.ReadInt64()));
-    FFarbenZufall = TRandomColorRange(ReadPatternOrdinal(Reader, rcrVeryDark + 1));
-    FFarbenGrau = Reader.ReadBoolean();
-    FHAbstand = float(Reader.ReadFiniteFloat());
-    FVAbstand = float(Reader.ReadFiniteFloat());
-    FHAlign = TRectAlign(ReadPatternOrdinal(Reader, 3));
-    FVAlign = TRectAlign(ReadPatternOrdinal(Reader, 3));
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TPatternQuadrate::Write(TWriter& Writer) const
 {
     TPatternBasic::Write(Writer);
-    Writer.WriteInteger(int32_t(FQuadrate.size()));
-    for (const auto& row : FQuadrate)
-        row->Write(Writer);
-    Writer.WriteInteger(FReihen);
-    Writer.WriteInteger(FSpalten);
-    Writer.WriteFloat(FGroesse);
-    Writer.WriteFloat(FZwischenraum);
-    Writer.WriteFloat(FDrehung);
-    Writer.WriteInteger(int32_t(FDrehVerlauf));
-    Writer.WriteBoolean(FDrehInverse);
-    Writer.WriteBoolean(FDrehZufall);
-    Writer.WriteInteger(int32_t(FFarben));
-    Writer.WriteInteger(int32_t(FFarbVerlauf));
-    Writer.WriteInteger(int64_t(FFarbe1));
-    Writer.WriteInteger(int64_t(FFarbe2));
-    Writer.WriteInteger(int64_t(FFarbenListe.size()));
-    for (ARGB c : FFarbenListe)
-        Writer.WriteInteger(int64_t(c));
-    Writer.WriteInteger(int32_t(FFarbenZufall));
-    Writer.WriteBoolean(FFarbenGrau);
-    Writer.WriteFloat(FHAbstand);
-    Writer.WriteFloat(FVAbstand);
-    Writer.WriteInteger(int32_t(FHAlign));
-    Writer.WriteInteger(int32_t(FVAlign));
+    WriteFields(*this, Writer);
 }
 
 void TPatternQuadrate::Draw(TMyGraphics* Graphics, const TGPRectF& OutRect)

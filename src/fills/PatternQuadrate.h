@@ -40,6 +40,14 @@ public:
     void SetVerlauf(ARGB Farbe1, ARGB Farbe2, TBlendFillType Verlauf);
     void Write(TWriter& Writer) const;
 
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternQuadratInfo::FColor1, AsColor);
+        v(&TPatternQuadratInfo::FColor2, AsColor);
+        v(&TPatternQuadratInfo::FVerlauf, PatternOrdinal(BlendFillTypeCount));
+        v(&TPatternQuadratInfo::FDrehung, AsCoordinate);
+    }
+
 private:
     ARGB FColor1;
     ARGB FColor2;
@@ -59,6 +67,8 @@ public:
     // Null outside the row.
     TPatternQuadratInfo* Items(int32_t Index) const;
     void Write(TWriter& Writer) const;
+
+    template <class V> static void Fields(V& v) { v(&TPatternQuadrateReihe::FQuadrate, AsPatternList); }
 
 private:
     std::vector<std::unique_ptr<TPatternQuadratInfo>> FQuadrate;
@@ -129,6 +139,31 @@ public:
     void ReadValues(TReader& Reader) override;
     void Draw(TMyGraphics* Graphics, const TGPRectF& OutRect) override;
     void Write(TWriter& Writer) const override;
+
+    // The stored values after the base's, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternQuadrate::FQuadrate, AsPatternList);
+        v(&TPatternQuadrate::FReihen);
+        v(&TPatternQuadrate::FSpalten);
+        v(&TPatternQuadrate::FGroesse, AsCoordinate);
+        v(&TPatternQuadrate::FZwischenraum, AsCoordinate);
+        v(&TPatternQuadrate::FDrehung, AsCoordinate);
+        v(&TPatternQuadrate::FDrehVerlauf, PatternOrdinal(BlendFillTypeCount));
+        v(&TPatternQuadrate::FDrehInverse);
+        v(&TPatternQuadrate::FDrehZufall);
+        v(&TPatternQuadrate::FFarben, PatternOrdinal(5));
+        v(&TPatternQuadrate::FFarbVerlauf, PatternOrdinal(BlendFillTypeCount));
+        v(&TPatternQuadrate::FFarbe1, AsColor);
+        v(&TPatternQuadrate::FFarbe2, AsColor);
+        v(&TPatternQuadrate::FFarbenListe, AsColorList);
+        v(&TPatternQuadrate::FFarbenZufall, PatternOrdinal(rcrVeryDark + 1));
+        v(&TPatternQuadrate::FFarbenGrau);
+        v(&TPatternQuadrate::FHAbstand, AsCoordinate);
+        v(&TPatternQuadrate::FVAbstand, AsCoordinate);
+        v(&TPatternQuadrate::FHAlign, PatternOrdinal(3));
+        v(&TPatternQuadrate::FVAlign, PatternOrdinal(3));
+    }
 
 private:
     std::vector<std::unique_ptr<TPatternQuadrateReihe>> FQuadrate;

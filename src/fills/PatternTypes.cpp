@@ -98,15 +98,12 @@ void RegisterPatternKind(TPatternType PatternType, TPatternReader Reader, TPatte
 
 void PatternValueError()
 {
-    throw EReadError(QStringLiteral("Ungültiger Eigenschaftswert"));
+    ThrowInvalidValue();
 }
 
 int32_t ReadPatternOrdinal(TReader& Reader, int32_t Count)
 {
-    const int32_t v = Reader.ReadInteger();
-    if (v < 0 || v >= Count)
-        PatternValueError();
-    return v;
+    return ReadOrdinal(Reader, Count - 1, TOrdinalOutside::ValueError);
 }
 
 int32_t CheckPatternCount(TReader& Reader, int32_t Count)

@@ -100,15 +100,9 @@ void RegisterPatternKind(TPatternType PatternType, TPatternReader Reader, TPatte
 // An ordinal within 0..Count-1.
 int32_t ReadPatternOrdinal(TReader& Reader, int32_t Count);
 // A record field stored as an ordinal within 0..Count-1 (ReadPatternOrdinal).
-struct TPatternOrdinal
+constexpr recordfields::TOrdinal PatternOrdinal(int32_t Count)
 {
-    int32_t Count;
-    template <class T> void Read(TReader& Reader, T& Field) const { Field = T(ReadPatternOrdinal(Reader, Count)); }
-    template <class T> void Write(TWriter& Writer, const T& Field) const { Writer.WriteInteger(int32_t(Field)); }
-};
-constexpr TPatternOrdinal PatternOrdinal(int32_t Count)
-{
-    return {Count};
+    return OrdinalBelow(Count);
 }
 // Count when the bytes left can hold that many entries (each takes at least one).
 int32_t CheckPatternCount(TReader& Reader, int32_t Count);

@@ -1,4 +1,5 @@
 #include "foundation/Filer.h"
+#include "foundation/RecordFields.h"
 
 #include "foundation/Exceptions.h"
 #include "platform/win/AnsiCodePage.h"
@@ -767,10 +768,24 @@ void TReader::SetVersions(int32_t layoutVersion, int32_t fileVersion)
     FFileVersion = fileVersion;
 }
 
+void ThrowInvalidValue()
+{
+    InvalidValue();
+}
+
 int32_t ReadOrdinal(TReader* Reader, int32_t Last)
 {
-    const int32_t V = Reader->ReadInteger();
-    if (V < 0 || V > Last)
+    return ReadOrdinal(*Reader, Last, TOrdinalOutside::ReadError);
+}
+
+int32_t ReadOrdinal(TReader& Reader, int32_t Last, TOrdinalOutside Outside, int32_t Default)
+{
+    const int32_t V = Reader.ReadInteger();
+    if (V >= 0 && V <= Last)
+        return V;
+    if (Outside == TOrdinalOutside::ReadError)
         ThrowStreamReadError();
-    return V;
+    if (Outside == TOrdinalOutside::ValueError)
+        InvalidValue();
+    return Default;
 }

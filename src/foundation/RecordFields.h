@@ -20,6 +20,14 @@
 #include <cstdint>
 #include <type_traits>
 
+// What a stored ordinal outside its range gives: the stream read error, the invalid-value
+// error, or a default value.
+enum class TOrdinalOutside : uint8_t { ReadError, ValueError, Default };
+// The read error of a stored value outside what its field allows.
+[[noreturn]] void ThrowInvalidValue();
+// An Integer ordinal in 0 … Last; any other value as Outside says (Default for a default).
+int32_t ReadOrdinal(TReader& Reader, int32_t Last, TOrdinalOutside Outside, int32_t Default = 0);
+
 namespace recordfields {
 
 // By the field's type: Boolean, Integer, Float (a float field narrowed), String, and a 32-bit
@@ -65,11 +73,17 @@ struct TAsByte
     template <class T> void Write(TWriter& Writer, const T& Field) const { Writer.WriteInteger(int32_t(Field)); }
 };
 
-// An ordinal stored as an Integer within 0..Last; else the read error (ReadOrdinal).
+// An ordinal stored as an Integer within 0..Last; a value outside is met as Outside says
+// (ReadOrdinal).
 struct TOrdinal
 {
     int32_t Last;
-    template <class T> void Read(TReader& Reader, T& Field) const { Field = T(ReadOrdinal(&Reader, Last)); }
+    TOrdinalOutside Outside = TOrdinalOutside::ReadError;
+    int32_t Default = 0;
+    template <class T> void Read(TReader& Reader, T& Field) const
+    {
+        Field = T(ReadOrdinal(Reader, Last, Outside, Default));
+    }
     template <class T> void Write(TWriter& Writer, const T& Field) const { Writer.WriteInteger(int32_t(Field)); }
 };
 
@@ -167,9 +181,20 @@ inline constexpr recordfields::TAsByte AsByte{};
 inline constexpr recordfields::TAsColor AsColor{};
 inline constexpr recordfields::TAsCoordinate AsCoordinate{};
 inline constexpr recordfields::TAsOwnedRecord AsOwnedRecord{};
+// Within 0..Last, else the stream read error.
 constexpr recordfields::TOrdinal Ordinal(int32_t Last)
 {
     return {Last};
+}
+// Within 0..Last, else Default.
+template <class E> constexpr recordfields::TOrdinal Ordinal(int32_t Last, E Default)
+{
+    return {Last, TOrdinalOutside::Default, int32_t(Default)};
+}
+// Below Count, else the invalid-value error.
+constexpr recordfields::TOrdinal OrdinalBelow(int32_t Count)
+{
+    return {Count - 1, TOrdinalOutside::ValueError};
 }
 constexpr recordfields::TFinite Finite(double Default)
 {

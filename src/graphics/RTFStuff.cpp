@@ -295,6 +295,9 @@ private:
     void ReadFontTable();
     void ReadColorTable();
     void ReadBullet();
+    // The characters and control words of a group up to its end, to OnToken; a nested group is
+    // skipped, a starred destination is skipped and ends the group.
+    template <class F> void ReadPlainGroup(F OnToken);
     void Word(const TToken& t);
     void SkipFallback();
 };
@@ -457,73 +460,64 @@ void TParser::ReadFontTable()
     }
 }
 
-void TParser::ReadColorTable()
+template <class F> void TParser::ReadPlainGroup(F OnToken)
 {
-    int32_t r = 0, g = 0, b = 0;
     for (;;) {
         const TToken t = Read();
         switch (t.Kind) {
         case TToken::tkEnd:
+        case TToken::tkClose:
             return;
         case TToken::tkOpen:
             SkipGroup();
             break;
-        case TToken::tkClose:
         case TToken::tkStar:
-            if (t.Kind == TToken::tkStar)
-                SkipGroup();
+            SkipGroup();
             return;
         case TToken::tkChar:
-            if (t.Byte == ';') {
-                FDoc.Colors.push_back(0xFF000000u | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b));
-                r = g = b = 0;
-            }
+        case TToken::tkWord:
+            OnToken(t);
             break;
-        case TToken::tkWord: {
-            const int32_t v = std::clamp(t.Parameter, 0, 255);
-            switch (LookUp(t.Name)) {
-            case wRed:
-                r = v;
-                break;
-            case wGreen:
-                g = v;
-                break;
-            case wBlue:
-                b = v;
-                break;
-            default:
-                break;
-            }
-            break;
-        }
         }
     }
 }
 
-void TParser::ReadBullet()
+void TParser::ReadColorTable()
 {
-    for (;;) {
-        const TToken t = Read();
-        switch (t.Kind) {
-        case TToken::tkEnd:
+    int32_t r = 0, g = 0, b = 0;
+    ReadPlainGroup([&](const TToken& t) {
+        if (t.Kind == TToken::tkChar) {
+            if (t.Byte == ';') {
+                FDoc.Colors.push_back(0xFF000000u | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b));
+                r = g = b = 0;
+            }
             return;
-        case TToken::tkOpen:
-            SkipGroup();
+        }
+        const int32_t v = std::clamp(t.Parameter, 0, 255);
+        switch (LookUp(t.Name)) {
+        case wRed:
+            r = v;
             break;
-        case TToken::tkClose:
-            return;
-        case TToken::tkStar:
-            SkipGroup();
-            return;
-        case TToken::tkChar:
-            Para().BulletText += QChar(char16_t(t.Byte));
+        case wGreen:
+            g = v;
             break;
-        case TToken::tkWord:
-            if (LookUp(t.Name) == wF)
-                Para().BulletFont = t.Parameter;
+        case wBlue:
+            b = v;
+            break;
+        default:
             break;
         }
-    }
+    });
+}
+
+void TParser::ReadBullet()
+{
+    ReadPlainGroup([&](const TToken& t) {
+        if (t.Kind == TToken::tkChar)
+            Para().BulletText += QChar(char16_t(t.Byte));
+        else if (LookUp(t.Name) == wF)
+            Para().BulletFont = t.Parameter;
+    });
 }
 
 // Skips the fallback of \u: one character or one \'hh escape.

@@ -347,7 +347,7 @@ bool TDlgDrucken::eventFilter(QObject* Watched, QEvent* Event)
 
 void TDlgDrucken::BtnSROptionenClick()
 {
-    TDlgDQOptionen::Execute(this);
+    TDlgDQOptionen::Execute(FDoc.SDInfo(), this);
     FDoc.SDInfo().GetFilteredRecords();
     UpdateSatzbereich();
 }

@@ -70,15 +70,16 @@ TFraObjText::TFraObjText(QWidget* AOwner, TTimerClock* Clock) : QWidget(AOwner)
     ExecuteCharDialog = [](QString& Fontname, QChar& Ch, bool Symbole, bool CanFontChange) {
         return TDlgSonderzeichen::Execute(Fontname, Ch, Symbole, CanFontChange);
     };
-    FTimer1 = (Clock ? *Clock : SystemTimerClock()).CreateTimer();
-    FTimer1->OnTimer = [this] { Timer1Timer(); };
+    FTyping = std::make_unique<TTypingPause>(Clock, [this] { ChangeStep(); });
     setProperty("HelpContext", 50);
     BuildControls();
 }
 
-TFraObjText::~TFraObjText()
+TFraObjText::~TFraObjText() = default;
+
+TMainTimer* TFraObjText::Timer1() const
 {
-    FTimer1->OnTimer = nullptr;
+    return FTyping->Timer();
 }
 
 void TFraObjText::BuildControls()
@@ -336,9 +337,9 @@ void TFraObjText::MmFixTextChange()
 {
     if (FUpdating || !FFeld)
         return;
-    FTimer1->Stop();
+    FTyping->Stop();
     FFeld->SetText(FieldText(FMmFixText->Text()));
-    FTimer1->Start(TypingDelay);
+    FTyping->Start();
     if (OnTextInput)
         OnTextInput(this);
 }
@@ -351,28 +352,21 @@ void TFraObjText::RESDTextChange()
     // Format changes report a text change too.
     if (text == FFeld->SDText())
         return;
-    FTimer1->Stop();
+    FTyping->Stop();
     FFeld->SetSDText(text);
-    FTimer1->Start(TypingDelay);
+    FTyping->Start();
     if (OnTextInput)
         OnTextInput(this);
 }
 
-void TFraObjText::Timer1Timer()
-{
-    FTimer1->Stop();
-    ChangeStep();
-}
-
 void TFraObjText::FlushPendingChange()
 {
-    if (FTimer1->Running())
-        Timer1Timer();
+    FTyping->Flush();
 }
 
 bool TFraObjText::ChangePending() const
 {
-    return FTimer1->Running();
+    return FTyping->Pending();
 }
 
 void TFraObjText::hideEvent(QHideEvent* e)
@@ -656,7 +650,7 @@ void TFraObjText::SonderzeichenClick(bool Symbole)
         }
     }
     // The insertion is reported here, not once more by the typing timer.
-    FTimer1->Stop();
+    FTyping->Stop();
     ChangeStep();
 }
 

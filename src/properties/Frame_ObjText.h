@@ -21,6 +21,7 @@ class TFraTextInfos;
 class TGPFontInfo;
 class TImgSpeedBtn;
 class TMainTimer;
+class TTypingPause;
 class TMyPageControl;
 class TMyTabSheet;
 class TNumEdit;
@@ -86,7 +87,7 @@ public:
     TImgSpeedBtn* BtnFSSymbole() const { return FBtnFSSymbole; }
     TImgSpeedBtn* BtnFSBereichSchrift() const { return FBtnFSBereichSchrift; }
     TImgSpeedBtn* BtnTrennstelle() const { return FBtnTrennstelle; }
-    TMainTimer* Timer1() const { return FTimer1.get(); }
+    TMainTimer* Timer1() const;
 
     // Inserts the reference of data field Index at the caret of the serial-print text.
     void InsertSDField(int32_t Index);
@@ -116,7 +117,6 @@ private:
     void MoveFontBar();
     void MmFixTextChange();
     void RESDTextChange();
-    void Timer1Timer();
     bool RESDTextKeyDown(QKeyEvent* Key);
     void MmFixTextSelChange();
     void RESDTextSelChange();
@@ -166,7 +166,7 @@ private:
     TImgSpeedBtn* FBtnFSSymbole = nullptr;
     TImgSpeedBtn* FBtnFSBereichSchrift = nullptr;
     TImgSpeedBtn* FBtnTrennstelle = nullptr;
-    std::unique_ptr<TMainTimer> FTimer1;
+    std::unique_ptr<TTypingPause> FTyping;
 };
 
 // Gives the property panel its text object frame (the panel knows it only as a widget).

@@ -106,6 +106,44 @@ bool IsHyphenPointKey(const QEvent* e)
            !(key->modifiers() & Qt::KeypadModifier);
 }
 
+TTypingPause::TTypingPause(TTimerClock* Clock, std::function<void()> Report)
+    : FTimer((Clock ? *Clock : SystemTimerClock()).CreateTimer()), FReport(std::move(Report))
+{
+    FTimer->OnTimer = [this] { Elapsed(); };
+}
+
+TTypingPause::~TTypingPause()
+{
+    FTimer->OnTimer = nullptr;
+}
+
+void TTypingPause::Start()
+{
+    FTimer->Start(TypingDelay);
+}
+
+void TTypingPause::Stop()
+{
+    FTimer->Stop();
+}
+
+void TTypingPause::Flush()
+{
+    if (FTimer->Running())
+        Elapsed();
+}
+
+bool TTypingPause::Pending() const
+{
+    return FTimer->Running();
+}
+
+void TTypingPause::Elapsed()
+{
+    FTimer->Stop();
+    FReport();
+}
+
 TFraText::TFraText(QWidget* AOwner, TTimerClock* Clock) : QWidget(AOwner)
 {
     ExecuteFontDialog = [](const QString& DlgTitle, TGPFontInfo* FontInfo, const QString& Text) {
@@ -114,8 +152,7 @@ TFraText::TFraText(QWidget* AOwner, TTimerClock* Clock) : QWidget(AOwner)
     ExecuteCharDialog = [](QString& Fontname, QChar& Ch, bool Symbole, bool CanFontChange) {
         return TDlgSonderzeichen::Execute(Fontname, Ch, Symbole, CanFontChange);
     };
-    FTimer1 = (Clock ? *Clock : SystemTimerClock()).CreateTimer();
-    FTimer1->OnTimer = [this] { Timer1Timer(); };
+    FTyping = std::make_unique<TTypingPause>(Clock, [this] { Timer1Timer(); });
     BuildControls();
     FitOnResize(this);
 }
@@ -184,13 +221,12 @@ void TFraText::SetInfos(TFeldTextBasis* OrgFeld, TFraSchrift* FraSchrift, TFraTe
 
 void TFraText::FlushPendingChange()
 {
-    if (FTimer1->Running())
-        Timer1Timer();
+    FTyping->Flush();
 }
 
 bool TFraText::ChangePending() const
 {
-    return FTimer1->Running();
+    return FTyping->Pending();
 }
 
 void TFraText::hideEvent(QHideEvent* e)
@@ -212,14 +248,13 @@ void TFraText::MmTextChange()
 {
     if (FUpdating || !FOrgFeld)
         return;
-    FTimer1->Stop();
+    FTyping->Stop();
     FOrgFeld->SetText(FieldText(FMmText->Text()));
-    FTimer1->Start(TypingDelay);
+    FTyping->Start();
 }
 
 void TFraText::Timer1Timer()
 {
-    FTimer1->Stop();
     if (!FOrgFeld)
         return;
     ChangeStep();
@@ -349,7 +384,7 @@ void TFraText::SonderzeichenClick(bool Symbole)
         UpdateMemoFont();
     }
     // The insertion is reported here, not once more by the typing timer.
-    FTimer1->Stop();
+    FTyping->Stop();
     ChangeStep();
     if (FFraTextInfos)
         FFraTextInfos->TextChanged(FOrgFeld->Text());

@@ -26,6 +26,27 @@ class TTimerClock;
 // The pause after the last key before typing is reported, in milliseconds.
 constexpr int32_t TypingDelay = 500;
 
+// The pause after typing in a text frame: each change restarts it; when it runs out, or is
+// flushed while it runs, Report makes the change's step once.
+class TTypingPause
+{
+public:
+    TTypingPause(TTimerClock* Clock, std::function<void()> Report);
+    ~TTypingPause();
+    void Start();
+    void Stop();
+    // Reports at once when a pause runs.
+    void Flush();
+    bool Pending() const;
+    TMainTimer* Timer() const { return FTimer.get(); }
+
+private:
+    void Elapsed();
+
+    std::unique_ptr<TMainTimer> FTimer;
+    std::function<void()> FReport;
+};
+
 // The conditional hyphen point inserted by Ctrl with minus.
 constexpr char16_t Trennstelle = u'\u00A6';
 
@@ -69,7 +90,7 @@ public:
 
     QGroupBox* GBText() const { return FGBText; }
     TPromptMemo* MmText() const { return FMmText; }
-    TMainTimer* Timer1() const { return FTimer1.get(); }
+    TMainTimer* Timer1() const { return FTyping->Timer(); }
     TImgSpeedBtn* BtnFSSchrift() const { return FBtnFSSchrift; }
     TImgSpeedBtn* BtnFSNormal() const { return FBtnFSNormal; }
     TImgSpeedBtn* BtnFSFett() const { return FBtnFSFett; }
@@ -118,7 +139,7 @@ private:
 
     QGroupBox* FGBText;
     TPromptMemo* FMmText;
-    std::unique_ptr<TMainTimer> FTimer1;
+    std::unique_ptr<TTypingPause> FTyping;
     TImgSpeedBtn* FBtnFSSchrift;
     TImgSpeedBtn* FBtnFSNormal;
     TImgSpeedBtn* FBtnFSFett;

@@ -101,16 +101,9 @@ void TFraTextFormatierung::BuildControls()
     FTSGeschwungen = makeSheet();
     FTSKreisfoermig = makeSheet();
 
-    auto* gbGeschwungen = new TPelGroupBox(FTSGeschwungen);
-    gbGeschwungen->setTitle(QStringLiteral("Geschwungener Text:"));
-    gbGeschwungen->setGeometry(Scaled(0, 0, 412, 100));
-    MakeLabel(gbGeschwungen, QStringLiteral("Der Verlauf des Textes wird bestimmt durch:"), 10, 20, 392);
-    FCBTextPfadTyp = new TDataComboBox(gbGeschwungen);
-    FCBTextPfadTyp->setGeometry(Scaled(10, 40, 392, 24));
-    SetupTextPfadTypBox(FCBTextPfadTyp, [this] { return FInfo ? int32_t(FInfo->CurvePts().size()) : 0; });
-    FCBRotateChars = new TMyCheckBox(gbGeschwungen);
-    FCBRotateChars->setText(QStringLiteral("Zeichen werden entsprechend dem Pfadverlauf gedreht"));
-    FCBRotateChars->setGeometry(Scaled(10, 72, 392, 20));
+    BuildCurvedTextGroup(
+        FTSGeschwungen, QRect(10, 20, 392, 18), [this] { return FInfo ? int32_t(FInfo->CurvePts().size()) : 0; },
+        FCBTextPfadTyp, FCBRotateChars);
 
     FGBKreisfoermig = new TPelGroupBox(FTSKreisfoermig);
     FGBKreisfoermig->setTitle(QStringLiteral("Kreisförmiger Text:"));

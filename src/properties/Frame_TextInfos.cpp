@@ -146,16 +146,9 @@ void TFraTextInfos::BuildControls()
     FRBUmgekehrt->setText(QStringLiteral("gegen den Uhrzeigersinn"));
     FRBUmgekehrt->setGeometry(Scaled(8, 38, 240, 20));
 
-    FGBGeschwungen = new TPelGroupBox(FTSGeschwungen);
-    FGBGeschwungen->setTitle(QStringLiteral("Geschwungener Text:"));
-    FGBGeschwungen->setGeometry(Scaled(0, 0, 412, 100));
-    AddLabel(FGBGeschwungen, QStringLiteral("Der Verlauf des Textes wird bestimmt durch:"), 10, 18, 392);
-    FCBTextPfadTyp = new TDataComboBox(FGBGeschwungen);
-    FCBTextPfadTyp->setGeometry(Scaled(10, 40, 392, 24));
-    SetupTextPfadTypBox(FCBTextPfadTyp, [this] { return FInfo ? int32_t(FInfo->CurvePts().size()) : 0; });
-    FCBRotateChars = new TMyCheckBox(FGBGeschwungen);
-    FCBRotateChars->setText(QStringLiteral("Zeichen werden entsprechend dem Pfadverlauf gedreht"));
-    FCBRotateChars->setGeometry(Scaled(10, 72, 392, 20));
+    FGBGeschwungen = BuildCurvedTextGroup(
+        FTSGeschwungen, QRect(10, 18, 392, 20), [this] { return FInfo ? int32_t(FInfo->CurvePts().size()) : 0; },
+        FCBTextPfadTyp, FCBRotateChars);
 
     FCPTextFuellung = new TPelCheckPanel(FTSTextFuellung);
     FCPTextFuellung->SetCaption(QStringLiteral("Zeilentrenner werden ersetzt ..."));

@@ -2,6 +2,7 @@
 
 #include "foundation/Exceptions.h"
 #include "foundation/Filer.h"
+#include "foundation/RecordFields.h"
 #include "graphics/GdiPStuff_FontInfo.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "text/MyFormEditRange.h"
@@ -22,8 +23,7 @@ constexpr float kMaxFontSize = 1e6f;
 
 template <class E> E ReadOrdinal(TReader* Reader, int32_t Last, E Default)
 {
-    const int32_t v = Reader->ReadInteger();
-    return v >= 0 && v <= Last ? E(v) : Default;
+    return E(::ReadOrdinal(*Reader, Last, TOrdinalOutside::Default, int32_t(Default)));
 }
 
 TBoolState ReadBoolState(TReader* Reader)

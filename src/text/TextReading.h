@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/Filer.h"
+#include "foundation/RecordFields.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 
 #include <cstdint>
@@ -10,22 +11,7 @@
 // An enumeration value read from a file: the default when outside the range.
 template <class E> E ReadOrdinalOrDefault(TReader& Reader, int32_t Last, E Default)
 {
-    const int32_t v = Reader.ReadInteger();
-    return v >= 0 && v <= Last ? E(v) : Default;
-}
-
-// An enumeration stored as an Integer from 0 to Last; a value outside reads as Default.
-template <class E> struct TAsOrdinal
-{
-    int32_t Last;
-    E Default;
-    void Read(TReader& Reader, E& Field) const { Field = ReadOrdinalOrDefault(Reader, Last, Default); }
-    void Write(TWriter& Writer, E Field) const { Writer.WriteInteger(int32_t(Field)); }
-};
-
-template <class E> constexpr TAsOrdinal<E> Ordinal(int32_t Last, E Default)
-{
-    return {Last, Default};
+    return E(ReadOrdinal(Reader, Last, TOrdinalOutside::Default, int32_t(Default)));
 }
 
 // A count and its values: colours, finite Floats or points. A count beyond the rest of the

@@ -199,10 +199,17 @@ void TExpressionEvaluator::SetExpression(const QString& Value)
         FExpression = Value;
 }
 
-double TExpressionEvaluator::Calculate(const QString& Expression, QString& Error)
+double TExpressionEvaluator::Calculate(const QString& Expression, QString& Error, const TPaintContext* Context)
 {
     Error.clear();
     SetExpression(Expression);
+    struct TKontext
+    {
+        const TPaintContext*& Ziel;
+        const TPaintContext* Alt;
+        ~TKontext() { Ziel = Alt; }
+    } Kontext{FKontext, FKontext};
+    FKontext = Context;
     try {
         return Value();
     } catch (const Exception& E) {
@@ -404,10 +411,10 @@ double TExpressionEvaluator::Factor(int32_t Neutral)
             }
             const QString Params = FLook == u'[' ? GetParams() : QString();
             if (Var) {
-                Var->UpdateValue(Params);
-                Value = Var->AsValue(Neutral);
+                Var->UpdateIn(Params, FKontext);
+                Value = Var->WertIn(Neutral, FKontext);
             } else {
-                Func->UpdateValue(Params);
+                Func->UpdateValue(Params, FKontext);
                 Value = Func->AsValue(Neutral);
             }
             FErrorPos = FPtr;

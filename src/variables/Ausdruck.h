@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class TStrings;
+struct TPaintContext;
 
 // Every fault found while a formula is evaluated.
 class EExpressionError : public Exception
@@ -36,7 +37,8 @@ public:
     int32_t ErrorLen() const { return FPtr - FErrorPos + 1; }
 
     // The value of Expression, or 0 with the fault's message in Error; never raises.
-    double Calculate(const QString& Expression, QString& Error);
+    // Variables and functions are evaluated for the record and mode of Context; none: the program's.
+    double Calculate(const QString& Expression, QString& Error, const TPaintContext* Context = nullptr);
 
 private:
     void GetChar();
@@ -54,6 +56,7 @@ private:
     QChar FLook;
     int32_t FPtr = 0;
     int32_t FErrorPos = 0;
+    const TPaintContext* FKontext = nullptr;
 };
 
 // The decimal separator of numbers in formulas and data fields: the user's locale's.

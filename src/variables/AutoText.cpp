@@ -415,7 +415,8 @@ QString Fehlertext(const QString& Name, const Exception& E)
     return u'?' + Name + QStringLiteral(": ") + E.Message();
 }
 
-bool VariableAlsText(const QString& S, qsizetype& Pos, QString& Result, bool Sicher)
+// Kontext: the paint context the variable is evaluated for, none for the program's state.
+bool VariableAlsText(const QString& S, qsizetype& Pos, QString& Result, bool Sicher, const TPaintContext* Kontext)
 {
     qsizetype I = Pos + 2;
     const qsizetype NameStart = I;
@@ -448,7 +449,7 @@ bool VariableAlsText(const QString& S, qsizetype& Pos, QString& Result, bool Sic
         return false;
     QString T;
     try {
-        T = Var->AktValue();
+        T = Var->AktValue(Kontext);
     } catch (const Exception& E) {
         if (!Sicher)
             throw;
@@ -466,7 +467,8 @@ bool VariableAlsText(const QString& S, qsizetype& Pos, QString& Result, bool Sic
     return true;
 }
 
-bool CodeAlsText(const QString& S, qsizetype& Pos, QString& Result, bool Sicher, const TPaintContext& Werte)
+bool CodeAlsText(const QString& S, qsizetype& Pos, QString& Result, bool Sicher, const TPaintContext& Werte,
+                const TPaintContext* Kontext)
 {
     switch (S.at(Pos + 1).unicode()) {
     case u'!':
@@ -474,7 +476,7 @@ bool CodeAlsText(const QString& S, qsizetype& Pos, QString& Result, bool Sicher,
     case u'#':
         return ZaehlerWertAlsText(S, Pos, Result, Werte);
     case u'$':
-        return VariableAlsText(S, Pos, Result, Sicher);
+        return VariableAlsText(S, Pos, Result, Sicher, Kontext);
     case u'%':
         return DatumAlsText(S, Pos, Result, Werte.Druckdatum);
     case u'&':
@@ -490,8 +492,8 @@ bool CodeAlsText(const QString& S, qsizetype& Pos, QString& Result, bool Sicher,
     }
 }
 
-// Werte: the context of a run, or none for the program's values.
-QString Expand(const QString& Text, bool Sicher, const TPaintContext* Werte)
+// Werte: the context of a run, or none for the program's values; Kontext: the paint context, if any.
+QString Expand(const QString& Text, bool Sicher, const TPaintContext* Werte, const TPaintContext* Kontext)
 {
     const qsizetype Erste = Text.indexOf(u'{');
     if (Erste < 0 || Erste >= Text.size() - 2)
@@ -505,7 +507,7 @@ QString Expand(const QString& Text, bool Sicher, const TPaintContext* Werte)
         if (Text.at(I) == u'{' && I + 2 < Text.size()) {
             qsizetype Pos = I;
             QString Wert;
-            if (CodeAlsText(Text, Pos, Wert, Sicher, *Werte)) {
+            if (CodeAlsText(Text, Pos, Wert, Sicher, *Werte, Kontext)) {
                 Result += Wert;
                 I = Pos;
                 continue;
@@ -525,22 +527,22 @@ bool IstCodeBuchstabe(QChar C)
 
 QString ExpandAutoText(const QString& Text)
 {
-    return Expand(Text, false, nullptr);
+    return Expand(Text, false, nullptr, nullptr);
 }
 
 QString ExpandAutoTextSafe(const QString& Text)
 {
-    return Expand(Text, true, nullptr);
+    return Expand(Text, true, nullptr, nullptr);
 }
 
 QString ExpandAutoText(const QString& Text, const TPaintContext& Context)
 {
-    return Expand(Text, false, Context.Laufwerte ? &Context : nullptr);
+    return Expand(Text, false, Context.Laufwerte ? &Context : nullptr, &Context);
 }
 
 QString ExpandAutoTextSafe(const QString& Text, const TPaintContext& Context)
 {
-    return Expand(Text, true, Context.Laufwerte ? &Context : nullptr);
+    return Expand(Text, true, Context.Laufwerte ? &Context : nullptr, &Context);
 }
 
 TPaintContext ProgrammLaufwerte()

@@ -44,13 +44,13 @@ TProgFunktion::TProgFunktion(TProgFunc ProgFunc, const QString& Name, bool IstNu
 {
 }
 
-void TProgFunktion::UpdateValue(const QString& Params)
+void TProgFunktion::UpdateValue(const QString& Params, const TPaintContext* Context)
 {
     QString Code = QString::fromLatin1(kFuncs[FProgFunc].Code);
     // A signed parameter of a week is an offset for the week alone.
     if (IstWoche(FProgFunc) && (Params.startsWith(u'+') || Params.startsWith(u'-')))
         Code += u'W';
-    FText = ExpandAutoText(u'{' + Code + Params + u'}');
+    FText = Context ? ExpandAutoText(u'{' + Code + Params + u'}', *Context) : ExpandAutoText(u'{' + Code + Params + u'}');
     if (IstWoche(FProgFunc)) {
         const qsizetype Slash = FText.indexOf(u'/');
         if (Slash >= 0)

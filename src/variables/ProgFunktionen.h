@@ -8,6 +8,7 @@
 #include <vector>
 
 class TStrings;
+struct TPaintContext;
 
 enum TProgFunc : uint8_t {
     pfTagesdatum,
@@ -29,7 +30,8 @@ public:
     TProgFunktion(TProgFunc ProgFunc, const QString& Name, bool IstNum, const QString& Hinweis);
 
     // The expansion of the function's code with Params as the rest of the code.
-    void UpdateValue(const QString& Params);
+    // With a paint context its counters, dates and copies; without one the program's.
+    void UpdateValue(const QString& Params, const TPaintContext* Context = nullptr);
     const QString& AsText() const { return FText; }
     // The number FText holds when the function is numeric, else Neutral.
     double AsValue(int32_t Neutral);

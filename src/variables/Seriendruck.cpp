@@ -2,6 +2,7 @@
 
 #include "foundation/FileStuff.h"
 #include "foundation/StringList.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "variables/Seriendruck_Intern.h"
 #include "variables/TextAusdruck.h"
@@ -468,6 +469,32 @@ QString TSeriendruckInfo::GetValue(const QString& VarName) const
     return GetRecordValue(GetFiltered(FFilteredNo), VarName, real);
 }
 
+bool TSeriendruckInfo::ZeigtWerte(const TPaintContext& Context) const
+{
+    return Context.IsPrinting || !FEditMode || FIsPrinting;
+}
+
+QString TSeriendruckInfo::GetText(const QString& OrgText, const TPaintContext& Context) const
+{
+    if (ZeigtWerte(Context))
+        return GetOutText(OrgText, Context);
+    return OrgText;
+}
+
+QString TSeriendruckInfo::GetOutText(const QString& OrgText, const TPaintContext& Context) const
+{
+    return GetValues(OrgText, GetFiltered(Context.Satz >= 0 ? Context.Satz : FFilteredNo));
+}
+
+QString TSeriendruckInfo::GetValue(const QString& VarName, const TPaintContext& Context) const
+{
+    const int32_t Satz = Context.Satz >= 0 ? Context.Satz : FFilteredNo;
+    if (!ZeigtWerte(Context) || Satz < 0)
+        return Placeholder(VarName);
+    bool real = false;
+    return GetRecordValue(GetFiltered(Satz), VarName, real);
+}
+
 QString TSeriendruckInfo::ValueOfName(const QString& Name) const
 {
     bool real = false;
@@ -476,7 +503,15 @@ QString TSeriendruckInfo::ValueOfName(const QString& Name) const
 
 SD_ValueError TSeriendruckInfo::GetFieldValue(const QString& Fieldname, QString& FieldValue) const
 {
-    const int32_t rec = GetFiltered(FFilteredNo);
+    TPaintContext Aktuell;
+    Aktuell.Satz = -1;
+    return GetFieldValue(Fieldname, FieldValue, Aktuell);
+}
+
+SD_ValueError TSeriendruckInfo::GetFieldValue(const QString& Fieldname, QString& FieldValue,
+                                              const TPaintContext& Context) const
+{
+    const int32_t rec = GetFiltered(Context.Satz >= 0 ? Context.Satz : FFilteredNo);
     if (rec < 0)
         return sdveNoRecord;
     const int32_t field = FindFieldNo(Fieldname);

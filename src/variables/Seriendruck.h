@@ -25,6 +25,7 @@ class QObject;
 class TGPBitmap;
 class TReader;
 class TStrings;
+struct TPaintContext;
 class TWriter;
 
 enum SD_FileType
@@ -256,7 +257,15 @@ public:
     // «Name» in the design view or without a record, else the value.
     QString GetValue(const QString& VarName) const;
     QString ValueOfName(const QString& Name) const;
+    // As above for the record and mode a paint context carries: a printing context shows the
+    // values of its record (its Satz; -1 the current one), any other the design view's state.
+    QString GetText(const QString& OrgText, const TPaintContext& Context) const;
+    QString GetOutText(const QString& OrgText, const TPaintContext& Context) const;
+    QString GetValue(const QString& VarName, const TPaintContext& Context) const;
+    bool ZeigtWerte(const TPaintContext& Context) const;
     SD_ValueError GetFieldValue(const QString& Fieldname, QString& FieldValue) const;
+    // Of the context's record (its Satz; -1 the current one).
+    SD_ValueError GetFieldValue(const QString& Fieldname, QString& FieldValue, const TPaintContext& Context) const;
 
     // --- display
     QString GetFilteredHintStr(int32_t Index) const;
@@ -350,6 +359,8 @@ class TQorSeriendruckInfo : public TSeriendruckInfo
 
 // The current document's data source.
 TQorSeriendruckInfo& SDInfo();
+// The data source of the document a context paints, else the current document's.
+const TQorSeriendruckInfo& SDInfoOf(const TPaintContext& Context);
 
 // Fields of a delimited line into Strings; the last field is always put.
 void SplitAtSeparator(QStringList& Strings, const QString& Line, QChar Separator, QChar Qualifier);

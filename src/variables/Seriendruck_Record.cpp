@@ -3,6 +3,7 @@
 #include "variables/Seriendruck.h"
 
 #include "foundation/Filer.h"
+#include "foundation/RecordFields.h"
 #include "foundation/ProgGlobals.h"
 
 #include <algorithm>
@@ -15,16 +16,13 @@ constexpr int32_t MaxFontPoints = 1000000;
 
 [[noreturn]] void InvalidValue()
 {
-    throw EReadError(QStringLiteral("Ungültiger Eigenschaftswert"));
+    ThrowInvalidValue();
 }
 
 // An enumeration value: its ordinal must lie in 0 … Count − 1.
 template <class E> E ReadEnum(TReader& Reader, int32_t Count)
 {
-    const int32_t v = Reader.ReadInteger();
-    if (v < 0 || v >= Count)
-        InvalidValue();
-    return static_cast<E>(v);
+    return static_cast<E>(ReadOrdinal(Reader, Count - 1, TOrdinalOutside::ValueError));
 }
 
 // A Char: a string of exactly one character.

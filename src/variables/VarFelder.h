@@ -53,7 +53,7 @@ template <class V> void TVarAbfrageText::Fields(V& v)
     v(&T::FVorgabe);
     v(&T::FMinZeichen);
     v(&T::FMaxZeichen);
-    v(&T::FTextType, VarOrdinal(int32_t(mtMaske) + 1));
+    v(&T::FTextType, OrdinalBelow(int32_t(mtMaske) + 1));
     v(&T::FMaske);
     v(&T::FAktText);
     v(&T::FPlatzhalter);
@@ -76,7 +76,7 @@ template <class V> void TVarAbfrageZahl::Fields(V& v)
 template <class V> void TVarAbfrageDatum::Fields(V& v)
 {
     using T = TVarAbfrageDatum;
-    v(&T::FVorgabe, VarOrdinal(int32_t(abdWieAngegeben) + 1));
+    v(&T::FVorgabe, OrdinalBelow(int32_t(abdWieAngegeben) + 1));
     v(&T::FVorgabeDatum, AsDatum);
     v(&T::FAusgabeFormat);
     v(&T::FAktDatum, AsDatum);
@@ -108,7 +108,7 @@ template <class V> void TVarZaehler::Fields(V& v)
     using T = TVarZaehler;
     v(&T::FStartWert);
     v(&T::FFormat);
-    v(&T::FBasis, VarOrdinal(ZaehlerBasisCount));
+    v(&T::FBasis, OrdinalBelow(ZaehlerBasisCount));
     v(&T::FSchrittweite);
     v(&T::FAnzahlStellen);
     v(&T::FKeineNullen);
@@ -116,7 +116,7 @@ template <class V> void TVarZaehler::Fields(V& v)
     v(&T::FIntervall);
     v(&T::FMinWert);
     v(&T::FMaxWert);
-    v(&T::FZuruecksetzen, VarOrdinal(ZaehlerResetCount));
+    v(&T::FZuruecksetzen, OrdinalBelow(ZaehlerResetCount));
     v(&T::FAbfragetext);
     v(&T::FAbfrageIdx);
     v(&T::FAktWert);

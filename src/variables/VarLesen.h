@@ -11,34 +11,17 @@
 
 [[noreturn]] inline void UngueltigerVarWert()
 {
-    throw EReadError(QStringLiteral("Ungültiger Eigenschaftswert"));
+    ThrowInvalidValue();
 }
 
 // An enumeration value, which must lie below Count.
 inline int32_t LeseVarOrdinal(TReader& Reader, int32_t Count)
 {
-    const int32_t v = Reader.ReadInteger();
-    if (v < 0 || v >= Count)
-        UngueltigerVarWert();
-    return v;
+    return ReadOrdinal(Reader, Count - 1, TOrdinalOutside::ValueError);
 }
 
 // The conversions of the variables' field lists.
 namespace varfelder {
-
-// An enumeration value below Count, stored as an Integer.
-struct TOrdinal
-{
-    int32_t Count;
-    template <class T> void Read(TReader& Reader, T& Field) const
-    {
-        Field = T(LeseVarOrdinal(Reader, Count));
-    }
-    template <class T> void Write(TWriter& Writer, const T& Field) const
-    {
-        Writer.WriteInteger(int32_t(Field));
-    }
-};
 
 // A date as the filer stores it.
 struct TDatum
@@ -81,10 +64,6 @@ struct TTexte
 
 } // namespace varfelder
 
-constexpr varfelder::TOrdinal VarOrdinal(int32_t Count)
-{
-    return {Count};
-}
 inline constexpr varfelder::TDatum AsDatum{};
 inline constexpr varfelder::TZeichen AsZeichen{};
 inline constexpr varfelder::TTexte AsTexte{};

@@ -4,6 +4,7 @@
 #include "document/DesignState.h"
 #include "foundation/Basics.h"
 #include "foundation/StringList.h"
+#include "graphics/PaintContext.h"
 #include "variables/Ausdruck.h"
 #include "variables/AutoText.h"
 #include "variables/ProgFunktionen.h"
@@ -181,6 +182,53 @@ QString TVarBasis::AktValue()
     return AsText(-1);
 }
 
+namespace {
+
+// The variable's evaluation context for one call; the one before afterwards.
+class TKontextScope
+{
+public:
+    TKontextScope(const TPaintContext*& Ziel, const TPaintContext* Neu) : FZiel(Ziel), FAlt(Ziel) { Ziel = Neu; }
+    ~TKontextScope() { FZiel = FAlt; }
+    TKontextScope(const TKontextScope&) = delete;
+    TKontextScope& operator=(const TKontextScope&) = delete;
+
+private:
+    const TPaintContext*& FZiel;
+    const TPaintContext* FAlt;
+};
+
+} // namespace
+
+QString TVarBasis::AktValue(const TPaintContext* Context)
+{
+    const TKontextScope Scope(FKontext, Context);
+    return AktValue();
+}
+
+QString TVarBasis::TextIn(int32_t Nachkomma, const TPaintContext* Context)
+{
+    const TKontextScope Scope(FKontext, Context);
+    return AsText(Nachkomma);
+}
+
+double TVarBasis::WertIn(int32_t Neutral, const TPaintContext* Context)
+{
+    const TKontextScope Scope(FKontext, Context);
+    return AsValue(Neutral);
+}
+
+void TVarBasis::UpdateIn(const QString& Params, const TPaintContext* Context)
+{
+    const TKontextScope Scope(FKontext, Context);
+    UpdateValue(Params);
+}
+
+bool TVarBasis::Druckend() const
+{
+    return FKontext ? FKontext->IsPrinting : IsPrinting;
+}
+
 QString TVarBasis::VarTypeName() const
 {
     return ::VarTypeName(FVarType);
@@ -355,7 +403,7 @@ void TVarFunktion::UpdateValue(const QString& Params)
 {
     if (FAktuell || !FProgFunc)
         return;
-    FProgFunc->UpdateValue(Params.isEmpty() ? FParams : Params);
+    FProgFunc->UpdateValue(Params.isEmpty() ? FParams : Params, FKontext);
     FText = FProgFunc->AsText();
     FAktuell = true;
 }
@@ -451,8 +499,8 @@ void TVarAusdruckText::UpdateValue(const QString& /*Params*/)
                 ++j;
             }
         }
-        Var->UpdateValue(QString());
-        Ergebnis += Var->AsText(Nachkomma);
+        Var->UpdateIn(QString(), FKontext);
+        Ergebnis += Var->TextIn(Nachkomma, FKontext);
         FText = Ergebnis;
         i = j;
     }
@@ -499,7 +547,7 @@ void TVarAusdruckNum::UpdateValue(const QString& /*Params*/)
     }
     TSetzen Updating(FUpdating);
     QString Fehler;
-    FWert = FExprEval->Calculate(FFormel, Fehler);
+    FWert = FExprEval->Calculate(FFormel, Fehler, FKontext);
     FFehler = Fehler;
     FAktuell = true;
 }
@@ -550,7 +598,7 @@ TVarAbfrageText::TVarAbfrageText(const QString& Name) : TVarFelder(vtAbfrageText
 
 QString TVarAbfrageText::AsText(int32_t /*Nachkomma*/)
 {
-    if (IsPrinting)
+    if (Druckend())
         FText = !FAktText.isEmpty() ? FAktText : !FPlatzhalter.isEmpty() ? FPlatzhalter : FVorgabe;
     else
         FText = !FPlatzhalter.isEmpty() ? FPlatzhalter
@@ -571,7 +619,7 @@ TVarAbfrageZahl::TVarAbfrageZahl(const QString& Name) : TVarFelder(vtAbfrageZahl
 
 double TVarAbfrageZahl::Zahl() const
 {
-    return IsPrinting ? FAktWert : FPlatzhalter;
+    return Druckend() ? FAktWert : FPlatzhalter;
 }
 
 QString TVarAbfrageZahl::AsText(int32_t Nachkomma)
@@ -652,7 +700,9 @@ TVarDatenfeld::TVarDatenfeld(const QString& Name)
 QString TVarDatenfeld::FeldWert() const
 {
     QString Wert;
-    switch (SDInfo().GetFieldValue(FFeldname, Wert)) {
+    const SD_ValueError Fehler = FKontext ? SDInfoOf(*FKontext).GetFieldValue(FFeldname, Wert, *FKontext)
+                                          : SDInfo().GetFieldValue(FFeldname, Wert);
+    switch (Fehler) {
     case sdveNoRecord:
         return FNoRecord;
     case sdveFieldError:

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+struct TPaintContext;
 class TExpressionEvaluator;
 class TProgFunktion;
 enum TProgFunc : uint8_t;
@@ -92,6 +93,12 @@ public:
 
     // UpdateValue with no parameter, then AsText(-1).
     QString AktValue();
+    // AktValue, AsText, AsValue and UpdateValue for the record and mode of a paint context;
+    // without one for the program's state.
+    QString AktValue(const TPaintContext* Context);
+    QString TextIn(int32_t Nachkomma, const TPaintContext* Context);
+    double WertIn(int32_t Neutral, const TPaintContext* Context);
+    void UpdateIn(const QString& Params, const TPaintContext* Context);
     QString VarTypeName() const;
     // Name, text, value, numeric flag, decimals, and of the same kind its own fields.
     void Assign(const TVarBasis& Source);
@@ -115,6 +122,10 @@ protected:
     bool FIstNum = false;
     int32_t FNachkomma = -1;
     bool FAktuell = false;
+    // The context of the evaluation under way; none outside one.
+    const TPaintContext* FKontext = nullptr;
+    // A print run or a preview picture is evaluated.
+    bool Druckend() const;
 };
 
 // A kind whose values Self::Fields lists, stored after those of Base: reading, writing and

@@ -8,9 +8,12 @@
 #include "document/Gitter.h"
 #include "fields/RahmenLinie.h"
 #include "fills/PatternFlower.h"
+#include "fills/PatternKonfetti.h"
+#include "fills/PatternQuadrate.h"
 #include "fills/PatternRauten.h"
 #include "fills/PatternRays.h"
 #include "fills/PatternTiles.h"
+#include "fills/PatternVichy.h"
 #include "foundation/RecordFields.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPExtPen.h"
@@ -110,14 +113,16 @@ template <class R> struct TDiffer : TFieldVisitor<TDiffer<R>>
 {
     const R& A;
     const R& B;
+    // Without the records of their own, which a fresh record may make at random.
+    bool PlainOnly = false;
     int Index = 0;
     std::vector<int> Positions;
     TDiffer(const R& a, const R& b) : A(a), B(b) {}
     template <class C, class M, class Conv> void Field(int32_t, M C::*Member, Conv Conversion)
     {
-        bool same;
+        bool same = true;
         if constexpr (SubRecord<Conv, M>)
-            same = WrittenBytes([&](TWriter& w) { Conversion.Write(w, A.*Member); }) ==
+            same = PlainOnly || WrittenBytes([&](TWriter& w) { Conversion.Write(w, A.*Member); }) ==
                    WrittenBytes([&](TWriter& w) { Conversion.Write(w, B.*Member); });
         else
             same = A.*Member == B.*Member;
@@ -169,9 +174,10 @@ template <class R> struct TAbsentFrom : TFieldVisitor<TAbsentFrom<R>>
     }
 };
 
-template <class R> std::vector<int> Differences(const R& A, const R& B)
+template <class R> std::vector<int> Differences(const R& A, const R& B, bool PlainOnly = false)
 {
     TDiffer<R> v(A, B);
+    v.PlainOnly = PlainOnly;
     R::Fields(v);
     return v.Positions;
 }
@@ -354,7 +360,7 @@ template <class R, class Case> void CheckRecord()
     auto changed = Case::Make();
     TChange<R> change(*changed);
     R::Fields(change);
-    ASSERT_EQ(int(Differences(*fresh, *changed).size()), CountFields<R>()) << "a field kept its default";
+    ASSERT_EQ(int(Differences(*fresh, *changed, true).size()), CountFields<R>()) << "a field kept its default";
     ForListedBases<R>([&]<class Base>() {
         TChange<Base> base(*changed);
         Base::Fields(base);
@@ -585,6 +591,16 @@ struct TStripeCase
     }
 };
 
+// A part of a cloth: made with a colour, read by its reader constructor.
+template <class R> struct TClothPartCase
+{
+    static std::unique_ptr<R> Make() { return std::make_unique<R>(0xFF102030u); }
+    static void Head(const R&, TWriter&) {}
+    static void Write(const R& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<R> Read(TReader& Reader, int32_t) { return std::make_unique<R>(Reader); }
+    static std::unique_ptr<R> Copy(const R& Source) { return std::make_unique<R>(Source); }
+};
+
 struct TLinieCase
 {
     static std::unique_ptr<TRLinienInfo> Make() { return std::make_unique<TRLinienInfo>(nullptr, 0xFF000000u, 1, 2); }
@@ -667,6 +683,13 @@ TEST(RecordFieldsTest, FramePatternBarcodeAndTableRecordsReadBackWhatTheyWrote)
         With<TPatternStripe, TStripeCase>("TPatternStripe"),
         Pattern<TPatternStripes>("TPatternStripes"),
         Pattern<TPatternThreads>("TPatternThreads"),
+        With<TPatternWebStripe, TClothPartCase<TPatternWebStripe>>("TPatternWebStripe"),
+        With<TPatternTartanStripe, TClothPartCase<TPatternTartanStripe>>("TPatternTartanStripe"),
+        With<TPatternTartanBand, TClothPartCase<TPatternTartanBand>>("TPatternTartanBand"),
+        Pattern<TPatternVichy>("TPatternVichy"),
+        Pattern<TPatternTartan>("TPatternTartan"),
+        Pattern<TPatternKonfetti>("TPatternKonfetti"),
+        Pattern<TPatternQuadrate>("TPatternQuadrate"),
         With<TRLinienInfo, TLinieCase>("TRLinienInfo"),
         With<TTabSpalte, TSpalteCase>("TTabSpalte"),
         With<TFeldTabelle, TFeldCase<TFeldTabelle>>("TFeldTabelle"),
@@ -676,6 +699,51 @@ TEST(RecordFieldsTest, FramePatternBarcodeAndTableRecordsReadBackWhatTheyWrote)
     for (const TRecordCase& c : cases) {
         SCOPED_TRACE(c.Name);
         c.Check();
+    }
+}
+
+// One ordinal conversion for every record: a value within 0..Last reads as itself, one outside is
+// the stream read error, the invalid-value error or the default, as the conversion says.
+TEST(RecordFieldsTest, OrdinalsOutsideTheirRange)
+{
+    const QString readError = QStringLiteral("Stream-Lesefehler");
+    const QString valueError = QString::fromUtf8("Ungültiger Eigenschaftswert");
+    struct TCase
+    {
+        const char* Name;
+        recordfields::TOrdinal Conversion;
+        int32_t Stored;
+        int32_t Expected; // when no error
+        QString Error;
+    };
+    const TCase cases[] = {
+        {"within", Ordinal(3), 3, 3, {}},
+        {"above", Ordinal(3), 4, 0, readError},
+        {"below", Ordinal(3), -1, 0, readError},
+        {"below count", OrdinalBelow(4), 3, 3, {}},
+        {"at count", OrdinalBelow(4), 4, 0, valueError},
+        {"negative", OrdinalBelow(4), -1, 0, valueError},
+        {"default within", Ordinal(3, 2), 0, 0, {}},
+        {"default above", Ordinal(3, 2), 9, 2, {}},
+        {"default below", Ordinal(3, 2), -5, 2, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QByteArray bytes = WrittenBytes([&](TWriter& w) { w.WriteInteger(c.Stored); });
+        int32_t value = -99;
+        bool all = false;
+        const QString error = ErrorMessageOf<EReadError>([&] {
+            all = ReadBytesAt(bytes, CurrentFileVersion, [&](TReader& r) { c.Conversion.Read(r, value); });
+        });
+        if (c.Error.isEmpty()) {
+            EXPECT_EQ(error, QStringLiteral("(none)"));
+            EXPECT_TRUE(all);
+            EXPECT_EQ(value, c.Expected);
+            if (c.Expected == c.Stored)
+                EXPECT_EQ(WrittenBytes([&](TWriter& w) { c.Conversion.Write(w, value); }), bytes);
+        } else {
+            EXPECT_EQ(error, c.Error);
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "controls/InputGrid.h"
+#include "document/QorDocument.h"
 #include "controls/InputGridEditors.h"
 #include "controls/PromptEdit.h"
 #include "document/DesignState.h"
@@ -75,6 +76,10 @@ void Choose(QComboBox* Box, int Entry)
 class DQOptionen : public ::testing::Test
 {
 protected:
+    // The test's own document: its data source and modified flag start afresh.
+    TQorDocument Dokument;
+    TDocumentScope Scope{Dokument};
+
     void SetUp() override
     {
         TenRecords();
@@ -87,8 +92,6 @@ protected:
     {
         SetSDMessageHook({});
         TDlgDQOptionen::SetTextFunctionDialog({});
-        SDInfo().Trennen();
-        LayoutGeaendert = false;
     }
     QStringList Shown;
     int32_t Answer = 0;
@@ -147,7 +150,7 @@ TEST_F(DQOptionen, TextFunctionEditedThroughTheDialog)
         SDInfo().SetCompFldIdx(1, 1);
         SDInfo().SetCompPart(1, QString::fromUtf8(c.Before));
         SDInfo().SetUseFilter(true);
-        TDlgDQOptionen d;
+        TDlgDQOptionen d(Dokument.SDInfo());
         TDlgDQOptionen::TRow& row = d.Rows[0];
         ASSERT_FALSE(row.BtnPart->isHidden());
         row.EdtPart->setCursorPosition(c.Caret);
@@ -186,7 +189,7 @@ TEST_F(DQOptionen, StoresWhatTheRowsAndKeysShow)
          },
          [](const TSeriendruckInfo& s) {
              EXPECT_EQ(s.SortType1(), sdst_Desc);
-             TDlgDQOptionen again;
+             TDlgDQOptionen again(SDInfo());
              EXPECT_TRUE(again.RBSortDesc1->isChecked());
              EXPECT_EQ(again.CBSort1->currentIndex(), 2);
              EXPECT_TRUE(again.GBSort2->isEnabled());
@@ -279,7 +282,7 @@ TEST_F(DQOptionen, StoresWhatTheRowsAndKeysShow)
         if (c.Before)
             c.Before(sd);
         {
-            TDlgDQOptionen d;
+            TDlgDQOptionen d(Dokument.SDInfo());
             c.Act(d);
             d.BtnOK->click();
             EXPECT_EQ(d.result(), QDialog::Accepted);
@@ -307,7 +310,7 @@ TEST_F(DQOptionen, OpenAndAcceptLeavesTheSettingsRecordAsItWas)
     sd.SetSortType1(sdst_Desc);
     sd.GetFilteredRecords();
     const QByteArray before = Settings();
-    TDlgDQOptionen d;
+    TDlgDQOptionen d(Dokument.SDInfo());
     EXPECT_TRUE(d.Rows[0].BtnCaseIgnore->isChecked());
     EXPECT_EQ(d.Rows[0].BtnCaseIgnore->property("ImageIndex").toInt(), 418);
     EXPECT_EQ(d.Rows[1].BtnCaseIgnore->property("ImageIndex").toInt(), 417);
@@ -329,7 +332,7 @@ TEST_F(DQOptionen, NoRecordPassingWarnsNoKeepsOpenAndDiscardRestores)
     sd.SetFilteredNo(4);
     const QByteArray before = Settings();
     Answer = 1;
-    TDlgDQOptionen d;
+    TDlgDQOptionen d(Dokument.SDInfo());
     d.show();
     TickFilter(d);
     Choose(d.Rows[0].CBFeld, 2);
@@ -351,7 +354,7 @@ TEST_F(DQOptionen, NoRecordPassingWarnsNoKeepsOpenAndDiscardRestores)
 
 TEST_F(DQOptionen, ValueFieldFindsAutoTextCodesAndPartFieldTakesNoTyping)
 {
-    TDlgDQOptionen d;
+    TDlgDQOptionen d(Dokument.SDInfo());
     d.show();
     TickFilter(d);
     Choose(d.Rows[0].CBFeld, 1);
@@ -397,7 +400,7 @@ TEST_F(DQOptionen, TheFieldContentsGridShowsAndEditsEachFieldsParts)
     Ort->FPraefix = QStringLiteral("<");
     Ort->FTextteil = QStringLiteral("{A}");
     Ort->FSuffix = QStringLiteral(">");
-    TDlgDQOptionen d;
+    TDlgDQOptionen d(Dokument.SDInfo());
     TInputGrid* G = d.IGFeldInhalte;
     ASSERT_NE(G, nullptr);
     EXPECT_EQ(G->RowCount(), 3);
@@ -440,7 +443,7 @@ TEST_F(DQOptionen, TheFieldContentsFunctionButtonEditsTheFunctionUnderTheCaret)
         return true;
     });
     SDInfo().GetFieldInfo(1)->FTextteil = QStringLiteral("{A|B}");
-    TDlgDQOptionen d;
+    TDlgDQOptionen d(Dokument.SDInfo());
     TInputGrid* G = d.IGFeldInhalte;
     const std::unique_ptr<TInputGrid> Eigen = ShowAlone(d);
     ASSERT_TRUE(QTest::qWaitForWindowActive(G));

@@ -6,6 +6,7 @@
 #include "foundation/Filer.h"
 #include "foundation/widgets/MyListView.h"
 #include "foundation/StringList.h"
+#include "graphics/PaintContext.h"
 #include "variables/Ausdruck.h"
 #include "variables/AutoText.h"
 #include "variables/ProgFunktionen.h"
@@ -553,6 +554,58 @@ TEST_F(Variablen, DataFieldNumbers)
             EXPECT_EQ(v, f.Zahl) << f.Wert;
         }
     }
+}
+
+// A paint context alone decides what prompts, data fields and the expressions over them show:
+// the program stays outside a print run and its data source at the first record.
+TEST_F(Variablen, EvaluateForTheirPaintContext)
+{
+    TQorSeriendruckInfo& Sd = Dokument.SDInfo();
+    Sd.CreateNewFields({QStringLiteral("Name")});
+    for (const char* N : {"Anna", "Bert", "Carl"}) {
+        Sd.Append();
+        Sd.SetFieldValue(Sd.RecordCount() - 1, 0, QString::fromUtf8(N));
+    }
+    Sd.GetFilteredRecords();
+    Sd.SetFilteredNo(0);
+    Sd.SetEditMode(false);
+    auto* Frage = Neu<TVarAbfrageText>("Frage");
+    Frage->SetAktText(QStringLiteral("Ja"));
+    Frage->SetPlatzhalter(QStringLiteral("P"));
+    auto* Menge = Neu<TVarAbfrageZahl>("Menge");
+    Menge->SetAktWert(3);
+    Menge->SetPlatzhalter(7);
+    auto* D = Neu<TVarDatenfeld>("D");
+    D->SetFeldname(QStringLiteral("Name"));
+    TVarBasis* F = Formel("F", "$Frage| $D");
+    auto* N = static_cast<TVarAusdruckNum*>(
+        VarListe().Add(std::make_unique<TVarAusdruckNum>(QStringLiteral("N"), QStringLiteral("$Menge*2"))));
+
+    TPaintContext Entwurf;
+    TPaintContext Druck;
+    Druck.IsPrinting = true;
+    Druck.EditMode = false;
+    Druck.Satz = 2;
+    Druck.Document = &Dokument;
+    struct TFall
+    {
+        const char* Titel;
+        const TPaintContext& Kontext;
+        const char* Text;
+    };
+    const TFall Faelle[] = {
+        {"design view", Entwurf, "P|Anna|P Anna|14"},
+        {"printing record 2", Druck, "Ja|Carl|Ja Carl|6"},
+        {"design view again", Entwurf, "P|Anna|P Anna|14"},
+    };
+    for (const TFall& f : Faelle) {
+        F->SetAktuell(false);
+        N->SetAktuell(false);
+        EXPECT_EQ(ExpandAutoTextSafe(QStringLiteral("{$Frage}|{$D}|{$F}|{$N}"), f.Kontext), QString::fromUtf8(f.Text))
+            << f.Titel;
+    }
+    EXPECT_FALSE(IsPrinting);
+    EXPECT_EQ(Sd.GetFilteredNo(), 0);
 }
 
 TEST_F(Variablen, DataFieldValues)

@@ -14,6 +14,8 @@ extern "C" {
 #include <libwmf/svg.h>
 }
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -25,6 +27,63 @@ extern "C" {
 namespace gdip {
 
 namespace {
+
+// The converters' libraries are opened on the first metafile: a process that reads none does not
+// load them and what they stand on.
+template <typename F>
+bool ResolveMeta(void* Lib, const char* Name, F& Entry)
+{
+    Entry = reinterpret_cast<F>(dlsym(Lib, Name));
+    return Entry != nullptr;
+}
+
+struct TEmfApi
+{
+    int (*Convert)(char*, size_t, char**, size_t*, generatorOptions*) = nullptr;
+    bool Loaded = false;
+};
+
+const TEmfApi& EmfApi()
+{
+    static const TEmfApi api = [] {
+        TEmfApi a;
+        if (void* lib = dlopen("libemf2svg.so.1", RTLD_NOW | RTLD_LOCAL))
+            a.Loaded = ResolveMeta(lib, "emf2svg", a.Convert);
+        return a;
+    }();
+    return api;
+}
+
+struct TWmfApi
+{
+    wmf_error_t (*ApiCreate)(wmfAPI**, unsigned long, wmfAPI_Options*) = nullptr;
+    wmf_error_t (*ApiDestroy)(wmfAPI*) = nullptr;
+    wmf_error_t (*MemOpen)(wmfAPI*, unsigned char*, long) = nullptr;
+    wmf_error_t (*MemClose)(wmfAPI*) = nullptr;
+    wmf_error_t (*Scan)(wmfAPI*, unsigned long, wmfD_Rect*) = nullptr;
+    wmf_error_t (*Play)(wmfAPI*, unsigned long, wmfD_Rect*) = nullptr;
+    wmfStream* (*StreamCreate)(wmfAPI*, FILE*) = nullptr;
+    void (*StreamDestroy)(wmfAPI*, wmfStream*, char**, unsigned long*) = nullptr;
+    void (*SvgFunction)(wmfAPI*) = nullptr;
+    bool Loaded = false;
+};
+
+const TWmfApi& WmfApi()
+{
+    static const TWmfApi api = [] {
+        TWmfApi a;
+        if (void* lib = dlopen("libwmf-0.2.so.7", RTLD_NOW | RTLD_LOCAL))
+            a.Loaded = ResolveMeta(lib, "wmf_api_create", a.ApiCreate) &&
+                       ResolveMeta(lib, "wmf_api_destroy", a.ApiDestroy) &&
+                       ResolveMeta(lib, "wmf_mem_open", a.MemOpen) && ResolveMeta(lib, "wmf_mem_close", a.MemClose) &&
+                       ResolveMeta(lib, "wmf_scan", a.Scan) && ResolveMeta(lib, "wmf_play", a.Play) &&
+                       ResolveMeta(lib, "wmf_stream_create", a.StreamCreate) &&
+                       ResolveMeta(lib, "wmf_stream_destroy", a.StreamDestroy) &&
+                       ResolveMeta(lib, "wmf_svg_function", a.SvgFunction);
+        return a;
+    }();
+    return api;
+}
 
 constexpr uint32_t EmrHeader = 1;
 constexpr uint32_t EmrEof = 14;
@@ -471,8 +530,11 @@ TStatus EmfToSvg(const QByteArray& bytes, const TMetafileHeader& h, QByteArray& 
     options.imgHeight = h.Height;
     char* out = nullptr;
     size_t outLength = 0;
+    const TEmfApi& api = EmfApi();
+    if (!api.Loaded)
+        return GenericError;
     QByteArray copy = bytes; // the converter takes a mutable buffer
-    const int ok = emf2svg(copy.data(), size_t(copy.size()), &out, &outLength, &options);
+    const int ok = api.Convert(copy.data(), size_t(copy.size()), &out, &outLength, &options);
     if (out) {
         svg = QByteArray(out, qsizetype(outLength));
         std::free(out);
@@ -568,15 +630,18 @@ bool WmfSizesTrue(QByteArray& b, qsizetype start)
 
 TStatus WmfToSvg(const QByteArray& bytes, const TMetafileHeader& h, QByteArray& svg)
 {
+    const TWmfApi& lib = WmfApi();
+    if (!lib.Loaded)
+        return GenericError;
     wmfAPI* api = nullptr;
     wmfAPI_Options options{};
-    options.function = wmf_svg_function;
+    options.function = lib.SvgFunction;
     options.font.ps = WmfFontMap();
     const unsigned long flags =
         WMF_OPT_FUNCTION | WMF_OPT_FONTMAP | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
-    if (wmf_api_create(&api, flags, &options) != wmf_E_None) {
+    if (lib.ApiCreate(&api, flags, &options) != wmf_E_None) {
         if (api)
-            wmf_api_destroy(api);
+            lib.ApiDestroy(api);
         return GenericError;
     }
     QByteArray copy = bytes;
@@ -584,10 +649,10 @@ TStatus WmfToSvg(const QByteArray& bytes, const TMetafileHeader& h, QByteArray& 
         return GenericError;
     TStatus status = GenericError;
     wmfD_Rect bbox{};
-    if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(copy.data()), long(copy.size())) == wmf_E_None &&
-        wmf_scan(api, 0, &bbox) == wmf_E_None) {
+    if (lib.MemOpen(api, reinterpret_cast<unsigned char*>(copy.data()), long(copy.size())) == wmf_E_None &&
+        lib.Scan(api, 0, &bbox) == wmf_E_None) {
         wmf_svg_t* ddata = WMF_SVG_GetData(api);
-        ddata->out = wmf_stream_create(api, nullptr);
+        ddata->out = lib.StreamCreate(api, nullptr);
         ddata->Description = nullptr;
         ddata->bbox = bbox;
         // the whole frame, not just what is drawn, in the player's points (without a
@@ -598,19 +663,19 @@ TStatus WmfToSvg(const QByteArray& bytes, const TMetafileHeader& h, QByteArray& 
         ddata->width = unsigned(h.Width);
         ddata->height = unsigned(h.Height);
         ddata->flags |= WMF_SVG_INLINE_IMAGES;
-        const wmf_error_t played = wmf_play(api, 0, &bbox);
+        const wmf_error_t played = lib.Play(api, 0, &bbox);
         char* out = nullptr;
         unsigned long outLength = 0;
         if (ddata->out)
-            wmf_stream_destroy(api, ddata->out, &out, &outLength);
+            lib.StreamDestroy(api, ddata->out, &out, &outLength);
         if (played == wmf_E_None && out && outLength > 0) {
             svg = QByteArray(out, qsizetype(outLength));
             status = Ok;
         }
         // out belongs to the API's memory and goes with it
-        wmf_mem_close(api);
+        lib.MemClose(api);
     }
-    wmf_api_destroy(api);
+    lib.ApiDestroy(api);
     return status;
 }
 

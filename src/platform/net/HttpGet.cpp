@@ -4,7 +4,11 @@
 #include <QtNetwork/QHostAddress>
 #include <QtCore/QUrl>
 
+// Types and constants only: the library is opened on the first transfer.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <mutex>
@@ -13,10 +17,45 @@ namespace net {
 
 namespace {
 
-void GlobalInitOnce()
+// The client library's entry points, looked up once; a process that never transfers does not
+// load the library and its TLS chain.
+struct TCurlApi
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    CURLcode (*GlobalInit)(long) = nullptr;
+    CURL* (*EasyInit)() = nullptr;
+    CURLcode (*EasySetopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*EasyPerform)(CURL*) = nullptr;
+    CURLcode (*EasyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
+    void (*EasyCleanup)(CURL*) = nullptr;
+    const char* (*EasyStrerror)(CURLcode) = nullptr;
+    bool Loaded = false;
+};
+
+template <typename F>
+bool Resolve(void* Lib, const char* Name, F& Entry)
+{
+    Entry = reinterpret_cast<F>(dlsym(Lib, Name));
+    return Entry != nullptr;
+}
+
+const TCurlApi& CurlApi()
+{
+    static const TCurlApi api = [] {
+        TCurlApi a;
+        void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!lib)
+            return a;
+        a.Loaded = Resolve(lib, "curl_global_init", a.GlobalInit) && Resolve(lib, "curl_easy_init", a.EasyInit) &&
+                   Resolve(lib, "curl_easy_setopt", a.EasySetopt) &&
+                   Resolve(lib, "curl_easy_perform", a.EasyPerform) &&
+                   Resolve(lib, "curl_easy_getinfo", a.EasyGetinfo) &&
+                   Resolve(lib, "curl_easy_cleanup", a.EasyCleanup) &&
+                   Resolve(lib, "curl_easy_strerror", a.EasyStrerror);
+        if (a.Loaded)
+            a.GlobalInit(CURL_GLOBAL_DEFAULT);
+        return a;
+    }();
+    return api;
 }
 
 bool IsLoopbackHost(const QString& Host)
@@ -102,8 +141,8 @@ TGetResult HttpGet(const TGetRequest& Request)
         result.ErrorText = QStringLiteral("Adresse nicht zulässig: ") + Request.Url;
         return result;
     }
-    GlobalInitOnce();
-    CURL* curl = curl_easy_init();
+    const TCurlApi& api = CurlApi();
+    CURL* curl = api.Loaded ? api.EasyInit() : nullptr;
     if (!curl) {
         result.Error = geOther;
         result.ErrorText = QStringLiteral("HTTP-Client nicht verfügbar");
@@ -116,38 +155,38 @@ TGetResult HttpGet(const TGetRequest& Request)
     transfer.SinceBytes.start();
     char errorBuffer[CURL_ERROR_SIZE] = {};
     const QByteArray url = Request.Url.toUtf8();
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    api.EasySetopt(curl, CURLOPT_URL, url.constData());
+    api.EasySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    api.EasySetopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    api.EasySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api.EasySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    api.EasySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     // No proxy from the environment: the address checked above is the one connected to.
-    curl_easy_setopt(curl, CURLOPT_PROXY, "");
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(std::max(1, Request.ConnectTimeoutMs)));
+    api.EasySetopt(curl, CURLOPT_PROXY, "");
+    api.EasySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(std::max(1, Request.ConnectTimeoutMs)));
     // Less than one byte a second over the stall time ends the transfer.
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(std::max(1, (Request.StallTimeoutMs + 999) / 1000)));
+    api.EasySetopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    api.EasySetopt(curl, CURLOPT_LOW_SPEED_TIME, long(std::max(1, (Request.StallTimeoutMs + 999) / 1000)));
     if (Request.DeadlineMs > 0)
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(Request.DeadlineMs));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, TransferProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "identity");
+        api.EasySetopt(curl, CURLOPT_TIMEOUT_MS, long(Request.DeadlineMs));
+    api.EasySetopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
+    api.EasySetopt(curl, CURLOPT_WRITEDATA, &transfer);
+    api.EasySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    api.EasySetopt(curl, CURLOPT_XFERINFOFUNCTION, TransferProgress);
+    api.EasySetopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    api.EasySetopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    api.EasySetopt(curl, CURLOPT_ACCEPT_ENCODING, "identity");
     if (Request.MaxBytes > 0)
-        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(Request.MaxBytes));
+        api.EasySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(Request.MaxBytes));
 
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = api.EasyPerform(curl);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    api.EasyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     char* location = nullptr;
-    curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location);
+    api.EasyGetinfo(curl, CURLINFO_REDIRECT_URL, &location);
     if (location)
         result.Location = QString::fromUtf8(location);
-    curl_easy_cleanup(curl);
+    api.EasyCleanup(curl);
 
     if (transfer.TooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         result.Error = geTooLarge;
@@ -163,7 +202,7 @@ TGetResult HttpGet(const TGetRequest& Request)
                                code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CONNECT_ERROR
                            ? geConnect
                            : geOther;
-        result.ErrorText = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
+        result.ErrorText = QString::fromUtf8(errorBuffer[0] ? errorBuffer : api.EasyStrerror(code));
     }
     if (result.Error != geNone) {
         result.Body.clear();

@@ -124,7 +124,7 @@ TDlgDQListe::TDlgDQListe(QWidget* Parent) : QDialog(Parent)
         UpdateCounts();
     };
     BtnOptionen->OnClick = [this](QObject*) {
-        if (TDlgDQOptionen::Execute(this)) {
+        if (TDlgDQOptionen::Execute(SDInfo(), this)) {
             BtnUseFilter->SetDown(SDInfo().UseFilter());
             UpdateCounts();
         }

@@ -181,7 +181,7 @@ struct TDlgDQOptionen::TSettings
 
 // ---------------------------------------------------------------- form
 
-TDlgDQOptionen::TDlgDQOptionen(QWidget* Parent) : QDialog(Parent)
+TDlgDQOptionen::TDlgDQOptionen(TSeriendruckInfo& SD, QWidget* Parent) : QDialog(Parent), FSD(SD)
 {
     setObjectName(QStringLiteral("DlgDQOptionen"));
     setWindowTitle(QStringLiteral("Seriendruck-Optionen"));
@@ -229,7 +229,7 @@ TDlgDQOptionen::TDlgDQOptionen(QWidget* Parent) : QDialog(Parent)
 
     FillBoxes();
     FOpened = std::make_unique<TSettings>();
-    FOpened->Take(SDInfo());
+    FOpened->Take(FSD);
     Load();
     PageControl1->setCurrentWidget(TSFilter);
     PageControl1Change();
@@ -242,9 +242,9 @@ void TDlgDQOptionen::SetTextFunctionDialog(TTextFunctionDialog Dialog)
     TextFunctionDialog() = std::move(Dialog);
 }
 
-bool TDlgDQOptionen::Execute(QWidget* Parent)
+bool TDlgDQOptionen::Execute(TSeriendruckInfo& SD, QWidget* Parent)
 {
-    TDlgDQOptionen form(Parent);
+    TDlgDQOptionen form(SD, Parent);
     return form.exec() == QDialog::Accepted;
 }
 
@@ -383,7 +383,7 @@ void TDlgDQOptionen::BuildSortPage()
 
 void TDlgDQOptionen::FillBoxes()
 {
-    const TSeriendruckInfo& sd = SDInfo();
+    const TSeriendruckInfo& sd = FSD;
     QStringList names{QString()};
     for (int32_t i = 0; i < sd.FieldCount(); ++i)
         names << sd.GetFieldName(i);
@@ -501,7 +501,7 @@ void TDlgDQOptionen::EditPartFunction(int32_t K)
     FindPartFunction(K);
     QString text = r.EdtPart->text();
     int32_t caret = -1;
-    if (EditTextFunction(SDInfo().GetValue(r.CBFeld->currentIndex() - 1), text, r.InsPos, r.PartParam, caret)) {
+    if (EditTextFunction(FSD.GetValue(r.CBFeld->currentIndex() - 1), text, r.InsPos, r.PartParam, caret)) {
         r.EdtPart->setText(text);
         if (caret >= 0)
             r.EdtPart->setCursorPosition(caret);
@@ -632,7 +632,7 @@ void TDlgDQOptionen::CBSort2Change()
 
 void TDlgDQOptionen::Load()
 {
-    const TSeriendruckInfo& sd = SDInfo();
+    const TSeriendruckInfo& sd = FSD;
     FLoading = true;
     for (int32_t k = 0; k < 5; ++k)
         DisableRow(k);
@@ -682,7 +682,7 @@ void TDlgDQOptionen::Load()
 
 void TDlgDQOptionen::Store()
 {
-    TSeriendruckInfo& sd = SDInfo();
+    TSeriendruckInfo& sd = FSD;
     const int32_t first = Rows[0].CBFeld->currentIndex() - 1;
     sd.SetCompFldIdx(1, first);
     auto condition = [&](int32_t k) {
@@ -730,7 +730,7 @@ void TDlgDQOptionen::Store()
 
 void TDlgDQOptionen::BtnOKClick()
 {
-    TSeriendruckInfo& sd = SDInfo();
+    TSeriendruckInfo& sd = FSD;
     sd.SetRecordNo(sd.GetFiltered(sd.GetFilteredNo()));
     Store();
     FStored = true;
@@ -746,7 +746,7 @@ void TDlgDQOptionen::reject()
 {
     // settings stored by an answered warning go back to those the dialog opened with
     if (FStored) {
-        FOpened->Put(SDInfo());
+        FOpened->Put(FSD);
         FStored = false;
     }
     QDialog::reject();

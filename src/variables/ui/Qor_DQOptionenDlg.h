@@ -23,6 +23,7 @@ class QWidget;
 class TErrorEdit;
 class TPelCheckPanel;
 class TInputGrid;
+class TSeriendruckInfo;
 
 // The text function under the caret of a text-part editor: the 1-based position of the "{" or
 // "|" that opens it, and its text (empty: none).
@@ -35,11 +36,12 @@ QString ApplyTextFunction(const QString& Text, int32_t Pos, const QString& Old, 
 class TDlgDQOptionen : public QDialog
 {
 public:
-    explicit TDlgDQOptionen(QWidget* Parent = nullptr);
+    // The options of that data source.
+    explicit TDlgDQOptionen(TSeriendruckInfo& SD, QWidget* Parent = nullptr);
     ~TDlgDQOptionen() override;
 
     // True when closed with "Übernehmen".
-    static bool Execute(QWidget* Parent = nullptr);
+    static bool Execute(TSeriendruckInfo& SD, QWidget* Parent = nullptr);
 
     // The text-function dialog: gets the preview expression and the function under the caret,
     // returns the new function text; false when cancelled. Unset: the text-part buttons are hidden.
@@ -102,6 +104,8 @@ private:
     // Index into the button (text-function and case buttons: the menu pictures) and its picture.
     static void ShowPicture(QToolButton* Btn, int32_t Index, bool Button);
     struct TSettings;
+
+    TSeriendruckInfo& FSD;
 
     void BuildFilterPage();
     void BuildSortPage();
