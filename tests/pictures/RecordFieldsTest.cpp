@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "barcodes/Qor_Feld2DBarcode.h"
 #include "barcodes/Qor_FeldStrichcode.h"
+#include "document/FeldVarText.h"
 #include "document/Fuehrungslinien.h"
 #include "document/Gitter.h"
 #include "fields/RahmenLinie.h"
@@ -22,6 +23,7 @@
 #include "pictures/BildFilterKinds.h"
 #include "shapes/GdiPExtDraw.h"
 #include "text/SchriftInfo.h"
+#include "text/MyFormText.h"
 #include "text/TextInfo.h"
 #include "tables/FeldTabelle.h"
 #include "variables/VarFelder.h"
@@ -798,13 +800,14 @@ struct TLinesCase : TPlainCase<TFuehrungslinien>
 
 } // namespace
 
-TEST(RecordFieldsTest, PageAndDrawingRecordsReadBackWhatTheyWrote)
+TEST(RecordFieldsTest, DocumentAndDrawingRecordsReadBackWhatTheyWrote)
 {
     const TRecordCase cases[] = {
         With<TGitter, TPlainCase<TGitter>>("TGitter"),
         With<TLineStyle, TPlainCase<TLineStyle>>("TLineStyle"),
         With<TFuehrungslinie, TPlainCase<TFuehrungslinie>>("TFuehrungslinie"),
         With<TFuehrungslinien, TLinesCase>("TFuehrungslinien"),
+        With<TFeldVarText, TFeldCase<TFeldVarText>>("TFeldVarText"),
     };
     for (const TRecordCase& c : cases) {
         SCOPED_TRACE(c.Name);
