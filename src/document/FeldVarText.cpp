@@ -102,11 +102,7 @@ void TFeldVarText::InitFormText()
 
 void TFeldVarText::CopyFormTextValues(const TFeldVarText* Source)
 {
-    FFontInfo->Assign(*Source->FFontInfo);
-    FVarText->Assign(Source->FVarText.get());
-    FUseParentFont = Source->FUseParentFont;
-    FAbstand = Source->FAbstand;
-    FAlignmentV = Source->FAlignmentV;
+    AssignFields(*this, *Source);
 }
 
 void TFeldVarText::CopyValues(const TFeldBasis* Source)
@@ -236,22 +232,29 @@ void TFeldVarText::_Write(TWriter* Writer)
     Writer->WriteBoolean(true);
     Writer->WriteInteger(kVarTextTag);
     TFeldFlaeche::_Write(Writer);
-    FFontInfo->Write(Writer);
-    Writer->WriteBoolean(FUseParentFont);
-    Writer->WriteFloat(double(FAbstand));
-    Writer->WriteInteger(FAlignmentV);
-    FVarText->Write(Writer);
+    WriteFields(*this, *Writer);
 }
 
 void TFeldVarText::_Read(TReader* Reader)
 {
     TFeldFlaeche::_Read(Reader);
-    FFontInfo->Read(Reader);
-    FUseParentFont = Reader->ReadBoolean();
-    const double d = Reader->ReadFloat();
-    FAbstand = std::isfinite(d) && std::abs(d) < 1e7 ? float(d) : 0.0f;
-    const int32_t v = Reader->ReadInteger();
-    FAlignmentV = v >= 0 && v <= 2 ? v : 0;
-    FVarText->Read(Reader);
+    ReadFields(*this, *Reader, Reader->FileVersion());
     FreeShowBitmap();
+}
+
+void TFeldVarText::TFormTextRecord::Copy(std::unique_ptr<TMyFormText>& Target,
+                                         const std::unique_ptr<TMyFormText>& Source) const
+{
+    Target->Assign(Source.get());
+}
+
+void TFeldVarText::TDistance::Read(TReader& Reader, float& Field) const
+{
+    const double d = Reader.ReadFloat();
+    Field = std::isfinite(d) && std::abs(d) < 1e7 ? float(d) : 0.0f;
+}
+
+void TFeldVarText::TDistance::Write(TWriter& Writer, float Field) const
+{
+    Writer.WriteFloat(double(Field));
 }

@@ -4,6 +4,7 @@
 // show the current record's values and whose functions show their AutoText values.
 
 #include "document/FeldFlaeche.h"
+#include "foundation/RecordFields.h"
 
 #include <QtCore/QString>
 
@@ -31,6 +32,28 @@ public:
     void _Read(TReader* Reader) override;
     void _Write(TWriter* Writer) override;
     void CopyValues(const TFeldBasis* Source) override;
+
+    // The formatted text, copied by pointer.
+    struct TFormTextRecord : recordfields::TAsOwnedRecord
+    {
+        void Copy(std::unique_ptr<TMyFormText>& Target, const std::unique_ptr<TMyFormText>& Source) const;
+    };
+    // A distance stored as a Float; not finite or beyond 1e7 in size reads as 0.
+    struct TDistance
+    {
+        void Read(TReader& Reader, float& Field) const;
+        void Write(TWriter& Writer, float Field) const;
+    };
+
+    // The field's own section, after the filled field's.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TFeldVarText::FFontInfo, AsOwnedRecord);
+        v(&TFeldVarText::FUseParentFont);
+        v(&TFeldVarText::FAbstand, TDistance{});
+        v(&TFeldVarText::FAlignmentV, Ordinal(2, 0));
+        v(&TFeldVarText::FVarText, TFormTextRecord{});
+    }
     QString GetText(int32_t AufnNr, bool Edit) const override;
     bool IsSpecial() const override { return true; }
     void MoveTop(TShiftState Shift) override;

@@ -139,11 +139,8 @@ void TFuehrungslinie::Assign(const TFuehrungslinie& Source)
 
 void TFuehrungslinie::Read(TReader& Reader)
 {
-    FDrehPosX = float(Reader.ReadFiniteFloat());
-    FDrehPosY = float(Reader.ReadFiniteFloat());
-    SetDrehung(Reader.ReadFloat());
-    FSichtbar = Reader.ReadBoolean();
-    FEinfangen = Reader.ReadBoolean();
+    ReadFields(*this, Reader, Reader.FileVersion());
+    SetDrehung(FDrehung);
     FRgnLinie.reset();
     FRgnPunkt.reset();
 }
@@ -151,11 +148,17 @@ void TFuehrungslinie::Read(TReader& Reader)
 void TFuehrungslinie::Write(TWriter& Writer) const
 {
     Writer.WriteBoolean(true);
-    Writer.WriteFloat(FDrehPosX);
-    Writer.WriteFloat(FDrehPosY);
-    Writer.WriteFloat(FDrehung);
-    Writer.WriteBoolean(FSichtbar);
-    Writer.WriteBoolean(FEinfangen);
+    WriteFields(*this, Writer);
+}
+
+void TFuehrungslinie::TAngle::Read(TReader& Reader, float& Field) const
+{
+    Field = NormalizeDrehung(Reader.ReadFloat());
+}
+
+void TFuehrungslinie::TAngle::Write(TWriter& Writer, float Field) const
+{
+    Writer.WriteFloat(Field);
 }
 
 void TFuehrungslinie::SetDrehPos(const TGPPointF& Value)
@@ -504,13 +507,9 @@ void TFuehrungslinien::Assign(const TFuehrungslinien& Source)
     }
     if (aktID > 0)
         FAktLinie = FindLine(aktID);
-    FSichtbar = Source.FSichtbar;
-    SetFarbe(Source.FFarbe);
-    SetAktFarbe(Source.FAktFarbe);
-    SetBerFarbe(Source.FBerFarbe);
-    FFangDelta = Source.FFangDelta;
-    FEinfangen = Source.FEinfangen;
-    FObjRastPunkt = Source.FObjRastPunkt;
+    const ARGB aktFarbe = FAktFarbe;
+    AssignFields(*this, Source);
+    ApplyFarben(aktFarbe);
 }
 
 void TFuehrungslinien::Clear()
@@ -534,26 +533,17 @@ void TFuehrungslinien::Read(TReader& Reader)
     FAktLinie = nullptr;
     FTouchedDLine = FTouchedHLine = FTouchedVLine = nullptr;
     FLinien.Clear();
-    FSichtbar = Reader.ReadBoolean();
-    SetFarbe(ARGB(Reader.ReadInt64()));
-    SetAktFarbe(ARGB(Reader.ReadInt64()));
-    SetBerFarbe(Reader.FileVersion() >= 32 ? ARGB(Reader.ReadInt64()) : DefaultBerFarbe);
-    FFangDelta = float(Reader.ReadFiniteFloat());
-    FEinfangen = Reader.ReadBoolean();
-    FObjRastPunkt = Reader.ReadBoolean();
+    const ARGB aktFarbe = FAktFarbe;
+    FBerFarbe = DefaultBerFarbe;
+    ReadFields(*this, Reader, Reader.FileVersion());
+    ApplyFarben(aktFarbe);
     while (Reader.ReadBoolean())
         AddLinie(std::make_unique<TFuehrungslinie>(this, Reader), false);
 }
 
 void TFuehrungslinien::Write(TWriter& Writer) const
 {
-    Writer.WriteBoolean(FSichtbar);
-    Writer.WriteInteger(FFarbe);
-    Writer.WriteInteger(FAktFarbe);
-    Writer.WriteInteger(FBerFarbe);
-    Writer.WriteFloat(FFangDelta);
-    Writer.WriteBoolean(FEinfangen);
-    Writer.WriteBoolean(FObjRastPunkt);
+    WriteFields(*this, Writer);
     for (int32_t i = 0; i < FLinien.Count(); ++i)
         FLinien.Items(i)->Write(Writer);
     Writer.WriteBoolean(false);
@@ -998,6 +988,15 @@ void TFuehrungslinien::SetBerFarbe(ARGB Value)
         return;
     FBerFarbe = Value;
     FTLinePen->SetColor(Value);
+}
+
+void TFuehrungslinien::ApplyFarben(ARGB AltAktFarbe)
+{
+    FLinePen->SetColor(FFarbe);
+    FALinePen->SetColor(FAktFarbe);
+    FTLinePen->SetColor(FBerFarbe);
+    if (FAktFarbe != AltAktFarbe)
+        FDrehPunkt.reset();
 }
 
 void TFuehrungslinien::SetSichtbar(bool Value)

@@ -5,6 +5,7 @@
 
 #include "document/FeldBasis.h"
 #include "foundation/ObjPool.h"
+#include "foundation/RecordFields.h"
 #include "graphics/Typen.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 #include "platform/win/WinTypes.h"
@@ -48,6 +49,22 @@ public:
     void Read(TReader& Reader);
     // True, then the values.
     void Write(TWriter& Writer) const;
+
+    // An angle stored as a Float, folded into -45..135 as it is read.
+    struct TAngle
+    {
+        void Read(TReader& Reader, float& Field) const;
+        void Write(TWriter& Writer, float Field) const;
+    };
+
+    template <class V> static void Fields(V& v)
+    {
+        v(&TFuehrungslinie::FDrehPosX, AsCoordinate);
+        v(&TFuehrungslinie::FDrehPosY, AsCoordinate);
+        v(&TFuehrungslinie::FDrehung, TAngle{});
+        v(&TFuehrungslinie::FSichtbar);
+        v(&TFuehrungslinie::FEinfangen);
+    }
 
     void UpdatePosition(const TGPRectF& OutRect);
     void CreateRgnCatch(const TGPRectF& OutRect, float Delta);
@@ -138,6 +155,18 @@ public:
     void Read(TReader& Reader);
     void Write(TWriter& Writer) const;
 
+    // The values before the lines; a file before version 32 has the default touched-line colour.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TFuehrungslinien::FSichtbar);
+        v(&TFuehrungslinien::FFarbe);
+        v(&TFuehrungslinien::FAktFarbe);
+        v.Since(32, &TFuehrungslinien::FBerFarbe);
+        v(&TFuehrungslinien::FFangDelta, AsCoordinate);
+        v(&TFuehrungslinien::FEinfangen);
+        v(&TFuehrungslinien::FObjRastPunkt);
+    }
+
     TFuehrungslinie* AddLinie(std::unique_ptr<TFuehrungslinie> Linie, bool NewID);
     TFuehrungslinie* AddActiveLine(std::unique_ptr<TFuehrungslinie> Linie, bool NewID);
     TFuehrungslinie* ActivateLine(int32_t ID);
@@ -207,6 +236,8 @@ private:
     int32_t NewID() const;
     void Repaint() const;
     void SizePens();
+    // The pens in the colours held; the marker drawn anew when the active colour is not AltAktFarbe.
+    void ApplyFarben(ARGB AltAktFarbe);
     // Forgets the references to a line that is about to go.
     void Forget(const TFuehrungslinie* Linie);
     void DragPoint(float X, float Y);

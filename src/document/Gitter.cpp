@@ -5,6 +5,7 @@
 #include "document/DesignWindow.h"
 #include "document/LayoutBereich.h"
 #include "foundation/ProgGlobals.h"
+#include "foundation/RecordFields.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusPen.h"
 
@@ -12,9 +13,6 @@
 
 namespace {
 
-// The grid dialog's smallest spacing (1 mm) and raster (0.1 mm).
-constexpr float MinGitter = 10;
-constexpr float MinRaster = 1;
 constexpr float DefaultGitter = 50;
 constexpr double MaxLines = 100000;
 
@@ -80,19 +78,7 @@ void TGitter::Clear()
 
 void TGitter::Assign(const TGitter& Source)
 {
-    FGitterX = Source.FGitterX;
-    FGitterY = Source.FGitterY;
-    FGVersatzX = Source.FGVersatzX;
-    FGVersatzY = Source.FGVersatzY;
-    FSichtbar = Source.FSichtbar;
-    FEinfangen = Source.FEinfangen;
-    FFangDeltaX = Source.FFangDeltaX;
-    FFangDeltaY = Source.FFangDeltaY;
-    FRasterX = Source.FRasterX;
-    FRasterY = Source.FRasterY;
-    FRVersatzX = Source.FRVersatzX;
-    FRVersatzY = Source.FRVersatzY;
-    FEinrasten = Source.FEinrasten;
+    AssignFields(*this, Source);
 }
 
 std::unique_ptr<TGitter> TGitter::Clone() const
@@ -104,36 +90,22 @@ std::unique_ptr<TGitter> TGitter::Clone() const
 
 void TGitter::Read(TReader& Reader)
 {
-    FGitterX = ReadSpacing(Reader, MinGitter);
-    FGitterY = ReadSpacing(Reader, MinGitter);
-    FGVersatzX = float(Reader.ReadFloat());
-    FGVersatzY = float(Reader.ReadFloat());
-    FSichtbar = Reader.ReadBoolean();
-    FEinfangen = Reader.ReadBoolean();
-    FFangDeltaX = float(Reader.ReadFloat());
-    FFangDeltaY = float(Reader.ReadFloat());
-    FRasterX = ReadSpacing(Reader, MinRaster);
-    FRasterY = ReadSpacing(Reader, MinRaster);
-    FRVersatzX = float(Reader.ReadFloat());
-    FRVersatzY = float(Reader.ReadFloat());
-    FEinrasten = Reader.ReadBoolean();
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TGitter::Write(TWriter& Writer) const
 {
-    Writer.WriteFloat(FGitterX);
-    Writer.WriteFloat(FGitterY);
-    Writer.WriteFloat(FGVersatzX);
-    Writer.WriteFloat(FGVersatzY);
-    Writer.WriteBoolean(FSichtbar);
-    Writer.WriteBoolean(FEinfangen);
-    Writer.WriteFloat(FFangDeltaX);
-    Writer.WriteFloat(FFangDeltaY);
-    Writer.WriteFloat(FRasterX);
-    Writer.WriteFloat(FRasterY);
-    Writer.WriteFloat(FRVersatzX);
-    Writer.WriteFloat(FRVersatzY);
-    Writer.WriteBoolean(FEinrasten);
+    WriteFields(*this, Writer);
+}
+
+void TGitter::TSpacing::Read(TReader& Reader, float& Field) const
+{
+    Field = ReadSpacing(Reader, Minimum);
+}
+
+void TGitter::TSpacing::Write(TWriter& Writer, float Field) const
+{
+    Writer.WriteFloat(Field);
 }
 
 // ---------------------------------------------------------------- drawing

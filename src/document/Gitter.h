@@ -35,6 +35,32 @@ public:
     void Read(TReader& Reader);
     void Write(TWriter& Writer) const;
 
+    // A spacing stored as a Float: below Minimum it takes Minimum, not finite 50.
+    struct TSpacing
+    {
+        float Minimum;
+        void Read(TReader& Reader, float& Field) const;
+        void Write(TWriter& Writer, float Field) const;
+    };
+
+    // The grid dialog's smallest spacing is 1 mm, its smallest raster 0.1 mm.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TGitter::FGitterX, TSpacing{10});
+        v(&TGitter::FGitterY, TSpacing{10});
+        v(&TGitter::FGVersatzX);
+        v(&TGitter::FGVersatzY);
+        v(&TGitter::FSichtbar);
+        v(&TGitter::FEinfangen);
+        v(&TGitter::FFangDeltaX);
+        v(&TGitter::FFangDeltaY);
+        v(&TGitter::FRasterX, TSpacing{1});
+        v(&TGitter::FRasterY, TSpacing{1});
+        v(&TGitter::FRVersatzX);
+        v(&TGitter::FRVersatzY);
+        v(&TGitter::FEinrasten);
+    }
+
     void DrawGitter(TMyGraphics* Graphics, const TDesignWindow* Preview) const;
     void DrawGitter(TMyGraphics* Graphics, const TDesignWindow* Preview, const TLayoutBereich* Bereich) const;
     // Lines through the field's snap point in the touch pen.

@@ -1,7 +1,6 @@
 #include "graphics/LineStyleBox.h"
 
 #include "foundation/Filer.h"
-#include "foundation/Exceptions.h"
 #include "graphics/GdiPExtPen.h"
 #include "graphics/GdiPStuff_Engine.h"
 
@@ -14,35 +13,24 @@ TLineStyle::TLineStyle(TReader& Reader) : TLineStyle(0, 0, edsSolid, false)
     Read(Reader);
 }
 
+static_assert(TLineStyle::LastStyle == edsDashLong25);
+
 void TLineStyle::Assign(const TLineStyle& Source)
 {
-    FUsed = Source.FUsed;
-    FColor = Source.FColor;
-    FWidth = Source.FWidth;
-    FStyle = Source.FStyle;
+    AssignFields(*this, Source);
 }
 
 void TLineStyle::Read(TReader& Reader)
 {
-    const bool used = Reader.ReadBoolean();
-    const auto color = static_cast<uint32_t>(Reader.ReadInt64());
-    const auto width = static_cast<float>(Reader.ReadFloat());
-    const int32_t style = Reader.ReadInteger();
-    // The ordinal indexes the dash patterns: anything else is a damaged file.
-    if (style < edsSolid || style > edsDashLong25)
-        throw EReadError(QStringLiteral("Stream-Lesefehler"));
-    FUsed = used;
-    FColor = color;
-    FWidth = width;
-    FStyle = TExtDashStyle(style);
+    // Read into a copy, so that a damaged record leaves this one as it was.
+    TLineStyle read(*this);
+    ReadFields(read, Reader, Reader.FileVersion());
+    *this = read;
 }
 
 void TLineStyle::Write(TWriter& Writer) const
 {
-    Writer.WriteBoolean(FUsed);
-    Writer.WriteInteger(int64_t(FColor));
-    Writer.WriteFloat(FWidth);
-    Writer.WriteInteger(int32_t(FStyle));
+    WriteFields(*this, Writer);
 }
 
 std::unique_ptr<TGPExtPen> TLineStyle::CreatePen() const

@@ -1,6 +1,8 @@
 // The stored line style of patterns, shapes and frames.
 #pragma once
 
+#include "foundation/RecordFields.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -24,6 +26,17 @@ public:
     // Leaves the style unchanged when the record is damaged.
     void Read(TReader& Reader);
     void Write(TWriter& Writer) const;
+
+    // The last dash pattern, edsDashLong25.
+    static constexpr int32_t LastStyle = 16;
+
+    template <class V> static void Fields(V& v)
+    {
+        v(&TLineStyle::FUsed);
+        v(&TLineStyle::FColor);
+        v(&TLineStyle::FWidth);
+        v(&TLineStyle::FStyle, Ordinal(LastStyle));
+    }
 
     std::unique_ptr<TGPExtPen> CreatePen() const;
     void SetPen(TGPExtPen* Pen) const;

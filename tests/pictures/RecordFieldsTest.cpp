@@ -4,6 +4,9 @@
 #include "TestSupport.h"
 #include "barcodes/Qor_Feld2DBarcode.h"
 #include "barcodes/Qor_FeldStrichcode.h"
+#include "document/FeldVarText.h"
+#include "document/Fuehrungslinien.h"
+#include "document/Gitter.h"
 #include "fields/RahmenLinie.h"
 #include "fills/PatternFlower.h"
 #include "fills/PatternKonfetti.h"
@@ -14,10 +17,13 @@
 #include "fills/PatternVichy.h"
 #include "foundation/RecordFields.h"
 #include "graphics/FontInfo.h"
+#include "graphics/GdiPExtPen.h"
+#include "graphics/LineStyleBox.h"
 #include "graphics/Typen.h"
 #include "pictures/BildFilterKinds.h"
 #include "shapes/GdiPExtDraw.h"
 #include "text/SchriftInfo.h"
+#include "text/MyFormText.h"
 #include "text/TextInfo.h"
 #include "tables/FeldTabelle.h"
 #include "variables/VarFelder.h"
@@ -740,6 +746,72 @@ TEST(RecordFieldsTest, OrdinalsOutsideTheirRange)
         } else {
             EXPECT_EQ(error, c.Error);
         }
+    }
+}
+
+namespace {
+
+// A record of the page or the drawing layer read and written on its own.
+template <class R> struct TPlainCase
+{
+    static std::unique_ptr<R> Make()
+    {
+        if constexpr (std::is_same_v<R, TGitter>)
+            return std::make_unique<R>(false);
+        else if constexpr (std::is_same_v<R, TLineStyle>)
+            return std::make_unique<R>(0xFF000000u, 1.0f, edsSolid, false);
+        else if constexpr (std::is_same_v<R, TFuehrungslinie>)
+            return std::make_unique<R>(nullptr, 0.0f, 0.0f, 0.0f);
+        else
+            return std::make_unique<R>(nullptr);
+    }
+    static void Head(const R&, TWriter&) {}
+    static void Write(const R& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<R> Read(TReader& Reader, int32_t)
+    {
+        auto record = Make();
+        if constexpr (std::is_same_v<R, TFuehrungslinie>)
+            EXPECT_TRUE(Reader.ReadBoolean());
+        record->Read(Reader);
+        return record;
+    }
+    static std::unique_ptr<R> Copy(const R& Source)
+    {
+        auto copy = Make();
+        copy->Assign(Source);
+        return copy;
+    }
+};
+
+// The guide lines of a page: at the current version the record with its (empty) list of lines,
+// on either side of a version the values the list names.
+struct TLinesCase : TPlainCase<TFuehrungslinien>
+{
+    static std::unique_ptr<TFuehrungslinien> Read(TReader& Reader, int32_t Version)
+    {
+        auto lines = Make();
+        if (Version == CurrentFileVersion)
+            lines->Read(Reader);
+        else
+            ReadFields(*lines, Reader, Version);
+        return lines;
+    }
+};
+
+} // namespace
+
+TEST(RecordFieldsTest, DocumentAndDrawingRecordsReadBackWhatTheyWrote)
+{
+    const TRecordCase cases[] = {
+        With<TGitter, TPlainCase<TGitter>>("TGitter"),
+        With<TLineStyle, TPlainCase<TLineStyle>>("TLineStyle"),
+        With<TFuehrungslinie, TPlainCase<TFuehrungslinie>>("TFuehrungslinie"),
+        With<TFuehrungslinien, TLinesCase>("TFuehrungslinien"),
+        With<TFeldVarText, TFeldCase<TFeldVarText>>("TFeldVarText"),
+    };
+    for (const TRecordCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Check();
     }
 }
 
