@@ -1,3 +1,4 @@
+#include "ImageDifference.h"
 #include "TestSupport.h"
 #include "WaveShape.h"
 
@@ -412,21 +413,6 @@ QImage FreshPaint(const TFeldShape& F)
     return out;
 }
 
-int MaxDifference(const QImage& A, const QImage& B)
-{
-    if (A.size() != B.size())
-        return 256;
-    int most = 0;
-    for (int y = 0; y < A.height(); ++y) {
-        const auto* a = reinterpret_cast<const uint32_t*>(A.constScanLine(y));
-        const auto* b = reinterpret_cast<const uint32_t*>(B.constScanLine(y));
-        for (int x = 0; x < A.width(); ++x)
-            for (int shift = 0; shift < 32; shift += 8)
-                most = std::max(most, std::abs(int((a[x] >> shift) & 0xFF) - int((b[x] >> shift) & 0xFF)));
-    }
-    return most;
-}
-
 } // namespace
 
 // Repaints reuse the bent text, strokes, clips and masks of the last paint; every change of the
@@ -465,9 +451,9 @@ TEST(FeldShapeRepaint, EveryChangeRepaintsAsAPaintThatKeepsNothing)
         ViewPaint(f);
         const QImage repaint = ViewPaint(f);
         const QImage fresh = FreshPaint(f);
-        EXPECT_LE(MaxDifference(repaint, fresh), 1);
+        EXPECT_LE(MaxChannelDifference(repaint, fresh), 1);
         if (std::string_view(what) != "unchanged")
-            EXPECT_GT(MaxDifference(fresh, last), 32) << "the change shows";
+            EXPECT_GT(MaxChannelDifference(fresh, last), 32) << "the change shows";
         last = repaint;
     }
     IsPrinting = printing;
