@@ -6,6 +6,7 @@
 #include "document/Layer.h"
 #include "document/Layers.h"
 #include "document/LayoutSeite.h"
+#include "document/QorDocument.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -398,7 +399,10 @@ void TUndoRedo::UpdateActions()
 
 void TUndoRedo::Performed()
 {
-    LayoutGeaendert = true;
+    if (FDocument)
+        FDocument->SetGeaendert(true);
+    else
+        LayoutGeaendert = true;
     UpdateActions();
 }
 

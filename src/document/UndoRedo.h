@@ -23,6 +23,7 @@ class TLayers;
 class TLayoutBasis;
 class TLayoutBereich;
 class TLayoutSeite;
+class TQorDocument;
 
 enum TUndoAction : uint8_t
 {
@@ -334,6 +335,8 @@ public:
     // The document the layout steps act on.
     // The document the layout and region steps act on; none: the program's layout.
     void SetLayout(TLayoutBasis* Layout) { FLayout = Layout; }
+    // The document a performed step marks changed; none: the current one.
+    void SetDocument(TQorDocument* Document) { FDocument = Document; }
 
     // ---- recording
     void AddUndo(std::unique_ptr<TUndoItem> Item, bool ClearRedo);
@@ -501,6 +504,7 @@ private:
     TFeldBasis* Revive(const TUndoField& Step, TLayer*& Layer);
     TFeldBasis* Regroup(std::unique_ptr<TUndoFieldGroup> s, bool ToRedo);
     TLayoutBasis* FLayout = nullptr;
+    TQorDocument* FDocument = nullptr;
 };
 
 // ---------------------------------------------------------------------------------------------
