@@ -397,12 +397,25 @@ void TUndoRedo::UpdateActions()
         OnUpdateActions(!FUndoList.empty(), !FRedoList.empty());
 }
 
-void TUndoRedo::Performed()
+void TUndoRedo::MarkChanged()
 {
     if (FDocument)
         FDocument->SetGeaendert(true);
     else
         LayoutGeaendert = true;
+}
+
+void MarkLayoutChanged()
+{
+    if (TUndoRedo* Undo = GetUndoRedo())
+        Undo->MarkChanged();
+    else
+        LayoutGeaendert = true;
+}
+
+void TUndoRedo::Performed()
+{
+    MarkChanged();
     UpdateActions();
 }
 

@@ -337,6 +337,8 @@ public:
     void SetLayout(TLayoutBasis* Layout) { FLayout = Layout; }
     // The document a performed step marks changed; none: the current one.
     void SetDocument(TQorDocument* Document) { FDocument = Document; }
+    // Marks that document changed.
+    void MarkChanged();
 
     // ---- recording
     void AddUndo(std::unique_ptr<TUndoItem> Item, bool ClearRedo);
@@ -529,3 +531,5 @@ template <class T> std::unique_ptr<T> TUndoRedo::Take(TSteps& List, TUndoAction 
 // The program's instance; installing it also makes it the document's undo service.
 TUndoRedo* GetUndoRedo();
 void SetUndoRedo(TUndoRedo* UndoRedo);
+// An edit marks the document of the installed history changed; without one, the current document.
+void MarkLayoutChanged();

@@ -962,6 +962,11 @@ TEST_F(UndoFixture, AStepMarksTheDocumentOfItsHistoryNotTheCurrentOne)
     PerformUndo();
     EXPECT_TRUE(Eigenes.Geaendert());
     EXPECT_FALSE(LayoutGeaendert);
+    // an edit beside the history reaches the same document through the installed history
+    Eigenes.SetGeaendert(false);
+    MarkLayoutChanged();
+    EXPECT_TRUE(Eigenes.Geaendert());
+    EXPECT_FALSE(LayoutGeaendert);
     Undo.SetDocument(nullptr);
 }
 
