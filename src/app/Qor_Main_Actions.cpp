@@ -562,7 +562,7 @@ void TFrmMain::SDQuelleVorhanden()
     }
     if (Ok && !FileName.isEmpty()) {
         // the source names the file only once the wizard has read it
-        if (TFrmTextImport::Execute(FileName, this))
+        if (TFrmTextImport::Execute(FQorDocument->SDInfo(), FileName, this))
             FQorDocument->SetGeaendert(true);
         ProgOptionen().OldDataPath = QFileInfo(FileName).absolutePath();
     }
@@ -577,7 +577,7 @@ void TFrmMain::SDQuelleNeu()
     // the window's save chooser answers the dialog's save question as well
     if (FSaveChooser)
         SetSDSaveChooser(FSaveChooser);
-    TDlgDQStruktur::Execute(true, this, Layout, ProgOptionen().OldDataPath);
+    TDlgDQStruktur::Execute(FQorDocument->SDInfo(), true, this, Layout, ProgOptionen().OldDataPath);
     if (FSaveChooser)
         SetSDSaveChooser({});
     SDQuelleGeaendert();
@@ -1483,7 +1483,7 @@ void TFrmMain::MIZoomClick(int32_t Zoom)
 
 void TFrmMain::AcVerwAbfrReihenfolgeExecute()
 {
-    TDlgAbfrageReihenfolge::Execute();
+    TDlgAbfrageReihenfolge::Execute(*FQorDocument);
 }
 
 void TFrmMain::AcVerwGraphicFontsExecute()
@@ -1494,7 +1494,7 @@ void TFrmMain::AcVerwGraphicFontsExecute()
 
 void TFrmMain::AcVerwVariablenExecute()
 {
-    if (TDlgVariablenVerw::Execute())
+    if (TDlgVariablenVerw::Execute(*FQorDocument))
         Redraw();
 }
 

@@ -26,7 +26,7 @@
 void TFrmMain::AcSDListeExecute()
 {
     TDlgDQListe::OnRecordShown() = [this] { UpdateSeriendruck(); };
-    TDlgDQListe::Instance(this)->Execute();
+    TDlgDQListe::Instance(this)->Execute(FQorDocument->SDInfo());
     TDlgDQListe::OnRecordShown() = nullptr;
     if (LWPreview)
         LWPreview->LayoutUpdate();

@@ -79,6 +79,8 @@ void TQorDocument::SetFelder(std::unique_ptr<TQorFelder> Felder)
 void TQorDocument::SetUndoRedo(std::unique_ptr<TUndoRedo> UndoRedo)
 {
     FUndoRedo = std::move(UndoRedo);
+    if (FUndoRedo)
+        FUndoRedo->SetDocument(this);
 }
 
 TQorDocument& TQorDocument::Current()

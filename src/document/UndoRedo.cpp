@@ -6,6 +6,7 @@
 #include "document/Layer.h"
 #include "document/Layers.h"
 #include "document/LayoutSeite.h"
+#include "document/QorDocument.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -396,9 +397,25 @@ void TUndoRedo::UpdateActions()
         OnUpdateActions(!FUndoList.empty(), !FRedoList.empty());
 }
 
+void TUndoRedo::MarkChanged()
+{
+    if (FDocument)
+        FDocument->SetGeaendert(true);
+    else
+        LayoutGeaendert = true;
+}
+
+void MarkLayoutChanged()
+{
+    if (TUndoRedo* Undo = GetUndoRedo())
+        Undo->MarkChanged();
+    else
+        LayoutGeaendert = true;
+}
+
 void TUndoRedo::Performed()
 {
-    LayoutGeaendert = true;
+    MarkChanged();
     UpdateActions();
 }
 

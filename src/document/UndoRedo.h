@@ -23,6 +23,7 @@ class TLayers;
 class TLayoutBasis;
 class TLayoutBereich;
 class TLayoutSeite;
+class TQorDocument;
 
 enum TUndoAction : uint8_t
 {
@@ -334,6 +335,10 @@ public:
     // The document the layout steps act on.
     // The document the layout and region steps act on; none: the program's layout.
     void SetLayout(TLayoutBasis* Layout) { FLayout = Layout; }
+    // The document a performed step marks changed; none: the current one.
+    void SetDocument(TQorDocument* Document) { FDocument = Document; }
+    // Marks that document changed.
+    void MarkChanged();
 
     // ---- recording
     void AddUndo(std::unique_ptr<TUndoItem> Item, bool ClearRedo);
@@ -506,6 +511,7 @@ private:
     TFeldBasis* Revive(const TUndoField& Step, TLayer*& Layer);
     TFeldBasis* Regroup(std::unique_ptr<TUndoFieldGroup> s, bool ToRedo);
     TLayoutBasis* FLayout = nullptr;
+    TQorDocument* FDocument = nullptr;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -530,3 +536,5 @@ template <class T> std::unique_ptr<T> TUndoRedo::Take(TSteps& List, TUndoAction 
 // The program's instance; installing it also makes it the document's undo service.
 TUndoRedo* GetUndoRedo();
 void SetUndoRedo(TUndoRedo* UndoRedo);
+// An edit marks the document of the installed history changed; without one, the current document.
+void MarkLayoutChanged();

@@ -1433,7 +1433,7 @@ void TFieldProps::FieldChanged(const QString& Text)
     if (FOldFeld)
         RefreshClone(Felder(), FOldFeld.get(), FAktFeld);
     FAktFeld->Invalidate();
-    LayoutGeaendert = true;
+    MarkLayoutChanged();
 }
 
 void TFieldProps::ResetGlyphs()

@@ -340,7 +340,7 @@ bool TFeldDlgBasis::ExecuteDlg(TFeldDlgState& State, TFeldBasis* Feld, TPreview*
         }
         Feld->SetIstNeu(false);
         Feld->UpdateInspektorNode();
-        LayoutGeaendert = true;
+        MarkLayoutChanged();
     }
     FPreview = nullptr;
     FOrgFeld = nullptr;
@@ -394,7 +394,7 @@ void TFeldDlgBasis::DlgButtonClick(QObject* /*Sender*/, TFraDlgBtnType BtnType)
         FOrgFeld->SetIstNeu(false);
         FOrgFeld->UpdateInspektorNode();
         FOldFeld->CopyValues(FOrgFeld);
-        LayoutGeaendert = true;
+        MarkLayoutChanged();
         FraDlgButtons->SetEnabled(false);
         ReenterActiveInput(active);
         break;

@@ -7,6 +7,7 @@
 
 #include "app/DlgProgUpdate.h"
 #include "app/Ryk_ViewerStuff.h"
+#include "document/QorDocument.h"
 #include "document/ui/DlgFuehrungslinien.h"
 #include "document/ui/DlgGitterlinien.h"
 #include "foundation/ProgGlobals.h"
@@ -281,7 +282,8 @@ TEST_F(DesignerHelpTest, TheHilfeButtonsAndF1OfTheDialogsAskForTheirTopics)
         {"Gitterlinien", [] { return std::make_unique<TDlgGitterlinien>(); }, 111},
         {"Führungslinien", [] { return std::make_unique<TDlgFuehrungslinien>(); }, 112},
         {"Grafikschriften", [] { return std::make_unique<TDlgGraphicsFontVerw>(); }, 103},
-        {"Datenquelle", [] { return std::make_unique<TDlgDQStruktur>(true); }, 311},
+        {"Datenquelle",
+         [] { return std::make_unique<TDlgDQStruktur>(TQorDocument::Current().SDInfo(), true); }, 311},
         {"Programm-Update", [] { return std::make_unique<TDlgProgUpdate>(); }, 245},
         {"Update-Einstellungen", [] { return std::make_unique<TDlgProgUpdateEinst>(); }, 246},
     };

@@ -12,6 +12,7 @@
 #include "document/LayoutBasis.h"
 #include "document/LayoutBereich.h"
 #include "document/LayoutSeite.h"
+#include "document/QorDocument.h"
 #include "document/UndoRedo.h"
 #include "platform/win/PrivateMessages.h"
 
@@ -948,6 +949,25 @@ TEST_F(UndoFixture, AStepWhoseObjectIsGoneIsDroppedAndChangesNothing)
 }
 
 // ---------------------------------------------------------------- positions
+
+TEST_F(UndoFixture, AStepMarksTheDocumentOfItsHistoryNotTheCurrentOne)
+{
+    TLayer* l = Layers(0)->GetLayer(0);
+    TFeldBasis* a = NewFeld(0, l, 0, 0);
+    TQorDocument Eigenes;
+    Undo.SetDocument(&Eigenes);
+    Undo.AddUndoChanged(QStringLiteral("geändert"), a, true);
+    LayoutGeaendert = false;
+    PerformUndo();
+    EXPECT_TRUE(Eigenes.Geaendert());
+    EXPECT_FALSE(LayoutGeaendert);
+    // an edit beside the history reaches the same document through the installed history
+    Eigenes.SetGeaendert(false);
+    MarkLayoutChanged();
+    EXPECT_TRUE(Eigenes.Geaendert());
+    EXPECT_FALSE(LayoutGeaendert);
+    Undo.SetDocument(nullptr);
+}
 
 TEST_F(UndoFixture, FieldsComeBackAtTheirPlaces)
 {

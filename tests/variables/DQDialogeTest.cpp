@@ -139,7 +139,8 @@ TEST_F(DQDialoge, NewSourceWritesItsNamesLineAtOnce)
         Name = file;
         return true;
     });
-    TDlgDQStruktur d(true, nullptr, Path(QStringLiteral("Etikett.kvl")), QStringLiteral("/daten"));
+    TDlgDQStruktur d(Dokument.SDInfo(), true, nullptr, Path(QStringLiteral("Etikett.kvl")),
+                     QStringLiteral("/daten"));
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Datenquelle erstellen..."));
     EXPECT_TRUE(d.TxtInfo->text().contains(QStringLiteral("\"Feldnanem\"")));
     EXPECT_TRUE(d.PnUmstellen->isEnabled());
@@ -162,7 +163,7 @@ TEST_F(DQDialoge, CancelledSaveKeepsTheDialogAndItsList)
         ++asked;
         return false;
     });
-    TDlgDQStruktur d(true, nullptr, QString(), Path(QStringLiteral("x")));
+    TDlgDQStruktur d(Dokument.SDInfo(), true, nullptr, QString(), Path(QStringLiteral("x")));
     d.SGFelder->setCurrentCell(0, 0);
     d.BtnFeldDel->click();
     const QStringList before = d.RowNames();
@@ -177,7 +178,7 @@ TEST_F(DQDialoge, StructureEditsKeepEveryValueWithItsField)
 {
     const QString file = OwnFile(L({"Anrede", "Name", "Ort"}), {L({"Frau", "Abel", "Bonn"}), L({"Herr", "Bauer", "Köln"})});
     TMessages messages;
-    TDlgDQStruktur d(false, nullptr);
+    TDlgDQStruktur d(Dokument.SDInfo(), false, nullptr);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Datenquellen bearbeiten ..."));
     EXPECT_FALSE(d.PnUmstellen->isEnabled());
 
@@ -222,7 +223,7 @@ TEST_F(DQDialoge, DeletedNameComesBackBoundToItsField)
 {
     OwnFile(L({"A", "B", "C"}), {L({"1", "2", "3"})});
     TMessages messages;
-    TDlgDQStruktur d(false, nullptr);
+    TDlgDQStruktur d(Dokument.SDInfo(), false, nullptr);
     d.SGFelder->setCurrentCell(1, 0);
     d.BtnFeldDel->click();
     EXPECT_EQ(d.EdtFeldname->text(), QStringLiteral("B"));
@@ -238,7 +239,7 @@ TEST_F(DQDialoge, DeletedNameComesBackBoundToItsField)
 TEST_F(DQDialoge, MoveButtonsWithoutRecords)
 {
     OwnFile(L({"A", "B", "C"}), {});
-    TDlgDQStruktur d(false, nullptr);
+    TDlgDQStruktur d(Dokument.SDInfo(), false, nullptr);
     EXPECT_TRUE(d.PnUmstellen->isEnabled());
     d.SGFelder->setCurrentCell(0, 0);
     EXPECT_FALSE(d.BtnUp->isEnabled());
@@ -255,7 +256,7 @@ TEST_F(DQDialoge, MoveButtonsWithoutRecords)
 
 TEST_F(DQDialoge, AddEnablesOnlyForANewName)
 {
-    TDlgDQStruktur d(true, nullptr);
+    TDlgDQStruktur d(Dokument.SDInfo(), true, nullptr);
     struct Case
     {
         const char* text;

@@ -421,7 +421,7 @@ TEST_F(DlgAbfrageTest, OrderIsTakenOnlyAfterAMove)
                 D->BtnVerwerfen->click();
         });
         const QString Vorher = Reihenfolge();
-        EXPECT_EQ(TDlgAbfrageReihenfolge::Execute(), F.Uebernehmen);
+        EXPECT_EQ(TDlgAbfrageReihenfolge::Execute(Dokument), F.Uebernehmen);
         EXPECT_EQ(Vorher, QStringLiteral("ABC"));
         EXPECT_TRUE(VorherAus);
         EXPECT_TRUE(ObenAus);

@@ -383,7 +383,7 @@ TEST_F(Wizard, FixturesBecomeTheSourceAndSurviveTheLayout)
         EXPECT_EQ(SDInfo().FileType(), sdft_None) << c.what << ": nothing is written before OK";
         w.BtnWeiter->click();
         ASSERT_EQ(w.result(), QDialog::Accepted) << c.what;
-        w.ApplyResult(file);
+        w.ApplyResult(SDInfo(), file);
 
         const TSeriendruckInfo& sd = SDInfo();
         EXPECT_EQ(sd.FileType(), c.type) << c.what;
@@ -420,7 +420,7 @@ TEST_F(Wizard, WithoutNamesLineEveryLineIsARecord)
     EXPECT_EQ(Grid(w)->columnCount(), 2);
     w.BtnWeiter->click();
     w.BtnWeiter->click();
-    w.ApplyResult(QStringLiteral("x.csv"));
+    w.ApplyResult(SDInfo(), QStringLiteral("x.csv"));
     EXPECT_EQ(SDInfo().RecordCount(), 2);
     EXPECT_EQ(SDInfo().FileType(), sdft_Text);
 }
@@ -460,7 +460,7 @@ TEST_F(Wizard, EmptyAndDuplicateNamesAreMendedOrStopped)
     w.EdtFeldname->setText(QStringLiteral("Nummer"));
     w.BtnWeiter->click();
     EXPECT_EQ(w.result(), QDialog::Accepted);
-    w.ApplyResult(QStringLiteral("n.csv"));
+    w.ApplyResult(SDInfo(), QStringLiteral("n.csv"));
     EXPECT_EQ(Names(SDInfo()), L({"Name", "Feld-2", "Ort", "Nummer"}));
     EXPECT_EQ(SDInfo().FindFieldNo(QStringLiteral("Nummer")), 3);
 }
@@ -489,7 +489,7 @@ TEST_F(Wizard, CancelAndUnreadableFilesChangeNothing)
             w->BtnCancel->click();
         }
     });
-    EXPECT_FALSE(TFrmTextImport::Execute(csv));
+    EXPECT_FALSE(TFrmTextImport::Execute(SDInfo(), csv));
     EXPECT_TRUE(seen);
     check("cancelled");
 
@@ -505,7 +505,7 @@ TEST_F(Wizard, CancelAndUnreadableFilesChangeNothing)
     };
     for (const auto& b : bad) {
         TMessages messages;
-        EXPECT_FALSE(TFrmTextImport::Execute(b.file)) << b.reason;
+        EXPECT_FALSE(TFrmTextImport::Execute(SDInfo(), b.file)) << b.reason;
         EXPECT_EQ(messages.Shown, QStringList{QStringLiteral("MsgLesefehler")}) << b.reason;
         ASSERT_EQ(messages.LastArgs.size(), 2);
         EXPECT_EQ(messages.LastArgs.at(0), b.file);
@@ -533,7 +533,7 @@ TEST_F(Wizard, DamagedBytesGiveLinesWithoutACrash)
     w.BtnWeiter->click();
     w.BtnWeiter->click();
     ASSERT_EQ(w.result(), QDialog::Accepted);
-    w.ApplyResult(file);
+    w.ApplyResult(SDInfo(), file);
     EXPECT_EQ(SDInfo().FieldCount(), 2);
     EXPECT_EQ(SDInfo().RecordCount(), 2);
 }

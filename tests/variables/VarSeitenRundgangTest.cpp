@@ -10,6 +10,7 @@
 #include "variables/Variablen.h"
 
 #include "controls/PromptEdit.h"
+#include "document/QorDocument.h"
 #include "foundation/widgets/NumEdit.h"
 #include "variables/ui/AbfrageSeite.h"
 #include "variables/ui/AusdruckSeite.h"
@@ -94,7 +95,7 @@ TEST(VarSeitenRundgang, OpeningAndAcceptingEachVariableKeepsTheRecord)
     const QByteArray Vorher = WrittenBytes([](TWriter& W) { VarListe().Write(W); });
 
     TDlgVariablenVerw Dlg;
-    Dlg.Prepare();
+    Dlg.Prepare(TQorDocument::Current());
     Dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Dlg));
     OpenAndAcceptEach(Dlg);
@@ -111,7 +112,7 @@ TEST(VarSeitenRundgang, EveryKindMadeInTheManagerReadsBackAndAcceptsUnchanged)
     SDInfo().CreateNewFields({QStringLiteral("Name"), QStringLiteral("Ort")});
     ASSERT_TRUE(SDInfo().IsOpen());
     TDlgVariablenVerw Dlg;
-    Dlg.Prepare();
+    Dlg.Prepare(TQorDocument::Current());
     Dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Dlg));
     const auto Frage = [&] { QTest::keyClicks(Dlg.FraAbfrage->EdtAbfragetext, QStringLiteral("Wie?")); };
@@ -155,7 +156,7 @@ TEST(VarSeitenRundgang, EveryKindMadeInTheManagerReadsBackAndAcceptsUnchanged)
     ASSERT_TRUE(ReadBytesAt(Gespeichert, CurrentFileVersion,
                             [](TReader& R) { VarListe().Read(R, CurrentFileVersion); }));
     VarListe().UpdateValues();
-    Dlg.Prepare();
+    Dlg.Prepare(TQorDocument::Current());
     ASSERT_EQ(Dlg.LBVariablen->count(), 11);
     OpenAndAcceptEach(Dlg);
     EXPECT_EQ(WrittenBytes([](TWriter& W) { VarListe().Write(W); }), Gespeichert);

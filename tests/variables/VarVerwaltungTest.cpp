@@ -72,7 +72,7 @@ protected:
         VarListe().Add(std::make_unique<TVarAusdruckText>(QStringLiteral("Zeta"), QStringLiteral("x")));
         LayoutGeaendert = false;
         Dlg = std::make_unique<TDlgVariablenVerw>();
-        Dlg->Prepare();
+        Dlg->Prepare(Dokument);
         Dlg->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Dlg.get()));
     }
@@ -268,6 +268,26 @@ TEST_F(VarVerwaltungFixture, LookingChangesNothingAndDeletingAsksFirst)
     EXPECT_TRUE(LayoutGeaendert);
 }
 
+TEST_F(VarVerwaltungFixture, ADocumentHandedInIsTheOneShownAndChanged)
+{
+    TQorDocument Anderer;
+    Anderer.VarListe().Add(std::make_unique<TVarKonstateText>(QStringLiteral("Beta"), QStringLiteral("b")));
+    const QByteArray Eigene = Record(Dokument.VarListe());
+    Dlg->Prepare(Anderer);
+    EXPECT_EQ(Shown(), (QStringList{"Beta"}));
+    Select(QStringLiteral("Beta"));
+    {
+        TAnswer Yes(Dlg->DlgDeleteVar.get(), mrDlgYes);
+        Click(Dlg->BtnVarDelete);
+    }
+    EXPECT_EQ(Anderer.VarListe().Count(), 0);
+    EXPECT_TRUE(Anderer.Geaendert());
+    // the current document is left as it was
+    EXPECT_EQ(Record(Dokument.VarListe()), Eigene);
+    EXPECT_FALSE(Dokument.Geaendert());
+    Dlg->Prepare(Dokument);
+}
+
 TEST_F(VarVerwaltungFixture, ADataFieldNeedsAnOpenSource)
 {
     Click(Dlg->BtnVarNew);
@@ -283,7 +303,7 @@ TEST_F(VarVerwaltungFixture, ADataFieldNeedsAnOpenSource)
     // With fields "Name" and "Ort" the settings are stored.
     SDInfo().CreateNewFields({QStringLiteral("Name"), QStringLiteral("Ort")});
     ASSERT_TRUE(SDInfo().IsOpen());
-    Dlg->Prepare();
+    Dlg->Prepare(Dokument);
     Click(Dlg->BtnVarNew);
     ChooseKind(vtDatenfeld);
     TypeName(QStringLiteral("Kunde"));

@@ -30,6 +30,7 @@ class TLayoutBereich;
 class TLayoutWindow;
 class TMyExtMaskEdit;
 class TMyListView;
+class TQorDocument;
 class TVarZaehler;
 
 class TFraAbfrage;
@@ -247,8 +248,8 @@ public:
     explicit TDlgAbfrageReihenfolge(QWidget* AOwner = nullptr);
     ~TDlgAbfrageReihenfolge() override;
 
-    // True when the new order was taken.
-    static bool Execute();
+    // The order of the prompts of Document; true when the new order was taken.
+    static bool Execute(TQorDocument& Document);
 
     TMyListView* LVVariablen = nullptr;
     TImgButton* BtnNachOben = nullptr;

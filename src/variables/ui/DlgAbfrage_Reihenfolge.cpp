@@ -2,7 +2,7 @@
 
 #include "variables/ui/DlgAbfrage.h"
 
-#include "document/DesignState.h"
+#include "document/QorDocument.h"
 #include "foundation/Basics.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyListView.h"
@@ -116,10 +116,10 @@ TDlgAbfrageReihenfolge::TDlgAbfrageReihenfolge(QWidget* AOwner) : QDialog(AOwner
 
 TDlgAbfrageReihenfolge::~TDlgAbfrageReihenfolge() = default;
 
-bool TDlgAbfrageReihenfolge::Execute()
+bool TDlgAbfrageReihenfolge::Execute(TQorDocument& Document)
 {
     TDlgAbfrageReihenfolge Dlg;
-    FillAbfrage(VarListe(), Dlg.LVVariablen);
+    FillAbfrage(Document.VarListe(), Dlg.LVVariablen);
     Dlg.LVVariablen->UpdateSortIndex();
     Dlg.LVVariablen->SetSortType(stIndex);
     if (Dlg.LVVariablen->Items()->Count() > 0)
@@ -127,8 +127,8 @@ bool TDlgAbfrageReihenfolge::Execute()
     Dlg.UpdateButtons();
     if (Dlg.exec() != QDialog::Accepted)
         return false;
-    UpdateAbfrage(VarListe(), Dlg.LVVariablen);
-    LayoutGeaendert = true;
+    UpdateAbfrage(Document.VarListe(), Dlg.LVVariablen);
+    Document.SetGeaendert(true);
     return true;
 }
 

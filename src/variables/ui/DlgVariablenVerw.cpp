@@ -2,7 +2,7 @@
 
 #include "controls/MyTabCtrls.h"
 #include "controls/PromptEdit.h"
-#include "document/DesignState.h"
+#include "document/QorDocument.h"
 #include "foundation/ProgGlobals.h"
 #include "foundation/StringList.h"
 #include "foundation/widgets/CustomInput.h"
@@ -408,16 +408,18 @@ TDlgVariablenVerw* TDlgVariablenVerw::Instance()
     return Dlg;
 }
 
-bool TDlgVariablenVerw::Execute()
+bool TDlgVariablenVerw::Execute(TQorDocument& Document)
 {
     TDlgVariablenVerw* Dlg = Instance();
-    Dlg->Prepare();
+    Dlg->Prepare(Document);
     Dlg->exec();
+    Dlg->FDocument = nullptr;
     return Dlg->FChanged;
 }
 
-void TDlgVariablenVerw::Prepare()
+void TDlgVariablenVerw::Prepare(TQorDocument& Document)
 {
+    FDocument = &Document;
     FillList();
     FillFeldNamen();
     SetEditMode(false);
@@ -430,8 +432,9 @@ void TDlgVariablenVerw::Prepare()
 void TDlgVariablenVerw::FillList()
 {
     LBVariablen->clear();
-    for (int32_t I = 0; I < VarListe().Count(); ++I) {
-        TVarBasis* V = VarListe().Items(I);
+    const TVariablen& Liste = FDocument->VarListe();
+    for (int32_t I = 0; I < Liste.Count(); ++I) {
+        TVarBasis* V = Liste.Items(I);
         auto* Item = new QListWidgetItem(V->Name(), LBVariablen);
         Item->setData(VarRole, QVariant::fromValue<void*>(V));
     }
@@ -439,7 +442,7 @@ void TDlgVariablenVerw::FillList()
 
 bool TDlgVariablenVerw::DatenquelleOffen() const
 {
-    return SDInfo().IsOpen();
+    return FDocument && FDocument->SDInfo().IsOpen();
 }
 
 void TDlgVariablenVerw::FillFeldNamen()
@@ -447,7 +450,7 @@ void TDlgVariablenVerw::FillFeldNamen()
     CBDFFeldName->clear();
     if (DatenquelleOffen()) {
         TStringList Namen;
-        SDInfo().FillStrings(Namen);
+        FDocument->SDInfo().FillStrings(Namen);
         for (int32_t I = 0; I < Namen.Count(); ++I)
             CBDFFeldName->addItem(Namen.Strings(I));
         CBDFFeldName->setCurrentIndex(-1);
@@ -755,7 +758,7 @@ void TDlgVariablenVerw::Uebernehmen()
 {
     SetHinweis(QString());
     const QString Name = EdtName->text().trimmed();
-    TVariablen& Liste = VarListe();
+    TVariablen& Liste = FDocument->VarListe();
     if (TVarBasis* Found = Liste.Find(Name); Found && (FNeu || Found != FVarInfo)) {
         DlgDoppelterName->ExecuteParams(QStringList{Name});
         EdtName->setFocus();
@@ -775,7 +778,7 @@ void TDlgVariablenVerw::Uebernehmen()
     SelectVar(FVarInfo);
     SetEditMode(false);
     Liste.UpdateValues();
-    LayoutGeaendert = true;
+    FDocument->SetGeaendert(true);
     FChanged = true;
 }
 
@@ -793,14 +796,14 @@ void TDlgVariablenVerw::Loeschen()
     TVarBasis* Var = SelectedVar();
     if (!Var || DlgDeleteVar->ExecuteParams(QStringList{Item->text()}) != mrDlgYes)
         return;
-    VarListe().Delete(Var);
+    FDocument->VarListe().Delete(Var);
     if (FVarInfo == Var)
         FVarInfo = nullptr;
     delete Item;
     LBVariablen->setCurrentRow(-1);
     ShowVarInfo(nullptr);
     PnButtonsChange();
-    LayoutGeaendert = true;
+    FDocument->SetGeaendert(true);
     FChanged = true;
 }
 

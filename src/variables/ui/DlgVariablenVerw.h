@@ -25,6 +25,7 @@ class TIntInput;
 class TMyPageControl;
 class TMyTabSheet;
 class TPelPanel;
+class TQorDocument;
 class TVarBasis;
 enum TVarType : int32_t;
 
@@ -34,12 +35,14 @@ public:
     explicit TDlgVariablenVerw(QWidget* Parent = nullptr);
     ~TDlgVariablenVerw() override;
 
-    // Shows the one manager modally; true when a variable was accepted or deleted.
-    static bool Execute();
+    // Shows the one manager modally for the variables of Document; true when a variable was
+    // accepted or deleted.
+    static bool Execute(TQorDocument& Document);
     // The instance Execute shows, made on first use.
     static TDlgVariablenVerw* Instance();
-    // Fills the list and the data-field combo and enters browse mode, without showing.
-    void Prepare();
+    // Fills the list and the data-field combo from Document and enters browse mode, without
+    // showing.
+    void Prepare(TQorDocument& Document);
     bool Changed() const { return FChanged; }
     const QString& Hinweis() const { return FHinweis; }
     // The help context of the page shown.
@@ -122,6 +125,7 @@ private:
     void TypChange();
 
     bool FChanged = false;
+    TQorDocument* FDocument = nullptr;
     TVarBasis* FVarInfo = nullptr;
     bool FNeu = false;
     QString FHinweis;

@@ -365,8 +365,8 @@ void TDlgDQBearbeiten::BtnUndoClick()
 void TDlgDQBearbeiten::BtnStrukturClick()
 {
     StoreRecord();
-    SDSaveValuesAsking(this);
-    if (!TDlgDQStruktur::Execute(false, this))
+    SDSaveValuesAsking(FSD, this);
+    if (!TDlgDQStruktur::Execute(FSD, false, this))
         return;
     TSeriendruckInfo& sd = FSD;
     FreeEdits();
@@ -392,7 +392,7 @@ void TDlgDQBearbeiten::FormCloseQuery()
     FClosed = true;
     StoreRecord();
     // a failed write is told; the records stay in the source and closing goes on
-    SDSaveValuesAsking(this);
+    SDSaveValuesAsking(FSD, this);
 }
 
 void TDlgDQBearbeiten::closeEvent(QCloseEvent* Event)

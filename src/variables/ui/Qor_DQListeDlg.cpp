@@ -110,8 +110,8 @@ TDlgDQListe::TDlgDQListe(QWidget* Parent) : QDialog(Parent)
         Text = Row->Col(ACol - 1);
         OK = true;
     };
-    IGListe->OnChangeRow = [](TInputGrid*, int32_t, void* Item) {
-        TQorSeriendruckInfo& SD = SDInfo();
+    IGListe->OnChangeRow = [this](TInputGrid*, int32_t, void* Item) {
+        TQorSeriendruckInfo& SD = *FSD;
         if (auto* Row = static_cast<TDynStringRow*>(Item); Row && SD.MoveTo(Row) && OnRecordShown())
             OnRecordShown()();
     };
@@ -120,12 +120,12 @@ TDlgDQListe::TDlgDQListe(QWidget* Parent) : QDialog(Parent)
     BtnListeAuswaehlen->OnClick = [this](QObject*) { SelectPage(true); };
     BtnListeAbwaehlen->OnClick = [this](QObject*) { SelectPage(false); };
     BtnUseFilter->OnClick = [this](QObject*) {
-        SDInfo().SetUseFilter(BtnUseFilter->Down());
+        FSD->SetUseFilter(BtnUseFilter->Down());
         UpdateCounts();
     };
     BtnOptionen->OnClick = [this](QObject*) {
-        if (TDlgDQOptionen::Execute(SDInfo(), this)) {
-            BtnUseFilter->SetDown(SDInfo().UseFilter());
+        if (TDlgDQOptionen::Execute(*FSD, this)) {
+            BtnUseFilter->SetDown(FSD->UseFilter());
             UpdateCounts();
         }
     };
@@ -148,9 +148,9 @@ TDlgDQListe* TDlgDQListe::Instance(QWidget* Parent)
     return Dlg;
 }
 
-void TDlgDQListe::Execute()
+void TDlgDQListe::Execute(TQorSeriendruckInfo& SD)
 {
-    TQorSeriendruckInfo& SD = SDInfo();
+    FSD = &SD;
     FEditMode = SD.EditMode();
     FUseSelected = SD.UseSelected();
     SD.SetEditMode(false);
@@ -165,11 +165,12 @@ void TDlgDQListe::Execute()
     else
         SD.SetUseSelected(FUseSelected);
     SD.SetEditMode(FEditMode);
+    FSD = nullptr;
 }
 
 void TDlgDQListe::CreateColumns()
 {
-    TQorSeriendruckInfo& SD = SDInfo();
+    TQorSeriendruckInfo& SD = *FSD;
     TGridColumns& C = IGListe->Columns();
     C.BeginUpdate();
     C.Clear();
@@ -192,7 +193,7 @@ void TDlgDQListe::CreateColumns()
 
 void TDlgDQListe::UpdateCounts()
 {
-    TQorSeriendruckInfo& SD = SDInfo();
+    TQorSeriendruckInfo& SD = *FSD;
     TxtGesAnzahl->SetValue(SD.RecordCount());
     TxtGefiltert->SetValue(SD.FilteredCount());
     FShowRows = SD.FilteredCount();
@@ -212,7 +213,7 @@ void TDlgDQListe::UpdateCounts()
 
 void TDlgDQListe::ShowPage()
 {
-    TQorSeriendruckInfo& SD = SDInfo();
+    TQorSeriendruckInfo& SD = *FSD;
     IGListe->BeginUpdate();
     IGListe->Clear();
     IGListe->SetTopRowNo(FCurrentPage * FRowsPerPage + 1);
@@ -226,7 +227,7 @@ void TDlgDQListe::ShowPage()
 
 void TDlgDQListe::SelectAll(bool Selected)
 {
-    TQorSeriendruckInfo& SD = SDInfo();
+    TQorSeriendruckInfo& SD = *FSD;
     for (int32_t I = 0; I < SD.RecordCount(); ++I)
         if (TDynStringRow* Row = SD.GetRow(I))
             Row->SetSelected(Selected);

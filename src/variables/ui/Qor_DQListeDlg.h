@@ -8,6 +8,7 @@
 #include <functional>
 
 class QLabel;
+class TQorSeriendruckInfo;
 class TImgSpeedBtn;
 class TInfoLabel;
 class TInputGrid;
@@ -20,9 +21,9 @@ public:
 
     // The program's one dialog, made on first use.
     static TDlgDQListe* Instance(QWidget* Parent);
-    // Shows the list modally; afterwards the data source's switches are as before and its
-    // filtered list is rebuilt for the selection.
-    void Execute();
+    // Shows the records of SD modally; afterwards its switches are as before and its filtered
+    // list is rebuilt for the selection.
+    void Execute(TQorSeriendruckInfo& SD);
 
     // The main window shows the record moved to; set by it.
     static std::function<void()>& OnRecordShown();
@@ -49,6 +50,7 @@ private:
     void SelectAll(bool Selected);
     void SelectPage(bool Selected);
 
+    TQorSeriendruckInfo* FSD = nullptr;
     int32_t FRowsPerPage = 25;
     int32_t FShowRows = 0;
     int32_t FPages = 0;

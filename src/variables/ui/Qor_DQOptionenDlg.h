@@ -113,7 +113,7 @@ private:
     // Prefix, the first record's value through the text part, suffix.
     QString FeldInhaltErgebnis(int32_t Row) const;
     // The first record's value of the field on Row.
-    static QString ErsterWert(int32_t Row);
+    QString ErsterWert(int32_t Row) const;
     void FillBoxes();
     void Load();
     void Store();

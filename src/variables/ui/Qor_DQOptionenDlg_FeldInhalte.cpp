@@ -84,7 +84,7 @@ TInputGrid* TDlgDQOptionen::BuildFeldInhalte(QWidget* Page)
         OK = true;
         switch (ACol) {
         case fsName:
-            if (const TSDFieldInfo* F = SDInfo().GetFieldInfo(ARow))
+            if (const TSDFieldInfo* F = FSD.GetFieldInfo(ARow))
                 Text = F->FieldName();
             break;
         case fsPraefix:
@@ -172,10 +172,10 @@ QString TDlgDQOptionen::FeldInhaltErgebnis(int32_t Row) const
     return Info.ChangeValue(ErsterWert(Row));
 }
 
-QString TDlgDQOptionen::ErsterWert(int32_t Row)
+QString TDlgDQOptionen::ErsterWert(int32_t Row) const
 {
     // as read, before the field's own parts change it
-    const TSeriendruckInfo& Sd = SDInfo();
+    const TSeriendruckInfo& Sd = FSD;
     const TDynStringRow* Erster = Sd.RecordCount() > 0 ? Sd.GetRow(0) : nullptr;
     return Erster ? Erster->Col(Row) : QString();
 }

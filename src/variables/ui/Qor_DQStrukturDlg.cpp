@@ -28,8 +28,9 @@ bool SameName(const QString& A, const QString& B)
 
 } // namespace
 
-TDlgDQStruktur::TDlgDQStruktur(bool Neu, QWidget* Parent, const QString& LayoutFileName, const QString& DataFolder)
-    : QDialog(Parent), FNeu(Neu), FLayoutFileName(LayoutFileName), FDataFolder(DataFolder)
+TDlgDQStruktur::TDlgDQStruktur(TSeriendruckInfo& SD, bool Neu, QWidget* Parent, const QString& LayoutFileName,
+                               const QString& DataFolder)
+    : QDialog(Parent), FSD(SD), FNeu(Neu), FLayoutFileName(LayoutFileName), FDataFolder(DataFolder)
 {
     setObjectName(QStringLiteral("DlgDQStruktur"));
     setProperty("HelpContext", 311);
@@ -120,7 +121,7 @@ TDlgDQStruktur::TDlgDQStruktur(bool Neu, QWidget* Parent, const QString& LayoutF
     connect(BtnUp, &QToolButton::clicked, this, [this] { Move(-1); });
     connect(BtnDown, &QToolButton::clicked, this, [this] { Move(1); });
 
-    const TSeriendruckInfo& sd = SDInfo();
+    const TSeriendruckInfo& sd = FSD;
     const QString neuZeile2 = QStringLiteral("Diese können nach Belieben gelöscht, umbenannt oder umgestellt werden.");
     const QString neuZeile3 = QStringLiteral("Neue Felder geben Sie in das Feld bei \"Feldnanem\" ein und klicken dann "
                                              "auf \"Feldnamen hinzufügen\"");
@@ -159,9 +160,10 @@ TDlgDQStruktur::TDlgDQStruktur(bool Neu, QWidget* Parent, const QString& LayoutF
 
 TDlgDQStruktur::~TDlgDQStruktur() = default;
 
-bool TDlgDQStruktur::Execute(bool Neu, QWidget* Parent, const QString& LayoutFileName, const QString& DataFolder)
+bool TDlgDQStruktur::Execute(TSeriendruckInfo& SD, bool Neu, QWidget* Parent, const QString& LayoutFileName,
+                             const QString& DataFolder)
 {
-    TDlgDQStruktur dialog(Neu, Parent, LayoutFileName, DataFolder);
+    TDlgDQStruktur dialog(SD, Neu, Parent, LayoutFileName, DataFolder);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -264,8 +266,7 @@ void TDlgDQStruktur::BtnFeldDelClick()
     if (row < 0 || !ListNotEmpty())
         return;
     const QString name = SGFelder->item(row, 0) ? SGFelder->item(row, 0)->text() : QString();
-    if (!FNeu && SDInfo().RecordCount() > 0 &&
-        SDMessage(this, QStringLiteral("DlgLoeschen"), {name}) != 0)
+    if (!FNeu && FSD.RecordCount() > 0 && SDMessage(this, QStringLiteral("DlgLoeschen"), {name}) != 0)
         return;
     const int32_t object = RowObjects().at(size_t(row));
     FDelWasField = object >= 0;
@@ -375,7 +376,7 @@ void TDlgDQStruktur::BtnOKClick()
     }
     if (!ListNotEmpty())
         return;
-    TSeriendruckInfo& sd = SDInfo();
+    TSeriendruckInfo& sd = FSD;
     const QStringList names = RowNames();
     if (FNeu) {
         QString folder = FDataFolder;
@@ -411,7 +412,7 @@ void TDlgDQStruktur::BtnOKClick()
         // the names line is all the file holds: write it
         sd.SetMustSave(true);
     }
-    SDSaveValuesAsking(this);
+    SDSaveValuesAsking(sd, this);
     LayoutGeaendert = true;
     accept();
 }

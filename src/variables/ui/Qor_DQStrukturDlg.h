@@ -14,18 +14,20 @@ class QPushButton;
 class QTableWidget;
 class QToolButton;
 class QWidget;
+class TSeriendruckInfo;
 
 class TDlgDQStruktur : public QDialog
 {
 public:
-    // LayoutFileName and DataFolder give the save dialog of a new data source its start.
-    TDlgDQStruktur(bool Neu, QWidget* Parent = nullptr, const QString& LayoutFileName = {},
-                   const QString& DataFolder = {});
+    // The fields of SD. LayoutFileName and DataFolder give the save dialog of a new data source
+    // its start.
+    TDlgDQStruktur(TSeriendruckInfo& SD, bool Neu, QWidget* Parent = nullptr,
+                   const QString& LayoutFileName = {}, const QString& DataFolder = {});
     ~TDlgDQStruktur() override;
 
     // True when closed with "Übernehmen".
-    static bool Execute(bool Neu, QWidget* Parent = nullptr, const QString& LayoutFileName = {},
-                        const QString& DataFolder = {});
+    static bool Execute(TSeriendruckInfo& SD, bool Neu, QWidget* Parent = nullptr,
+                        const QString& LayoutFileName = {}, const QString& DataFolder = {});
 
     QPushButton* BtnOK = nullptr;
     QPushButton* BtnCancel = nullptr;
@@ -62,6 +64,7 @@ private:
     void BtnOKClick();
     void SetRow(int32_t Row, const QString& Name, int32_t Object);
 
+    TSeriendruckInfo& FSD;
     bool FNeu = false;
     bool FMoveAllowed = true;
     int32_t FEditRow = -1;

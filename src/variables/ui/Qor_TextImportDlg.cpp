@@ -792,9 +792,8 @@ int32_t TFrmTextImport::FieldWidth(int32_t I) const
     return ::FieldWidth(FBreaks, I);
 }
 
-void TFrmTextImport::ApplyResult(const QString& TextFileName)
+void TFrmTextImport::ApplyResult(TSeriendruckInfo& sd, const QString& TextFileName)
 {
-    TSeriendruckInfo& sd = SDInfo();
     sd.SetFileName(TextFileName);
     sd.SetNamesFirst(CBFeldNamen->isChecked());
     sd.SetSeparator(FSeparator);
@@ -813,7 +812,7 @@ void TFrmTextImport::ApplyResult(const QString& TextFileName)
     sd.ImportTextBuffer(FLines);
 }
 
-bool TFrmTextImport::Execute(const QString& TextFileName, QWidget* Parent)
+bool TFrmTextImport::Execute(TSeriendruckInfo& SD, const QString& TextFileName, QWidget* Parent)
 {
     QStringList lines;
     QString reason;
@@ -824,6 +823,6 @@ bool TFrmTextImport::Execute(const QString& TextFileName, QWidget* Parent)
     TFrmTextImport form(lines, Parent);
     if (form.exec() != QDialog::Accepted)
         return false;
-    form.ApplyResult(TextFileName);
+    form.ApplyResult(SD, TextFileName);
     return true;
 }

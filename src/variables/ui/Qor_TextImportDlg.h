@@ -19,6 +19,7 @@ class QRadioButton;
 class QScrollBar;
 class QStackedWidget;
 class QTableView;
+class TSeriendruckInfo;
 class TTextPreviewModel;
 
 // The ruler and text of the fixed-width page with its column breaks.
@@ -67,12 +68,12 @@ public:
     TFrmTextImport(const QStringList& Lines, QWidget* Parent = nullptr);
     ~TFrmTextImport() override;
 
-    // Reads the file, runs the wizard and on OK connects the file as the data source. A file
+    // Reads the file, runs the wizard and on OK connects the file as the data source SD. A file
     // that cannot be read shows why and changes nothing. False when cancelled or unreadable.
-    static bool Execute(const QString& TextFileName, QWidget* Parent = nullptr);
+    static bool Execute(TSeriendruckInfo& SD, const QString& TextFileName, QWidget* Parent = nullptr);
 
-    // The wizard's settings onto the data source (after OK).
-    void ApplyResult(const QString& TextFileName);
+    // The wizard's settings onto the data source sd (after OK).
+    void ApplyResult(TSeriendruckInfo& sd, const QString& TextFileName);
 
     int32_t FieldStart(int32_t I) const;
     int32_t FieldWidth(int32_t I) const;

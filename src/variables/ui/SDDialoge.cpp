@@ -132,9 +132,8 @@ bool SDChooseSaveFile(QWidget* Parent, const QString& Folder, const QString& Pro
     return !FileName.isEmpty();
 }
 
-bool SDSaveValuesAsking(QWidget* Parent)
+bool SDSaveValuesAsking(TSeriendruckInfo& sd, QWidget* Parent)
 {
-    TSeriendruckInfo& sd = SDInfo();
     // said before writing: what the file cannot hold
     if (sd.MustSave() && sd.HasValuesChangedBySave() &&
         SDMessage(Parent, QStringLiteral("DlgWerteAendern"), {}) != 0)

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QWidget;
+class TSeriendruckInfo;
 
 // Gets the dialog's name and arguments, returns the button index (0 = OK/Yes, 1 = Cancel/No);
 // -1 lets the dialog show itself.
@@ -23,7 +24,7 @@ using TSDSaveChooser = std::function<bool(const QString& Folder, const QString& 
 void SetSDSaveChooser(TSDSaveChooser Chooser);
 bool SDChooseSaveFile(QWidget* Parent, const QString& Folder, const QString& Proposed, QString& FileName);
 
-// SaveValues with its answers: a refused write asks whether the file may be overwritten (Yes
+// SaveValues of sd with its answers: a refused write asks whether the file may be overwritten (Yes
 // allows it and tries again), a failed write shows the reason. False when nothing was written
 // while something was to be written.
-bool SDSaveValuesAsking(QWidget* Parent);
+bool SDSaveValuesAsking(TSeriendruckInfo& sd, QWidget* Parent);
