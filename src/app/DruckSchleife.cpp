@@ -339,9 +339,9 @@ bool TDruckSchleife::Frage(const TEtikettenInfo& Info, TLayoutBereich* Bereich)
     if (FDienste.Abfrage)
         return FDienste.Abfrage(FErstesEtikett, FEtikettNr, Typ, Info, Bereich);
     if (FErstesEtikett)
-        VarListe().Druckbeginn();
+        VarListe().Druckbeginn(&FContext);
     else
-        VarListe().NaechstesEtikett();
+        VarListe().NaechstesEtikett(&FContext);
     return true;
 }
 

@@ -876,27 +876,30 @@ bool TVariablen::GetAbfrage(TVarBasis*& Abfrage, bool Start)
     return false;
 }
 
-void TVariablen::Druckbeginn()
+void TVariablen::Druckbeginn(const TPaintContext* Context)
 {
     for (TVarBasis* V : FAbfrage)
         V->Druckbeginn();
-    UpdateValues();
+    UpdateValues(Context);
 }
 
-void TVariablen::NaechstesEtikett()
+void TVariablen::NaechstesEtikett(const TPaintContext* Context)
 {
     for (TVarBasis* V : FAbfrage)
         V->NaechstesEtikett();
-    UpdateValues();
+    UpdateValues(Context);
 }
 
-void TVariablen::UpdateValues()
+void TVariablen::UpdateValues(const TPaintContext* Context)
 {
     for (const auto& V : FVars)
         V->SetAktuell(false);
     for (const auto& V : FVars) {
         try {
-            V->UpdateValue(QString());
+            if (Context)
+                V->UpdateIn(QString(), Context);
+            else
+                V->UpdateValue(QString());
         } catch (const Exception& e) {
             V->FText = e.Message();
             V->SetAktuell(true);

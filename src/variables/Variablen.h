@@ -519,10 +519,12 @@ public:
     // The asked members of the prompt order in turn; Start begins again.
     bool GetAbfrage(TVarBasis*& Abfrage, bool Start);
 
-    void Druckbeginn();
-    void NaechstesEtikett();
-    // Every variable computed once; an error stays in the failing variable as its text.
-    void UpdateValues();
+    // Both end in UpdateValues(Context).
+    void Druckbeginn(const TPaintContext* Context = nullptr);
+    void NaechstesEtikett(const TPaintContext* Context = nullptr);
+    // Every variable computed once, for the record and mode of Context (without one for the
+    // program's state); an error stays in the failing variable as its text.
+    void UpdateValues(const TPaintContext* Context = nullptr);
     // After a rename.
     void Resort();
 

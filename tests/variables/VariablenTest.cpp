@@ -605,6 +605,14 @@ TEST_F(Variablen, EvaluateForTheirPaintContext)
                   QString::fromUtf8(f.Text))
             << f.Titel;
     }
+    // The whole list computed for a context keeps that record's results until computed again.
+    VarListe().UpdateValues(&Druck);
+    EXPECT_EQ(F->Text(), QStringLiteral("Ja Carl"));
+    EXPECT_EQ(ExpandAutoTextSafe(QStringLiteral("{$F}"), Druck), QStringLiteral("Ja Carl"));
+    VarListe().NaechstesEtikett();
+    EXPECT_EQ(F->Text(), QStringLiteral("P Anna"));
+    VarListe().Druckbeginn(&Druck);
+    EXPECT_EQ(F->Text(), QStringLiteral("Ja Carl"));
     EXPECT_FALSE(IsPrinting);
     EXPECT_EQ(Sd.GetFilteredNo(), 0);
 }
