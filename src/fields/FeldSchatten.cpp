@@ -5,7 +5,6 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
-#include "text/TextReading.h"
 
 #include <cmath>
 
@@ -40,13 +39,7 @@ void TFeldSchatten::Assign(const TFeldSchatten* Source)
 {
     if (!Source || Source == this)
         return;
-    FSchattenArt = Source->FSchattenArt;
-    FSchattenRichtung = Source->FSchattenRichtung;
-    FBreite = Source->FBreite;
-    FSchattenFarbe = Source->FSchattenFarbe;
-    FGluehFarbe = Source->FGluehFarbe;
-    FVerlaufFarbe = Source->FVerlaufFarbe;
-    FHarterSchatten = Source->FHarterSchatten;
+    AssignFields(*this, *Source);
 }
 
 void TFeldSchatten::Paint(TMyGraphics* Graphics, const TGPGraphicsPath* Path, float Angle) const
@@ -78,22 +71,10 @@ void TFeldSchatten::Paint(TMyGraphics* Graphics, const TGPGraphicsPath* Path, fl
 
 void TFeldSchatten::Read(TReader* Reader)
 {
-    FSchattenArt = ReadOrdinalOrDefault(*Reader, saVerlauf, saKeine);
-    FSchattenRichtung = ReadOrdinalOrDefault(*Reader, sdTopRight, sdBottomRight);
-    FBreite = float(Reader->ReadFiniteFloat());
-    FSchattenFarbe = ARGB(Reader->ReadInt64());
-    FGluehFarbe = ARGB(Reader->ReadInt64());
-    FVerlaufFarbe = ARGB(Reader->ReadInt64());
-    FHarterSchatten = Reader->ReadBoolean();
+    ReadFields(*this, *Reader, Reader->FileVersion());
 }
 
 void TFeldSchatten::Write(TWriter* Writer) const
 {
-    Writer->WriteInteger(int32_t(FSchattenArt));
-    Writer->WriteInteger(int32_t(FSchattenRichtung));
-    Writer->WriteFloat(FBreite);
-    Writer->WriteInteger(int64_t(FSchattenFarbe));
-    Writer->WriteInteger(int64_t(FGluehFarbe));
-    Writer->WriteInteger(int64_t(FVerlaufFarbe));
-    Writer->WriteBoolean(FHarterSchatten);
+    WriteFields(*this, *Writer);
 }

@@ -2,6 +2,7 @@
 
 // The shadow settings of one field and the painting of a field outline's shadow.
 
+#include "foundation/RecordFields.h"
 #include "graphics/GdiPEffects.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 
@@ -33,6 +34,17 @@ public:
 
     void Read(TReader* Reader);
     void Write(TWriter* Writer) const;
+
+    template <class V> static void Fields(V& v)
+    {
+        v(&TFeldSchatten::FSchattenArt, Ordinal(saVerlauf, saKeine));
+        v(&TFeldSchatten::FSchattenRichtung, Ordinal(sdTopRight, sdBottomRight));
+        v(&TFeldSchatten::FBreite, AsCoordinate);
+        v(&TFeldSchatten::FSchattenFarbe);
+        v(&TFeldSchatten::FGluehFarbe);
+        v(&TFeldSchatten::FVerlaufFarbe);
+        v(&TFeldSchatten::FHarterSchatten);
+    }
 
     TSchattenArt Art() const { return FSchattenArt; }
     void SetArt(TSchattenArt Value) { FSchattenArt = Value; }

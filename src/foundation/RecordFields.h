@@ -73,6 +73,13 @@ struct TAsByte
     template <class T> void Write(TWriter& Writer, const T& Field) const { Writer.WriteInteger(int32_t(Field)); }
 };
 
+// An enumeration stored as an Integer, read as it stands.
+struct TAsInteger
+{
+    template <class T> void Read(TReader& Reader, T& Field) const { Field = T(Reader.ReadInteger()); }
+    template <class T> void Write(TWriter& Writer, const T& Field) const { Writer.WriteInteger(int32_t(Field)); }
+};
+
 // An ordinal stored as an Integer within 0..Last; a value outside is met as Outside says
 // (ReadOrdinal).
 struct TOrdinal
@@ -178,6 +185,7 @@ struct TAsOwnedRecord
 } // namespace recordfields
 
 inline constexpr recordfields::TAsByte AsByte{};
+inline constexpr recordfields::TAsInteger AsInteger{};
 inline constexpr recordfields::TAsColor AsColor{};
 inline constexpr recordfields::TAsCoordinate AsCoordinate{};
 inline constexpr recordfields::TAsOwnedRecord AsOwnedRecord{};

@@ -22,9 +22,7 @@ TBlendInfo::TBlendInfo(TBlendFillType Fill, ARGB Color1, ARGB Color2)
 
 void TBlendInfo::Copy(const TBlendInfo& Source)
 {
-    FColor1 = Source.FColor1;
-    FColor2 = Source.FColor2;
-    FFill = Source.FFill;
+    AssignFields(*this, Source);
 }
 
 void TBlendInfo::Copy(const TColorInfo& Source)
@@ -41,16 +39,12 @@ bool TBlendInfo::IsSolidFill() const
 
 void TBlendInfo::Read(TReader& Reader)
 {
-    FColor1 = static_cast<ARGB>(Reader.ReadInt64());
-    FColor2 = static_cast<ARGB>(Reader.ReadInt64());
-    FFill = static_cast<TBlendFillType>(Reader.ReadInteger());
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TBlendInfo::Write(TWriter& Writer) const
 {
-    Writer.WriteInteger(FColor1);
-    Writer.WriteInteger(FColor2);
-    Writer.WriteInteger(int32_t(FFill));
+    WriteFields(*this, Writer);
 }
 
 void TBlendInfo::ReadV2(TReader& Reader)

@@ -2,6 +2,7 @@
 // multi-coloured frame edges and the hue spectrum.
 #pragma once
 
+#include "foundation/RecordFields.h"
 #include "graphics/BlendFill.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 
@@ -32,6 +33,13 @@ public:
     void ReadV2(TReader& Reader);
     void ReadV3(TReader& Reader);
     void ReadV10(TReader& Reader);
+
+    template <class V> static void Fields(V& v)
+    {
+        v(&TBlendInfo::FColor1);
+        v(&TBlendInfo::FColor2);
+        v(&TBlendInfo::FFill, AsInteger);
+    }
 
     ARGB Color1() const { return FColor1; }
     void SetColor1(ARGB Value) { FColor1 = Value; }

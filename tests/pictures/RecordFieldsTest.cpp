@@ -7,6 +7,7 @@
 #include "document/FeldVarText.h"
 #include "document/Fuehrungslinien.h"
 #include "document/Gitter.h"
+#include "fields/FeldSchatten.h"
 #include "fields/RahmenLinie.h"
 #include "fills/PatternFlower.h"
 #include "fills/PatternKonfetti.h"
@@ -17,6 +18,7 @@
 #include "fills/PatternVichy.h"
 #include "foundation/RecordFields.h"
 #include "graphics/FontInfo.h"
+#include "graphics/GdiPBlendFill.h"
 #include "graphics/GdiPExtPen.h"
 #include "graphics/LineStyleBox.h"
 #include "graphics/Typen.h"
@@ -813,6 +815,76 @@ TEST(RecordFieldsTest, DocumentAndDrawingRecordsReadBackWhatTheyWrote)
         SCOPED_TRACE(c.Name);
         c.Check();
     }
+}
+
+namespace {
+
+// The gradient of a fill and the shadow of a field, each read and written on its own.
+struct TBlendCase
+{
+    static std::unique_ptr<TBlendInfo> Make() { return std::make_unique<TBlendInfo>(); }
+    static void Head(const TBlendInfo&, TWriter&) {}
+    static void Write(const TBlendInfo& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<TBlendInfo> Read(TReader& Reader, int32_t)
+    {
+        auto record = Make();
+        record->Read(Reader);
+        return record;
+    }
+    static std::unique_ptr<TBlendInfo> Copy(const TBlendInfo& Source)
+    {
+        auto copy = Make();
+        copy->Copy(Source);
+        return copy;
+    }
+};
+
+struct TShadowCase
+{
+    static std::unique_ptr<TFeldSchatten> Make() { return std::make_unique<TFeldSchatten>(); }
+    static void Head(const TFeldSchatten&, TWriter&) {}
+    static void Write(const TFeldSchatten& Record, TWriter& Writer) { Record.Write(&Writer); }
+    static std::unique_ptr<TFeldSchatten> Read(TReader& Reader, int32_t)
+    {
+        auto record = Make();
+        record->Read(&Reader);
+        return record;
+    }
+    static std::unique_ptr<TFeldSchatten> Copy(const TFeldSchatten& Source)
+    {
+        return std::make_unique<TFeldSchatten>(&Source);
+    }
+};
+
+} // namespace
+
+TEST(RecordFieldsTest, FillAndShadowRecordsReadBackWhatTheyWrote)
+{
+    const TRecordCase cases[] = {
+        With<TBlendInfo, TBlendCase>("TBlendInfo"),
+        With<TFeldSchatten, TShadowCase>("TFeldSchatten"),
+    };
+    for (const TRecordCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Check();
+    }
+}
+
+// The gradient's style is stored as it stands: a value beyond the known styles reads back
+// unchanged, as older files may hold.
+TEST(RecordFieldsTest, GradientStyleIsReadWithoutRangeCheck)
+{
+    const QByteArray bytes = WrittenBytes([](TWriter& w) {
+        w.WriteInteger(int64_t(0x80112233u));
+        w.WriteInteger(int64_t(0xFF445566u));
+        w.WriteInteger(int32_t(4711));
+    });
+    TBlendInfo info;
+    EXPECT_TRUE(ReadBytesAt(bytes, CurrentFileVersion, [&](TReader& r) { info.Read(r); }));
+    EXPECT_EQ(info.Color1(), 0x80112233u);
+    EXPECT_EQ(info.Color2(), 0xFF445566u);
+    EXPECT_EQ(int32_t(info.Fill()), 4711);
+    EXPECT_EQ(WrittenBytes([&](TWriter& w) { info.Write(w); }), bytes);
 }
 
 } // namespace RecordFieldsTest
