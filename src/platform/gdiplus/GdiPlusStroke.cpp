@@ -63,6 +63,25 @@ struct PenAccess
 
 namespace {
 
+// Bytes mixed into one 64-bit hash, eight at a time; the keys of the kept strokes and outlines.
+struct TByteHash
+{
+    uint64_t h = 1469598103934665603ull;
+    void operator()(const void* data, size_t n)
+    {
+        const auto* b = static_cast<const unsigned char*>(data);
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            uint64_t w;
+            std::memcpy(&w, b + i, 8);
+            h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+            h ^= h >> 29;
+        }
+        for (; i < n; ++i)
+            h = (h ^ b[i]) * 1099511628211ull;
+    }
+};
+
 struct Figure
 {
     QPolygonF Points;
@@ -665,23 +684,11 @@ struct TStroked
 
 uint64_t StrokeHash(const std::vector<double>& Shape, const gdip::PathGeometry& Source)
 {
-    uint64_t h = 1469598103934665603ull;
-    const auto mix = [&h](const void* data, size_t n) {
-        const auto* b = static_cast<const unsigned char*>(data);
-        size_t i = 0;
-        for (; i + 8 <= n; i += 8) {
-            uint64_t w;
-            std::memcpy(&w, b + i, 8);
-            h = (h ^ w) * 0x9E3779B97F4A7C15ull;
-            h ^= h >> 29;
-        }
-        for (; i < n; ++i)
-            h = (h ^ b[i]) * 1099511628211ull;
-    };
+    TByteHash mix;
     mix(Shape.data(), Shape.size() * sizeof(double));
     mix(Source.Points.data(), Source.Points.size() * sizeof(TGPPointF));
     mix(Source.Types.data(), Source.Types.size());
-    return h ^ uint64_t(Source.FillMode);
+    return mix.h ^ uint64_t(Source.FillMode);
 }
 
 } // namespace
@@ -871,24 +878,12 @@ private:
 
     static uint64_t Hash(const Key& k)
     {
-        uint64_t h = 1469598103934665603ull;
-        auto mix = [&h](const void* data, size_t n) {
-            const auto* b = static_cast<const unsigned char*>(data);
-            size_t i = 0;
-            for (; i + 8 <= n; i += 8) {
-                uint64_t w;
-                std::memcpy(&w, b + i, 8);
-                h = (h ^ w) * 0x9E3779B97F4A7C15ull;
-                h ^= h >> 29;
-            }
-            for (; i < n; ++i)
-                h = (h ^ b[i]) * 1099511628211ull;
-        };
+        TByteHash mix;
         mix(k.Source.Points.data(), k.Source.Points.size() * sizeof(TGPPointF));
         mix(k.Source.Types.data(), k.Source.Types.size());
         mix(k.Matrix.data(), sizeof(k.Matrix));
         mix(&k.Flatness, sizeof(k.Flatness));
-        return h ^ uint64_t(k.Source.FillMode);
+        return mix.h ^ uint64_t(k.Source.FillMode);
     }
 
     std::mutex FLock;
