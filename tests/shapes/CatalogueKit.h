@@ -6,6 +6,7 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
+#include "platform/gdiplus/GdiPlusPen.h"
 #include "shapes/GdiPExtDraw.h"
 #include "shapes/catalogue/ShapeCatalogue.h"
 
@@ -413,6 +414,31 @@ inline bool Cross(const TGPExtPolygon& a, const TGPExtPolygon& b)
             if (SegmentsCross(pa[i], pa[(i + 1) % pa.size()], pb[j], pb[(j + 1) % pb.size()]))
                 return true;
     return false;
+}
+
+// One cell of a contact sheet for looking at: the form filled and outlined in the cell's inner
+// square, each outline's start ringed (radius Ring) with a stroke towards its first part's middle,
+// the text rectangle in red where text is allowed, and the cell's frame.
+inline void DrawContactCell(TMyGraphics& g, int32_t Form, const TGPRectF& cell, float Ring)
+{
+    const TGPRectF r{cell.X + 12, cell.Y + 12, cell.Width - 24, cell.Height - 24};
+    const TGPExtPolygons shape{TGPExtShapeForm(Form)};
+    const TGPSolidBrush fill(0xFFB0E0E6);
+    shape.Fill(&g, &fill, r);
+    const TGPPen line(0xFF404040, 1);
+    shape.Draw(&g, &line, r);
+    const auto at = [&r](const TGPPointF& q) { return TGPPointF{r.X + q.X * r.Width, r.Y + q.Y * r.Height}; };
+    for (int32_t k = 0; k < shape.Count(); ++k) {
+        const TGPExtPolygon& p = *shape.Polygons(k);
+        const TGPPointF start = at(p.Parts(0)->Ps()), mid = at(p.Parts(0)->MidPoint());
+        const TGPPen ring(0xFF000000, 2), stroke(0xFF0000C0, 3);
+        g.DrawEllipse(&ring, start.X - Ring, start.Y - Ring, 2 * Ring, 2 * Ring);
+        g.DrawLine(&stroke, start, {start.X + (mid.X - start.X) * 0.8f, start.Y + (mid.Y - start.Y) * 0.8f});
+    }
+    const TGPPen text(0xFFFF0000, 1), frame(0xFFD0D0D0, 1);
+    if (shape.TextAllowed())
+        g.DrawRectangle(&text, shape.Polygons(0)->GetInnerRect(r));
+    g.DrawRectangle(&frame, cell);
 }
 
 } // namespace kit

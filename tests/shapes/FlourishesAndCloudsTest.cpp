@@ -500,24 +500,7 @@ TEST(FlourishesAndClouds, ContactSheetWhenAsked)
             for (size_t col = 0; col < rows[row].size(); ++col) {
                 const int32_t form = rows[row][col];
                 const TGPRectF cell{float(col * side), float(row * side), side, side};
-                const TGPRectF r{cell.X + 12, cell.Y + 12, cell.Width - 24, cell.Height - 24};
-                const TGPExtPolygons shape{TGPExtShapeForm(form)};
-                const TGPSolidBrush fill(0xFFB0E0E6);
-                shape.Fill(&g, &fill, r);
-                const TGPPen line(0xFF404040, 1);
-                shape.Draw(&g, &line, r);
-                const auto at = [&r](const TGPPointF& q) { return TGPPointF{r.X + q.X * r.Width, r.Y + q.Y * r.Height}; };
-                for (int32_t k = 0; k < shape.Count(); ++k) {
-                    const TGPExtPolygon& p = *shape.Polygons(k);
-                    const TGPPointF start = at(p.Parts(0)->Ps()), mid = at(p.Parts(0)->MidPoint());
-                    const TGPPen ring(0xFF000000, 2), stroke(0xFF0000C0, 3);
-                    g.DrawEllipse(&ring, start.X - 4, start.Y - 4, 8.0f, 8.0f);
-                    g.DrawLine(&stroke, start, {start.X + (mid.X - start.X) * 0.8f, start.Y + (mid.Y - start.Y) * 0.8f});
-                }
-                const TGPPen text(0xFFFF0000, 1), frame(0xFFD0D0D0, 1);
-                if (shape.TextAllowed())
-                    g.DrawRectangle(&text, shape.Polygons(0)->GetInnerRect(r));
-                g.DrawRectangle(&frame, cell);
+                kit::DrawContactCell(g, form, cell, 4);
             }
     }
     int32_t i = 0;
