@@ -142,6 +142,28 @@ private:
     bool FBold;
 };
 
+// The data source over N records of name, city and EAN, and the PDF printer writing into Dir;
+// false when the data file did not load.
+bool VerbindeDatenUndDrucker(TQorSeriendruckInfo& SD, const QTemporaryDir& Dir, int32_t N, QString& Pdf)
+{
+    SD.Trennen();
+    SD.CreateNewFields(QStringList{QStringLiteral("name"), QStringLiteral("city"), QStringLiteral("ean")});
+    SD.SetFileType(sdft_Text);
+    SD.SetFileKind(sdfk_Var);
+    SD.SetNamesFirst(true);
+    SD.SetSeparator(QChar(u','));
+    SD.SetDelimiter(QChar(0));
+    SD.SetFileName(Daten(Dir, N));
+    if (!SD.LoadValues() || SD.RecordCount() != N)
+        return false;
+    SD.GetFilteredRecords();
+    Pdf = Dir.filePath(QStringLiteral("etiketten.pdf"));
+    GlobalPrinter()->SetBackend(std::make_unique<TPdfFilePrinter>(Pdf));
+    GlobalPrinter()->SetScaling(cscMM10);
+    InstallGlobalDrucker();
+    return true;
+}
+
 void BM_PrintSerial(benchmark::State& State)
 {
     const int32_t N = int32_t(State.range(0));
@@ -151,24 +173,11 @@ void BM_PrintSerial(benchmark::State& State)
     QTemporaryDir Dir;
     TFakeLayerDocument Doc;
     TQorSeriendruckInfo& SD = SDInfo();
-    SD.Trennen();
-    SD.CreateNewFields(QStringList{QStringLiteral("name"), QStringLiteral("city"), QStringLiteral("ean")});
-    SD.SetFileType(sdft_Text);
-    SD.SetFileKind(sdfk_Var);
-    SD.SetNamesFirst(true);
-    SD.SetSeparator(QChar(u','));
-    SD.SetDelimiter(QChar(0));
-    SD.SetFileName(Daten(Dir, N));
-    if (!SD.LoadValues() || SD.RecordCount() != N) {
+    QString Pdf;
+    if (!VerbindeDatenUndDrucker(SD, Dir, N, Pdf)) {
         State.SkipWithError("the data file did not load");
         return;
     }
-    SD.GetFilteredRecords();
-
-    const QString Pdf = Dir.filePath(QStringLiteral("etiketten.pdf"));
-    GlobalPrinter()->SetBackend(std::make_unique<TPdfFilePrinter>(Pdf));
-    GlobalPrinter()->SetScaling(cscMM10);
-    InstallGlobalDrucker();
     auto Sheet = std::make_unique<bench::TSheet3x8>();
     TLayoutBereich* Bereich = Sheet->Bereich();
     const struct
@@ -355,24 +364,11 @@ void BM_PrintNewcomer(benchmark::State& State)
     }
     TFakeLayerDocument Doc;
     TQorSeriendruckInfo& SD = SDInfo();
-    SD.Trennen();
-    SD.CreateNewFields(QStringList{QStringLiteral("name"), QStringLiteral("city"), QStringLiteral("ean")});
-    SD.SetFileType(sdft_Text);
-    SD.SetFileKind(sdfk_Var);
-    SD.SetNamesFirst(true);
-    SD.SetSeparator(QChar(u','));
-    SD.SetDelimiter(QChar(0));
-    SD.SetFileName(Daten(Dir, N));
-    if (!SD.LoadValues() || SD.RecordCount() != N) {
+    QString Pdf;
+    if (!VerbindeDatenUndDrucker(SD, Dir, N, Pdf)) {
         State.SkipWithError("the data file did not load");
         return;
     }
-    SD.GetFilteredRecords();
-
-    const QString Pdf = Dir.filePath(QStringLiteral("etiketten.pdf"));
-    GlobalPrinter()->SetBackend(std::make_unique<TPdfFilePrinter>(Pdf));
-    GlobalPrinter()->SetScaling(cscMM10);
-    InstallGlobalDrucker();
     auto Sheet = std::make_unique<bench::TSheet3x8>();
     TEtikettenInfo& E = *Sheet->Blatt.FEtikett1;
     E.FBreite = 1050;
