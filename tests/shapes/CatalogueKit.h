@@ -441,4 +441,18 @@ inline void DrawContactCell(TMyGraphics& g, int32_t Form, const TGPRectF& cell, 
     g.DrawRectangle(&frame, cell);
 }
 
+// A part letter sequence repeated n times, and n cubic parts.
+inline std::string Repeated(const std::string& s, int n)
+{
+    std::string r;
+    for (int i = 0; i < n; ++i)
+        r += s;
+    return r;
+}
+
+inline std::string Cubics(int n)
+{
+    return std::string(size_t(n), 'C');
+}
+
 } // namespace kit

@@ -25,18 +25,8 @@ using kit::KindsOf;
 using kit::PointsOf;
 using kit::ThreeDecimals;
 
-std::string Repeat(const std::string& s, int n)
-{
-    std::string r;
-    for (int i = 0; i < n; ++i)
-        r += s;
-    return r;
-}
-
-std::string Cs(int n)
-{
-    return std::string(size_t(n), 'C');
-}
+constexpr auto Repeat = kit::Repeated;
+constexpr auto Cs = kit::Cubics;
 
 struct TFormFacts
 {

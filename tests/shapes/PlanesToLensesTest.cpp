@@ -13,19 +13,9 @@ namespace planes_to_lenses {
 using kit::KindsOf;
 using kit::PointsOf;
 using kit::ThreeDecimals;
+using kit::Cubics;
 
-std::string Times(const std::string& s, int n)
-{
-    std::string r;
-    for (int i = 0; i < n; ++i)
-        r += s;
-    return r;
-}
-
-std::string Cubics(int n)
-{
-    return std::string(size_t(n), 'C');
-}
+constexpr auto Times = kit::Repeated;
 
 struct TBoxFacts
 {
