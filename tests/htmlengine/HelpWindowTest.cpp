@@ -62,16 +62,17 @@ TEST_F(HelpWindowTest, TheShippedTopicKeepsBannerAndFooterInPlace)
     EXPECT_EQ(Page(mainTop), Page(bannerHeight));
     Page(QStringLiteral("document.getElementById('main').scrollTop = 100"));
     EXPECT_EQ(Page(bannerTop), QStringLiteral("0"));
-    const int footerBottom = Page(QStringLiteral("String(document.getElementById('footer').getBoundingClientRect().bottom)")).toInt();
-    EXPECT_EQ(footerBottom, Page(QStringLiteral("String(document.body.clientHeight)")).toInt());
+    const QString footerBottomOf = QStringLiteral("String(document.getElementById('footer').getBoundingClientRect().bottom)");
+    const QString bodyHeight = QStringLiteral("String(document.body.clientHeight)");
+    // The start-up list can change the view's height once more after the load; the regions follow it.
+    EXPECT_TRUE(Topic()->WaitUntil([&] { return Page(footerBottomOf).toInt() == Page(bodyHeight).toInt(); }));
+    const int footerBottom = Page(footerBottomOf).toInt();
 
     // A resize of the window places the regions again.
     TFrmHelpView* window = FrmMain->MainForm();
     window->resize(window->width(), window->height() - 100);
     EXPECT_TRUE(Topic()->WaitUntil([&] {
-        return Page(QStringLiteral("String(document.getElementById('footer').getBoundingClientRect().bottom)")).toInt()
-               == Page(QStringLiteral("String(document.body.clientHeight)")).toInt()
-               && Page(QStringLiteral("String(document.body.clientHeight)")).toInt() < footerBottom;
+        return Page(footerBottomOf).toInt() == Page(bodyHeight).toInt() && Page(bodyHeight).toInt() < footerBottom;
     }));
 }
 
