@@ -143,9 +143,9 @@ void InstallDesignerServices()
     DruckDienste().DruckStart = [](TEtikettenBlatt* Blatt, int32_t& Start) {
         return TDlgDruckStart::Execute(Blatt, Start);
     };
-    DruckDienste().Abfrage = [](bool StartPrinting, int32_t EtiNr, TEtikettenTyp Typ, const TEtikettenInfo& Info,
-                                TLayoutBereich* Bereich) {
-        return DlgAbfrage()->Execute(StartPrinting, EtiNr, Typ, Info, Bereich);
+    DruckDienste().Abfrage = [](TQorDocument& Document, bool StartPrinting, int32_t EtiNr, TEtikettenTyp Typ,
+                                const TEtikettenInfo& Info, TLayoutBereich* Bereich) {
+        return DlgAbfrage()->Execute(Document, StartPrinting, EtiNr, Typ, Info, Bereich);
     };
 }
 

@@ -37,12 +37,12 @@ QString BlattText(int32_t Nr)
 class TLaufZustand
 {
 public:
-    TLaufZustand(const TDruckDienste& Dienste, bool Seriendruck)
-        : FDienste(Dienste), FSeriendruck(Seriendruck), FCursor(ScreenCursor())
+    TLaufZustand(const TDruckDienste& Dienste, TQorDocument& Document, bool Seriendruck)
+        : FDienste(Dienste), FDocument(Document), FSeriendruck(Seriendruck), FCursor(ScreenCursor())
     {
         if (FSeriendruck) {
-            FSatz = SDInfo().GetFilteredNo();
-            FEditMode = SDInfo().EditMode();
+            FSatz = FDocument.SDInfo().GetFilteredNo();
+            FEditMode = FDocument.SDInfo().EditMode();
         }
     }
     ~TLaufZustand()
@@ -56,12 +56,12 @@ public:
             }
         }
         if (FSeriendruck) {
-            SDInfo().SetFilteredNo(FSatz);
-            SDInfo().SetEditMode(FEditMode);
-            SerDruckImages().UpdateImages();
+            FDocument.SDInfo().SetFilteredNo(FSatz);
+            FDocument.SDInfo().SetEditMode(FEditMode);
+            FDocument.SerDruckImages().UpdateImages();
         }
         IsPrinting = false;
-        SDInfo().SetIsPrinting(false);
+        FDocument.SDInfo().SetIsPrinting(false);
         SetScreenCursor(FCursor);
         if (FDienste.HideStatus)
             FDienste.HideStatus();
@@ -71,6 +71,7 @@ public:
 
 private:
     const TDruckDienste& FDienste;
+    TQorDocument& FDocument;
     bool FSeriendruck;
     int32_t FCursor;
     int32_t FSatz = -1;
@@ -125,7 +126,7 @@ int32_t DruckbareEtiketten(const TQorLayout& Layout)
 
 // ---------------------------------------------------------------- codes before a serial run
 
-std::vector<int32_t> RecordsWithBadCodes(int32_t Erster, int32_t Letzter)
+std::vector<int32_t> RecordsWithBadCodes(TQorDocument& Document, int32_t Erster, int32_t Letzter)
 {
     std::vector<int32_t> Schlecht;
     std::vector<TFeldBasis*> Codes;
@@ -135,7 +136,7 @@ std::vector<int32_t> RecordsWithBadCodes(int32_t Erster, int32_t Letzter)
                 Codes.push_back(Code);
     if (Codes.empty())
         return Schlecht;
-    TQorSeriendruckInfo& SD = SDInfo();
+    TQorSeriendruckInfo& SD = Document.SDInfo();
     const int32_t AltNo = SD.GetFilteredNo();
     const bool AltEdit = SD.EditMode();
     // as the run paints them: every reference replaced by the record's value
@@ -159,10 +160,16 @@ TDruckSchleife::TDruckSchleife(TDruckDienste Dienste) : FDienste(std::move(Diens
 
 TDruckSchleife::~TDruckSchleife() = default;
 
+TQorDocument& TDruckSchleife::Dokument() const
+{
+    return FDocument ? *FDocument : TQorDocument::Current();
+}
+
 void TDruckSchleife::PrintLayout(TDruckArt DruckArt)
 {
     // The run prints the current document with its settings.
     TQorDocument& Doc = TQorDocument::Current();
+    FDocument = &Doc;
     FLayout = Doc.Layout();
     if (!FLayout || !FLayout->FEtikettenBlatt || !FLayout->FEtikettenBlatt->FEtikett1)
         return;
@@ -207,12 +214,12 @@ void TDruckSchleife::PrintLayout(TDruckArt DruckArt)
 
     const bool Seriendruck = DruckArt == daSeriendruck;
     {
-        TLaufZustand Zustand(FDienste, Seriendruck);
+        TLaufZustand Zustand(FDienste, Doc, Seriendruck);
         IsPrinting = true;
-        SDInfo().SetIsPrinting(true);
+        Doc.SDInfo().SetIsPrinting(true);
         FContext = ProgrammLaufwerte();
         FContext.IsPrinting = true;
-        FContext.Document = &TQorDocument::Current();
+        FContext.Document = &Doc;
         SetScreenCursor(kCursorHourGlass);
         if (FDienste.ShowStatus) {
             const int64_t Felder = GetFelder() ? GetFelder()->GetCount() : 0;
@@ -226,9 +233,9 @@ void TDruckSchleife::PrintLayout(TDruckArt DruckArt)
         if (!Seriendruck) {
             PrintLabels(0, Start, [this](int32_t K) { return HasMoreLabels(K); });
         } else {
-            SDInfo().SetEditMode(false);
+            Doc.SDInfo().SetEditMode(false);
             FContext.EditMode = false;
-            FLetzterSatz = std::min(E.LetzterSatz, SDInfo().GetFilteredCount() - 1);
+            FLetzterSatz = std::min(E.LetzterSatz, Doc.SDInfo().GetFilteredCount() - 1);
             PrintLabels(std::max(0, E.ErsterSatz), Start, [this](int32_t K) { return SelectRecord(K); });
         }
         Printer->EndDoc();
@@ -257,7 +264,7 @@ bool TDruckSchleife::SelectRecord(int32_t K)
 {
     if (K > FLetzterSatz || K < 0)
         return false;
-    SDInfo().SetFilteredNo(K);
+    Dokument().SDInfo().SetFilteredNo(K);
     FContext.Satz = K;
     return true;
 }
@@ -291,7 +298,7 @@ void TDruckSchleife::PrintLabels(int32_t Erster, int32_t Start, const TWeiterTes
     FStart = Start;
     FLetztes2 = -1;
     if (!FLayout)
-        FLayout = GetLayout();
+        FLayout = Dokument().Layout();
     const TEtikettenBlatt* Blatt = FLayout->FEtikettenBlatt;
     const bool Drehen = FLayout->BlattDrehen();
     FMaxRect1 = Blatt->Etikett1Bereich(Drehen);
@@ -337,11 +344,11 @@ bool TDruckSchleife::Frage(const TEtikettenInfo& Info, TLayoutBereich* Bereich)
 {
     const TEtikettenTyp Typ = FLayout->FEtikettenBlatt->FEtikettenTyp;
     if (FDienste.Abfrage)
-        return FDienste.Abfrage(FErstesEtikett, FEtikettNr, Typ, Info, Bereich);
+        return FDienste.Abfrage(Dokument(), FErstesEtikett, FEtikettNr, Typ, Info, Bereich);
     if (FErstesEtikett)
-        VarListe().Druckbeginn(&FContext);
+        Dokument().VarListe().Druckbeginn(&FContext);
     else
-        VarListe().NaechstesEtikett(&FContext);
+        Dokument().VarListe().NaechstesEtikett(&FContext);
     return true;
 }
 
@@ -366,7 +373,7 @@ bool TDruckSchleife::PrintLabel1(const TDruckPosition& Position)
     if (!Position.Druckbar)
         return true;
     if (Position.Nummer >= FStart) {
-        SerDruckImages().UpdateImages();
+        Dokument().SerDruckImages().UpdateImages();
         const TEtikettenInfo& Info = *FLayout->FEtikettenBlatt->FEtikett1;
         if (FKopienRest == FKopien && !Frage(Info, FLayout->GetLayoutEtikett1()))
             return false;
@@ -400,7 +407,7 @@ bool TDruckSchleife::PrintLabel2()
     FLetztes2 = Nummer;
     if (Nummer < FStart || int64_t(Nummer) >= int64_t(Info->FSpalten) * Info->FReihen)
         return true;
-    SerDruckImages().UpdateImages();
+    Dokument().SerDruckImages().UpdateImages();
     const int32_t R = Nummer / Info->FSpalten;
     const int32_t C = Nummer % Info->FSpalten;
     TGPRectF Rect = Info->GetEtiRect(Info->FRandLinks + float(C) * (Info->FBreite + Info->FHorzAbst),

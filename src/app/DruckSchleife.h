@@ -19,6 +19,7 @@ class TEtikettenBlatt;
 class TEtikettenInfo;
 class TLayoutBereich;
 class TMyGraphics;
+class TQorDocument;
 class TQorLayout;
 class TQorPainter;
 enum TDruckArt : int32_t;
@@ -35,9 +36,9 @@ struct TDruckDienste
     std::function<bool(TEtikettenBlatt* Blatt, int32_t& Start)> DruckStart;
     // The prompts of one label, StartPrinting for the run's first; false stops the run. It
     // advances the prompt variables itself. Bereich is the region of the label being printed (its
-    // preview). Empty: nothing is asked, the variables advance.
-    std::function<bool(bool StartPrinting, int32_t EtiNr, TEtikettenTyp Typ, const TEtikettenInfo& Info,
-                       TLayoutBereich* Bereich)>
+    // preview), Document the document being printed. Empty: nothing is asked, the variables advance.
+    std::function<bool(TQorDocument& Document, bool StartPrinting, int32_t EtiNr, TEtikettenTyp Typ,
+                       const TEtikettenInfo& Info, TLayoutBereich* Bereich)>
         Abfrage;
     // Saves the layout under its own name; called once after kept counters changed it.
     std::function<void()> SaveLayout;
@@ -80,7 +81,7 @@ int32_t DruckbareEtiketten(const TQorLayout& Layout);
 // The records from Erster to Letzter (positions among the passing records, from 0) on which a
 // barcode field of the layout would draw an error box in place of its code, in order. The current
 // record and the edit mode are left as they were.
-std::vector<int32_t> RecordsWithBadCodes(int32_t Erster, int32_t Letzter);
+std::vector<int32_t> RecordsWithBadCodes(TQorDocument& Document, int32_t Erster, int32_t Letzter);
 
 class TDruckSchleife
 {
@@ -121,8 +122,11 @@ private:
     void Zeichne(TLayoutBereich* Bereich, const TEtikettenInfo& Info, int32_t Spalte, int32_t Reihe,
                  const TGPRectF& MaxRect, const TGPRectF& EtiRect);
     bool Frage(const TEtikettenInfo& Info, TLayoutBereich* Bereich);
+    // The document being printed; before a run, the current one.
+    TQorDocument& Dokument() const;
 
     TDruckDienste FDienste;
+    TQorDocument* FDocument = nullptr;
     TQorLayout* FLayout = nullptr;
     std::unique_ptr<TMyGraphics> FGraphics;
     TPaintContext FContext;

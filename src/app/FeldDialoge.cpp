@@ -40,6 +40,15 @@ std::array<TFeldDialog, FeldTypeCount>& Dialoge()
     return Table;
 }
 
+// The entry of a kind: its opener handed the document, its page menu.
+template <class TKind> TFeldDialog DialogOf()
+{
+    return {[](TQorDocument& Document, TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex) {
+                return TKind::Execute(Document, Feld, Preview, PageIndex);
+            },
+            [](QMenu* Menu, const TFeldBasis* Feld) { TKind::FillPagesMenu(Menu, Feld); }};
+}
+
 } // namespace
 
 void RegisterFeldDialog(TFeldType FeldType, TFeldDialog Dialog)
@@ -58,19 +67,19 @@ const TFeldDialog* FeldDialog(TFeldType FeldType)
 
 void RegisterProgramFeldDialoge()
 {
-    RegisterFeldDialog(ftFlaeche, {&TDlgFeldFlaeche::Execute, &TDlgFeldFlaeche::FillPagesMenu});
-    RegisterFeldDialog(ftText, {&TDlgFeldText::Execute, &TDlgFeldText::FillPagesMenu});
-    RegisterFeldDialog(ftVarText, {&TDlgFeldVarText::Execute, &TDlgFeldVarText::FillPagesMenu});
-    RegisterFeldDialog(ftStrichCode, {&TDlgFeldStrichcode::Execute, &TDlgFeldStrichcode::FillPagesMenu});
-    RegisterFeldDialog(ft2DBarcode, {&TDlgFeld2DBarcode::Execute, &TDlgFeld2DBarcode::FillPagesMenu});
-    RegisterFeldDialog(ftTabelle, {&TDlgFeldTabelle::Execute, &TDlgFeldTabelle::FillPagesMenu});
-    RegisterFeldDialog(ftCLP_GHS, {&TDlgFeldCLP_GHS::Execute, &TDlgFeldCLP_GHS::FillPagesMenu});
-    RegisterFeldDialog(ftGrafikText, {&TDlgFeldGrafikText::Execute, &TDlgFeldGrafikText::FillPagesMenu});
+    RegisterFeldDialog(ftFlaeche, DialogOf<TDlgFeldFlaeche>());
+    RegisterFeldDialog(ftText, DialogOf<TDlgFeldText>());
+    RegisterFeldDialog(ftVarText, DialogOf<TDlgFeldVarText>());
+    RegisterFeldDialog(ftStrichCode, DialogOf<TDlgFeldStrichcode>());
+    RegisterFeldDialog(ft2DBarcode, DialogOf<TDlgFeld2DBarcode>());
+    RegisterFeldDialog(ftTabelle, DialogOf<TDlgFeldTabelle>());
+    RegisterFeldDialog(ftCLP_GHS, DialogOf<TDlgFeldCLP_GHS>());
+    RegisterFeldDialog(ftGrafikText, DialogOf<TDlgFeldGrafikText>());
     // every page, hidden ones too
-    RegisterFeldDialog(ftNWKTabelle, {&TDlgFeldNWKTabelle::Execute,
+    RegisterFeldDialog(ftNWKTabelle, {DialogOf<TDlgFeldNWKTabelle>().Execute,
                                       [](QMenu* Menu, const TFeldBasis*) { TDlgFeldNWKTabelle::FillPagesMenu(Menu); }});
-    RegisterFeldDialog(ftNWKTonnen, {&TDlgFeldNWKTonne::Execute, &TDlgFeldNWKTonne::FillPagesMenu});
-    RegisterFeldDialog(ftDynRahmen, {&TDlgFeldRahmen::Execute, &TDlgFeldRahmen::FillPagesMenu});
+    RegisterFeldDialog(ftNWKTonnen, DialogOf<TDlgFeldNWKTonne>());
+    RegisterFeldDialog(ftDynRahmen, DialogOf<TDlgFeldRahmen>());
     TFraObjRahmen::PickSymbolFile = [](QString& FileName) {
         TDlgOpenFile& dlg = DlgOpenFile();
         if (!dlg.Execute(bfftGraphic, ProgOptionen().OldSymbolPath, RSymbolDir, QStringLiteral("Symbol auswählen:")))
@@ -80,14 +89,14 @@ void RegisterProgramFeldDialoge()
     };
     RegisterObjTextFrame();
     RegisterFillEditor(true);
-    RegisterFeldDialog(ftBild, {&TDlgFeldBild::Execute, &TDlgFeldBild::FillPagesMenu});
-    RegisterFeldDialog(ftGrafik, {&TDlgFeldGrafik::Execute, &TDlgFeldGrafik::FillPagesMenu});
-    RegisterFeldDialog(ftObjekt, {&TDlgFeldObjekt::Execute, &TDlgFeldObjekt::FillPagesMenu});
-    RegisterFeldDialog(ftLinie, {&TDlgFeldLinie::Execute, &TDlgFeldLinie::FillPagesMenu});
-    RegisterFeldDialog(ftForm, {&TDlgFeldForm::Execute, &TDlgFeldForm::FillPagesMenu});
-    RegisterFeldDialog(ftMengenText, {&TDlgFeldMengenText::Execute, &TDlgFeldMengenText::FillPagesMenu});
-    RegisterFeldDialog(ftShape, {&TDlgFeldShape::Execute, &TDlgFeldShape::FillPagesMenu});
-    RegisterFeldDialog(ftPassepartout, {&TDlgFeldPassepartout::Execute, &TDlgFeldPassepartout::FillPagesMenu});
+    RegisterFeldDialog(ftBild, DialogOf<TDlgFeldBild>());
+    RegisterFeldDialog(ftGrafik, DialogOf<TDlgFeldGrafik>());
+    RegisterFeldDialog(ftObjekt, DialogOf<TDlgFeldObjekt>());
+    RegisterFeldDialog(ftLinie, DialogOf<TDlgFeldLinie>());
+    RegisterFeldDialog(ftForm, DialogOf<TDlgFeldForm>());
+    RegisterFeldDialog(ftMengenText, DialogOf<TDlgFeldMengenText>());
+    RegisterFeldDialog(ftShape, DialogOf<TDlgFeldShape>());
+    RegisterFeldDialog(ftPassepartout, DialogOf<TDlgFeldPassepartout>());
 }
 
 void FreeProgramFeldDialoge()

@@ -9,13 +9,14 @@
 class QMenu;
 class TFeldBasis;
 class TPreview;
+class TQorDocument;
 enum TFeldType : uint8_t;
 
 struct TFeldDialog
 {
-    // Runs the dialog on the field with the canvas's preview control at a page (-1: the page
-    // last used); true when confirmed.
-    std::function<bool(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)> Execute;
+    // Runs the dialog on a field of Document with the canvas's preview control at a page (-1:
+    // the page last used); true when confirmed.
+    std::function<bool(TQorDocument& Document, TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)> Execute;
     // Adds one item per dialog page the field offers behind the menu's fixed first item
     // (caption, page image, the page index as the item's data).
     std::function<void(QMenu* Menu, const TFeldBasis* Feld)> FillPagesMenu;

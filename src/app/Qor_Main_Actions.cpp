@@ -691,7 +691,7 @@ void TFrmMain::DoPrint()
 bool TFrmMain::BadCodesConfirmed()
 {
     const TDruckEinstellungen& E = FQorDocument->DruckEinstellungen();
-    const std::vector<int32_t> Schlecht = RecordsWithBadCodes(E.ErsterSatz, E.LetzterSatz);
+    const std::vector<int32_t> Schlecht = RecordsWithBadCodes(*FQorDocument, E.ErsterSatz, E.LetzterSatz);
     if (Schlecht.empty())
         return true;
     constexpr size_t Gezeigt = 5;

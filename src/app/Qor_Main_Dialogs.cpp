@@ -134,7 +134,7 @@ void TFrmMain::EditFeldKind(TFeldType FeldType, int32_t PageIndex)
     if (TFraEigenschaften* Panel = TFraEigenschaften::Instance())
         Panel->Collapse();
     TFeldBasis* Feld = AktFeld;
-    if (Dialog->Execute(Feld, LWPreview->Preview(), PageIndex))
+    if (Dialog->Execute(*FQorDocument, Feld, LWPreview->Preview(), PageIndex))
         UpdatePosActions();
     else if (Feld->IstNeu() && EditHelper) {
         EditHelper->DeleteNewField();
@@ -173,7 +173,7 @@ void TFrmMain::EditBildQuelle()
         std::unique_ptr<TFeldBasis> Alt = FFelder->CloneFeld(Feld);
         if (Alt)
             Alt->SetID(Feld->ID());
-        if (TDlgBildQuelle::Execute(Feld->BildInfos(), true)) {
+        if (TDlgBildQuelle::Execute(Feld->BildInfos(), *FQorDocument)) {
             if (TUndoRedo* U = FQorDocument->UndoRedo(); U && Alt)
                 U->AddUndoChanged(QStringLiteral("geändert"), Alt.get(), true);
             Feld->FreeShowBitmap();

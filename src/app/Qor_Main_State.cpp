@@ -121,7 +121,9 @@ void TFrmMain::CreateDocument()
     DesignServices().Status = FServices->StatusService.get();
     CreateEditHelper();
     EditHelper->SetHost(&FServices->EditHost);
-    EditHelper->SetPropsPanel(&FieldProps());
+    TQorFieldProps& Props = FieldProps();
+    Props.SetDocument(FQorDocument.get());
+    EditHelper->SetPropsPanel(&Props);
     FLayoutDatei = std::make_unique<TLayoutDatei>(FServices->DateiHost, *FQorDocument);
 
     // The print loop reaches the window through its services.
@@ -151,8 +153,10 @@ void TFrmMain::FreeDocument()
         return;
     if (ZoomThread)
         ZoomThread->Clear();
-    // The panel lets go of the fields before they go.
-    FieldProps().ShowPropsClear(false, false);
+    // The panel lets go of the fields before they go, and of the document.
+    TQorFieldProps& Props = FieldProps();
+    Props.ShowPropsClear(false, false);
+    Props.SetDocument(nullptr);
     ClearLayout();
     TDruckDienste& D = DruckDienste();
     D.SaveLayout = nullptr;

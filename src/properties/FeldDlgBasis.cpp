@@ -4,6 +4,7 @@
 #include "controls/MyTabCtrls.h"
 #include "document/DesignState.h"
 #include "document/FeldBasis.h"
+#include "document/QorDocument.h"
 #include "document/UndoRedo.h"
 #include "foundation/Basics.h"
 #include "foundation/widgets/CustomInput.h"
@@ -291,8 +292,21 @@ bool PlaceBesideField(QWidget* Form, const TFeldBasis* Feld, QWidget* Canvas)
 
 bool TFeldDlgBasis::ExecuteDlg(TFeldDlgState& State, TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
 {
+    return ExecuteDlg(State, TQorDocument::Current(), Feld, Preview, PageIndex);
+}
+
+TQorDocument& TFeldDlgBasis::Document() const
+{
+    return FDocument ? *FDocument : TQorDocument::Current();
+}
+
+bool TFeldDlgBasis::ExecuteDlg(TFeldDlgState& State, TQorDocument& Document, TFeldBasis* Feld, TPreview* Preview,
+                               int32_t PageIndex)
+{
     if (!Feld || !FOldFeld)
         return false;
+    FDocument = &Document;
+    SetFramesDocument(FDocument);
     FraDlgButtons->BtnVorschau->setVisible(true);
     FraDlgButtons->BtnZuweisen->setVisible(true);
     FraDlgButtons->BtnReset->setVisible(true);
@@ -344,6 +358,8 @@ bool TFeldDlgBasis::ExecuteDlg(TFeldDlgState& State, TFeldBasis* Feld, TPreview*
     }
     FPreview = nullptr;
     FOrgFeld = nullptr;
+    FDocument = nullptr;
+    SetFramesDocument(nullptr);
     return yes;
 }
 

@@ -20,6 +20,7 @@ class TMyImageList;
 class TMyPageControl;
 class TMyTabSheet;
 class TPreview;
+class TQorDocument;
 class TFeldDlgBasis;
 enum TFraDlgBtnType : uint8_t;
 
@@ -60,8 +61,14 @@ public:
     ~TFeldDlgBasis() override;
 
     // The common flow: load, show modally, restore on anything but Yes, record the step on Yes.
-    // A negative PageIndex shows the page shown last. True when confirmed.
+    // A negative PageIndex shows the page shown last. True when confirmed. Feld is one of
+    // Document's; the frames read its data source and variables; without one, the current one's.
+    bool ExecuteDlg(TFeldDlgState& State, TQorDocument& Document, TFeldBasis* Feld, TPreview* Preview,
+                    int32_t PageIndex);
     bool ExecuteDlg(TFeldDlgState& State, TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
+
+    // The document of the field being edited; while none is, the current one.
+    TQorDocument& Document() const;
 
     // Live change: repaints the preview when asked, enables the strip.
     void FieldEdited(bool Repaint);
@@ -83,6 +90,7 @@ public:
     TFraDlgButtons* FraDlgButtons = nullptr;
     TPreview* FPreview = nullptr;
     TFeldBasis* FOrgFeld = nullptr;
+    TQorDocument* FDocument = nullptr;
     std::unique_ptr<TFeldBasis> FOldFeld;
     bool FChanging = false;
 
@@ -127,6 +135,9 @@ protected:
     // kind's constructor after its pages exist.
     void FormCreate();
 
+    // Hands the document of the field to the frames that read its data source or variables,
+    // before the frames load; none after the dialog closed.
+    virtual void SetFramesDocument(TQorDocument* /*Document*/) {}
     // Loads the field's values into the frames; FChanging is set around it.
     virtual void LoadFrames() = 0;
     // Whether a page needs the field's region (hidden for a field without one).

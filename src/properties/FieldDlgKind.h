@@ -15,6 +15,7 @@ class TFraLageGroesse;
 class TFraRahmenFuellung;
 class TFraSchatten;
 class TPreview;
+class TQorDocument;
 
 // The strip's buttons come on, not while the form loads.
 void EnableStrip(TFeldDlgBasis* Form);
@@ -37,7 +38,9 @@ public:
     static TFeldDlgState& State();
     // The form, made on first use.
     static TDlg* Form();
-    // False for a field of another kind.
+    // False for a field of another kind. Feld is one of Document's; without a document, the
+    // current one.
+    static bool Execute(TQorDocument& Document, TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
     static bool Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
     // The field's properties submenu: its first item kept, one item per page the field offers.
     static void FillPagesMenu(QMenu* MenuItem, const TFeldBasis* Feld = nullptr);

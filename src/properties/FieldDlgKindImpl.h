@@ -3,6 +3,8 @@
 
 #include "properties/FieldDlgKind.h"
 
+#include "document/QorDocument.h"
+
 template <class TDlg, class TFeld> TFeldDlgState& TFieldDlgKind<TDlg, TFeld>::State()
 {
     static TFeldDlgState state;
@@ -18,15 +20,22 @@ template <class TDlg, class TFeld> TDlg* TFieldDlgKind<TDlg, TFeld>::Form()
 }
 
 template <class TDlg, class TFeld>
-bool TFieldDlgKind<TDlg, TFeld>::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
+bool TFieldDlgKind<TDlg, TFeld>::Execute(TQorDocument& Document, TFeldBasis* Feld, TPreview* Preview,
+                                         int32_t PageIndex)
 {
     auto* feld = dynamic_cast<TFeld*>(Feld);
     if (!feld)
         return false;
     TDlg* form = Form();
-    const bool confirmed = form->ExecuteDlg(State(), feld, Preview, TDlg::StartPage(feld, PageIndex));
+    const bool confirmed = form->ExecuteDlg(State(), Document, feld, Preview, TDlg::StartPage(feld, PageIndex));
     form->ExecuteDone(feld, confirmed);
     return confirmed;
+}
+
+template <class TDlg, class TFeld>
+bool TFieldDlgKind<TDlg, TFeld>::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
+{
+    return TDlg::Execute(TQorDocument::Current(), Feld, Preview, PageIndex);
 }
 
 template <class TDlg, class TFeld>

@@ -3,6 +3,7 @@
 #include "controls/MyTabCtrls.h"
 #include "controls/PromptEdit.h"
 #include "document/FeldText.h"
+#include "document/QorDocument.h"
 #include "foundation/Basics.h"
 #include "foundation/FlagGuard.h"
 #include "foundation/widgets/ImageButtons.h"
@@ -55,9 +56,9 @@ Qt::Alignment QtAlignment(TAlignment Value)
     }
 }
 
-bool DataSourceChosen()
+bool DataSourceChosen(const TSeriendruckInfo& SD)
 {
-    return SDInfo().FileType() != sdft_None && SDInfo().FieldCount() > 0;
+    return SD.FileType() != sdft_None && SD.FieldCount() > 0;
 }
 
 } // namespace
@@ -180,7 +181,7 @@ void TFraObjText::BuildControls()
     // Builds a new AutoText code at the caret or changes the one found there.
     QObject::connect(FBtnFTAutoText, &QToolButton::clicked, this, [this] {
         QString Code = FFTAutoText ? FMmFixText->Text().mid(FFTSelStart - 1, FFTSelLength) : QString();
-        if (ExecuteAutoTextDlg(this, Code)) {
+        if (ExecuteAutoTextDlg(this, Code, Document())) {
             QTextCursor C = FMmFixText->textCursor();
             if (FFTAutoText) {
                 C.setPosition(FFTSelStart - 1);
@@ -200,7 +201,7 @@ void TFraObjText::BuildControls()
         // A code never goes into a field reference.
         QString Code = FSDAutoText ? Edit->SelText() : QString();
         if ((!Edit->TouchesProtected(Start, Ende) || AllowProtectedChange(Start, Ende)) &&
-            ExecuteAutoTextDlg(this, Code)) {
+            ExecuteAutoTextDlg(this, Code, Document())) {
             Edit->SetSel(Start, Ende - Start);
             Edit->ClearSelAttributes();
             Edit->SetSelText(Code);
@@ -257,11 +258,22 @@ void TFraObjText::SetInfos(TFeldText* Feld, TFraSchrift* FraSchrift, TFraTextInf
     FTBSerDruck2->UpdateButtons();
 }
 
+void TFraObjText::SetDocument(TQorDocument* Document)
+{
+    FDocument = Document;
+    FTBSerDruck2->SetDocument(Document);
+}
+
+TQorDocument& TFraObjText::Document() const
+{
+    return FDocument ? *FDocument : TQorDocument::Current();
+}
+
 void TFraObjText::UpdateSeriendruck()
 {
     if (!FFeld)
         return;
-    TSeriendruckInfo& sd = SDInfo();
+    TSeriendruckInfo& sd = Document().SDInfo();
     FPMFields->clear();
     CreateFieldMenu(sd, FPMFields, [this](QObject* Sender) {
         if (auto* action = qobject_cast<QAction*>(Sender))
@@ -279,7 +291,7 @@ void TFraObjText::UpdateSeriendruck()
         w->setEnabled(records);
     FTBSerDruck2->TBSDEdit->setEnabled(own);
 
-    const bool enabled = DataSourceChosen();
+    const bool enabled = DataSourceChosen(Document().SDInfo());
     FTSSerText->setEnabled(enabled);
     FBtnSerInsert->setEnabled(enabled);
     FBtnSDAutoText->setEnabled(enabled);
@@ -439,7 +451,7 @@ bool TFraObjText::AllowProtectedChange(int32_t Start, int32_t End) const
 
 void TFraObjText::InsertSDField(int32_t Index)
 {
-    const TSDFieldInfo* info = SDInfo().GetField(Index);
+    const TSDFieldInfo* info = Document().SDInfo().GetField(Index);
     if (info && FFeld && FRESDText->InsertReference(info->FieldName()))
         FRESDText->setFocus();
 }
@@ -680,6 +692,10 @@ void RegisterObjTextFrame()
                 SDChanged();
         };
         return static_cast<QWidget*>(frame);
+    };
+    hooks.SetDocument = [](QWidget* Frame, TQorDocument* Document) {
+        if (auto* frame = dynamic_cast<TFraObjText*>(Frame))
+            frame->SetDocument(Document);
     };
     hooks.SetInfos = [](QWidget* Frame, TFeldText* Feld, TFraSchrift* FraSchrift,
                         TFraTextInfos* FraTextInfos) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class TQorDocument;
 class QAction;
 class QLabel;
 class QMenu;
@@ -43,6 +44,10 @@ public:
     void SetInfos(TFeldText* Feld, TFraSchrift* FraSchrift, TFraTextInfos* FraTextInfos);
     // Field menu, record navigation, edit mode and availability from the data source.
     void UpdateSeriendruck();
+    // The document of the fields shown, whose data source and variables the frame offers; none:
+    // the current one.
+    void SetDocument(TQorDocument* Document);
+    TQorDocument& Document() const;
     // Runs the change step of typing that the timer has not reported yet.
     void FlushPendingChange();
     bool ChangePending() const;
@@ -133,6 +138,7 @@ private:
     void BtnFSBereichSchriftClick();
 
     TFeldText* FFeld = nullptr;
+    TQorDocument* FDocument = nullptr;
     TFraSchrift* FFraSchrift = nullptr;
     TFraTextInfos* FFraTextInfos = nullptr;
     bool FUpdating = false;

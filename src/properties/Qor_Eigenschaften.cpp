@@ -7,6 +7,7 @@
 #include "barcodes/ui/Qor_Frame_BarcodeZusatz.h"
 #include "barcodes/ui/Qor_Frame_Obj2DBarcode.h"
 #include "barcodes/ui/Qor_Frame_ObjStrichcode.h"
+#include "properties/SDContentEdit.h"
 #include "document/FeldText.h"
 #include "document/FeldVarText.h"
 #include "document/Felder.h"
@@ -265,6 +266,21 @@ TQorFieldProps& FieldProps()
     return props;
 }
 
+void TQorFieldProps::SetDocument(TQorDocument* Document)
+{
+    FDocument = Document;
+    if (FFraObjText && ObjTextHooks().SetDocument)
+        ObjTextHooks().SetDocument(FFraObjText, Document);
+    if (FFraObjVarText)
+        FFraObjVarText->SetDocument(Document);
+    if (FFraObjStrichcode)
+        FFraObjStrichcode->Content->SetDocument(Document);
+    if (FFraBarcodeZusatz)
+        FFraBarcodeZusatz->Content->SetDocument(Document);
+    if (FFraObj2DBarcode)
+        FFraObj2DBarcode->Content->SetDocument(Document);
+}
+
 // ---------------------------------------------------------------- text fields
 
 QWidget* TQorFieldProps::CreateFraObjText()
@@ -286,6 +302,8 @@ void TQorFieldProps::ShowText(TFeldText* Feld)
     FPropGrp_Text->CreateFrames();
     Panel()->SetFeld(Feld);
     const TObjTextHooks& hooks = ObjTextHooks();
+    if (FFraObjText && hooks.SetDocument)
+        hooks.SetDocument(FFraObjText, FDocument);
     if (FFraObjText && hooks.SetInfos)
         hooks.SetInfos(FFraObjText, Feld, FFraSchrift, FFraTextInfos);
     if (FFraRahmenFuellung)
@@ -617,8 +635,10 @@ void TQorFieldProps::ShowVarText(TFeldVarText* Feld)
 {
     FPropGrp_VarText->CreateFrames();
     Panel()->SetFeld(Feld);
-    if (FFraObjVarText)
+    if (FFraObjVarText) {
+        FFraObjVarText->SetDocument(FDocument);
         FFraObjVarText->SetInfos(Feld, FFraSchrift);
+    }
     if (FFraRahmenFuellung)
         FFraRahmenFuellung->SetFeld(Feld);
     if (FFraSchatten)
@@ -665,10 +685,14 @@ void TQorFieldProps::ShowStrichcode(TFeldStrichcode* Feld)
 {
     FPropGrp_Strichcode->CreateFrames();
     Panel()->SetFeld(Feld);
-    if (FFraObjStrichcode)
+    if (FFraObjStrichcode) {
+        FFraObjStrichcode->Content->SetDocument(FDocument);
         FFraObjStrichcode->SetInfos(Feld);
-    if (FFraBarcodeZusatz)
+    }
+    if (FFraBarcodeZusatz) {
+        FFraBarcodeZusatz->Content->SetDocument(FDocument);
         FFraBarcodeZusatz->SetInfos(Feld);
+    }
     if (FFraStrichcodeSchrift)
         FFraStrichcodeSchrift->SetInfos(Feld->DefinedFont(), &Feld->ParentFont(), Feld->UseParentFont(),
                                         QString(), QString());
@@ -681,8 +705,10 @@ void TQorFieldProps::Show2DBarcode(TFeld2DBarcode* Feld)
 {
     FPropGrp_2DBarcode->CreateFrames();
     Panel()->SetFeld(Feld);
-    if (FFraObj2DBarcode)
+    if (FFraObj2DBarcode) {
+        FFraObj2DBarcode->Content->SetDocument(FDocument);
         FFraObj2DBarcode->SetInfos(Feld);
+    }
     if (FFraBarcode2DOptionen)
         FFraBarcode2DOptionen->SetInfos(Feld);
     if (FFraBarcodeSchrift)

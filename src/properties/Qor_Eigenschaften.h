@@ -4,6 +4,7 @@
 
 #include "properties/Eigenschaften.h"
 
+class TQorDocument;
 class TFeld2DBarcode;
 class TFeldCLP_GHS;
 class TFeldNWKTabelle;
@@ -63,6 +64,8 @@ struct TObjTextHooks
     std::function<void(QWidget* Frame, TFeldText* Feld, TFraSchrift* FraSchrift, TFraTextInfos* FraTextInfos)>
         SetInfos;
     std::function<void(QWidget* Frame)> UpdateSeriendruck;
+    // The document whose data source and variables the frame offers.
+    std::function<void(QWidget* Frame, TQorDocument* Document)> SetDocument;
     // Delivers typing the frame's timer holds back.
     std::function<void(QWidget* Frame)> FlushPendingChange;
     // The fixed-text editor takes the field's horizontal alignment.
@@ -78,6 +81,9 @@ public:
     ~TQorFieldProps() override;
 
     using TFieldProps::CreateGroups;
+    // The document of the fields shown; its data source and variables go to the frames that
+    // offer them (none: the current one's).
+    void SetDocument(TQorDocument* Document);
     void Write(TWriter& Writer) const override;
     void CreateGroups() override;
     bool ShowKindProps(TFeldBasis* Feld) override;
@@ -169,6 +175,7 @@ protected:
     QPointer<TFraObjVarText> FFraObjVarText;
     // The program's range message, made on first use.
     std::unique_ptr<TParamsDialog> FOwnRangeError;
+    TQorDocument* FDocument = nullptr;
 
     std::unique_ptr<TFieldPropGroups> FPropGrp_Text;
     std::unique_ptr<TFieldPropGroups> FPropGrp_VarText;

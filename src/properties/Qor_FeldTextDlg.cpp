@@ -94,6 +94,11 @@ void TDlgFeldText::TextLayoutChanged()
     Changed();
 }
 
+void TDlgFeldText::SetFramesDocument(TQorDocument* Document)
+{
+    FraObjText->SetDocument(Document);
+}
+
 void TDlgFeldText::LoadFrames()
 {
     TFeldText* feld = Feld();

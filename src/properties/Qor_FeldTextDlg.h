@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class TQorDocument;
 class QMenu;
 class TFeldBasis;
 class TFeldText;
@@ -47,6 +48,7 @@ public:
     TFraEinrastpunkt* FraEinrastpunkt = nullptr;
 
 protected:
+    void SetFramesDocument(TQorDocument* Document) override;
     void LoadFrames() override;
     void done(int r) override;
     void closeEvent(QCloseEvent* e) override;

@@ -130,6 +130,11 @@ void TDlgFeldVarText::TextLayoutChanged()
     Notice();
 }
 
+void TDlgFeldVarText::SetFramesDocument(TQorDocument* Document)
+{
+    FraObjVarText->SetDocument(Document);
+}
+
 void TDlgFeldVarText::LoadFrames()
 {
     TFeldVarText* feld = Feld();

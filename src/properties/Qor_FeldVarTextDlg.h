@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class TQorDocument;
 class QMenu;
 class TFeldBasis;
 class TFeldVarText;
@@ -43,6 +44,7 @@ public:
     TFraEinrastpunkt* FraEinrastpunkt = nullptr;
 
 protected:
+    void SetFramesDocument(TQorDocument* Document) override;
     void LoadFrames() override;
     void FirstActions() override;
     void done(int r) override;

@@ -4,6 +4,7 @@
 #include "controls/DlgColors.h"
 #include "controls/MyFormTextEdit.h"
 #include "document/FeldVarText.h"
+#include "document/QorDocument.h"
 #include "document/Felder.h"
 #include "foundation/Basics.h"
 #include "foundation/FlagGuard.h"
@@ -140,7 +141,7 @@ TFraObjVarText::TFraObjVarText(QWidget* AOwner, TTimerClock* Clock) : QWidget(AO
     ExecuteCharDialog = [](TCharFormTextTarget* Target, bool Symbole) {
         return TDlgSonderzeichen::Execute(Target, Symbole);
     };
-    ExecuteRecordEditor = [this] { return TDlgDQBearbeiten::Execute(SDInfo(), this); };
+    ExecuteRecordEditor = [this] { return TDlgDQBearbeiten::Execute(Document().SDInfo(), this); };
     AskVarErsetzen = [this](const QString& NewRef, const QString& VarName) {
         return DlgVarErsetzen->ExecuteParams(QStringList{NewRef, VarName});
     };
@@ -397,7 +398,7 @@ void TFraObjVarText::SetInfos(TFeldVarText* Feld, TFraSchrift* FraSchrift)
     TextEdit->Update();
     CBVertAusrichtung->setCurrentIndex(std::max(0, CBVertAusrichtung->findData(FFeld->AlignmentV())));
 
-    const TSeriendruckInfo& sd = SDInfo();
+    const TSeriendruckInfo& sd = Document().SDInfo();
     const bool records = sd.RecordCount() > 0;
     PnSerDruck1->setEnabled(records);
     TBSerDruck2->setEnabled(records);
@@ -409,11 +410,22 @@ void TFraObjVarText::SetInfos(TFeldVarText* Feld, TFraSchrift* FraSchrift)
     ShowSelection();
 }
 
+void TFraObjVarText::SetDocument(TQorDocument* Document)
+{
+    FDocument = Document;
+    TBSerDruck2->SetDocument(Document);
+}
+
+TQorDocument& TFraObjVarText::Document() const
+{
+    return FDocument ? *FDocument : TQorDocument::Current();
+}
+
 void TFraObjVarText::UpdateSeriendruck()
 {
     if (!FFeld)
         return;
-    TSeriendruckInfo& sd = SDInfo();
+    TSeriendruckInfo& sd = Document().SDInfo();
     PMFields->clear();
     CreateFieldMenu(sd, PMFields, [this](QObject* Sender) {
         if (auto* action = qobject_cast<QAction*>(Sender))
@@ -597,7 +609,7 @@ bool TFraObjVarText::eventFilter(QObject* Watched, QEvent* e)
 
 void TFraObjVarText::InsertSDField(int32_t Index)
 {
-    const TSDFieldInfo* info = SDInfo().GetField(Index);
+    const TSDFieldInfo* info = Document().SDInfo().GetField(Index);
     if (!info || !FFeld)
         return;
     const QString ref = info->FieldName();
@@ -623,7 +635,7 @@ void TFraObjVarText::BtnAutoTextClick()
         return;
     TMyFormTextFunction* part = FFuncPart;
     QString code = part ? part->FuncText() : QString();
-    if (!ExecuteAutoTextDlg(this, code) || code.isEmpty())
+    if (!ExecuteAutoTextDlg(this, code, Document()) || code.isEmpty())
         return;
     if (part)
         TextEdit->ChangeFunction(part, code);

@@ -28,6 +28,7 @@ class TMyFormTextVariable;
 class TNumEdit;
 class TSDRecordBar;
 class TPelPanel;
+class TQorDocument;
 class TTimerClock;
 
 class TFraObjVarText : public QWidget
@@ -42,6 +43,10 @@ public:
     void SetInfos(TFeldVarText* Feld, TFraSchrift* FraSchrift);
     // Field menu, record navigation, edit mode and availability from the data source.
     void UpdateSeriendruck();
+    // The document of the fields shown, whose data source and variables the frame offers; none:
+    // the current one.
+    void SetDocument(TQorDocument* Document);
+    TQorDocument& Document() const;
     // Hands typing the editor still holds back to the field's text.
     void FlushChange();
 
@@ -130,6 +135,7 @@ private:
     void ApplyTypedSize();
 
     TFeldVarText* FFeld = nullptr;
+    TQorDocument* FDocument = nullptr;
     TFraSchrift* FFraSchrift = nullptr;
     bool FUpdating = false;
     TMyFormTextFunction* FFuncPart = nullptr;

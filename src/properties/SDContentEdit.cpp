@@ -1,6 +1,7 @@
 #include "properties/SDContentEdit.h"
 
 #include "document/Felder.h"
+#include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "foundation/Basics.h"
 #include "foundation/FlagGuard.h"
@@ -183,7 +184,8 @@ bool TSDContentEdit::AllowProtectedChange(int32_t Start, int32_t End) const
 
 void TSDContentEdit::InsertSDField(int32_t Index)
 {
-    if (const TSDFieldInfo* info = SDInfo().GetField(Index); info && REText->InsertReference(info->FieldName()))
+    const TSDFieldInfo* info = Document().SDInfo().GetField(Index);
+    if (info && REText->InsertReference(info->FieldName()))
         REText->setFocus();
 }
 
@@ -194,9 +196,9 @@ void TSDContentEdit::AutoTextClick()
     const bool found =
         FindAutoTextCode(REText->PlainText(), REText->SelStart(), REText->SelLength(), start, length);
     QString code = found ? REText->PlainText().mid(start - 1, length) : QString();
-    if (!ExecuteAutoTextDlg(this, code))
+    if (!ExecuteAutoTextDlg(this, code, Document()))
         return;
-    if (TQorLayout* layout = GetLayout())
+    if (TQorLayout* layout = Document().Layout())
         layout->UpdateAktDelta();
     if (found)
         REText->SetSel(start - 1, length);
@@ -214,9 +216,21 @@ void TSDContentEdit::AutoTextClick()
 
 // ---------------------------------------------------------------- records
 
+void TSDContentEdit::SetDocument(TQorDocument* Document)
+{
+    FDocument = Document;
+    if (TBSerDruck2)
+        TBSerDruck2->SetDocument(Document);
+}
+
+TQorDocument& TSDContentEdit::Document() const
+{
+    return FDocument ? *FDocument : TQorDocument::Current();
+}
+
 void TSDContentEdit::UpdateSeriendruck()
 {
-    TSeriendruckInfo& sd = SDInfo();
+    TSeriendruckInfo& sd = Document().SDInfo();
     PMFields->clear();
     CreateFieldMenu(sd, PMFields, [this](QObject* Sender) {
         if (auto* action = qobject_cast<QAction*>(Sender))

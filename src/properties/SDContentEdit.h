@@ -14,6 +14,7 @@
 
 class QMenu;
 class RESDText;
+class TQorDocument;
 class TMainTimer;
 class TSDRecordBar;
 class TTimerClock;
@@ -40,6 +41,9 @@ public:
     QString Content() const;
     // Field menu, availability and record position from the data source.
     void UpdateSeriendruck();
+    // The document whose data source and variables are offered; none: the current one.
+    void SetDocument(TQorDocument* Document);
+    TQorDocument& Document() const;
     void UpdateSDButtons();
     // Delivers a notice the timer still holds.
     void FlushPendingChange();
@@ -76,5 +80,6 @@ private:
     void SDChanged();
 
     bool FUpdating = false;
+    TQorDocument* FDocument = nullptr;
     std::unique_ptr<TMainTimer> FTimer1;
 };

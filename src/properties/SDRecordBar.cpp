@@ -1,6 +1,7 @@
 #include "properties/SDRecordBar.h"
 
 #include "document/Felder.h"
+#include "document/QorDocument.h"
 #include "foundation/Basics.h"
 #include "foundation/FlagGuard.h"
 #include "foundation/widgets/NumEdit.h"
@@ -42,15 +43,15 @@ TSDRecordBar::TSDRecordBar(QWidget* Parent, const TButtonMaker& Maker) : QWidget
                     QStringLiteral("AcSDLast"));
     TBSDEdit = make(this, QStringLiteral("\u2026"), QStringLiteral("Datensätze bearbeiten"), 196, false,
                     QStringLiteral("AcSDBearbeiten"));
-    ExecuteRecordEditor = [this] { TDlgDQBearbeiten::Execute(SDInfo(), this); };
+    ExecuteRecordEditor = [this] { TDlgDQBearbeiten::Execute(Source(), this); };
 
     QObject::connect(TBSDFirst, &QToolButton::clicked, this, [this] { MoveTo(0, false); });
     QObject::connect(TBSDPrev, &QToolButton::clicked, this,
-                     [this] { MoveTo(SDInfo().GetFilteredNo() - 1, false); });
+                     [this] { MoveTo(Source().GetFilteredNo() - 1, false); });
     QObject::connect(TBSDNext, &QToolButton::clicked, this,
-                     [this] { MoveTo(SDInfo().GetFilteredNo() + 1, false); });
+                     [this] { MoveTo(Source().GetFilteredNo() + 1, false); });
     QObject::connect(TBSDLast, &QToolButton::clicked, this,
-                     [this] { MoveTo(SDInfo().GetFilteredCount() - 1, false); });
+                     [this] { MoveTo(Source().GetFilteredCount() - 1, false); });
     NESDRecNo->OnExit = [this](QObject*) { MoveTo(NESDRecNo->Value() - 1, true); };
     NESDRecNo->OnKeyDown = [this](QObject*, int32_t& Key, TShiftState) {
         if ((Key == Qt::Key_Return || Key == Qt::Key_Enter) && FocusAfterNumber) {
@@ -61,13 +62,13 @@ TSDRecordBar::TSDRecordBar(QWidget* Parent, const TButtonMaker& Maker) : QWidget
     QObject::connect(TBSDEditMode, &QToolButton::clicked, this, [this] {
         if (FUpdating)
             return;
-        SDInfo().SetEditMode(!TBSDEditMode->isChecked());
+        Source().SetEditMode(!TBSDEditMode->isChecked());
         if (OnEditModeChanged)
             OnEditModeChanged();
     });
     QObject::connect(TBSDEdit, &QToolButton::clicked, this, [this] {
         // Only the own data file is edited here.
-        if (FUpdating || SDInfo().FileType() != sdft_Data || !ExecuteRecordEditor)
+        if (FUpdating || Source().FileType() != sdft_Data || !ExecuteRecordEditor)
             return;
         ExecuteRecordEditor();
         if (TQorFelder* felder = GetFelder())
@@ -78,10 +79,15 @@ TSDRecordBar::TSDRecordBar(QWidget* Parent, const TButtonMaker& Maker) : QWidget
     });
 }
 
+TQorSeriendruckInfo& TSDRecordBar::Source() const
+{
+    return (FDocument ? *FDocument : TQorDocument::Current()).SDInfo();
+}
+
 void TSDRecordBar::ShowPosition()
 {
     TFlagGuard guard(FUpdating);
-    const TSeriendruckInfo& sd = SDInfo();
+    const TSeriendruckInfo& sd = Source();
     NESDRecNo->SetValue(sd.GetFilteredNo() + 1);
     TBSDEditMode->setChecked(!sd.EditMode());
     UpdateButtons();
@@ -89,7 +95,7 @@ void TSDRecordBar::ShowPosition()
 
 void TSDRecordBar::UpdateButtons()
 {
-    const TSeriendruckInfo& sd = SDInfo();
+    const TSeriendruckInfo& sd = Source();
     if (!isEnabled() || sd.GetFilteredCount() == 0)
         return;
     const bool first = sd.IsFirstFiltered();
@@ -104,7 +110,7 @@ void TSDRecordBar::MoveTo(int32_t FilteredNo, bool Typed)
 {
     if (FUpdating)
         return;
-    TSeriendruckInfo& sd = SDInfo();
+    TSeriendruckInfo& sd = Source();
     const int32_t before = sd.GetFilteredNo();
     if (ClampMoves)
         FilteredNo = std::clamp(FilteredNo, 0, std::max(0, sd.GetFilteredCount() - 1));

@@ -10,6 +10,8 @@
 
 class QToolButton;
 class TNumEdit;
+class TQorDocument;
+class TQorSeriendruckInfo;
 
 class TSDRecordBar : public QWidget
 {
@@ -19,6 +21,10 @@ public:
                                                     int32_t X, bool Checkable, const QString& Picture)>;
     // Maker null: plain flat tool buttons.
     explicit TSDRecordBar(QWidget* Parent, const TButtonMaker& Maker = nullptr);
+
+    // The document whose data source the bar moves; none: the current one.
+    void SetDocument(TQorDocument* Document) { FDocument = Document; }
+    TQorSeriendruckInfo& Source() const;
 
     // Record number and edit mode from the data source, without events; then UpdateButtons.
     void ShowPosition();
@@ -50,4 +56,5 @@ private:
     void MoveTo(int32_t FilteredNo, bool Typed);
 
     bool FUpdating = false;
+    TQorDocument* FDocument = nullptr;
 };

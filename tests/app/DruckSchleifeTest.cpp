@@ -221,7 +221,7 @@ protected:
                            Laufend->Etikett(), Laufend->Kopien() - Laufend->KopienRest(), Zaehlerstand[0],
                            SDInfo().GetFilteredNo()});
         };
-        Dienste.Abfrage = [this](bool Start, int32_t EtiNr, TEtikettenTyp, const TEtikettenInfo& Info,
+        Dienste.Abfrage = [this](TQorDocument&, bool Start, int32_t EtiNr, TEtikettenTyp, const TEtikettenInfo& Info,
                                  TLayoutBereich* Bereich) {
             const int32_t Art = &Info == Blatt.FEtikett1.get() ? 1 : 2;
             EXPECT_EQ(Bereich, Art == 1 ? Layout->GetLayoutEtikett1() : Layout->GetLayoutEtikett2());

@@ -568,7 +568,7 @@ TEST_F(MainWindowTest, FieldDialogsByKind)
         SCOPED_TRACE(C.Name);
         int32_t Aufrufe = 0;
         if (C.Registriert)
-            RegisterFeldDialog(ftFlaeche, {[&](TFeldBasis*, TPreview*, int32_t) {
+            RegisterFeldDialog(ftFlaeche, {[&](TQorDocument&, TFeldBasis*, TPreview*, int32_t) {
                                                ++Aufrufe;
                                                return C.Bestaetigt;
                                            },

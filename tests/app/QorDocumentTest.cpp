@@ -103,11 +103,12 @@ protected:
         GlobalPrinter()->SetScaling(cscMM10);
         Doc.Layout()->SetAktZaehler();
         TDruckDienste Dienste;
-        Dienste.Abfrage = [](bool Start, int32_t, TEtikettenTyp, const TEtikettenInfo&, TLayoutBereich*) {
+        Dienste.Abfrage = [](TQorDocument& Gedruckt, bool Start, int32_t, TEtikettenTyp, const TEtikettenInfo&,
+                             TLayoutBereich*) {
             if (Start)
-                VarListe().Druckbeginn();
+                Gedruckt.VarListe().Druckbeginn();
             else
-                VarListe().NaechstesEtikett();
+                Gedruckt.VarListe().NaechstesEtikett();
             return true;
         };
         TDruckSchleife Schleife(Dienste);

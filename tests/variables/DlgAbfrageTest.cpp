@@ -109,10 +109,10 @@ protected:
         return V;
     }
 
-    static bool Ausfuehren(bool Start, int Nr)
+    bool Ausfuehren(bool Start, int Nr)
     {
         TEtikettenInfo Info;
-        return DlgAbfrage()->Execute(Start, Nr, etRechteck1, Info, nullptr);
+        return DlgAbfrage()->Execute(Dokument, Start, Nr, etRechteck1, Info, nullptr);
     }
 };
 
@@ -530,7 +530,7 @@ TEST_F(DlgAbfrageVorschau, ShowsTheLabelBeingPrinted)
             SaveTestPicture(D->grab(), QStringLiteral("dlgabfrage_vorschau%1").arg(F.Art));
             D->BtnWeiter->click();
         });
-        EXPECT_TRUE(DlgAbfrage()->Execute(true, 1, Blatt.EtikettenTyp(), Info, Bereich));
+        EXPECT_TRUE(DlgAbfrage()->Execute(Dokument, true, 1, Blatt.EtikettenTyp(), Info, Bereich));
         bool HatBlau = false;
         bool HatGruen = false;
         for (int y = 0; y < Bild.height(); ++y)

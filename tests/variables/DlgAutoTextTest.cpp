@@ -216,7 +216,7 @@ TEST_F(DlgAutoTextFixture, TheEntryPointRunsTheReplacement)
         return true;
     });
     QString Code;
-    EXPECT_TRUE(ExecuteAutoTextDlg(nullptr, Code));
+    EXPECT_TRUE(ExecuteAutoTextDlg(nullptr, Code, Dokument));
     EXPECT_EQ(Code, "{?4}");
     SetAutoTextRunner({});
 }

@@ -1,5 +1,6 @@
 #include "barcodes/ui/Qor_Feld2DBarcodeDlg.h"
 
+#include "properties/SDContentEdit.h"
 #include "properties/FieldDlgKindImpl.h"
 #include "barcodes/Qor_Feld2DBarcode.h"
 #include "barcodes/ui/Qor_Frame_Barcode2DOptionen.h"
@@ -81,6 +82,11 @@ void TDlgFeld2DBarcode::UpdatePages()
     FraBarcode2DOptionen->ChangeBarcodeType(feld->BarcodeType());
     TSOptionen->HelpContext = FraBarcode2DOptionen->PageHelpContext();
     ApplyPageRules();
+}
+
+void TDlgFeld2DBarcode::SetFramesDocument(TQorDocument* Document)
+{
+    FraObj2DBarcode->Content->SetDocument(Document);
 }
 
 void TDlgFeld2DBarcode::LoadFrames()

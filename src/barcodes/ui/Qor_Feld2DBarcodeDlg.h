@@ -5,6 +5,7 @@
 #include "barcodes/ui/BarcodeDlgBasis.h"
 #include "properties/FieldDlgKind.h"
 
+class TQorDocument;
 class QMenu;
 class TFeld2DBarcode;
 class TFraBarcode2DOptionen;
@@ -33,6 +34,7 @@ public:
     QString PageCaption(int32_t Index, const TFeldBasis* Feld) const override;
 
 protected:
+    void SetFramesDocument(TQorDocument* Document) override;
     void LoadFrames() override;
     void FlushPendingChanges() override;
     void ReleaseFeld() override;

@@ -1,5 +1,6 @@
 #include "barcodes/ui/Qor_FeldStrichcodeDlg.h"
 
+#include "properties/SDContentEdit.h"
 #include "properties/FieldDlgKindImpl.h"
 #include "barcodes/Qor_FeldStrichcode.h"
 #include "barcodes/ui/Qor_Frame_BarcodeZusatz.h"
@@ -50,6 +51,12 @@ bool TDlgFeldStrichcode::PageOffered(int32_t Index, const TFeldBasis* Feld) cons
 {
     const auto* feld = dynamic_cast<const TFeldStrichcode*>(Feld);
     return !feld || Index != PageZusatz || AddOnKind1D(feld->BarcodeType());
+}
+
+void TDlgFeldStrichcode::SetFramesDocument(TQorDocument* Document)
+{
+    FraObjStrichcode->Content->SetDocument(Document);
+    FraBarcodeZusatz->Content->SetDocument(Document);
 }
 
 void TDlgFeldStrichcode::LoadFrames()

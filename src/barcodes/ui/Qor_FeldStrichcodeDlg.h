@@ -5,6 +5,7 @@
 #include "barcodes/ui/BarcodeDlgBasis.h"
 #include "properties/FieldDlgKind.h"
 
+class TQorDocument;
 class QMenu;
 class TFeldStrichcode;
 class TFraBarcodeZusatz;
@@ -31,6 +32,7 @@ public:
     bool PageOffered(int32_t Index, const TFeldBasis* Feld) const override;
 
 protected:
+    void SetFramesDocument(TQorDocument* Document) override;
     void LoadFrames() override;
     void FlushPendingChanges() override;
     void ReleaseFeld() override;

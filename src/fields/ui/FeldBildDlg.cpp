@@ -47,6 +47,11 @@ TFeldBild* TDlgFeldBild::Feld() const
     return static_cast<TFeldBild*>(FOrgFeld);
 }
 
+void TDlgFeldBild::SetFramesDocument(TQorDocument* Document)
+{
+    FraBild->SetDocument(Document);
+}
+
 void TDlgFeldBild::LoadFrames()
 {
     TFeldBild* feld = Feld();
@@ -67,7 +72,7 @@ void TDlgFeldBild::FirstActions()
     TFeldBild* feld = Feld();
     if (!feld || !feld->IstNeu())
         return;
-    TDlgBildQuelle::Execute(feld->BildInfos(), true);
+    TDlgBildQuelle::Execute(feld->BildInfos(), Document());
     feld->BildInfos()->Invalidate();
     feld->Invalidate();
     FieldEdited(DlgAutoUpdate());

@@ -3,6 +3,7 @@
 
 #include "properties/FieldDlgKind.h"
 
+class TQorDocument;
 class TFeldBild;
 class TFraBild;
 class TFraBildAusrichtung;
@@ -23,6 +24,7 @@ public:
     TFraEinrastpunkt* FraEinrastpunkt = nullptr;
 
 protected:
+    void SetFramesDocument(TQorDocument* Document) override;
     void LoadFrames() override;
     // Shadow, position and snap point need the field's region.
     bool PageNeedsBereich(int32_t Index) const override { return Index >= 2; }

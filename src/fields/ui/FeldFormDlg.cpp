@@ -114,10 +114,10 @@ void TDlgFeldForm::done(int r)
     TFeldDlgBasis::done(r);
 }
 
-bool TDlgFeldForm::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
+bool TDlgFeldForm::Execute(TQorDocument& Document, TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
 {
     auto* feld = dynamic_cast<TFeldForm*>(Feld);
-    const bool yes = TFieldDlgKind::Execute(Feld, Preview, PageIndex);
+    const bool yes = TFieldDlgKind::Execute(Document, Feld, Preview, PageIndex);
     if (!yes && feld) {
         feld->ResetPaths();
         feld->ResetTextChars();

@@ -33,7 +33,8 @@ public:
     static constexpr int32_t PageLageGroesse = 6;
 
     // After anything but a confirmation the restored field builds its outline and text anew.
-    static bool Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
+    using TFieldDlgKind::Execute;
+    static bool Execute(TQorDocument& Document, TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
 
 protected:
     void LoadFrames() override;

@@ -35,9 +35,9 @@ TDlgFeldObjekt::TDlgFeldObjekt(QWidget* AParent) : TFeldDlgBasis(std::make_uniqu
 
 TDlgFeldObjekt::~TDlgFeldObjekt() = default;
 
-bool TDlgFeldObjekt::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
+bool TDlgFeldObjekt::Execute(TQorDocument& Document, TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
 {
-    const bool confirmed = TFieldDlgKind::Execute(Feld, Preview, PageIndex);
+    const bool confirmed = TFieldDlgKind::Execute(Document, Feld, Preview, PageIndex);
     // The next call makes a new form with a new container.
     State().Form.reset();
     return confirmed;

@@ -151,10 +151,10 @@ void TDlgFeldPassepartout::FirstActions()
     CopyHelpKeyword();
 }
 
-bool TDlgFeldPassepartout::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
+bool TDlgFeldPassepartout::Execute(TQorDocument& Document, TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
 {
     auto* feld = dynamic_cast<TFeldPassepartout*>(Feld);
-    const bool yes = TFieldDlgKind::Execute(Feld, Preview, PageIndex);
+    const bool yes = TFieldDlgKind::Execute(Document, Feld, Preview, PageIndex);
     if (!yes && feld) {
         feld->ResetPaths();
         feld->Invalidate();

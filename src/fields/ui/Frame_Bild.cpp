@@ -1,5 +1,6 @@
 #include "fields/ui/Frame_Bild.h"
 
+#include "document/QorDocument.h"
 #include "fields/FeldBild.h"
 #include "fields/ui/FrameParts.h"
 #include "fills/ui/ColorStuff.h"
@@ -257,7 +258,7 @@ void TFraBild::BtnBildClick()
 {
     if (!FBildInfos)
         return;
-    TDlgBildQuelle::Execute(FBildInfos, true);
+    TDlgBildQuelle::Execute(FBildInfos, FDocument ? *FDocument : TQorDocument::Current());
     // The picture is built anew whatever the answer was.
     PictureChanged(true);
 }

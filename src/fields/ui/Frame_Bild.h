@@ -23,6 +23,7 @@ class TMyRadioButton;
 class TPelColorBox;
 class TPelGroupBox;
 class TPelPanel;
+class TQorDocument;
 class TTimerClock;
 struct TRect;
 
@@ -38,6 +39,9 @@ public:
     // Shows the settings without writing to them or raising an event; the frame does not own them.
     void SetInfos(TBildInfos* BildInfos);
     TBildInfos* BildInfos() const { return FBildInfos; }
+    // The document of the picture, whose serial-print data the picture source offers; none: the
+    // current one.
+    void SetDocument(TQorDocument* Document) { FDocument = Document; }
     int32_t HelpContext() const { return 101; }
     // One entry of the vignette form list: its sample and its name over it.
     void DrawVerlaufItem(TCanvas* Canvas, int32_t Index, const TRect& Rect, bool Focused) const;
@@ -73,6 +77,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    TQorDocument* FDocument = nullptr;
+
     void CreateControls();
     void EnableControls();
     void PictureChanged(bool Rebuild);

@@ -3,6 +3,7 @@
 #include "controls/DragablePanelGroup.h"
 #include "controls/InfoLabel.h"
 #include "controls/SizingCursor.h"
+#include "document/QorDocument.h"
 #include "fills/ui/ColorStuff.h"
 #include "foundation/ExtClipbrd.h"
 #include "foundation/widgets/ExtDlg.h"
@@ -12,6 +13,7 @@
 #include "pictures/BildFilter.h"
 #include "pictures/ImageInfos.h"
 #include "pictures/SerDruckImages.h"
+#include "variables/Seriendruck.h"
 #include "pictures/ui/BildFilterMenu.h"
 #include "pictures/ui/BildSchritte_PaintBox.h"
 #include "pictures/ui/FraBFOriginal.h"
@@ -269,15 +271,23 @@ void TDlgBildQuelle::FreeInstance()
     TheDialog() = nullptr;
 }
 
+bool TDlgBildQuelle::Execute(TImageInfos* ImageInfos, TQorDocument& Document)
+{
+    if (!ImageInfos)
+        return false;
+    return Instance()->Run(ImageInfos, &Document);
+}
+
 bool TDlgBildQuelle::Execute(TImageInfos* ImageInfos, bool Seriendruck)
 {
     if (!ImageInfos)
         return false;
-    return Instance()->Run(ImageInfos, Seriendruck);
+    return Instance()->Run(ImageInfos, Seriendruck ? &TQorDocument::Current() : nullptr);
 }
 
-bool TDlgBildQuelle::Run(TImageInfos* ImageInfos, bool Seriendruck)
+bool TDlgBildQuelle::Run(TImageInfos* ImageInfos, TQorDocument* Document)
 {
+    const bool Seriendruck = Document != nullptr;
     FSeriendruck = Seriendruck;
     FZoom = 1.0;
     UDZoom->SetPosition(100);
@@ -315,7 +325,7 @@ bool TDlgBildQuelle::Run(TImageInfos* ImageInfos, bool Seriendruck)
     UpdateZoom();
     DPGEffekte->FirstPanel()->SetData(quelle);
     DPGEffekte->LastPanel()->SetData(FImageInfos->AusgabeBild());
-    FFraBFOriginal->SetValues(quelle, Seriendruck);
+    FFraBFOriginal->SetValues(quelle, Document ? &Document->SDInfo() : nullptr);
     FFraBFAusgabe->SetValues(FImageInfos->AusgabeBild(), Seriendruck);
     FFraBFAusgabe->CPFuellung->SetEnabled(Seriendruck && quelle->BildQuelle() == bqSerDru);
     CreateEffektPanels();
@@ -339,8 +349,8 @@ bool TDlgBildQuelle::Run(TImageInfos* ImageInfos, bool Seriendruck)
         FFraBFAusgabe->GetValues(FImageInfos->AusgabeBild());
         ImageInfos->Assign(*FImageInfos);
         ImageInfos->Invalidate();
-        if (Seriendruck)
-            SerDruckImages().Update(ImageInfos);
+        if (Document)
+            Document->SerDruckImages().Update(ImageInfos);
     }
     return yes;
 }

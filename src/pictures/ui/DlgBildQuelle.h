@@ -29,6 +29,7 @@ class TInfoLabel;
 class TMyUpDown;
 class TParamsDialog;
 class TPelColorBox;
+class TQorDocument;
 
 // The view's paint box: paints and reports the mouse through its owner.
 class TBildPaintBox : public QWidget
@@ -62,6 +63,9 @@ public:
     static constexpr int32_t mrNo = 7;
 
     // Edits a copy of ImageInfos; only "Übernehmen" copies it back (true). One dialog for the run.
+    // With Document, the picture may come from its serial-print data and goes into its serial
+    // pictures; Seriendruck without one: the current document's.
+    static bool Execute(TImageInfos* ImageInfos, TQorDocument& Document);
     static bool Execute(TImageInfos* ImageInfos, bool Seriendruck);
     // The dialog of the run, made on first use.
     static TDlgBildQuelle* Instance();
@@ -130,7 +134,7 @@ private:
     explicit TDlgBildQuelle(QWidget* Parent = nullptr);
     ~TDlgBildQuelle() override;
 
-    bool Run(TImageInfos* ImageInfos, bool Seriendruck);
+    bool Run(TImageInfos* ImageInfos, TQorDocument* Document);
     void Finish(int32_t Result);
     void CreateEffektPanels();
     TDragablePanel* AddEffektPanel(TBildFilterBasis* Effekt);

@@ -238,7 +238,7 @@ void TFraBFOriginal::DropPending()
     FClpbrdImage = QImage();
 }
 
-void TFraBFOriginal::SetValues(TBF_OriginalBild* Step, bool Seriendruck)
+void TFraBFOriginal::SetValues(TBF_OriginalBild* Step, const TSeriendruckInfo* Seriendruck)
 {
     FUpdate = true;
     struct TReset
@@ -275,9 +275,9 @@ void TFraBFOriginal::SetValues(TBF_OriginalBild* Step, bool Seriendruck)
         FSDVerz = Step->SDVerz();
         FAktVerz = Step->AktVerz();
         CBBQSerDFeld->Items().Clear();
-        if (SDInfo().FileType() != sdft_None && SDInfo().FieldCount() > 0) {
+        if (Seriendruck->FileType() != sdft_None && Seriendruck->FieldCount() > 0) {
             TStringList names;
-            SDInfo().FillStrings(names);
+            Seriendruck->FillStrings(names);
             for (int32_t i = 0; i < names.Count(); ++i)
                 CBBQSerDFeld->Items().Add(names.Strings(i));
             serPage = true;

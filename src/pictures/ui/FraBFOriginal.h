@@ -20,6 +20,7 @@ class TMyPageControl;
 class TMyTabSheet;
 class TPelCheckPanel;
 class TPelColorBox;
+class TSeriendruckInfo;
 class TMyRadioGroup;
 
 // ---------------------------------------------------------------- services the program installs
@@ -44,7 +45,8 @@ public:
     explicit TFraBFOriginal(QWidget* AOwner = nullptr);
     ~TFraBFOriginal() override;
 
-    void SetValues(TBF_OriginalBild* Step, bool Seriendruck);
+    // Seriendruck: the data source whose fields may give the picture; none: no serial print.
+    void SetValues(TBF_OriginalBild* Step, const TSeriendruckInfo* Seriendruck);
     void GetValues(TBF_OriginalBild* Step);
     // Loads the picture of the current kind into the step's edit bitmap and fires OnImageChanged.
     void UpdateEditBitmap();

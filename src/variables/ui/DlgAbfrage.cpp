@@ -2,6 +2,7 @@
 
 #include "document/DesignState.h"
 #include "document/Layers.h"
+#include "document/QorDocument.h"
 #include "document/LayoutBereich.h"
 #include "document/LayoutSeite.h"
 #include "foundation/Basics.h"
@@ -179,9 +180,10 @@ TFraAbfrage* TDlgAbfrage::Frame(int32_t Index) const
     return Index >= 0 && Index < FrameCount() ? FFrames[size_t(Index)] : nullptr;
 }
 
-bool TDlgAbfrage::Execute(bool StartPrinting, int32_t EtiNr, TEtikettenTyp EtikettenTyp,
+bool TDlgAbfrage::Execute(TQorDocument& Document, bool StartPrinting, int32_t EtiNr, TEtikettenTyp EtikettenTyp,
                           const TEtikettenInfo& EtikettenInfo, TLayoutBereich* Bereich)
 {
+    FDocument = &Document;
     setWindowTitle(Format("Abfrage / Benutzereingaben für das %d. Etikett:", {EtiNr}));
     BuildFrames(StartPrinting);
     if (FFrames.empty())
@@ -212,13 +214,13 @@ bool TDlgAbfrage::Execute(bool StartPrinting, int32_t EtiNr, TEtikettenTyp Etike
         return true;
     for (TFraAbfrage* F : FFrames)
         F->ResetVariable();
-    VarListe().UpdateValues();
+    Document.VarListe().UpdateValues();
     return false;
 }
 
 void TDlgAbfrage::BuildFrames(bool StartPrinting)
 {
-    TVariablen& Vars = VarListe();
+    TVariablen& Vars = FDocument->VarListe();
     if (StartPrinting)
         Vars.Druckbeginn();
     else
@@ -274,6 +276,7 @@ void TDlgAbfrage::BuildFrames(bool StartPrinting)
         }
         if (!Frame)
             continue;
+        Frame->SetDocument(FDocument);
         static const char* const Namen[] = {"FraAbfrageZaehler", "FraAbfrageText", "FraAbfrageWert",
                                             "FraAbfrageDatum", "FraAbfrageListe"};
         Frame->setObjectName(QString::fromLatin1(Namen[Frame->Tag - vtZaehler]) + QString::number(Nr));

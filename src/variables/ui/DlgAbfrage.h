@@ -56,6 +56,9 @@ public:
     void ResetVariable();
     // The input control made by SetVariable.
     virtual QWidget* InputControl() const = 0;
+    // The document the variable belongs to, whose variables follow an answer; none: the
+    // current one.
+    void SetDocument(TQorDocument* Document) { FDocument = Document; }
 
     // The variable's kind (vtZaehler to vtAbfrageListe).
     int32_t Tag = 0;
@@ -76,10 +79,14 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
+    // The variables of the document, to be brought up to date after an answer.
+    TVariablen& Variablen() const;
+
     TLayoutWindow* FVorschau = nullptr;
     std::unique_ptr<TVarBasis> FOrgInfos;
 
 private:
+    TQorDocument* FDocument = nullptr;
     TVarBasis* FVariable = nullptr;
     QString FFrageText;
 };
@@ -196,8 +203,9 @@ public:
     // Starts the prompts (StartPrinting) or advances them to the next label, then asks those due.
     // True: printing goes on with the answers in the variables; false: printing stops and the
     // variables shown are as before. Bereich is the region of the label being printed, whose
-    // design the preview shows with its own page's layers; none shows an empty label.
-    bool Execute(bool StartPrinting, int32_t EtiNr, TEtikettenTyp EtikettenTyp,
+    // design the preview shows with its own page's layers; none shows an empty label. The
+    // variables are those of Document, the document being printed.
+    bool Execute(TQorDocument& Document, bool StartPrinting, int32_t EtiNr, TEtikettenTyp EtikettenTyp,
                  const TEtikettenInfo& EtikettenInfo, TLayoutBereich* Bereich);
 
     int32_t FrameCount() const { return int32_t(FFrames.size()); }
@@ -232,6 +240,8 @@ private:
     void LWVorschauPaint();
 
     std::vector<TFraAbfrage*> FFrames;
+    // The document of the run shown last.
+    TQorDocument* FDocument = nullptr;
     QWidget* FFrameHost = nullptr;
     QVBoxLayout* FFrameLayout = nullptr;
     bool FWeiter = false;

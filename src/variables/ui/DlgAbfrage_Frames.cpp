@@ -2,6 +2,7 @@
 
 #include "variables/ui/DlgAbfrage.h"
 
+#include "document/QorDocument.h"
 #include "foundation/Basics.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/DataComboBox.h"
@@ -117,6 +118,11 @@ void TFraAbfrage::Beginne(TVarBasis* Variable, TLayoutWindow* Vorschau, const QS
     FVorschau = Vorschau;
     FOrgInfos = Kopie(Variable);
     SetAbfragetext(Frage);
+}
+
+TVariablen& TFraAbfrage::Variablen() const
+{
+    return (FDocument ? *FDocument : TQorDocument::Current()).VarListe();
 }
 
 void TFraAbfrage::ResetVariable()
@@ -239,7 +245,7 @@ void TFraAbfrageText::EdtTextExit()
         return;
     }
     FAbfrageText->SetAktText(Text);
-    VarListe().UpdateValues();
+    Variablen().UpdateValues();
     if (FAbfrageText->NeueVorgabe())
         FAbfrageText->SetVorgabe(FAbfrageText->AktText());
     RefreshVorschau();
@@ -309,7 +315,7 @@ void TFraAbfrageWert::FIWertExit()
         return;
     }
     FAbfrageZahl->SetAktWert(FIWert->Value());
-    VarListe().UpdateValues();
+    Variablen().UpdateValues();
     if (FAbfrageZahl->NeueVorgabe())
         FAbfrageZahl->SetVorgabe(FAbfrageZahl->AktWert());
     RefreshVorschau();
@@ -398,7 +404,7 @@ void TFraAbfrageDatum::DTPDatumExit()
         return;
     }
     FAbfrageDatum->SetAktDatum(Datum());
-    VarListe().UpdateValues();
+    Variablen().UpdateValues();
     if (FAbfrageDatum->NeueVorgabe()) {
         FAbfrageDatum->SetVorgabeDatum(FAbfrageDatum->AktDatum());
         FAbfrageDatum->SetVorgabe(abdWieAngegeben);
@@ -468,7 +474,7 @@ void TFraAbfrageListe::CBAuswahlExit()
         return;
     }
     FAbfrageListe->SetAktAuswahl(Text);
-    VarListe().UpdateValues();
+    Variablen().UpdateValues();
     if (FAbfrageListe->NeueVorgabe())
         FAbfrageListe->SetVorgabe(Text);
     RefreshVorschau();
@@ -543,6 +549,6 @@ void TFraAbfrageZaehler::EdtTextExit()
         return;
     }
     FZaehler->SetStartWert(EdtText->Text());
-    VarListe().UpdateValues();
+    Variablen().UpdateValues();
     RefreshVorschau();
 }

@@ -2,6 +2,7 @@
 
 #include "controls/MyTabCtrls.h"
 #include "document/DesignState.h"
+#include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "foundation/StringList.h"
 #include "foundation/widgets/CustomInput.h"
@@ -45,11 +46,11 @@ TImgButton* DlgButton(QWidget* Owner, const QString& Caption, TImgButtonKind Kin
 
 void SetAutoTextRunner(TAutoTextRunner R) { Runner() = std::move(R); }
 
-bool ExecuteAutoTextDlg(QWidget* Parent, QString& AutoText)
+bool ExecuteAutoTextDlg(QWidget* Parent, QString& AutoText, TQorDocument& Document)
 {
     if (Runner())
         return Runner()(Parent, AutoText);
-    return TDlgAutoText::Instance()->Execute(AutoText);
+    return TDlgAutoText::Instance()->Execute(Document, AutoText);
 }
 
 TDlgAutoText::TDlgAutoText(QWidget* Parent) : QDialog(Parent)
@@ -156,9 +157,14 @@ TDlgAutoText* TDlgAutoText::Instance()
     return Dlg;
 }
 
-int32_t TDlgAutoText::Schrittweite(int32_t Zaehler)
+TQorDocument& TDlgAutoText::Document() const
 {
-    if (const TQorLayout* L = GetLayout())
+    return FDocument ? *FDocument : TQorDocument::Current();
+}
+
+int32_t TDlgAutoText::Schrittweite(int32_t Zaehler) const
+{
+    if (const TQorLayout* L = Document().Layout())
         return L->GetSchrittweite(Zaehler);
     return Zaehlerschritt[size_t(Zaehler & 3)];
 }
@@ -259,7 +265,7 @@ void TDlgAutoText::Prepare(const QString& AutoText, bool Filter)
         S->SetTabVisible(!Filter || S == TSDatum || S == TSWoche);
     Variable->CBVarName->clear();
     TStringList Namen;
-    VarListe().FillStrings(&Namen);
+    Document().VarListe().FillStrings(&Namen);
     for (int32_t I = 0; I < Namen.Count(); ++I)
         Variable->CBVarName->addItem(Namen.Strings(I));
     setWindowTitle(AutoText.isEmpty() ? QStringLiteral("AutoText-Feld einfügen ...")
@@ -303,28 +309,32 @@ void TDlgAutoText::Uebernehmen(QString& AutoText)
         return;
     const int32_t Schritt = IISchrittweite->Value();
     Zaehlerschritt[size_t(FZaehler)] = Schritt;
-    if (TQorLayout* L = GetLayout(); L && L->GetSchrittweite(FZaehler) != Schritt) {
+    if (TQorLayout* L = Document().Layout(); L && L->GetSchrittweite(FZaehler) != Schritt) {
         L->SetSchrittweite(FZaehler, Schritt);
-        LayoutGeaendert = true;
+        Document().SetGeaendert(true);
     }
 }
 
-bool TDlgAutoText::Execute(QString& AutoText)
+bool TDlgAutoText::Execute(TQorDocument& Document, QString& AutoText)
 {
+    SetDocument(&Document);
     Prepare(AutoText, false);
-    if (exec() != QDialog::Accepted)
-        return false;
-    Uebernehmen(AutoText);
-    return true;
+    const bool Ja = exec() == QDialog::Accepted;
+    if (Ja)
+        Uebernehmen(AutoText);
+    SetDocument(nullptr);
+    return Ja;
 }
 
-bool TDlgAutoText::GetFilter(QString& AutoText)
+bool TDlgAutoText::GetFilter(TQorDocument& Document, QString& AutoText)
 {
+    SetDocument(&Document);
     Prepare(AutoText, true);
-    if (exec() != QDialog::Accepted)
-        return false;
-    Uebernehmen(AutoText);
-    return true;
+    const bool Ja = exec() == QDialog::Accepted;
+    if (Ja)
+        Uebernehmen(AutoText);
+    SetDocument(nullptr);
+    return Ja;
 }
 
 QString TDlgAutoText::Code() const

@@ -5,10 +5,11 @@
 
 class QString;
 class QWidget;
+class TQorDocument;
 
-// Opens the dialog on AutoText (empty: a new code). On "Übernehmen" AutoText holds the chosen code,
-// braces included, and the result is true.
-bool ExecuteAutoTextDlg(QWidget* Parent, QString& AutoText);
+// Opens the dialog on AutoText (empty: a new code) with Document's variables and counter steps. On
+// "Übernehmen" AutoText holds the chosen code, braces included, and the result is true.
+bool ExecuteAutoTextDlg(QWidget* Parent, QString& AutoText, TQorDocument& Document);
 
 // Replaces the dialog (tests answer it here); an empty runner restores the dialog.
 using TAutoTextRunner = std::function<bool(QWidget* Parent, QString& AutoText)>;

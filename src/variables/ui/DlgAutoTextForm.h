@@ -16,6 +16,7 @@ class TImgButton;
 class TIntInput;
 class TMyPageControl;
 class TMyTabSheet;
+class TQorDocument;
 class TVarSeite;
 class TWocheSeite;
 class TZaehlerSeite;
@@ -30,11 +31,15 @@ public:
 
     // The one dialog, made on first use.
     static TDlgAutoText* Instance();
-    // Shows the dialog on AutoText; on "Übernehmen" AutoText is the code shown, and on the
-    // counter page the chosen counter takes the shown step.
-    bool Execute(QString& AutoText);
+    // Shows the dialog on AutoText with Document's variables; on "Übernehmen" AutoText is the
+    // code shown, and on the counter page the chosen counter takes the shown step in Document's
+    // layout.
+    bool Execute(TQorDocument& Document, QString& AutoText);
     // The same with only the date and week pages and without the step.
-    bool GetFilter(QString& AutoText);
+    bool GetFilter(TQorDocument& Document, QString& AutoText);
+    // The document whose variables and layout the dialog works on; none: the current one.
+    void SetDocument(TQorDocument* Document) { FDocument = Document; }
+    TQorDocument& Document() const;
     // Reads the code into the pages without showing the dialog.
     void Prepare(const QString& AutoText, bool Filter);
     // What "Übernehmen" does besides closing.
@@ -43,8 +48,8 @@ public:
     QString Code() const;
     QString Vorschau() const;
     int32_t HelpContextShown() const;
-    // The counter's step as the open layout holds it (the print state without one).
-    static int32_t Schrittweite(int32_t Zaehler);
+    // The counter's step as the document's layout holds it (the print state without one).
+    int32_t Schrittweite(int32_t Zaehler) const;
 
     TMyPageControl* PageControl1 = nullptr;
     TMyTabSheet* TSZaehler = nullptr;
@@ -80,4 +85,5 @@ private:
     bool FUpdating = false;
     int32_t FZaehler = 0;
     bool FFilter = false;
+    TQorDocument* FDocument = nullptr;
 };
