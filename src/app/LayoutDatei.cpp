@@ -108,16 +108,16 @@ const TLayoutMessage& MessageOf(TLayoutDialog Dialog)
 // The program-wide states of a preview picture painted as for a real print run.
 struct TPrintStateScope
 {
-    explicit TPrintStateScope(TDateTime Jetzt)
-        : FPrinting(IsPrinting), FDatum(Druckdatum), FZeit(Druckzeit), FKopien(KopienJeEtikett),
-          FEditMode(SDInfo().EditMode())
+    TPrintStateScope(TQorDocument& Document, TDateTime Jetzt)
+        : FDocument(Document), FPrinting(IsPrinting), FDatum(Druckdatum), FZeit(Druckzeit),
+          FKopien(KopienJeEtikett), FEditMode(Document.SDInfo().EditMode())
     {
         IsPrinting = true;
-        const TQorLayout* Layout = GetLayout();
+        const TQorLayout* Layout = Document.Layout();
         Druckdatum = Layout ? Layout->GetAktDruckDatum() : Jetzt;
         Druckzeit = Jetzt;
         KopienJeEtikett = 1;
-        SDInfo().SetEditMode(false);
+        Document.SDInfo().SetEditMode(false);
         Context = ProgrammLaufwerte();
         Context.IsPrinting = true;
         Context.EditMode = false;
@@ -128,8 +128,9 @@ struct TPrintStateScope
         Druckdatum = FDatum;
         Druckzeit = FZeit;
         KopienJeEtikett = FKopien;
-        SDInfo().SetEditMode(FEditMode);
+        FDocument.SDInfo().SetEditMode(FEditMode);
     }
+    TQorDocument& FDocument;
     bool FPrinting;
     TDateTime FDatum, FZeit;
     int32_t FKopien;
@@ -213,19 +214,18 @@ QString LayoutFehlerText(TLayoutFehler Fehler)
     return {};
 }
 
-void TLayoutDateiHost::PaintPreview(TMyGraphics* Graphics, TLayoutBereich* Bereich)
+void TLayoutDateiHost::PaintPreview(TMyGraphics* Graphics, TLayoutBereich* Bereich, const TQorLayout* Layout)
 {
-    PaintLayoutPreview(Graphics, Bereich);
+    PaintLayoutPreview(Graphics, Bereich, Layout);
 }
 
-void PaintLayoutPreview(TMyGraphics* Graphics, TLayoutBereich* Bereich)
+void PaintLayoutPreview(TMyGraphics* Graphics, TLayoutBereich* Bereich, const TQorLayout* Layout)
 {
     if (!Graphics || !Bereich)
         return;
     Bereich->MoveBack();
     const TGPRectF R = Bereich->PaintRect();
     Graphics->TranslateTransform(-R.X, -R.Y);
-    const TQorLayout* Layout = GetLayout();
     if (Layout && Layout->FEtikettenBlatt)
         Layout->FEtikettenBlatt->PaintFrameEtikett1(Graphics, R);
     Bereich->PaintHintergrund(Graphics);
@@ -308,11 +308,11 @@ QByteArray TLayoutDatei::WriteLayoutBytes()
         W.WriteInteger(CurrentLayoutVersion);
         W.WriteInteger(CurrentFileVersion);
         {
-            TPrintStateScope Druck(Jetzt());
+            TPrintStateScope Druck(Doc(), Jetzt());
             Druck.Context.Document = &Doc();
-            Layout->WritePreviewImage(W, [this, &Druck](TMyGraphics* G, TLayoutBereich* B) {
+            Layout->WritePreviewImage(W, [this, &Druck, Layout](TMyGraphics* G, TLayoutBereich* B) {
                 G->SetPaintContext(&Druck.Context);
-                FHost.PaintPreview(G, B);
+                FHost.PaintPreview(G, B, Layout);
             });
         }
         FHost.StatusStep();

@@ -18,6 +18,7 @@ class TFileOps;
 class TLayoutBereich;
 class TMyGraphics;
 class TQorDocument;
+class TQorLayout;
 class TUndoRedo;
 
 // The magics a reader accepts; the first is written.
@@ -117,9 +118,9 @@ public:
     virtual void StatusPosition(int64_t /*Position*/) {}
     virtual void HideStatus() {}
 
-    // Paints label design 1 for the preview picture: label 1 at its origin, the sheet's outline of
-    // label 1, the region background, then all its layers. The default does exactly that.
-    virtual void PaintPreview(TMyGraphics* Graphics, TLayoutBereich* Bereich);
+    // Paints label design 1 of Layout for the preview picture: label 1 at its origin, the sheet's
+    // outline of label 1, the region background, then all its layers. The default does exactly that.
+    virtual void PaintPreview(TMyGraphics* Graphics, TLayoutBereich* Bereich, const TQorLayout* Layout);
 
     // The property panel's group states, written with the layout; a layout read hands its states
     // over and the panel shows them. The defaults are the program's panel (LayoutDateiHost.cpp).
@@ -128,7 +129,7 @@ public:
 };
 
 // Paints a region for the preview picture as TLayoutDateiHost::PaintPreview describes.
-void PaintLayoutPreview(TMyGraphics* Graphics, TLayoutBereich* Bereich);
+void PaintLayoutPreview(TMyGraphics* Graphics, TLayoutBereich* Bereich, const TQorLayout* Layout);
 
 // The layout file of a document: its path and name, and the layout version of the file it came
 // from. Works on the document's layout, field list, data source and variables, made current while

@@ -571,13 +571,13 @@ TFuehrungslinien* TMainEditHost::AktLinien() const
 
 float TMainEditHost::BlattBreite() const
 {
-    TQorLayout* Layout = GetLayout();
+    TQorLayout* Layout = FMain->Document()->Layout();
     return Layout && Layout->FEtikettenBlatt ? float(Layout->FEtikettenBlatt->FBlattBreite) : 0;
 }
 
 float TMainEditHost::BlattHoehe() const
 {
-    TQorLayout* Layout = GetLayout();
+    TQorLayout* Layout = FMain->Document()->Layout();
     return Layout && Layout->FEtikettenBlatt ? float(Layout->FEtikettenBlatt->FBlattHoehe) : 0;
 }
 
@@ -622,7 +622,7 @@ void TMainDateiHost::AfterRead()
         FMain->TCPreview->SetTabIndex(0);
     // The layout's printer (the default one when it is not installed), the warning naming it when it
     // is not installed or cannot be used, and the layout's orientation.
-    TQorLayout* Layout = GetLayout();
+    TQorLayout* Layout = FMain->Document()->Layout();
     TPrinter* Printer = GlobalPrinter();
     if (Layout && Printer && Printer->Printers()->Count() > 0) {
         try {

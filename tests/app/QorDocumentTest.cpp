@@ -5,15 +5,26 @@
 
 #include "app/DruckSchleife.h"
 #include "app/LayoutDatei.h"
+#include "controls/MyTabCtrls.h"
 #include "document/DruckEinstellungen.h"
+#include "document/FeldText.h"
+#include "document/Felder.h"
+#include "document/LayoutBereich.h"
 #include "document/QorDocument.h"
 #include "document/UndoRedo.h"
+#include "foundation/widgets/NumEdit.h"
+#include "properties/Frame_DlgButtons.h"
+#include "properties/Frame_ObjText.h"
+#include "properties/Qor_FeldTextDlg.h"
+#include "variables/Seriendruck.h"
 #include "platform/print/PdfFilePrinter.h"
 #include "printing/PelPrinters.h"
 #include "printing/PrinterDrucker.h"
 #include "TestData.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QToolButton>
 
 namespace QorDocumentTest {
 
@@ -161,6 +172,77 @@ TEST_F(QorDocumentFixture, TwoDocumentsPrintAndSaveAsEachDoesAlone)
     EXPECT_EQ(A.Doc->SDInfo().RecordCount(), 0);
     EXPECT_EQ(B.Doc->SDInfo().RecordCount(), 5);
     EXPECT_EQ(A.Doc->DruckEinstellungen().DruckAnzahl, 3);
+}
+
+// The text field's dialog handed a document other than the current one offers that document's data
+// fields and moves its record and edit mode; the current document's data source stays as it was.
+TEST(HandedDocument, TheTextDialogReadsAndMovesTheDataSourceOfTheDocumentItIsHanded)
+{
+    const auto Quelle = [](TQorDocument& Doc, const QStringList& Felder, int32_t Saetze) {
+        TQorSeriendruckInfo& SD = Doc.SDInfo();
+        SD.SetFileType(sdft_Text);
+        SD.CreateNewFields(Felder);
+        for (int32_t I = 0; I < Saetze; ++I) {
+            SD.Append();
+            SD.SetFieldValue(I, 0, QStringLiteral("Wert %1").arg(I));
+        }
+        SD.GetFilteredRecords();
+        SD.SetFilteredNo(0);
+        SD.SetEditMode(true);
+    };
+    TQorDocument Aktuell;
+    const TDocumentScope Scope(Aktuell);
+    Quelle(Aktuell, {QStringLiteral("Kunde")}, 2);
+    TQorDocument Anderer;
+    Quelle(Anderer, {QStringLiteral("Name"), QStringLiteral("Ort")}, 3);
+
+    TQorFelder Felder(nullptr);
+    TUndoRedo Undo;
+    SetFelder(&Felder);
+    SetUndoRedo(&Undo);
+    TLayoutBereich Region(0, nullptr, 0, QString(), QStringLiteral("Etikett"));
+    Region.ChangeSize(1000, 600);
+    auto* Feld = new TFeldText(&Region, nullptr, 100, 50);
+    Felder.Add(Feld);
+    Feld->SetWidth(500);
+    Feld->SetHeight(100);
+
+    QStringList Angeboten;
+    const auto OldRun = TFeldDlgBasis::RunModal;
+    TFeldDlgBasis::RunModal = [&](TFeldDlgBasis* Form) {
+        auto* D = static_cast<TDlgFeldText*>(Form);
+        Form->show();
+        TFraObjText* Frame = D->FraObjText;
+        EXPECT_TRUE(Frame->PCTextQuelle()->SelectTabByUser(1));
+        Frame->UpdateSeriendruck();
+        for (QAction* A : Frame->PMFields()->actions())
+            Angeboten << A->text();
+        for (QAction* A : Frame->PMFields()->actions())
+            if (A->text() == QStringLiteral("Ort"))
+                A->trigger();
+        Frame->TBSDNext()->click();
+        Frame->TBSDNext()->click();
+        EXPECT_EQ(Frame->NESDRecNo()->Value(), 3);
+        Frame->TBSDEditMode()->click();
+        D->FraDlgButtons->BtnUebernehmen->click();
+        return D->ModalResult();
+    };
+    const bool Bestaetigt = TDlgFeldText::Execute(Anderer, Feld, nullptr, 0);
+    TFeldDlgBasis::RunModal = OldRun;
+    TDlgFeldText::FreeState();
+
+    EXPECT_TRUE(Bestaetigt);
+    EXPECT_EQ(Angeboten, (QStringList{QStringLiteral("Name"), QStringLiteral("Ort")}));
+    EXPECT_EQ(Feld->SDText(), QStringLiteral("\u00BBOrt\u00AB"));
+    EXPECT_EQ(Anderer.SDInfo().GetFilteredNo(), 2);
+    EXPECT_FALSE(Anderer.SDInfo().EditMode());
+    EXPECT_EQ(Aktuell.SDInfo().GetFilteredNo(), 0);
+    EXPECT_TRUE(Aktuell.SDInfo().EditMode());
+    EXPECT_EQ(&TQorDocument::Current(), &Aktuell);
+
+    SetUndoRedo(nullptr);
+    Felder.ClearList();
+    SetFelder(nullptr);
 }
 
 } // namespace QorDocumentTest

@@ -1,6 +1,7 @@
 #include "variables/ui/AusdruckSeite.h"
 
 #include "controls/PromptEdit.h"
+#include "document/QorDocument.h"
 #include "foundation/Exceptions.h"
 #include "foundation/StringList.h"
 #include "properties/DlgTextFuncParams.h"
@@ -374,6 +375,11 @@ TAusdruckSeite::TAusdruckSeite(bool Numerisch, QWidget* Parent)
 
 TAusdruckSeite::~TAusdruckSeite() = default;
 
+TVariablen& TAusdruckSeite::Variablen() const
+{
+    return (FDocument ? *FDocument : TQorDocument::Current()).VarListe();
+}
+
 void TAusdruckSeite::ShowVar(const TVarAusdruck* Var)
 {
     FExclude = Var;
@@ -415,7 +421,7 @@ void TAusdruckSeite::FillAuswahl()
     };
     TStringList L;
     if (K == 0 || K == 1)
-        VarListe().FillStrings(&L, FNumerisch, FExclude == nullptr, FExclude);
+        Variablen().FillStrings(&L, FNumerisch, FExclude == nullptr, FExclude);
     for (int32_t I = 0; I < L.Count(); ++I)
         Add(L.Strings(I), eVariable, L.Objects(I));
     TStringList F;
@@ -522,7 +528,7 @@ void TAusdruckSeite::FindParameter()
     if (!FNumerisch) {
         int32_t Ende = -1;
         const QString Name = ReferenzAm(T, C, u'$', false, true, Ende);
-        TVarBasis* V = Name.isEmpty() ? nullptr : VarListe().Find(Name);
+        TVarBasis* V = Name.isEmpty() ? nullptr : Variablen().Find(Name);
         if (V && (V->VarType() == vtKonstNum || V->VarType() == vtAusdruckNum || V->VarType() == vtAbfrageZahl ||
                   V->VarType() == vtAbfrageListe || V->VarType() == vtDatenfeld)) {
             FParamVar = V;
@@ -578,7 +584,7 @@ void TAusdruckSeite::FindTextFunction()
     while (E < T.size() && NameZeichen(T[E], false))
         ++E;
     const QString Name = T.mid(S + 1, E - S - 1);
-    const bool Gibt = !Name.isEmpty() && (T[S] == u'$' ? VarListe().Find(Name) != nullptr
+    const bool Gibt = !Name.isEmpty() && (T[S] == u'$' ? Variablen().Find(Name) != nullptr
                                                         : ProgFunktionen()->Find(Name) != nullptr);
     if (!Gibt)
         return Aus();

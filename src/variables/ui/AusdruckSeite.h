@@ -19,8 +19,10 @@ class QToolButton;
 class TErrorEdit;
 class TExpressionEvaluator;
 class TProgFunktion;
+class TQorDocument;
 class TVarAusdruck;
 class TVarBasis;
+class TVariablen;
 
 class TAusdruckSeite : public QWidget
 {
@@ -28,6 +30,8 @@ public:
     TAusdruckSeite(bool Numerisch, QWidget* Parent);
     ~TAusdruckSeite() override;
 
+    // The document whose variables the formula may use; none: the current one.
+    void SetDocument(TQorDocument* Document) { FDocument = Document; }
     // The formula of Var; nullptr empties it. The lists leave out Var itself.
     void ShowVar(const TVarAusdruck* Var);
     void StoreVar(TVarAusdruck* Var) const;
@@ -72,6 +76,7 @@ public:
     QPushButton* BtnOpEinfuegen = nullptr; // numeric page only
 
 private:
+    TVariablen& Variablen() const;
     void EntryClick(QListWidgetItem* Item);
     void OperatorClick(QListWidgetItem* Item);
     void Einfuegen();
@@ -87,6 +92,7 @@ private:
     bool FFehler = false;
     bool FEditing = false;
     const TVarBasis* FExclude = nullptr;
+    TQorDocument* FDocument = nullptr;
     std::unique_ptr<TExpressionEvaluator> FEval;
     TProgFunktion* FParamFunc = nullptr;
     TVarBasis* FParamVar = nullptr;

@@ -420,6 +420,8 @@ bool TDlgVariablenVerw::Execute(TQorDocument& Document)
 void TDlgVariablenVerw::Prepare(TQorDocument& Document)
 {
     FDocument = &Document;
+    FraAusdruckText->SetDocument(FDocument);
+    FraAusdruckWert->SetDocument(FDocument);
     FillList();
     FillFeldNamen();
     SetEditMode(false);
