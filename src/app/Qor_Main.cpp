@@ -221,6 +221,11 @@ TFrmMain::TFrmMain(QWidget* Parent) : QMainWindow(Parent)
     UpdateHistoryMenu();
 }
 
+TQorFieldProps& TFrmMain::Props()
+{
+    return FieldProps();
+}
+
 TFrmMain::~TFrmMain()
 {
     if (FRykViewer)
@@ -228,7 +233,7 @@ TFrmMain::~TFrmMain()
     FreeDocument();
     if (FPropsCreated) {
         // The panel's frames go with the window; later frames get no owner of this window.
-        TQorFieldProps& Props = FieldProps();
+        TQorFieldProps& Props = this->Props();
         Props.FOnSerTextChanged = nullptr;
         Props.OnPostMessage = nullptr;
         Props.CreateGroups(nullptr);

@@ -61,6 +61,7 @@ class TQorPainter;
 class TRyk_Viewer;
 class TUndoRedo;
 class TQorDocument;
+class TQorFieldProps;
 class TZoomTrackBar;
 enum TFeldType : uint8_t;
 
@@ -699,6 +700,8 @@ private:
     // The open layout with its fields and undo history; current while the window lives. FLayout and
     // FFelder are its parts.
     std::unique_ptr<TQorDocument> FQorDocument;
+    // The property panel of the window's fields (the program has one).
+    TQorFieldProps& Props();
     TQorLayout* FLayout = nullptr;
     TQorFelder* FFelder = nullptr;
     std::unique_ptr<TQorPainter> FPainter;

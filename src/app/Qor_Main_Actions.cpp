@@ -968,7 +968,7 @@ void TFrmMain::UndoStep(bool Redo)
     }
     Redraw();
     CheckItems();
-    FieldProps().UpdateProps();
+    Props().UpdateProps();
 }
 
 void TFrmMain::AcEditUndoExecute()

@@ -792,14 +792,14 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
             AcFelderPfeilExecute();
         }
         if (FPosOrSizeChanged) {
-            FieldProps().UpdateLageGroesse();
+            Props().UpdateLageGroesse();
             if (EditHelper) {
                 EditHelper->SetPosUndoAdded(false);
                 EditHelper->SetSizeUndoAdded(false);
             }
             FQorDocument->SetGeaendert(true);
         } else if (FRotateChanged) {
-            FieldProps().UpdateLageGroesse();
+            Props().UpdateLageGroesse();
             FRotateChanged = false;
             FQorDocument->SetGeaendert(true);
             if (AktFeld)

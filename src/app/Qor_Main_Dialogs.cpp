@@ -314,7 +314,7 @@ void TFrmMain::CreateTextEditors()
     FFrmEditTextPath->OnToolChanged = [this] { FormMouseMove(this, 0, -1, -1); };
     FFrmEditTextPath->OnApplied = [this](TTextInfo* Info) {
         if (FPropsCreated)
-            FieldProps().UpdateTextFormatierung(Info);
+            Props().UpdateTextFormatierung(Info);
     };
     FFrmEditTextRect = new TFrmEditTextRect(this);
     FFrmEditTextRect->OnPlace = place;
@@ -330,7 +330,7 @@ void TFrmMain::TextEditorClosed()
         AktFeld->Invalidate();
     }
     if (FPropsCreated)
-        FieldProps().UpdateProps();
+        Props().UpdateProps();
     Redraw();
 }
 

@@ -78,7 +78,7 @@ void TFrmMain::SDQuelleGeaendert()
 {
     CheckSDItems();
     if (FPropsCreated)
-        FieldProps().UpdateQuelle();
+        Props().UpdateQuelle();
     UpdateSeriendruck();
 }
 
@@ -91,7 +91,7 @@ void TFrmMain::UpdateSeriendruck()
         AcSDEditModus->setChecked(!sd.EditMode());
     RefreshSDRecord();
     if (FPropsCreated)
-        FieldProps().UpdateSeriendruck();
+        Props().UpdateSeriendruck();
 }
 
 void TFrmMain::UpdateSDNavigation()
@@ -138,7 +138,7 @@ void TFrmMain::GoToSDRecord(int32_t Position)
     IISDRecNo->SetValue(sd.GetFilteredNo() + 1);
     RefreshSDRecord();
     if (FPropsCreated)
-        FieldProps().UpdateSeriendruck();
+        Props().UpdateSeriendruck();
 }
 
 void TFrmMain::IISDRecNoChangeValue()
@@ -183,7 +183,7 @@ void TFrmMain::ConnectSDActions()
         if (FFelder)
             FFelder->ResetSDFelder();
         if (FPropsCreated)
-            FieldProps().UpdateSeriendruck();
+            Props().UpdateSeriendruck();
         Redraw();
     });
     connect(AcSDFirst, &QAction::triggered, this, [this] { GoToSDRecord(0); });

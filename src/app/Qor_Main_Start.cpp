@@ -322,7 +322,7 @@ void TFrmMain::AppIdleStart2()
     {
         const int32_t OldCursor = ScreenCursor();
         SetScreenCursor(-11); // hourglass
-        TQorFieldProps& Props = FieldProps();
+        TQorFieldProps& Props = this->Props();
         Props.CreateGroups(this);
         Props.FOnSerTextChanged = [this] { SerTextChanged(); };
         Props.OnPostMessage = [this](uint32_t Msg) {

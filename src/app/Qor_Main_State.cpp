@@ -121,7 +121,7 @@ void TFrmMain::CreateDocument()
     DesignServices().Status = FServices->StatusService.get();
     CreateEditHelper();
     EditHelper->SetHost(&FServices->EditHost);
-    TQorFieldProps& Props = FieldProps();
+    TQorFieldProps& Props = this->Props();
     Props.SetDocument(FQorDocument.get());
     EditHelper->SetPropsPanel(&Props);
     FLayoutDatei = std::make_unique<TLayoutDatei>(FServices->DateiHost, *FQorDocument);
@@ -154,7 +154,7 @@ void TFrmMain::FreeDocument()
     if (ZoomThread)
         ZoomThread->Clear();
     // The panel lets go of the fields before they go, and of the document.
-    TQorFieldProps& Props = FieldProps();
+    TQorFieldProps& Props = this->Props();
     Props.ShowPropsClear(false, false);
     Props.SetDocument(nullptr);
     ClearLayout();

@@ -373,6 +373,7 @@ void TDlgAbfrage::LWVorschauPaint()
     TMyGraphics G(Canvas, false, true);
     // The label as the run prints it, or as the design view shows it outside a run.
     TPaintContext Context;
+    Context.Document = FDocument;
     Context.IsPrinting = IsPrinting;
     Context.DraftView = AnsichtEntwurf && !IsPrinting;
     G.SetPaintContext(&Context);
