@@ -21,6 +21,7 @@
 #include "printing/PelPrinters.h"
 #include "printing/PrinterDrucker.h"
 #include "TestData.h"
+#include "TestPictures.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QMenu>
@@ -224,6 +225,7 @@ TEST(HandedDocument, TheTextDialogReadsAndMovesTheDataSourceOfTheDocumentItIsHan
         Frame->TBSDNext()->click();
         EXPECT_EQ(Frame->NESDRecNo()->Value(), 3);
         Frame->TBSDEditMode()->click();
+        SaveTestPicture(D->grab(), QStringLiteral("text-dialog-handed-document"));
         D->FraDlgButtons->BtnUebernehmen->click();
         return D->ModalResult();
     };
