@@ -91,11 +91,11 @@ bool Send(const QString& CallerName, int32_t Code, int32_t Param, int TimeoutMs)
     qToLittleEndian<int32_t>(Code, data);
     qToLittleEndian<int32_t>(Param, data + 4);
     bool ok = false;
-    // a full backlog makes the non-blocking connect wait: retried until the time is up
+    // while the viewer's backlog is full the connect fails with EAGAIN: retried until the time is up
     QElapsedTimer clock;
     clock.start();
     for (;;) {
-        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 || errno == EISCONN) {
             ok = true;
             break;
         }
