@@ -167,6 +167,34 @@ TEST_F(DlgAbfrageTest, DuePromptsPerLabel)
     }
 }
 
+// The print loop hands the document it prints: its prompts are asked and answered, not those of
+// the current document.
+TEST_F(DlgAbfrageTest, TheDocumentBeingPrintedIsTheOneAsked)
+{
+    TVarAbfrageText* Eigene = Neu<TVarAbfrageText>("Eigene", "Eigene Frage");
+    Eigene->SetOptional(true);
+    TQorDocument Gedruckt;
+    auto* Kunde = static_cast<TVarAbfrageText*>(
+        Gedruckt.VarListe().Add(std::make_unique<TVarAbfrageText>(QStringLiteral("Kunde"))));
+    Kunde->SetAbfrageText(QStringLiteral("Kunde"));
+    Kunde->SetOptional(true);
+    QStringList Fragen;
+    auto Watch = WhenShown<TDlgAbfrage>([&](TDlgAbfrage* D) {
+        for (int i = 0; i < D->FrameCount(); ++i)
+            Fragen << D->Frame(i)->LbAbfragetext->text();
+        auto* FT = static_cast<TFraAbfrageText*>(D->Frame(0));
+        FT->EdtText->setFocus();
+        FT->EdtText->SetText(QStringLiteral("Meier"));
+        D->BtnWeiter->click();
+    });
+    TEtikettenInfo Info;
+    EXPECT_TRUE(DlgAbfrage()->Execute(Gedruckt, true, 1, etRechteck1, Info, nullptr));
+    ASSERT_EQ(Fragen.size(), 1);
+    EXPECT_TRUE(Fragen[0].startsWith(QStringLiteral("Kunde"))) << Fragen[0].toStdString();
+    EXPECT_EQ(Kunde->AktText(), QStringLiteral("Meier"));
+    EXPECT_TRUE(Eigene->AktText().isEmpty());
+}
+
 TEST_F(DlgAbfrageTest, ChecksKeepTheDialogOpen)
 {
     const QString Pflicht = QStringLiteral("Pflichtfeld: Der Vorgabewert muss geändert werden!");
