@@ -332,7 +332,7 @@ void TDesignerWindows::Start(bool ShowSplash)
     Main->SetInfobox([] { TFrmInfobox::Execute(); });
     TFrmMain* Form = Main.get();
     DM->OnSelectionKeyChange = [Form] {
-        FieldProps().UpdateLageGroesse();
+        Form->Props().UpdateLageGroesse();
         Form->ShowFeldInfos();
         Form->CheckItems();
         Form->FPreviewUpdate = true;

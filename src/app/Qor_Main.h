@@ -107,6 +107,8 @@ public:
     bool HasDocument() const { return FDocument; }
     TLayoutDatei* LayoutDatei() const { return FLayoutDatei.get(); }
     TQorDocument* Document() const { return FQorDocument.get(); }
+    // The property panel of the window's fields (the program has one).
+    TQorFieldProps& Props();
     TQorPainter* Painter() const { return FPainter.get(); }
     // The text path or text rectangle of the current field is being edited (kept by the painter
     // of the open layout; none open, nothing is edited).
@@ -700,8 +702,6 @@ private:
     // The open layout with its fields and undo history; current while the window lives. FLayout and
     // FFelder are its parts.
     std::unique_ptr<TQorDocument> FQorDocument;
-    // The property panel of the window's fields (the program has one).
-    TQorFieldProps& Props();
     TQorLayout* FLayout = nullptr;
     TQorFelder* FFelder = nullptr;
     std::unique_ptr<TQorPainter> FPainter;
