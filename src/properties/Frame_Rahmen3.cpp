@@ -4,6 +4,7 @@
 #include "controls/MyTabCtrls.h"
 #include "graphics/BlendFill.h"
 #include "fills/ui/ColorStuff.h"
+#include "fills/ui/FillKindsFrame.h"
 #include "fills/ui/FillDialogs.h"
 #include "fills/FillTypes.h"
 #include "fills/ui/GPMusterBox.h"
@@ -191,19 +192,11 @@ void TFraRahmen3::BuildFillPage(TLineFillPage& Page, const QString& Caption, boo
 
     Page.RBHatch = new TMyRadioButton(sheet);
     SetScaledGeometry(Page.RBHatch, 8, 92, 17, 17);
-    Page.PnHatch = new TPelPanel(sheet);
-    Page.PnHatch->SetBevelOuter(bvNone);
-    SetScaledGeometry(Page.PnHatch, 30, 83, 241, 34);
-    Page.HSHatch = new TGPHatchStyleBox(Page.PnHatch);
-    SetScaledGeometry(Page.HSHatch, 4, 5, 121, 24);
-    Page.CBFore = new TPelColorBox(Page.PnHatch);
-    Page.CBFore->ReadState();
-    SetScaledGeometry(Page.CBFore, 129, 4, 54, 25);
-    Page.CBFore->setToolTip(QStringLiteral("Vordergrundfarbe"));
-    Page.CBBack = new TPelColorBox(Page.PnHatch);
-    Page.CBBack->ReadState();
-    SetScaledGeometry(Page.CBBack, 185, 4, 54, 25);
-    Page.CBBack->setToolTip(QStringLiteral("Hintergrundfarbe"));
+    const THatchPanel hatch = MakeHatchPanel(sheet, 30, 83);
+    Page.PnHatch = hatch.Panel;
+    Page.HSHatch = hatch.Style;
+    Page.CBFore = hatch.Fore;
+    Page.CBBack = hatch.Back;
     Page.Sheet->ReadState();
 
     Page.Sheet->OnClickCheck = [this, Spaces](QObject*) { FillKindClick(Spaces); };
