@@ -43,7 +43,8 @@ protected:
     // Stores a written value that is neither mixed nor unchanged and, outside an update,
     // applies it through Apply.
     template <class T, class A>
-    void Store(T& Field, const T& Value, const T& MixedValue, uint32_t Bit, void (TMyFormEditRange::*Apply)(A));
+    void Store(T& Field, const T& Value, const T& MixedValue, uint32_t Bit,
+               void (TMyFormEditRange::*Apply)(A));
     // Ends an update, applying what was written during it through Apply.
     template <class Self> void FinishUpdate(const Self* This, void (TMyFormEditRange::*Apply)(const Self*));
 

@@ -490,7 +490,8 @@ TEST(ColumnGrids, KeysMoveTheCurrentColumnIntoView)
     };
     const std::vector<TCase> cases = {
         {"colours", &colours,
-         [&](std::function<void()> F) { colours.OnSelectCell = [F](TFillColorGrid*, int32_t) { F(); }; }, true},
+         [&](std::function<void()> F) { colours.OnSelectCell = [F](TFillColorGrid*, int32_t) { F(); }; },
+         true},
         {"values", &values,
          [&](std::function<void()> F) { values.OnSelectCell = [F](TValueGrid*, int32_t) { F(); }; }, false},
     };
