@@ -10,6 +10,8 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QVariant>
 
+#include <type_traits>
+
 namespace CssStuff {
 
 namespace {
@@ -44,6 +46,19 @@ template <class E> void IntersectEnum(E& A, E B)
 {
     if (A != B)
         A = E(0);
+}
+
+// B where it is set.
+template <class T> void TakeSet(T& A, const T& B, const std::type_identity_t<T>& Unset)
+{
+    if (B != Unset)
+        A = B;
+}
+
+void TakeValue(THtmlValue& A, const THtmlValue& B)
+{
+    if (B.Typ != hvtUnused)
+        A = B;
 }
 
 QString ShortValue(const THtmlValue& V)
@@ -316,35 +331,23 @@ void TParaStyle::ComputeStyles(const PMarkupElement& Element)
 
 void TParaStyle::AddStyle(const TParaStyle& Other)
 {
-    const auto take = [](THtmlValue& A, const THtmlValue& B) {
-        if (B.Typ != hvtUnused)
-            A = B;
-    };
-    take(TextIndent, Other.TextIndent);
-    take(LineHeight, Other.LineHeight);
-    take(WordSpacing, Other.WordSpacing);
-    take(BgPositionX, Other.BgPositionX);
-    take(BgPositionY, Other.BgPositionY);
+    TakeValue(TextIndent, Other.TextIndent);
+    TakeValue(LineHeight, Other.LineHeight);
+    TakeValue(WordSpacing, Other.WordSpacing);
+    TakeValue(BgPositionX, Other.BgPositionX);
+    TakeValue(BgPositionY, Other.BgPositionY);
     for (int s = bsLeft; s <= bsBottom; ++s) {
-        take(Margin[s], Other.Margin[s]);
-        take(Padding[s], Other.Padding[s]);
+        TakeValue(Margin[s], Other.Margin[s]);
+        TakeValue(Padding[s], Other.Padding[s]);
     }
-    if (Other.VericalAlign != vaUnused)
-        VericalAlign = Other.VericalAlign;
-    if (Other.TextAlign != taUnused)
-        TextAlign = Other.TextAlign;
-    if (Other.WhiteSpace != wsUnused)
-        WhiteSpace = Other.WhiteSpace;
-    if (Other.BgRepeat != brUnused)
-        BgRepeat = Other.BgRepeat;
-    if (Other.BgAttachment != baUnused)
-        BgAttachment = Other.BgAttachment;
-    if (Other.BgPositionH != bpUnused)
-        BgPositionH = Other.BgPositionH;
-    if (Other.BgPositionV != bpUnused)
-        BgPositionV = Other.BgPositionV;
-    if (Other.BgColor != CssUnsetColor)
-        BgColor = Other.BgColor;
+    TakeSet(VericalAlign, Other.VericalAlign, vaUnused);
+    TakeSet(TextAlign, Other.TextAlign, taUnused);
+    TakeSet(WhiteSpace, Other.WhiteSpace, wsUnused);
+    TakeSet(BgRepeat, Other.BgRepeat, brUnused);
+    TakeSet(BgAttachment, Other.BgAttachment, baUnused);
+    TakeSet(BgPositionH, Other.BgPositionH, bpUnused);
+    TakeSet(BgPositionV, Other.BgPositionV, bpUnused);
+    TakeSet(BgColor, Other.BgColor, CssUnsetColor);
     if (!Other.BgImage.isEmpty())
         BgImage = Other.BgImage;
     if (!Other.Border)
@@ -354,17 +357,13 @@ void TParaStyle::AddStyle(const TParaStyle& Other)
     const TBorder& b = *Other.Border;
     if (b.Boxed)
         Border->Boxed = true;
-    take(Border->Width, b.Width);
-    if (b.Color != CssUnsetColor)
-        Border->Color = b.Color;
-    if (b.Style != bsUnused)
-        Border->Style = b.Style;
+    TakeValue(Border->Width, b.Width);
+    TakeSet(Border->Color, b.Color, CssUnsetColor);
+    TakeSet(Border->Style, b.Style, bsUnused);
     for (int s = bsLeft; s <= bsBottom; ++s) {
-        take(Border->Widths[s], b.Widths[s]);
-        if (b.Colors[s] != CssUnsetColor)
-            Border->Colors[s] = b.Colors[s];
-        if (b.Styles[s] != bsUnused)
-            Border->Styles[s] = b.Styles[s];
+        TakeValue(Border->Widths[s], b.Widths[s]);
+        TakeSet(Border->Colors[s], b.Colors[s], CssUnsetColor);
+        TakeSet(Border->Styles[s], b.Styles[s], bsUnused);
     }
 }
 
@@ -399,8 +398,7 @@ void TFontInfo::ComputeStyles(const PMarkupElement& Element)
 void TFontInfo::CurrentStyles(const TFontInfo& Other)
 {
     const THtmlFontStyles& o = Other.Styles;
-    if (o.fsFamily != DefaultFontFamily)
-        Styles.fsFamily = o.fsFamily;
+    TakeSet(Styles.fsFamily, o.fsFamily, DefaultFontFamily);
     if (o.fsSize.Typ != hvtDefault)
         Styles.fsSize = o.fsSize;
     for (auto member : {&THtmlFontStyles::fsBold, &THtmlFontStyles::fsItalic, &THtmlFontStyles::fsSmallCaps,
@@ -412,10 +410,8 @@ void TFontInfo::CurrentStyles(const TFontInfo& Other)
         Styles.fsFgColor = o.fsFgColor;
     if (!o.fsBgColor.isEmpty())
         Styles.fsBgColor = o.fsBgColor;
-    if (o.fsVertAlign != fvaNormal)
-        Styles.fsVertAlign = o.fsVertAlign;
-    if (o.fsLtrSpacing.Typ != hvtUnused)
-        Styles.fsLtrSpacing = o.fsLtrSpacing;
+    TakeSet(Styles.fsVertAlign, o.fsVertAlign, fvaNormal);
+    TakeValue(Styles.fsLtrSpacing, o.fsLtrSpacing);
 }
 
 bool TFontInfo::Equal(const TFontInfo& Other) const
