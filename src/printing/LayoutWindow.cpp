@@ -141,24 +141,24 @@ void TLayoutWindow::SetBorderWidth(int32_t Value)
     update();
 }
 
-void TLayoutWindow::SetRulerWidth(int32_t Value)
+void TLayoutWindow::SetRulerSize(int32_t& Field, int32_t Value)
 {
     Value = std::clamp(Value, 12, 64);
-    if (Value != FRulerWidth) {
-        FRulerWidth = Value;
+    if (Value != Field) {
+        Field = Value;
         ArrangeParts();
         update();
     }
 }
 
+void TLayoutWindow::SetRulerWidth(int32_t Value)
+{
+    SetRulerSize(FRulerWidth, Value);
+}
+
 void TLayoutWindow::SetRulerHeight(int32_t Value)
 {
-    Value = std::clamp(Value, 12, 64);
-    if (Value != FRulerHeight) {
-        FRulerHeight = Value;
-        ArrangeParts();
-        update();
-    }
+    SetRulerSize(FRulerHeight, Value);
 }
 
 void TLayoutWindow::SetShowRuler(bool Value)
