@@ -109,6 +109,8 @@ protected:
     // The placeholder pen, or none when the program made none.
     static const TGPPen* PlaceholderPen();
     void DrawStretched(TMyGraphics* Graphics, const TGPRectF& OutRect) const;
+    // Field takes Value; where it changes, the frame divides its picture anew.
+    template <class T> void SetSourceValue(T& Field, T Value);
 
     TSegmentRahmen* FParent;
     TImageSource FImageSource = srisBitmap;
@@ -120,6 +122,8 @@ protected:
     TRotateFlipType FRotateFlip = RotateNoneFlipNone;
 
 private:
+    // Field takes Value; where it changes, the turn and flip of the tile follow.
+    template <class T> void SetTurnValue(T& Field, T Value);
     void UpdateRotateFlip();
 };
 
