@@ -600,10 +600,7 @@ void TFraObjText::BtnFSNormalClick()
 {
     if (!FFeld)
         return;
-    FFeld->SetUseParentFont(false);
-    TFontInfo font(FFeld->TextFont());
-    MakePlainFontStyle(font, FBtnFSFett->isEnabled());
-    FFeld->SetTextFont(font);
+    EditOwnFont(FFeld, [this](TFontInfo& Font) { MakePlainFontStyle(Font, FBtnFSFett->isEnabled()); });
     ReloadFontFrame();
     UpdateStyleButtons();
     ChangeStep();
@@ -613,13 +610,12 @@ void TFraObjText::FontStyleClick(bool Bold)
 {
     if (!FFeld)
         return;
-    FFeld->SetUseParentFont(false);
-    TFontInfo font(FFeld->TextFont());
-    if (Bold)
-        font.SetBold(FBtnFSFett->Down());
-    else
-        font.SetItalic(FBtnFSKursiv->Down());
-    FFeld->SetTextFont(font);
+    EditOwnFont(FFeld, [this, Bold](TFontInfo& Font) {
+        if (Bold)
+            Font.SetBold(FBtnFSFett->Down());
+        else
+            Font.SetItalic(FBtnFSKursiv->Down());
+    });
     ReloadFontFrame();
     UpdateStyleButtons();
     ChangeStep();
@@ -636,18 +632,11 @@ void TFraObjText::SonderzeichenClick(bool Symbole)
         return;
     InsertText(QString(ch));
     if (result == 6) {
-        FFeld->SetUseParentFont(false);
-        TFontInfo font(FFeld->TextFont());
-        font.SetName(fontName);
-        FFeld->SetTextFont(font);
+        EditOwnFont(FFeld, [&fontName](TFontInfo& Font) { Font.SetName(fontName); });
         ReloadFontFrame();
         UpdateStyleButtons();
-        if (FPCTextQuelle->ActivePage() == FTSFixText) {
-            FFontName = font.FontClass() == fcSymbol ? font.Name() : QStringLiteral("Arial");
-            QFont memoFont = FMmFixText->font();
-            memoFont.setFamily(FFontName);
-            FMmFixText->setFont(memoFont);
-        }
+        if (FPCTextQuelle->ActivePage() == FTSFixText)
+            ShowMemoFont(FMmFixText, FFeld->TextFont(), FFontName);
     }
     // The insertion is reported here, not once more by the typing timer.
     FTyping->Stop();

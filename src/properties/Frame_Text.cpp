@@ -97,6 +97,22 @@ void MakePlainFontStyle(TFontInfo& Font, bool BoldChoosable)
     Font.SetStrikeOut(false);
 }
 
+void EditOwnFont(TFeldTextBasis* Feld, const std::function<void(TFontInfo&)>& Edit)
+{
+    Feld->SetUseParentFont(false);
+    TFontInfo font(Feld->TextFont());
+    Edit(font);
+    Feld->SetTextFont(font);
+}
+
+void ShowMemoFont(TPromptMemo* Memo, const TFontInfo& Font, QString& FontName)
+{
+    FontName = Font.FontClass() == fcSymbol ? Font.Name() : QStringLiteral("Arial");
+    QFont memoFont = Memo->font();
+    memoFont.setFamily(FontName);
+    Memo->setFont(memoFont);
+}
+
 bool IsHyphenPointKey(const QEvent* e)
 {
     if (e->type() != QEvent::KeyPress)
@@ -180,8 +196,8 @@ void TFraText::BuildControls()
     QObject::connect(FMmText, &QPlainTextEdit::textChanged, this, [this] { MmTextChange(); });
     FBtnFSSchrift->OnClick = [this](QObject*) { BtnFSSchriftClick(); };
     FBtnFSNormal->OnClick = [this](QObject*) { BtnFSNormalClick(); };
-    FBtnFSFett->OnClick = [this](QObject*) { BtnFSFettClick(); };
-    FBtnFSKursiv->OnClick = [this](QObject*) { BtnFSKursivClick(); };
+    FBtnFSFett->OnClick = [this](QObject*) { FontStyleClick(true); };
+    FBtnFSKursiv->OnClick = [this](QObject*) { FontStyleClick(false); };
     FBtnFSSonderzeichen->OnClick = [this](QObject*) { SonderzeichenClick(false); };
     FBtnFSSymbole->OnClick = [this](QObject*) { SonderzeichenClick(true); };
     FBtnFSBereichSchrift->OnClick = [this](QObject*) { BtnFSBereichSchriftClick(); };
@@ -299,11 +315,7 @@ void TFraText::UpdateMemoFont()
 {
     if (!FOrgFeld)
         return;
-    const TFontInfo& font = FOrgFeld->TextFont();
-    FFontName = font.FontClass() == fcSymbol ? font.Name() : QStringLiteral("Arial");
-    QFont memoFont = FMmText->font();
-    memoFont.setFamily(FFontName);
-    FMmText->setFont(memoFont);
+    ShowMemoFont(FMmText, FOrgFeld->TextFont(), FFontName);
 }
 
 void TFraText::BtnFSSchriftClick()
@@ -329,36 +341,22 @@ void TFraText::BtnFSNormalClick()
 {
     if (!FOrgFeld)
         return;
-    UseOwnFont();
-    TFontInfo font(*FOrgFeld->DefinedFontInfo());
-    MakePlainFontStyle(font, FBtnFSFett->isEnabled());
-    FOrgFeld->SetTextFont(font);
+    EditOwnFont(FOrgFeld, [this](TFontInfo& Font) { MakePlainFontStyle(Font, FBtnFSFett->isEnabled()); });
     ReloadFontFrame();
     ChangeStep();
     UpdateStyleButtons();
 }
 
-void TFraText::BtnFSFettClick()
+void TFraText::FontStyleClick(bool Bold)
 {
     if (!FOrgFeld)
         return;
-    UseOwnFont();
-    TFontInfo font(*FOrgFeld->DefinedFontInfo());
-    font.SetBold(FBtnFSFett->Down());
-    FOrgFeld->SetTextFont(font);
-    ReloadFontFrame();
-    ChangeStep();
-    UpdateStyleButtons();
-}
-
-void TFraText::BtnFSKursivClick()
-{
-    if (!FOrgFeld)
-        return;
-    UseOwnFont();
-    TFontInfo font(*FOrgFeld->DefinedFontInfo());
-    font.SetItalic(FBtnFSKursiv->Down());
-    FOrgFeld->SetTextFont(font);
+    EditOwnFont(FOrgFeld, [this, Bold](TFontInfo& Font) {
+        if (Bold)
+            Font.SetBold(FBtnFSFett->Down());
+        else
+            Font.SetItalic(FBtnFSKursiv->Down());
+    });
     ReloadFontFrame();
     ChangeStep();
     UpdateStyleButtons();
@@ -375,10 +373,7 @@ void TFraText::SonderzeichenClick(bool Symbole)
         return;
     InsertText(QString(ch));
     if (result == 6) {
-        UseOwnFont();
-        TFontInfo font(*FOrgFeld->DefinedFontInfo());
-        font.SetName(fontName);
-        FOrgFeld->SetTextFont(font);
+        EditOwnFont(FOrgFeld, [&fontName](TFontInfo& Font) { Font.SetName(fontName); });
         ReloadFontFrame();
         UpdateStyleButtons();
         UpdateMemoFont();

@@ -62,6 +62,10 @@ void CreateFontButtonBar(QWidget* Parent, int32_t X, int32_t Y, const std::array
 void ShowFontStyleButtons(TImgSpeedBtn* Fett, TImgSpeedBtn* Kursiv, const TFontInfo& Font);
 // The "normal" button: no italic, underline or strike-out, and no bold where bold can be chosen.
 void MakePlainFontStyle(TFontInfo& Font, bool BoldChoosable);
+// The field takes its own font as Edit changes it.
+void EditOwnFont(TFeldTextBasis* Feld, const std::function<void(TFontInfo&)>& Edit);
+// The memo shows a symbol font as it is and any other in Arial; FontName takes the family.
+void ShowMemoFont(TPromptMemo* Memo, const TFontInfo& Font, QString& FontName);
 // Ctrl with the minus key of the main keys, which inserts the hyphen point.
 bool IsHyphenPointKey(const QEvent* e);
 
@@ -124,8 +128,7 @@ private:
 
     void BtnFSSchriftClick();
     void BtnFSNormalClick();
-    void BtnFSFettClick();
-    void BtnFSKursivClick();
+    void FontStyleClick(bool Bold);
     void SonderzeichenClick(bool Symbole);
     void BtnFSBereichSchriftClick();
     void BtnTrennstelleClick();
