@@ -215,9 +215,9 @@ void TFraObjText::BuildControls()
     };
 
     FBtnFSSchrift->OnClick = [this](QObject*) { BtnFSSchriftClick(); };
-    FBtnFSNormal->OnClick = [this](QObject*) { BtnFSNormalClick(); };
-    FBtnFSFett->OnClick = [this](QObject*) { FontStyleClick(true); };
-    FBtnFSKursiv->OnClick = [this](QObject*) { FontStyleClick(false); };
+    FBtnFSNormal->OnClick = [this](QObject*) { FontButtonClick(TFontButton::Normal); };
+    FBtnFSFett->OnClick = [this](QObject*) { FontButtonClick(TFontButton::Fett); };
+    FBtnFSKursiv->OnClick = [this](QObject*) { FontButtonClick(TFontButton::Kursiv); };
     FBtnFSSonderzeichen->OnClick = [this](QObject*) { SonderzeichenClick(false); };
     FBtnFSSymbole->OnClick = [this](QObject*) { SonderzeichenClick(true); };
     FBtnFSBereichSchrift->OnClick = [this](QObject*) { BtnFSBereichSchriftClick(); };
@@ -586,36 +586,18 @@ void TFraObjText::BtnFSSchriftClick()
 {
     if (!FFeld || !ExecuteFontDialog)
         return;
-    TFontInfo font(FFeld->TextFont());
-    if (!ExecuteFontDialog(QStringLiteral("Feldschrift auswählen:"), &font, ActiveSample()))
+    if (!ChooseOwnFont(ExecuteFontDialog, FFeld, ActiveSample()))
         return;
-    FFeld->SetUseParentFont(false);
-    FFeld->SetTextFont(font);
     ReloadFontFrame();
     UpdateStyleButtons();
     ChangeStep();
 }
 
-void TFraObjText::BtnFSNormalClick()
+void TFraObjText::FontButtonClick(TFontButton Button)
 {
     if (!FFeld)
         return;
-    EditOwnFont(FFeld, [this](TFontInfo& Font) { MakePlainFontStyle(Font, FBtnFSFett->isEnabled()); });
-    ReloadFontFrame();
-    UpdateStyleButtons();
-    ChangeStep();
-}
-
-void TFraObjText::FontStyleClick(bool Bold)
-{
-    if (!FFeld)
-        return;
-    EditOwnFont(FFeld, [this, Bold](TFontInfo& Font) {
-        if (Bold)
-            Font.SetBold(FBtnFSFett->Down());
-        else
-            Font.SetItalic(FBtnFSKursiv->Down());
-    });
+    ApplyFontButton(FFeld, Button, FBtnFSFett, FBtnFSKursiv);
     ReloadFontFrame();
     UpdateStyleButtons();
     ChangeStep();
@@ -625,14 +607,11 @@ void TFraObjText::SonderzeichenClick(bool Symbole)
 {
     if (!FFeld || !ExecuteCharDialog)
         return;
-    QString fontName = FFeld->TextFont().Name();
-    QChar ch;
-    const int32_t result = ExecuteCharDialog(fontName, ch, Symbole, true);
+    const int32_t result =
+        PickCharacter(ExecuteCharDialog, FFeld, Symbole, [this](const QString& Text) { InsertText(Text); });
     if (result == 2)
         return;
-    InsertText(QString(ch));
     if (result == 6) {
-        EditOwnFont(FFeld, [&fontName](TFontInfo& Font) { Font.SetName(fontName); });
         ReloadFontFrame();
         UpdateStyleButtons();
         if (FPCTextQuelle->ActivePage() == FTSFixText)

@@ -105,6 +105,41 @@ void EditOwnFont(TFeldTextBasis* Feld, const std::function<void(TFontInfo&)>& Ed
     Feld->SetTextFont(font);
 }
 
+void ApplyFontButton(TFeldTextBasis* Feld, TFontButton Button, const TImgSpeedBtn* Fett, const TImgSpeedBtn* Kursiv)
+{
+    EditOwnFont(Feld, [&](TFontInfo& Font) {
+        switch (Button) {
+        case TFontButton::Normal: MakePlainFontStyle(Font, Fett->isEnabled()); break;
+        case TFontButton::Fett: Font.SetBold(Fett->Down()); break;
+        case TFontButton::Kursiv: Font.SetItalic(Kursiv->Down()); break;
+        }
+    });
+}
+
+bool ChooseOwnFont(const TFontDialog& Dialog, TFeldTextBasis* Feld, const QString& Sample)
+{
+    TFontInfo font(Feld->TextFont());
+    if (!Dialog(QStringLiteral("Feldschrift auswählen:"), &font, Sample))
+        return false;
+    Feld->SetUseParentFont(false);
+    Feld->SetTextFont(font);
+    return true;
+}
+
+int32_t PickCharacter(const TCharDialog& Dialog, TFeldTextBasis* Feld, bool Symbole,
+                      const std::function<void(const QString&)>& Insert)
+{
+    QString fontName = Feld->TextFont().Name();
+    QChar ch;
+    const int32_t result = Dialog(fontName, ch, Symbole, true);
+    if (result == 2)
+        return result;
+    Insert(QString(ch));
+    if (result == 6)
+        EditOwnFont(Feld, [&fontName](TFontInfo& Font) { Font.SetName(fontName); });
+    return result;
+}
+
 void ShowMemoFont(TPromptMemo* Memo, const TFontInfo& Font, QString& FontName)
 {
     FontName = Font.FontClass() == fcSymbol ? Font.Name() : QStringLiteral("Arial");
@@ -195,9 +230,9 @@ void TFraText::BuildControls()
 
     QObject::connect(FMmText, &QPlainTextEdit::textChanged, this, [this] { MmTextChange(); });
     FBtnFSSchrift->OnClick = [this](QObject*) { BtnFSSchriftClick(); };
-    FBtnFSNormal->OnClick = [this](QObject*) { BtnFSNormalClick(); };
-    FBtnFSFett->OnClick = [this](QObject*) { FontStyleClick(true); };
-    FBtnFSKursiv->OnClick = [this](QObject*) { FontStyleClick(false); };
+    FBtnFSNormal->OnClick = [this](QObject*) { FontButtonClick(TFontButton::Normal); };
+    FBtnFSFett->OnClick = [this](QObject*) { FontButtonClick(TFontButton::Fett); };
+    FBtnFSKursiv->OnClick = [this](QObject*) { FontButtonClick(TFontButton::Kursiv); };
     FBtnFSSonderzeichen->OnClick = [this](QObject*) { SonderzeichenClick(false); };
     FBtnFSSymbole->OnClick = [this](QObject*) { SonderzeichenClick(true); };
     FBtnFSBereichSchrift->OnClick = [this](QObject*) { BtnFSBereichSchriftClick(); };
@@ -294,11 +329,6 @@ void TFraText::ReloadFontFrame()
                               FOrgFeld->Text(), QString());
 }
 
-void TFraText::UseOwnFont()
-{
-    FOrgFeld->SetUseParentFont(false);
-}
-
 void TFraText::InsertText(const QString& Text)
 {
     FMmText->SetSelText(Text);
@@ -326,37 +356,19 @@ void TFraText::BtnFSSchriftClick()
     sample.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
     if (sample.isEmpty())
         sample = FMmText->Text().section(QLatin1Char('\n'), 0, 0);
-    TFontInfo font(FOrgFeld->TextFont());
-    if (!ExecuteFontDialog(QStringLiteral("Feldschrift auswählen:"), &font, sample))
+    if (!ChooseOwnFont(ExecuteFontDialog, FOrgFeld, sample))
         return;
-    UseOwnFont();
-    FOrgFeld->SetTextFont(font);
     ReloadFontFrame();
     ChangeStep();
     UpdateStyleButtons();
     UpdateMemoFont();
 }
 
-void TFraText::BtnFSNormalClick()
+void TFraText::FontButtonClick(TFontButton Button)
 {
     if (!FOrgFeld)
         return;
-    EditOwnFont(FOrgFeld, [this](TFontInfo& Font) { MakePlainFontStyle(Font, FBtnFSFett->isEnabled()); });
-    ReloadFontFrame();
-    ChangeStep();
-    UpdateStyleButtons();
-}
-
-void TFraText::FontStyleClick(bool Bold)
-{
-    if (!FOrgFeld)
-        return;
-    EditOwnFont(FOrgFeld, [this, Bold](TFontInfo& Font) {
-        if (Bold)
-            Font.SetBold(FBtnFSFett->Down());
-        else
-            Font.SetItalic(FBtnFSKursiv->Down());
-    });
+    ApplyFontButton(FOrgFeld, Button, FBtnFSFett, FBtnFSKursiv);
     ReloadFontFrame();
     ChangeStep();
     UpdateStyleButtons();
@@ -366,14 +378,11 @@ void TFraText::SonderzeichenClick(bool Symbole)
 {
     if (!FOrgFeld || !ExecuteCharDialog)
         return;
-    QString fontName = FOrgFeld->TextFont().Name();
-    QChar ch;
-    const int32_t result = ExecuteCharDialog(fontName, ch, Symbole, true);
+    const int32_t result =
+        PickCharacter(ExecuteCharDialog, FOrgFeld, Symbole, [this](const QString& Text) { InsertText(Text); });
     if (result == 2)
         return;
-    InsertText(QString(ch));
     if (result == 6) {
-        EditOwnFont(FOrgFeld, [&fontName](TFontInfo& Font) { Font.SetName(fontName); });
         ReloadFontFrame();
         UpdateStyleButtons();
         UpdateMemoFont();
