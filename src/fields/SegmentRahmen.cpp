@@ -323,6 +323,20 @@ const TGPPen* TSRSegmentInfo::PlaceholderPen()
     return SRGreyPen;
 }
 
+bool TSRSegmentInfo::DrawnWithoutImage(TMyGraphics* Graphics, const TGPRectF& OutRect, bool EditMode) const
+{
+    if (FImageSource == srisMetafile) {
+        DrawPlaceholder(Graphics, OutRect);
+        return true;
+    }
+    if (!FParent || !FParent->OrgBitmap()) {
+        if (EditMode)
+            DrawPlaceholder(Graphics, OutRect);
+        return true;
+    }
+    return false;
+}
+
 void TSRSegmentInfo::DrawStretched(TMyGraphics* Graphics, const TGPRectF& OutRect) const
 {
     if (std::unique_ptr<TGPBitmap> img = GetSegmentImage())
@@ -403,15 +417,8 @@ void TSRSegmentCorner::DrawPlaceholder(TMyGraphics* Graphics, const TGPRectF& R)
 
 void TSRSegmentCorner::Draw(TMyGraphics* Graphics, const TGPRectF& OutRect, bool EditMode) const
 {
-    if (FImageSource == srisMetafile) {
-        DrawPlaceholder(Graphics, OutRect);
+    if (DrawnWithoutImage(Graphics, OutRect, EditMode))
         return;
-    }
-    if (!FParent || !FParent->OrgBitmap()) {
-        if (EditMode)
-            DrawPlaceholder(Graphics, OutRect);
-        return;
-    }
     if (FCornerSection == srcsNone)
         return;
     DrawStretched(Graphics, OutRect);
@@ -494,15 +501,8 @@ void TSRSegmentSide::DrawPlaceholder(TMyGraphics* Graphics, const TGPRectF& R) c
 
 void TSRSegmentSide::Draw(TMyGraphics* Graphics, const TGPRectF& OutRect, bool EditMode) const
 {
-    if (FImageSource == srisMetafile) {
-        DrawPlaceholder(Graphics, OutRect);
+    if (DrawnWithoutImage(Graphics, OutRect, EditMode))
         return;
-    }
-    if (!FParent || !FParent->OrgBitmap()) {
-        if (EditMode)
-            DrawPlaceholder(Graphics, OutRect);
-        return;
-    }
     std::unique_ptr<TGPBitmap> img = GetSegmentImage();
     if (!img)
         return;
