@@ -61,6 +61,62 @@ void TakeValue(THtmlValue& A, const THtmlValue& B)
         A = B;
 }
 
+// Each value of a paragraph style beside the same value of another; the language, the picture
+// and the border stand apart.
+template <class V> void EachStyleValue(TParaStyle& A, const TParaStyle& B, const V& v)
+{
+    v(A.TextIndent, B.TextIndent);
+    v(A.LineHeight, B.LineHeight);
+    v(A.WordSpacing, B.WordSpacing);
+    v(A.BgPositionX, B.BgPositionX);
+    v(A.BgPositionY, B.BgPositionY);
+    for (int s = bsLeft; s <= bsBottom; ++s) {
+        v(A.Margin[s], B.Margin[s]);
+        v(A.Padding[s], B.Padding[s]);
+    }
+    v(A.VericalAlign, B.VericalAlign);
+    v(A.TextAlign, B.TextAlign);
+    v(A.WhiteSpace, B.WhiteSpace);
+    v(A.BgRepeat, B.BgRepeat);
+    v(A.BgAttachment, B.BgAttachment);
+    v(A.BgPositionH, B.BgPositionH);
+    v(A.BgPositionV, B.BgPositionV);
+    v(A.BgColor, B.BgColor);
+}
+
+// Each value of a border beside the same value of another.
+template <class V> void EachBorderValue(TBorder& A, const TBorder& B, const V& v)
+{
+    v(A.Width, B.Width);
+    v(A.Color, B.Color);
+    v(A.Style, B.Style);
+    for (int s = bsLeft; s <= bsBottom; ++s) {
+        v(A.Widths[s], B.Widths[s]);
+        v(A.Colors[s], B.Colors[s]);
+        v(A.Styles[s], B.Styles[s]);
+    }
+}
+
+// What two styles share: a value, kind or colour that differs becomes unset.
+struct TIntersect
+{
+    void operator()(THtmlValue& A, const THtmlValue& B) const { IntersectValue(A, B); }
+    void operator()(TColor& A, TColor B) const
+    {
+        if (A != B)
+            A = CssUnsetColor;
+    }
+    template <class E> void operator()(E& A, E B) const { IntersectEnum(A, B); }
+};
+
+// A style laid over another: what it sets replaces the value beneath.
+struct TOverlay
+{
+    void operator()(THtmlValue& A, const THtmlValue& B) const { TakeValue(A, B); }
+    void operator()(TColor& A, TColor B) const { TakeSet(A, B, CssUnsetColor); }
+    template <class E> void operator()(E& A, E B) const { TakeSet(A, B, E(0)); }
+};
+
 QString ShortValue(const THtmlValue& V)
 {
     return HtmlValueToText(V, true);
@@ -282,24 +338,7 @@ void TParaStyle::UpdateToStyle(const PMarkupElement& Element) const
 
 void TParaStyle::ComputeStyles(const TParaStyle& Other)
 {
-    IntersectValue(TextIndent, Other.TextIndent);
-    IntersectValue(LineHeight, Other.LineHeight);
-    IntersectValue(WordSpacing, Other.WordSpacing);
-    IntersectValue(BgPositionX, Other.BgPositionX);
-    IntersectValue(BgPositionY, Other.BgPositionY);
-    IntersectEnum(VericalAlign, Other.VericalAlign);
-    IntersectEnum(TextAlign, Other.TextAlign);
-    IntersectEnum(WhiteSpace, Other.WhiteSpace);
-    IntersectEnum(BgRepeat, Other.BgRepeat);
-    IntersectEnum(BgAttachment, Other.BgAttachment);
-    IntersectEnum(BgPositionH, Other.BgPositionH);
-    IntersectEnum(BgPositionV, Other.BgPositionV);
-    for (int s = bsLeft; s <= bsBottom; ++s) {
-        IntersectValue(Margin[s], Other.Margin[s]);
-        IntersectValue(Padding[s], Other.Padding[s]);
-    }
-    if (BgColor != Other.BgColor)
-        BgColor = CssUnsetColor;
+    EachStyleValue(*this, Other, TIntersect());
     if (BgImage != Other.BgImage)
         BgImage.clear();
     if (LanguageInfo != Other.LanguageInfo)
@@ -310,16 +349,7 @@ void TParaStyle::ComputeStyles(const TParaStyle& Other)
         Border.reset();
         return;
     }
-    IntersectValue(Border->Width, Other.Border->Width);
-    if (Border->Color != Other.Border->Color)
-        Border->Color = CssUnsetColor;
-    IntersectEnum(Border->Style, Other.Border->Style);
-    for (int s = bsLeft; s <= bsBottom; ++s) {
-        IntersectValue(Border->Widths[s], Other.Border->Widths[s]);
-        if (Border->Colors[s] != Other.Border->Colors[s])
-            Border->Colors[s] = CssUnsetColor;
-        IntersectEnum(Border->Styles[s], Other.Border->Styles[s]);
-    }
+    EachBorderValue(*Border, *Other.Border, TIntersect());
 }
 
 void TParaStyle::ComputeStyles(const PMarkupElement& Element)
@@ -331,40 +361,16 @@ void TParaStyle::ComputeStyles(const PMarkupElement& Element)
 
 void TParaStyle::AddStyle(const TParaStyle& Other)
 {
-    TakeValue(TextIndent, Other.TextIndent);
-    TakeValue(LineHeight, Other.LineHeight);
-    TakeValue(WordSpacing, Other.WordSpacing);
-    TakeValue(BgPositionX, Other.BgPositionX);
-    TakeValue(BgPositionY, Other.BgPositionY);
-    for (int s = bsLeft; s <= bsBottom; ++s) {
-        TakeValue(Margin[s], Other.Margin[s]);
-        TakeValue(Padding[s], Other.Padding[s]);
-    }
-    TakeSet(VericalAlign, Other.VericalAlign, vaUnused);
-    TakeSet(TextAlign, Other.TextAlign, taUnused);
-    TakeSet(WhiteSpace, Other.WhiteSpace, wsUnused);
-    TakeSet(BgRepeat, Other.BgRepeat, brUnused);
-    TakeSet(BgAttachment, Other.BgAttachment, baUnused);
-    TakeSet(BgPositionH, Other.BgPositionH, bpUnused);
-    TakeSet(BgPositionV, Other.BgPositionV, bpUnused);
-    TakeSet(BgColor, Other.BgColor, CssUnsetColor);
+    EachStyleValue(*this, Other, TOverlay());
     if (!Other.BgImage.isEmpty())
         BgImage = Other.BgImage;
     if (!Other.Border)
         return;
     if (!Border)
         CreateBorder();
-    const TBorder& b = *Other.Border;
-    if (b.Boxed)
+    if (Other.Border->Boxed)
         Border->Boxed = true;
-    TakeValue(Border->Width, b.Width);
-    TakeSet(Border->Color, b.Color, CssUnsetColor);
-    TakeSet(Border->Style, b.Style, bsUnused);
-    for (int s = bsLeft; s <= bsBottom; ++s) {
-        TakeValue(Border->Widths[s], b.Widths[s]);
-        TakeSet(Border->Colors[s], b.Colors[s], CssUnsetColor);
-        TakeSet(Border->Styles[s], b.Styles[s], bsUnused);
-    }
+    EachBorderValue(*Border, *Other.Border, TOverlay());
 }
 
 void TParaStyle::CurrentStyles(const TParaStyle& Other)
