@@ -567,19 +567,12 @@ void TFraObjText::InsertText(const QString& Text)
 
 QString TFraObjText::ActiveSample() const
 {
-    QString selected;
-    QString text;
-    if (FPCTextQuelle->ActivePage() == FTSSerText) {
-        selected = FRESDText->SelText();
-        text = FRESDText->PlainText();
-    } else {
-        selected = FMmFixText->textCursor().selectedText();
-        selected.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
-        text = FMmFixText->Text();
-    }
+    if (FPCTextQuelle->ActivePage() != FTSSerText)
+        return MemoSample(FMmFixText);
+    const QString selected = FRESDText->SelText();
     if (!selected.isEmpty())
         return selected;
-    return text.section(QLatin1Char('\n'), 0, 0);
+    return FRESDText->PlainText().section(QLatin1Char('\n'), 0, 0);
 }
 
 void TFraObjText::BtnFSSchriftClick()

@@ -140,6 +140,15 @@ int32_t PickCharacter(const TCharDialog& Dialog, TFeldTextBasis* Feld, bool Symb
     return result;
 }
 
+QString MemoSample(const TPromptMemo* Memo)
+{
+    QString sample = Memo->textCursor().selectedText();
+    sample.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
+    if (sample.isEmpty())
+        sample = Memo->Text().section(QLatin1Char('\n'), 0, 0);
+    return sample;
+}
+
 void ShowMemoFont(TPromptMemo* Memo, const TFontInfo& Font, QString& FontName)
 {
     FontName = Font.FontClass() == fcSymbol ? Font.Name() : QStringLiteral("Arial");
@@ -352,11 +361,7 @@ void TFraText::BtnFSSchriftClick()
 {
     if (!FOrgFeld || !ExecuteFontDialog)
         return;
-    QString sample = FMmText->textCursor().selectedText();
-    sample.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
-    if (sample.isEmpty())
-        sample = FMmText->Text().section(QLatin1Char('\n'), 0, 0);
-    if (!ChooseOwnFont(ExecuteFontDialog, FOrgFeld, sample))
+    if (!ChooseOwnFont(ExecuteFontDialog, FOrgFeld, MemoSample(FMmText)))
         return;
     ReloadFontFrame();
     ChangeStep();

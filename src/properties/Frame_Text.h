@@ -77,6 +77,8 @@ bool ChooseOwnFont(const TFontDialog& Dialog, TFeldTextBasis* Feld, const QStrin
 // and where the font was chosen too (6), the field takes it as its own. The dialog's result.
 int32_t PickCharacter(const TCharDialog& Dialog, TFeldTextBasis* Feld, bool Symbole,
                       const std::function<void(const QString&)>& Insert);
+// The sample of the font dialog: the memo's selection, or without one its first line.
+QString MemoSample(const TPromptMemo* Memo);
 // The memo shows a symbol font as it is and any other in Arial; FontName takes the family.
 void ShowMemoFont(TPromptMemo* Memo, const TFontInfo& Font, QString& FontName);
 // Ctrl with the minus key of the main keys, which inserts the hyphen point.

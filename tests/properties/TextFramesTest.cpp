@@ -628,6 +628,20 @@ TEST(FraObjText, FontButtonsAndPickerWriteTheOwnFont)
     EXPECT_TRUE(feld.DefinedFontInfo()->Italic());
     EXPECT_FALSE(feld.DefinedFontInfo()->Bold());
     EXPECT_EQ(changes, 3);
+
+    // The font dialog samples the fixed text's first line without a selection.
+    frame.MmFixText()->SetText(QStringLiteral("erste\nzweite"));
+    QString sample;
+    frame.ExecuteFontDialog = [&](const QString&, TGPFontInfo* Font, const QString& Text) {
+        sample = Text;
+        Font->SetBold(true);
+        return true;
+    };
+    feld.SetUseParentFont(true);
+    frame.BtnFSSchrift()->Click();
+    EXPECT_EQ(sample, QStringLiteral("erste"));
+    EXPECT_FALSE(feld.UseParentFont());
+    EXPECT_TRUE(feld.DefinedFontInfo()->Bold());
 }
 
 } // namespace
