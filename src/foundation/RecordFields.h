@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 
 // What a stored ordinal outside its range gives: the stream read error, the invalid-value
@@ -173,13 +174,36 @@ template <class R> struct TFieldCopier : TFieldVisitor<TFieldCopier<R>>
     }
 };
 
-// A record held by pointer that reads, writes and assigns itself: Read(TReader*),
-// Write(TWriter*), Assign(const T&).
+// A record held by pointer that reads, writes and copies itself: Read(TReader*) or
+// Read(TReader&), Write(TWriter*) or Write(TWriter&), and Assign or Copy taking the source by
+// reference or by pointer.
 struct TAsOwnedRecord
 {
-    template <class P> void Read(TReader& Reader, P& Field) const { Field->Read(&Reader); }
-    template <class P> void Write(TWriter& Writer, const P& Field) const { Field->Write(&Writer); }
-    template <class P> void Copy(P& Target, const P& Source) const { Target->Assign(*Source); }
+    template <class P> void Read(TReader& Reader, P& Field) const
+    {
+        if constexpr (requires { Field->Read(&Reader); })
+            Field->Read(&Reader);
+        else
+            Field->Read(Reader);
+    }
+    template <class P> void Write(TWriter& Writer, const P& Field) const
+    {
+        if constexpr (requires { Field->Write(&Writer); })
+            Field->Write(&Writer);
+        else
+            Field->Write(Writer);
+    }
+    template <class P> void Copy(P& Target, const P& Source) const
+    {
+        if constexpr (requires { Target->Assign(*Source); })
+            Target->Assign(*Source);
+        else if constexpr (requires { Target->Assign(std::to_address(Source)); })
+            Target->Assign(std::to_address(Source));
+        else if constexpr (requires { Target->Copy(*Source); })
+            Target->Copy(*Source);
+        else
+            Target->Copy(std::to_address(Source));
+    }
 };
 
 } // namespace recordfields

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "barcodes/Qor_Feld2DBarcode.h"
 #include "barcodes/Qor_FeldStrichcode.h"
+#include "document/FeldFlaeche.h"
 #include "document/FeldVarText.h"
 #include "document/Fuehrungslinien.h"
 #include "document/Gitter.h"
@@ -885,6 +886,49 @@ TEST(RecordFieldsTest, GradientStyleIsReadWithoutRangeCheck)
     EXPECT_EQ(info.Color2(), 0xFF445566u);
     EXPECT_EQ(int32_t(info.Fill()), 4711);
     EXPECT_EQ(WrittenBytes([&](TWriter& w) { info.Write(w); }), bytes);
+}
+
+namespace {
+
+// A field kind's own section inside a whole field of kind Leaf: at the current version the
+// field through its own writer and reader (present flag, tag, every section); on either side of
+// a version the section's list alone.
+template <class R, class Leaf> struct TSectionCase
+{
+    static std::unique_ptr<R> Make() { return std::make_unique<Leaf>(); }
+    static void Head(const R&, TWriter&) {}
+    static void Write(const R& Record, TWriter& Writer) { const_cast<R&>(Record)._Write(&Writer); }
+    static std::unique_ptr<R> Read(TReader& Reader, int32_t Version)
+    {
+        auto field = Make();
+        if (Version != CurrentFileVersion) {
+            ReadFields(*field, Reader, Version);
+            return field;
+        }
+        EXPECT_TRUE(Reader.ReadBoolean());
+        Reader.ReadInteger();
+        field->_Read(&Reader);
+        return field;
+    }
+    static std::unique_ptr<R> Copy(const R& Source)
+    {
+        auto copied = Make();
+        copied->CopyValues(&Source);
+        return copied;
+    }
+};
+
+} // namespace
+
+TEST(RecordFieldsTest, FieldSectionsReadBackWhatTheyWrote)
+{
+    const TRecordCase cases[] = {
+        With<TFeldBasis, TSectionCase<TFeldBasis, TFeldFlaeche>>("TFeldBasis"),
+    };
+    for (const TRecordCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Check();
+    }
 }
 
 } // namespace RecordFieldsTest
