@@ -10,6 +10,8 @@
 #include "document/Gitter.h"
 #include "fields/FeldSchatten.h"
 #include "fields/RahmenLinie.h"
+#include "fills/Fuellungen.h"
+#include "fills/LineStuff.h"
 #include "fills/PatternFlower.h"
 #include "fills/PatternKonfetti.h"
 #include "fills/PatternQuadrate.h"
@@ -924,6 +926,7 @@ TEST(RecordFieldsTest, FieldSectionsReadBackWhatTheyWrote)
 {
     const TRecordCase cases[] = {
         With<TFeldBasis, TSectionCase<TFeldBasis, TFeldFlaeche>>("TFeldBasis"),
+        With<TFeldFlaeche, TSectionCase<TFeldFlaeche, TFeldFlaeche>>("TFeldFlaeche"),
     };
     for (const TRecordCase& c : cases) {
         SCOPED_TRACE(c.Name);
