@@ -5,6 +5,7 @@
 #include "barcodes/Qor_Feld2DBarcode.h"
 #include "barcodes/Qor_FeldStrichcode.h"
 #include "document/FeldFlaeche.h"
+#include "document/FeldText.h"
 #include "document/FeldVarText.h"
 #include "document/Fuehrungslinien.h"
 #include "document/Gitter.h"
@@ -927,6 +928,7 @@ TEST(RecordFieldsTest, FieldSectionsReadBackWhatTheyWrote)
     const TRecordCase cases[] = {
         With<TFeldBasis, TSectionCase<TFeldBasis, TFeldFlaeche>>("TFeldBasis"),
         With<TFeldFlaeche, TSectionCase<TFeldFlaeche, TFeldFlaeche>>("TFeldFlaeche"),
+        With<TFeldTextBasis, TSectionCase<TFeldTextBasis, TFeldText>>("TFeldTextBasis"),
     };
     for (const TRecordCase& c : cases) {
         SCOPED_TRACE(c.Name);
