@@ -929,6 +929,7 @@ TEST(RecordFieldsTest, FieldSectionsReadBackWhatTheyWrote)
         With<TFeldBasis, TSectionCase<TFeldBasis, TFeldFlaeche>>("TFeldBasis"),
         With<TFeldFlaeche, TSectionCase<TFeldFlaeche, TFeldFlaeche>>("TFeldFlaeche"),
         With<TFeldTextBasis, TSectionCase<TFeldTextBasis, TFeldText>>("TFeldTextBasis"),
+        With<TFeldText, TFeldCase<TFeldText>>("TFeldText"),
     };
     for (const TRecordCase& c : cases) {
         SCOPED_TRACE(c.Name);
