@@ -5,6 +5,7 @@
 #include "barcodes/Qor_Feld2DBarcode.h"
 #include "barcodes/Qor_FeldStrichcode.h"
 #include "document/FeldFlaeche.h"
+#include "document/FeldGrafik.h"
 #include "document/FeldText.h"
 #include "document/FeldVarText.h"
 #include "document/Fuehrungslinien.h"
@@ -930,6 +931,7 @@ TEST(RecordFieldsTest, FieldSectionsReadBackWhatTheyWrote)
         With<TFeldFlaeche, TSectionCase<TFeldFlaeche, TFeldFlaeche>>("TFeldFlaeche"),
         With<TFeldTextBasis, TSectionCase<TFeldTextBasis, TFeldText>>("TFeldTextBasis"),
         With<TFeldText, TFeldCase<TFeldText>>("TFeldText"),
+        With<TFeldGrafik, TFeldCase<TFeldGrafik>>("TFeldGrafik"),
     };
     for (const TRecordCase& c : cases) {
         SCOPED_TRACE(c.Name);
