@@ -939,4 +939,39 @@ TEST(RecordFieldsTest, FieldSectionsReadBackWhatTheyWrote)
     }
 }
 
+namespace {
+
+// A record of its own read and written through pointers, as the field sections hold it.
+template <class R> struct TPointerCase
+{
+    static std::unique_ptr<R> Make() { return std::make_unique<R>(); }
+    static void Head(const R&, TWriter&) {}
+    static void Write(const R& Record, TWriter& Writer) { Record.Write(&Writer); }
+    static std::unique_ptr<R> Read(TReader& Reader, int32_t)
+    {
+        auto record = Make();
+        record->Read(&Reader);
+        return record;
+    }
+    static std::unique_ptr<R> Copy(const R& Source)
+    {
+        auto copy = Make();
+        copy->Assign(Source);
+        return copy;
+    }
+};
+
+} // namespace
+
+TEST(RecordFieldsTest, SmallRecordsReadBackWhatTheyWrote)
+{
+    const TRecordCase cases[] = {
+        With<TFontInfo, TPointerCase<TFontInfo>>("TFontInfo"),
+    };
+    for (const TRecordCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Check();
+    }
+}
+
 } // namespace RecordFieldsTest
