@@ -133,6 +133,17 @@ public:
     void Write(TWriter& Writer) const;
     void Copy(const TRahmenForm& Source);
 
+    // A kind beyond the table is kept as read: it builds no outline and is written back. Files
+    // before version 36 draw the old hexagons.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TRahmenForm::FForm, AsInteger);
+        v(&TRahmenForm::FFormInfos, AsOwnedRecord);
+        v(&TRahmenForm::FRundungen, AsOwnedRecord);
+        v(&TRahmenForm::FBuchtungen, AsOwnedRecord);
+        v.Since(36, &TRahmenForm::FAlt6EckForm);
+    }
+
     TFormTyp Form() const { return FForm; }
     void SetForm(TFormTyp Value);
     TPolygonInfos& FormInfos() { return *FFormInfos; }

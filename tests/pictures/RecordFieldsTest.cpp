@@ -961,12 +961,34 @@ template <class R> struct TPointerCase
     }
 };
 
+// The form of a frame on its own; a file before the hexagons changed draws the old ones.
+struct TFrameFormCase
+{
+    static std::unique_ptr<TRahmenForm> Make() { return std::make_unique<TRahmenForm>(nullptr, ftRechteck); }
+    static void Head(const TRahmenForm&, TWriter&) {}
+    static void Write(const TRahmenForm& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<TRahmenForm> Read(TReader& Reader, int32_t)
+    {
+        return std::make_unique<TRahmenForm>(nullptr, Reader);
+    }
+    static std::unique_ptr<TRahmenForm> Copy(const TRahmenForm& Source)
+    {
+        return std::make_unique<TRahmenForm>(nullptr, Source);
+    }
+    static void Absent(TRahmenForm& Expected, int32_t Version)
+    {
+        if (Version < 36)
+            Expected.SetAlt6EckForm(true);
+    }
+};
+
 } // namespace
 
 TEST(RecordFieldsTest, SmallRecordsReadBackWhatTheyWrote)
 {
     const TRecordCase cases[] = {
         With<TFontInfo, TPointerCase<TFontInfo>>("TFontInfo"),
+        With<TRahmenForm, TFrameFormCase>("TRahmenForm"),
     };
     for (const TRecordCase& c : cases) {
         SCOPED_TRACE(c.Name);
