@@ -11,6 +11,7 @@
 #include "document/Fuehrungslinien.h"
 #include "document/Gitter.h"
 #include "fields/FeldSchatten.h"
+#include "fields/PassepartoutFormen.h"
 #include "fields/RahmenLinie.h"
 #include "fills/Fuellungen.h"
 #include "fills/LineStuff.h"
@@ -982,6 +983,24 @@ struct TFrameFormCase
     }
 };
 
+// A passe-partout kind with its parameters, read by its reader constructor.
+struct TPassepartoutCase
+{
+    static std::unique_ptr<TPassepartoutInfo> Make() { return std::make_unique<TPassepartoutInfo>(pptOval); }
+    static void Head(const TPassepartoutInfo&, TWriter&) {}
+    static void Write(const TPassepartoutInfo& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<TPassepartoutInfo> Read(TReader& Reader, int32_t)
+    {
+        return std::make_unique<TPassepartoutInfo>(Reader);
+    }
+    static std::unique_ptr<TPassepartoutInfo> Copy(const TPassepartoutInfo& Source)
+    {
+        auto copy = std::make_unique<TPassepartoutInfo>(pptRechteck);
+        copy->Assign(Source);
+        return copy;
+    }
+};
+
 } // namespace
 
 TEST(RecordFieldsTest, SmallRecordsReadBackWhatTheyWrote)
@@ -989,6 +1008,7 @@ TEST(RecordFieldsTest, SmallRecordsReadBackWhatTheyWrote)
     const TRecordCase cases[] = {
         With<TFontInfo, TPointerCase<TFontInfo>>("TFontInfo"),
         With<TRahmenForm, TFrameFormCase>("TRahmenForm"),
+        With<TPassepartoutInfo, TPassepartoutCase>("TPassepartoutInfo"),
     };
     for (const TRecordCase& c : cases) {
         SCOPED_TRACE(c.Name);
