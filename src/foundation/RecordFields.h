@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 // What a stored ordinal outside its range gives: the stream read error, the invalid-value
 // error, or a default value.
@@ -206,6 +207,28 @@ struct TAsOwnedRecord
     }
 };
 
+// A record held by unique_ptr, made anew by its reader constructor; written and copied as
+// TAsOwnedRecord.
+struct TAsNewRecord : TAsOwnedRecord
+{
+    template <class T> void Read(TReader& Reader, std::unique_ptr<T>& Field) const
+    {
+        Field = std::make_unique<T>(Reader);
+    }
+};
+
+template <class R> struct TFieldSwapper : TFieldVisitor<TFieldSwapper<R>>
+{
+    R& A;
+    R& B;
+    TFieldSwapper(R& a, R& b) : A(a), B(b) {}
+    template <class C, class M, class Conv> void Field(int32_t, M C::*Member, Conv)
+    {
+        using std::swap;
+        swap(A.*Member, B.*Member);
+    }
+};
+
 } // namespace recordfields
 
 inline constexpr recordfields::TAsByte AsByte{};
@@ -213,6 +236,7 @@ inline constexpr recordfields::TAsInteger AsInteger{};
 inline constexpr recordfields::TAsColor AsColor{};
 inline constexpr recordfields::TAsCoordinate AsCoordinate{};
 inline constexpr recordfields::TAsOwnedRecord AsOwnedRecord{};
+inline constexpr recordfields::TAsNewRecord AsNewRecord{};
 // Within 0..Last, else the stream read error.
 constexpr recordfields::TOrdinal Ordinal(int32_t Last)
 {
@@ -251,5 +275,13 @@ template <class R> void WriteFields(const R& Record, TWriter& Writer)
 template <class R> void AssignFields(R& Target, const R& Source)
 {
     recordfields::TFieldCopier<R> v(Target, Source);
+    R::Fields(v);
+}
+
+// Every listed field exchanged between A and B: a record read whole into a fresh one and then
+// taken over stays as it was when the read fails.
+template <class R> void SwapFields(R& A, R& B)
+{
+    recordfields::TFieldSwapper<R> v(A, B);
     R::Fields(v);
 }

@@ -14,7 +14,9 @@
 #include "fields/PassepartoutFormen.h"
 #include "fields/RahmenLinie.h"
 #include "fills/Fuellungen.h"
+#include "fills/FillTypes.h"
 #include "fills/LineStuff.h"
+#include "fills/MultiLineStuff.h"
 #include "fills/PatternFlower.h"
 #include "fills/PatternKonfetti.h"
 #include "fills/PatternQuadrate.h"
@@ -1001,6 +1003,20 @@ struct TPassepartoutCase
     }
 };
 
+struct TOutlineCase
+{
+    static std::unique_ptr<TLineInfo> Make() { return std::make_unique<TLineInfo>(); }
+    static void Head(const TLineInfo&, TWriter&) {}
+    static void Write(const TLineInfo& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<TLineInfo> Read(TReader& Reader, int32_t) { return std::make_unique<TLineInfo>(Reader); }
+    static std::unique_ptr<TLineInfo> Copy(const TLineInfo& Source)
+    {
+        auto copy = Make();
+        copy->Copy(Source);
+        return copy;
+    }
+};
+
 } // namespace
 
 TEST(RecordFieldsTest, SmallRecordsReadBackWhatTheyWrote)
@@ -1009,11 +1025,28 @@ TEST(RecordFieldsTest, SmallRecordsReadBackWhatTheyWrote)
         With<TFontInfo, TPointerCase<TFontInfo>>("TFontInfo"),
         With<TRahmenForm, TFrameFormCase>("TRahmenForm"),
         With<TPassepartoutInfo, TPassepartoutCase>("TPassepartoutInfo"),
+        With<TLineInfo, TOutlineCase>("TLineInfo"),
     };
     for (const TRecordCase& c : cases) {
         SCOPED_TRACE(c.Name);
         c.Check();
     }
+}
+
+// An outline whose record breaks off keeps every value it had, its fills included.
+TEST(RecordFieldsTest, AnOutlineReadWholeOrNotAtAll)
+{
+    TLineInfo stored;
+    stored.SetLineWidth(7.5f);
+    stored.SetDoMultiLines(true);
+    const QByteArray bytes = WrittenBytes([&](TWriter& w) { stored.Write(w); });
+    TLineInfo kept;
+    kept.SetLineWidth(2.25f);
+    const QByteArray before = WrittenBytes([&](TWriter& w) { kept.Write(w); });
+    EXPECT_ANY_THROW(ReadBytesAt(bytes.left(bytes.size() - 3), CurrentFileVersion, [&](TReader& r) { kept.Read(r); }));
+    EXPECT_EQ(WrittenBytes([&](TWriter& w) { kept.Write(w); }), before);
+    EXPECT_TRUE(ReadBytesAt(bytes, CurrentFileVersion, [&](TReader& r) { kept.Read(r); }));
+    EXPECT_EQ(WrittenBytes([&](TWriter& w) { kept.Write(w); }), bytes);
 }
 
 } // namespace RecordFieldsTest
