@@ -30,6 +30,7 @@
 #include "graphics/GdiPExtPen.h"
 #include "graphics/LineStyleBox.h"
 #include "graphics/Typen.h"
+#include "nutrition/NWKAngaben.h"
 #include "pictures/BildFilterKinds.h"
 #include "shapes/GdiPExtDraw.h"
 #include "text/SchriftInfo.h"
@@ -1017,6 +1018,33 @@ struct TOutlineCase
     }
 };
 
+// A nutrition entry with a unit; on either side of a version the list alone, by the layout
+// version its flag is named for.
+struct TNutrientCase
+{
+    static std::unique_ptr<TNWKAngabeBasis> Make()
+    {
+        return std::make_unique<TNWKAngabeBasis>(nwkFett, false, nwkGramm, 70, nwkRundungA);
+    }
+    static void Head(const TNWKAngabeBasis&, TWriter&) {}
+    static void Write(const TNWKAngabeBasis& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<TNWKAngabeBasis> Read(TReader& Reader, int32_t Version)
+    {
+        auto entry = Make();
+        if (Version == CurrentFileVersion)
+            entry->Read(Reader);
+        else
+            ReadFields(*entry, Reader, Version);
+        return entry;
+    }
+    static std::unique_ptr<TNWKAngabeBasis> Copy(const TNWKAngabeBasis& Source)
+    {
+        auto copy = Make();
+        AssignFields(*copy, Source);
+        return copy;
+    }
+};
+
 } // namespace
 
 TEST(RecordFieldsTest, SmallRecordsReadBackWhatTheyWrote)
@@ -1026,6 +1054,7 @@ TEST(RecordFieldsTest, SmallRecordsReadBackWhatTheyWrote)
         With<TRahmenForm, TFrameFormCase>("TRahmenForm"),
         With<TPassepartoutInfo, TPassepartoutCase>("TPassepartoutInfo"),
         With<TLineInfo, TOutlineCase>("TLineInfo"),
+        With<TNWKAngabeBasis, TNutrientCase>("TNWKAngabeBasis"),
     };
     for (const TRecordCase& c : cases) {
         SCOPED_TRACE(c.Name);
