@@ -347,6 +347,14 @@ public:
     // The copied lines belong to this frame.
     void Copy(const TRahmenInfos& Source);
 
+    // The frame's values ahead of its lines, present from version 33 on; the lines follow,
+    // counted, each made for this frame.
+    template <class V> static void Fields(V& v)
+    {
+        v.Since(33, &TRahmenInfos::FForm, AsOwnedRecord);
+        v.Since(33, &TRahmenInfos::FLinienAnz);
+    }
+
     TRahmenForm* Form() const { return FForm.get(); }
     TObjPool<TRLinienInfo>& Linien() const { return *FLinien; }
     bool LinienAnz() const { return FLinienAnz; }

@@ -1045,6 +1045,30 @@ struct TNutrientCase
     }
 };
 
+// A frame with its (empty) list of lines at the current version; on either side of a version
+// the values its list names, its form (a record of its own) as the current version writes it.
+struct TFrameCase
+{
+    static std::unique_ptr<TRahmenInfos> Make() { return std::make_unique<TRahmenInfos>(ftRechteck); }
+    static void Head(const TRahmenInfos&, TWriter&) {}
+    static void Write(const TRahmenInfos& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<TRahmenInfos> Read(TReader& Reader, int32_t Version)
+    {
+        auto frame = Make();
+        if (Version == CurrentFileVersion) {
+            frame->Read(Reader);
+        } else {
+            Reader.SetVersions(CurrentLayoutVersion, CurrentFileVersion);
+            ReadFields(*frame, Reader, Version);
+        }
+        return frame;
+    }
+    static std::unique_ptr<TRahmenInfos> Copy(const TRahmenInfos& Source)
+    {
+        return std::make_unique<TRahmenInfos>(&Source);
+    }
+};
+
 } // namespace
 
 TEST(RecordFieldsTest, SmallRecordsReadBackWhatTheyWrote)
@@ -1052,6 +1076,7 @@ TEST(RecordFieldsTest, SmallRecordsReadBackWhatTheyWrote)
     const TRecordCase cases[] = {
         With<TFontInfo, TPointerCase<TFontInfo>>("TFontInfo"),
         With<TRahmenForm, TFrameFormCase>("TRahmenForm"),
+        With<TRahmenInfos, TFrameCase>("TRahmenInfos"),
         With<TPassepartoutInfo, TPassepartoutCase>("TPassepartoutInfo"),
         With<TLineInfo, TOutlineCase>("TLineInfo"),
         With<TNWKAngabeBasis, TNutrientCase>("TNWKAngabeBasis"),
