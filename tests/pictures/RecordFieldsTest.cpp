@@ -22,6 +22,7 @@
 #include "fills/PatternQuadrate.h"
 #include "fills/PatternRauten.h"
 #include "fills/PatternRays.h"
+#include "fills/PatternTexture.h"
 #include "fills/PatternTiles.h"
 #include "fills/PatternVichy.h"
 #include "foundation/RecordFields.h"
@@ -1080,6 +1081,7 @@ TEST(RecordFieldsTest, SmallRecordsReadBackWhatTheyWrote)
         With<TPassepartoutInfo, TPassepartoutCase>("TPassepartoutInfo"),
         With<TLineInfo, TOutlineCase>("TLineInfo"),
         With<TNWKAngabeBasis, TNutrientCase>("TNWKAngabeBasis"),
+        Pattern<TPatternTexture>("TPatternTexture"),
     };
     for (const TRecordCase& c : cases) {
         SCOPED_TRACE(c.Name);
