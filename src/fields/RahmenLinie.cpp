@@ -301,35 +301,21 @@ TRahmenForm::~TRahmenForm() = default;
 
 void TRahmenForm::Read(TReader& Reader)
 {
-    // A kind beyond the table is kept as read: it builds no outline and is written back.
-    FForm = static_cast<TFormTyp>(Reader.ReadInteger());
-    FFormInfos->Read(Reader);
-    FRundungen->Read(Reader);
-    FBuchtungen->Read(Reader);
-    if (Reader.FileVersion() > 35)
-        FAlt6EckForm = Reader.ReadBoolean();
-    else
+    if (Reader.FileVersion() <= 35)
         FAlt6EckForm = true;
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TRahmenForm::Write(TWriter& Writer) const
 {
-    Writer.WriteInteger(int32_t(FForm));
-    FFormInfos->Write(Writer);
-    FRundungen->Write(Writer);
-    FBuchtungen->Write(Writer);
-    Writer.WriteBoolean(FAlt6EckForm);
+    WriteFields(*this, Writer);
 }
 
 void TRahmenForm::Copy(const TRahmenForm& Source)
 {
     if (&Source == this)
         return;
-    FForm = Source.FForm;
-    FAlt6EckForm = Source.FAlt6EckForm;
-    FFormInfos->Assign(*Source.FFormInfos);
-    FRundungen->Assign(*Source.FRundungen);
-    FBuchtungen->Assign(*Source.FBuchtungen);
+    AssignFields(*this, Source);
     VoidParent();
 }
 
