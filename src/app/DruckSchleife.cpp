@@ -266,7 +266,10 @@ void TDruckSchleife::NeueGrafik()
 {
     FGraphics.reset();
     TPrinter* Printer = GlobalPrinter();
+    const bool Leer = Printer->Printing() && Printer->PageIsEmpty;
     FGraphics = CreatePrinterGraphics(Printer, false);
+    if (Leer)
+        FGraphics->SetFreshPage();
     FGraphics->SetPaintContext(&FContext);
     // Tenths of a millimetre from the paper's corner; the device starts at the printable area.
     const float Dpi = FGraphics->GetDpiX();

@@ -156,6 +156,9 @@ HDC TGPGraphics::GetHDC()
 {
     if (!PreparePainter())
         return nullptr;
+    // the painter's user may ink anywhere
+    FTrackInk = false;
+    FInked.clear();
     FPainter->save();
     FInHdc = true;
     return FPainter;
@@ -452,6 +455,97 @@ TStatus TGPGraphics::TransformPoints(TCoordinateSpace destSpace, TCoordinateSpac
 
 // ---------------------------------------------------------------- painting
 
+namespace {
+
+// An upright rectangle of a clip grown outward to whole device dots, so that nothing within is cut
+// and a page writes it with short integers; other clips stay.
+void GrowToWholeDots(QPainterPath& clip)
+{
+    if (clip.elementCount() != 5)
+        return;
+    const QRectF b = clip.boundingRect();
+    QPainterPath::Element last = clip.elementAt(0);
+    if (!last.isMoveTo())
+        return;
+    for (int i = 0; i < 5; ++i) {
+        const QPainterPath::Element e = clip.elementAt(i);
+        if ((i > 0 && !e.isLineTo()) || (e.x != b.left() && e.x != b.right()) ||
+            (e.y != b.top() && e.y != b.bottom()))
+            return;
+        // each side runs along one axis
+        if (i > 0 && (e.x == last.x) == (e.y == last.y))
+            return;
+        last = e;
+    }
+    if (last.x != clip.elementAt(0).x || last.y != clip.elementAt(0).y)
+        return;
+    // float noise on a whole dot does not grow the rectangle by one
+    constexpr double noise = 1e-3;
+    const double left = std::floor(b.left() + noise), top = std::floor(b.top() + noise);
+    const double right = std::ceil(b.right() - noise), bottom = std::ceil(b.bottom() - noise);
+    if (right <= left || bottom <= top)
+        return;
+    QPainterPath grown;
+    grown.setFillRule(clip.fillRule());
+    grown.addRect(QRectF(left, top, right - left, bottom - top));
+    clip = grown;
+}
+
+} // namespace
+
+void TGPGraphics::SetFreshPage()
+{
+    FInked.clear();
+    FTrackInk = FPainter && !FInHdc && FPainter->paintEngine() &&
+                FPainter->paintEngine()->type() == QPaintEngine::Pdf;
+}
+
+void TGPGraphics::NoteInk(const QRectF& device)
+{
+    if (!FTrackInk || device.isEmpty())
+        return;
+    // a rasterised edge shades the pixel it passes through: a point's width beyond the ink keeps
+    // the white away from it at any resolution down to a point per pixel
+    const double margin = std::max(FDpiX, FDpiY) / 72.0;
+    const QRectF r = device.adjusted(-margin, -margin, margin, margin);
+    for (const QRectF& k : FInked)
+        if (k.contains(r))
+            return;
+    // beyond a page's worth of areas a new one joins the last
+    if (FInked.size() >= 256) {
+        FInked.back() |= r;
+        return;
+    }
+    FInked.push_back(r);
+}
+
+void TGPGraphics::NoteClipInk()
+{
+    if (!FTrackInk)
+        return;
+    const std::optional<QPainterPath> clip = DeviceClip();
+    if (!clip) {
+        FTrackInk = false;
+        FInked.clear();
+        return;
+    }
+    // the painter's clip may be grown to the dots around it
+    const QRectF b = clip->boundingRect();
+    const double left = std::floor(b.left()), top = std::floor(b.top());
+    NoteInk(QRectF(left, top, std::ceil(b.right()) - left, std::ceil(b.bottom()) - top));
+}
+
+bool TGPGraphics::InkFree(const QRectF& device) const
+{
+    if (!FTrackInk)
+        return false;
+    for (const QRectF& k : FInked)
+        if (k.intersects(device)) {
+            return false;
+        }
+    return true;
+}
+
 bool TGPGraphics::PreparePainter(bool text)
 {
     if (!FPainter || FInHdc) {
@@ -484,7 +578,9 @@ bool TGPGraphics::PreparePainter(bool text)
         // text takes its colour from the pen: a change of clip then writes no fill colour
         if (text && FPainter->brush().style() != Qt::NoBrush)
             FPainter->setBrush(Qt::NoBrush);
-        const std::optional<QPainterPath> clip = DeviceClip();
+        std::optional<QPainterPath> clip = DeviceClip();
+        if (clip)
+            GrowToWholeDots(*clip);
         if (!clip) {
             if (FPainter->hasClipping())
                 FPainter->setClipping(false);
@@ -552,6 +648,7 @@ TStatus TGPGraphics::FillDeviceArea(const TGPBrush& brush, const QPainterPath& d
             return Ok;
         const std::optional<QPainterPath> clip = DeviceClip();
         const gdip::TMaskClip scope(clip ? &*clip : nullptr);
+        NoteClipInk();
         brush.FillArea(*FPainter, deviceArea, FRender);
         return SetStatus(brush.GetLastStatus());
     }
@@ -559,6 +656,7 @@ TStatus TGPGraphics::FillDeviceArea(const TGPBrush& brush, const QPainterPath& d
         return FLastStatus;
     if (deviceArea.isEmpty())
         return Ok;
+    NoteClipInk();
     brush.FillArea(*FPainter, deviceArea, FRender);
     return SetStatus(brush.GetLastStatus());
 }
@@ -858,6 +956,7 @@ TStatus TGPGraphics::Clear(ARGB color)
     if (!PreparePainter())
         return FLastStatus;
     FPainter->setCompositionMode(QPainter::CompositionMode_Source);
+    NoteClipInk();
     FPainter->fillRect(DeviceBounds(), ArgbToQColor(color));
     FPainterDirty = true;
     return Ok;
@@ -897,12 +996,24 @@ bool TGPGraphics::SolidPdfRects(const TGPBrush* brush)
     return PreparePainter();
 }
 
+bool TGPGraphics::PaperWhite(const TGPBrush* brush) const
+{
+    return FTrackInk && !FInHdc && brush && brush->GetType() == BrushTypeSolidColor &&
+           static_cast<const TGPSolidBrush*>(brush)->GetColor() == 0xFFFFFFFF &&
+           FRender.type() <= QTransform::TxScale;
+}
+
 TStatus TGPGraphics::FillRectangle(const TGPBrush* brush, const TGPRectF& rect)
 {
     // A PDF device takes an upright solid rectangle as one, without repeating the colour, on whole
     // dots as the bars.
+    if (rect.Width > 0 && rect.Height > 0 && PaperWhite(brush) &&
+        InkFree(OnWholeDots(FRender.mapRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height)))))
+        return Ok;
     if (rect.Width > 0 && rect.Height > 0 && SolidPdfRects(brush)) {
-        FPainter->drawRect(OnWholeDots(FRender.mapRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height))));
+        const QRectF d = OnWholeDots(FRender.mapRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height)));
+        NoteInk(d);
+        FPainter->drawRect(d);
         return Ok;
     }
     TGPGraphicsPath& p = Scratch();
@@ -919,9 +1030,14 @@ TStatus TGPGraphics::FillBars(const TGPBrush* brush, const std::vector<TGPRectF>
     if (SolidPdfRects(brush)) {
         // Each its own fill: a rasteriser keeps a lone rectangle on whole dots, not one of many in
         // a path.
+        QRectF all;
         for (const TGPRectF& r : rects)
-            if (r.Width > 0 && r.Height > 0)
-                FPainter->drawRect(OnWholeDots(FRender.mapRect(QRectF(r.X, r.Y, r.Width, r.Height))));
+            if (r.Width > 0 && r.Height > 0) {
+                const QRectF d = OnWholeDots(FRender.mapRect(QRectF(r.X, r.Y, r.Width, r.Height)));
+                all |= d;
+                FPainter->drawRect(d);
+            }
+        NoteInk(all);
         return Ok;
     }
     for (const TGPRectF& r : rects)

@@ -6,6 +6,7 @@
 #include "platform/gdiplus/GdiPlusRegion.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QList>
 #include <QtCore/QRectF>
 #include <QtCore/QString>
 #include <QtGui/QTransform>
@@ -153,6 +154,9 @@ public:
 
     // Fills.
     TStatus Clear(ARGB color);
+    // The page holds nothing yet: on a PDF device an opaque white rectangle where nothing has been
+    // painted since is left out, as the paper shows the same.
+    void SetFreshPage();
     TStatus FillRectangle(const TGPBrush* brush, const TGPRectF& rect);
     TStatus FillRectangle(const TGPBrush* brush, float x, float y, float width, float height);
     TStatus FillRectangle(const TGPBrush* brush, const TGPRect& rect);
@@ -345,6 +349,15 @@ private:
                                    TUnit srcUnit, const TGPImageAttributes* attributes);
     TGPRectF ImageBounds(TGPImage& image) const;
     TGPGraphicsPath& Scratch();
+    // Notes where the next paint may ink the fresh page: within device, or within the clip.
+    void NoteInk(const QRectF& device);
+    void NoteClipInk();
+    void NoteGlyphInk(const gdip::GlyphPlacement& glyphs, const QList<QPointF>& positions, const QRawFont& raw);
+    // An opaque white brush on a fresh PDF page with an upright mapping, which may be left out where
+    // nothing lies beneath.
+    bool PaperWhite(const TGPBrush* brush) const;
+    // Whether a device rectangle lies where nothing has been painted on the fresh page.
+    bool InkFree(const QRectF& device) const;
 
     QPaintDevice* FDevice = nullptr;
     QPainter* FPainter = nullptr;
@@ -379,6 +392,8 @@ private:
     bool FPainterDirty = true;
     bool FPainterText = false;
     bool FInHdc = false;
+    bool FTrackInk = false;
+    std::vector<QRectF> FInked; // device areas that may hold ink since SetFreshPage
     std::unique_ptr<TGPGraphicsPath> FScratch; // reused for the shapes of single calls
 };
 

@@ -268,7 +268,30 @@ void TGPGraphics::EmitGlyphRun(const gdip::GlyphPlacement& glyphs, const QRawFon
             FPainter->setBrush(Qt::NoBrush);
         FPainter->setPen(pen);
     }
+    NoteGlyphInk(glyphs, positions, raw);
     FPainter->drawGlyphRun(QPointF(0, 0), run);
+}
+
+void TGPGraphics::NoteGlyphInk(const gdip::GlyphPlacement& glyphs, const QList<QPointF>& positions,
+                               const QRawFont& raw)
+{
+    if (!FTrackInk)
+        return;
+    const gdip::FaceMetrics* m = glyphs.Face ? &gdip::MetricsOf(*glyphs.Face) : nullptr;
+    if (!m || m->EmHeight <= 0 || m->BoxRight <= m->BoxLeft || m->BoxTop <= m->BoxBottom || positions.empty()) {
+        NoteClipInk();
+        return;
+    }
+    double left = positions[0].x(), right = left, top = positions[0].y(), bottom = top;
+    for (const QPointF& p : positions) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    const double s = raw.pixelSize() / m->EmHeight;
+    NoteInk(QRectF(QPointF(left + m->BoxLeft * s, top - m->BoxTop * s),
+                   QPointF(right + m->BoxRight * s, bottom - m->BoxBottom * s)));
 }
 
 bool TGPGraphics::KeepsTextAsGlyphs(const TGPBrush& brush)
@@ -430,6 +453,7 @@ bool TGPGraphics::FillMaskedText(const TGPBrush& brush, const std::vector<QPaint
     if (brush.GetType() != BrushTypeSolidColor)
         return false;
     const std::optional<QPainterPath> deviceClip = DeviceClip();
+    NoteClipInk();
     return gdip::FillTextMasks(*FPainter, areas, static_cast<const TGPSolidBrush&>(brush).GetColor(),
                                deviceClip ? &*deviceClip : nullptr);
 }
@@ -444,6 +468,7 @@ TStatus TGPGraphics::FillTextPath(const TGPBrush* brush, const TGPGraphicsPath* 
         if (!PrepareUnclipped() && !PreparePainter())
             return FLastStatus;
         const std::optional<QPainterPath> deviceClip = DeviceClip();
+        NoteClipInk();
         if (gdip::FillGeometryMask(*FPainter, geometry, FRender,
                                    static_cast<const TGPSolidBrush*>(brush)->GetColor(),
                                    deviceClip ? &*deviceClip : nullptr))
@@ -562,6 +587,7 @@ TStatus TGPGraphics::DrawImageParallelogram(TGPImage* image, const TGPPointF des
         return SetStatus(InvalidParameter);
     if (!PreparePainter())
         return FLastStatus;
+    NoteClipInk();
     const TStatus s =
         gdip::DrawImageOn(*FPainter, *image, FRender, dest, srcRect, srcUnit, attributes, FInterpolation);
     // the image part may leave its own painter state behind
@@ -578,6 +604,7 @@ TStatus TGPGraphics::DrawImageAtDevicePixel(TGPImage* image, int32_t x, int32_t 
         return FLastStatus;
     // Unsampled pixels are blended directly, not on Qt's thread pool.
     FPainter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    NoteClipInk();
     FPainter->drawImage(QPoint(x, y), *pixels);
     FPainterDirty = true;
     return Ok;
