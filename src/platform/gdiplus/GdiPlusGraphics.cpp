@@ -461,23 +461,23 @@ namespace {
 // and a page writes it with short integers; other clips stay.
 void GrowToWholeDots(QPainterPath& clip)
 {
-    if (clip.elementCount() != 5)
+    if (clip.elementCount() != 5 || !clip.elementAt(0).isMoveTo())
         return;
+    // an intersection leaves its corners a few bits apart
+    const auto same = [](double a, double b) { return std::abs(a - b) <= 1e-4; };
     const QRectF b = clip.boundingRect();
     QPainterPath::Element last = clip.elementAt(0);
-    if (!last.isMoveTo())
-        return;
     for (int i = 0; i < 5; ++i) {
         const QPainterPath::Element e = clip.elementAt(i);
-        if ((i > 0 && !e.isLineTo()) || (e.x != b.left() && e.x != b.right()) ||
-            (e.y != b.top() && e.y != b.bottom()))
+        if ((i > 0 && !e.isLineTo()) || (!same(e.x, b.left()) && !same(e.x, b.right())) ||
+            (!same(e.y, b.top()) && !same(e.y, b.bottom())))
             return;
         // each side runs along one axis
-        if (i > 0 && (e.x == last.x) == (e.y == last.y))
+        if (i > 0 && same(e.x, last.x) == same(e.y, last.y))
             return;
         last = e;
     }
-    if (last.x != clip.elementAt(0).x || last.y != clip.elementAt(0).y)
+    if (!same(last.x, clip.elementAt(0).x) || !same(last.y, clip.elementAt(0).y))
         return;
     // float noise on a whole dot does not grow the rectangle by one
     constexpr double noise = 1e-3;
@@ -546,12 +546,19 @@ bool TGPGraphics::InkFree(const QRectF& device) const
     return true;
 }
 
-bool TGPGraphics::PreparePainter(bool text)
+bool TGPGraphics::PainterReady()
 {
     if (!FPainter || FInHdc) {
         SetStatus(FInHdc ? ObjectBusy : FLastStatus != Ok ? FLastStatus : InvalidParameter);
         return false;
     }
+    return true;
+}
+
+bool TGPGraphics::PreparePainter(bool text)
+{
+    if (!PainterReady())
+        return false;
     if (!FPainter->transform().isIdentity())
         FPainter->setTransform(QTransform());
     if (!FPainterDirty && FPainterText == text)

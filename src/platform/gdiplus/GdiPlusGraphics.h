@@ -315,6 +315,8 @@ protected:
     TStatus FillDeviceArea(const TGPBrush& brush, const QPainterPath& deviceArea, bool text = false);
     // Sets the painter's transform, clip, hints and composition for the next call.
     bool PreparePainter(bool text = false);
+    // Whether there is a painter to paint with now, without setting its state.
+    bool PainterReady();
     // PreparePainter for a fill through a cached mask that takes the clip itself, on a
     // premultiplied raster image: the painter is left unclipped and the clip unrasterised until
     // the next PreparePainter. False where the plain preparation is needed or costs nothing.
@@ -352,6 +354,8 @@ private:
     // Notes where the next paint may ink the fresh page: within device, or within the clip.
     void NoteInk(const QRectF& device);
     void NoteClipInk();
+    // The pen that glyphs of a solid brush take their colour from, set before the clip.
+    void SetTextPen(const TGPBrush& brush);
     void NoteGlyphInk(const gdip::GlyphPlacement& glyphs, const QList<QPointF>& positions, const QRawFont& raw);
     // An opaque white brush on a fresh PDF page with an upright mapping, which may be left out where
     // nothing lies beneath.

@@ -201,7 +201,8 @@ TStatus TGPGraphics::DrawText(const QString& string, int32_t length, const TGPFo
     const TGPFontFamily* family = gdip::FontFamilyOf(*font);
     if (!family)
         return SetStatus(InvalidParameter);
-    if (!PreparePainter(true))
+    // the state goes out with the first paint, clip and pen together
+    if (!PainterReady())
         return FLastStatus;
     const float em = gdip::FontEmSizeInWorld(*font, FDpiY, PixelsPerWorldUnit());
     TStatus glyphStatus = Ok;
@@ -262,12 +263,10 @@ void TGPGraphics::EmitGlyphRun(const gdip::GlyphPlacement& glyphs, const QRawFon
     run.setPositions(positions);
     // the pen stays: runs of one colour one after the other set it once. Text takes its colour
     // from the pen alone; without a brush the page does not write a fill colour with the pen.
-    const QPen pen(ArgbToQColor(static_cast<const TGPSolidBrush&>(brush).GetColor()));
-    if (FPainter->pen() != pen) {
-        if (FPainter->brush().style() != Qt::NoBrush)
-            FPainter->setBrush(Qt::NoBrush);
-        FPainter->setPen(pen);
-    }
+    SetTextPen(brush);
+    // pen and clip go out in one state
+    if (!PreparePainter(true))
+        return;
     NoteGlyphInk(glyphs, positions, raw);
     FPainter->drawGlyphRun(QPointF(0, 0), run);
 }
@@ -294,14 +293,24 @@ void TGPGraphics::NoteGlyphInk(const gdip::GlyphPlacement& glyphs, const QList<Q
                    QPointF(right + m->BoxRight * s, bottom - m->BoxBottom * s)));
 }
 
+void TGPGraphics::SetTextPen(const TGPBrush& brush)
+{
+    const QPen pen(ArgbToQColor(static_cast<const TGPSolidBrush&>(brush).GetColor()));
+    if (FPainter->pen() != pen) {
+        if (FPainter->brush().style() != Qt::NoBrush)
+            FPainter->setBrush(Qt::NoBrush);
+        FPainter->setPen(pen);
+    }
+}
+
 bool TGPGraphics::KeepsTextAsGlyphs(const TGPBrush& brush)
 {
-    return PreparePainter(true) && GlyphRunsPossible(brush);
+    return PainterReady() && GlyphRunsPossible(brush);
 }
 
 bool TGPGraphics::FillGlyphRuns(const std::vector<TGPGlyphRun>& runs, const TGPBrush& brush)
 {
-    if (runs.empty() || !PreparePainter(true) || !GlyphRunsPossible(brush))
+    if (runs.empty() || !PainterReady() || !GlyphRunsPossible(brush))
         return false;
     // every face is looked up before the first run goes out
     std::vector<std::pair<gdip::FontFace*, QRawFont>> faces;
@@ -354,6 +363,8 @@ bool TGPGraphics::DrawGlyphText(const QString& text, const TGPFontFamily& family
         clip = FClip;
         SetClip(clipRect, CombineModeIntersect);
     }
+    if (!glyphs.Indexes.empty())
+        SetTextPen(brush);
     if (PreparePainter(true)) {
         if (!glyphs.Indexes.empty())
             EmitGlyphRun(glyphs, raw, brush);
@@ -378,7 +389,7 @@ TStatus TGPGraphics::DrawStrings(const std::vector<TGPPlacedString>& strings, co
     const TGPFontFamily* family = gdip::FontFamilyOf(*font);
     if (!family)
         return SetStatus(InvalidParameter);
-    if (strings.size() > 1 && PreparePainter(true) && GlyphRunsPossible(*brush)) {
+    if (strings.size() > 1 && PainterReady() && GlyphRunsPossible(*brush)) {
         // one run for all, when every string lays out as plain glyphs of one face and needs no clip
         const float em = gdip::FontEmSizeInWorld(*font, FDpiY, PixelsPerWorldUnit());
         gdip::GlyphPlacement all;
