@@ -31,19 +31,20 @@ void Labels(TGPGraphics& G)
     const TGPSolidBrush White(0xFFFFFFFF), Black(0xFF000000);
     const TGPFont Name(QStringLiteral("Arial"), 9, FontStyleBold);
     const TGPFont Digits(QStringLiteral("Arial"), 6);
+    const TGPStringFormat Free(StringFormatFlagsNoClip);
     for (int I = 0; I < 2; ++I) {
         const TGPRectF Label{0.3f + 29.7f * float(I), 0.4f, 29.7f, 14.3f};
         G.ResetClip();
         G.FillRectangle(&White, Label);
         G.SetClip(Label);
         G.DrawString(QStringLiteral("Müller %1").arg(I), -1, &Name, TGPRectF{Label.X + 2, Label.Y + 1, 25, 5},
-                     nullptr, &Black);
+                     &Free, &Black);
         G.FillRectangle(&White, TGPRectF{Label.X + 2, Label.Y + 7, 20, 7});
         std::vector<TGPRectF> Bars;
         for (int K = 0; K < 8; ++K)
-            Bars.push_back(TGPRectF{Label.X + 3 + 1.5f * float(K), Label.Y + 7.5f, 0.3f + 0.1f * float(K), 4});
+            Bars.push_back(TGPRectF{Label.X + 3 + 1.5f * float(K), Label.Y + 7.5f, 0.3f + 0.1f * float(K), 3});
         G.FillBars(&Black, Bars);
-        G.DrawString(QStringLiteral("4711"), -1, &Digits, TGPRectF{Label.X + 3, Label.Y + 11.4f, 18, 3}, nullptr,
+        G.DrawString(QStringLiteral("4711"), -1, &Digits, TGPRectF{Label.X + 3, Label.Y + 10.6f, 18, 3}, &Free,
                      &Black);
     }
 }
@@ -131,11 +132,11 @@ TEST(GdiPlusPdfPageState, LabelsWriteWholeDotClipsNoBareWhiteAndTheirStateOnce)
     const QByteArray KeptOps = PageOperators(Kept);
     ASSERT_TRUE(Ops.contains("BT")) << "the names went out as text";
 
-    // a clip goes out only where it is painted with: per label the name's box, the label for the
-    // bars, the digits' box; each a rectangle of five corners on whole dots
-    EXPECT_EQ(Ops.count("W* n"), 2 * 3);
+    // the label's clip goes out once, with its first paint, a rectangle of five corners on whole
+    // dots: nothing inside comes near its edges
+    EXPECT_EQ(Ops.count("W* n"), 2);
     const QStringList Numbers = ClipNumbers(Ops);
-    EXPECT_EQ(Numbers.size(), 2 * 3 * 5 * 2);
+    EXPECT_EQ(Numbers.size(), 2 * 5 * 2);
     for (const QString& N : Numbers)
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^-?\\d+$")).match(N).hasMatch()) << N.toStdString();
 

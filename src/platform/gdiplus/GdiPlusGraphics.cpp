@@ -459,10 +459,10 @@ namespace {
 
 // An upright rectangle of a clip grown outward to whole device dots, so that nothing within is cut
 // and a page writes it with short integers; other clips stay.
-void GrowToWholeDots(QPainterPath& clip)
+bool GrowToWholeDots(QPainterPath& clip)
 {
     if (clip.elementCount() != 5 || !clip.elementAt(0).isMoveTo())
-        return;
+        return false;
     // an intersection leaves its corners a few bits apart
     const auto same = [](double a, double b) { return std::abs(a - b) <= 1e-4; };
     const QRectF b = clip.boundingRect();
@@ -471,24 +471,25 @@ void GrowToWholeDots(QPainterPath& clip)
         const QPainterPath::Element e = clip.elementAt(i);
         if ((i > 0 && !e.isLineTo()) || (!same(e.x, b.left()) && !same(e.x, b.right())) ||
             (!same(e.y, b.top()) && !same(e.y, b.bottom())))
-            return;
+            return false;
         // each side runs along one axis
         if (i > 0 && same(e.x, last.x) == same(e.y, last.y))
-            return;
+            return false;
         last = e;
     }
     if (!same(last.x, clip.elementAt(0).x) || !same(last.y, clip.elementAt(0).y))
-        return;
+        return false;
     // float noise on a whole dot does not grow the rectangle by one
     constexpr double noise = 1e-3;
     const double left = std::floor(b.left() + noise), top = std::floor(b.top() + noise);
     const double right = std::ceil(b.right() - noise), bottom = std::ceil(b.bottom() - noise);
     if (right <= left || bottom <= top)
-        return;
+        return false;
     QPainterPath grown;
     grown.setFillRule(clip.fillRule());
     grown.addRect(QRectF(left, top, right - left, bottom - top));
     clip = grown;
+    return true;
 }
 
 } // namespace
@@ -555,13 +556,19 @@ bool TGPGraphics::PainterReady()
     return true;
 }
 
-bool TGPGraphics::PreparePainter(bool text)
+bool TGPGraphics::PreparePainter(bool text, const QRectF* ink)
 {
     if (!PainterReady())
         return false;
     if (!FPainter->transform().isIdentity())
         FPainter->setTransform(QTransform());
-    if (!FPainterDirty && FPainterText == text)
+    // a clip grown to whole dots serves only paints that keep a point's width away from its edges:
+    // neither clip cuts them, so the page looks the same
+    const double margin = std::max(FDpiX, FDpiY) / 72.0;
+    const auto clear = [&](const QRectF& clip) {
+        return ink && clip.adjusted(margin, margin, -margin, -margin).contains(*ink);
+    };
+    if (!FPainterDirty && FPainterText == text && (!FClipGrown || clear(FGrownFrom)))
         return true;
     bool smooth;
     if (text)
@@ -586,8 +593,14 @@ bool TGPGraphics::PreparePainter(bool text)
         if (text && FPainter->brush().style() != Qt::NoBrush)
             FPainter->setBrush(Qt::NoBrush);
         std::optional<QPainterPath> clip = DeviceClip();
-        if (clip)
-            GrowToWholeDots(*clip);
+        FClipGrown = false;
+        if (clip && ink) {
+            const QRectF from = clip->boundingRect();
+            if (clear(from) && GrowToWholeDots(*clip)) {
+                FClipGrown = true;
+                FGrownFrom = from;
+            }
+        }
         if (!clip) {
             if (FPainter->hasClipping())
                 FPainter->setClipping(false);
@@ -989,7 +1002,7 @@ QRectF OnWholeDots(const QRectF& d)
 
 } // namespace
 
-bool TGPGraphics::SolidPdfRects(const TGPBrush* brush)
+bool TGPGraphics::SolidPdfRects(const TGPBrush* brush, const QRectF* ink)
 {
     if (!brush || brush->GetType() != BrushTypeSolidColor || !FPainter || !FPainter->paintEngine() ||
         FPainter->paintEngine()->type() != QPaintEngine::Pdf || FRender.type() > QTransform::TxScale)
@@ -1000,7 +1013,7 @@ bool TGPGraphics::SolidPdfRects(const TGPBrush* brush)
         FPainter->setBrush(color);
     if (FPainter->pen().style() != Qt::NoPen)
         FPainter->setPen(Qt::NoPen);
-    return PreparePainter();
+    return PreparePainter(false, ink);
 }
 
 bool TGPGraphics::PaperWhite(const TGPBrush* brush) const
@@ -1017,11 +1030,13 @@ TStatus TGPGraphics::FillRectangle(const TGPBrush* brush, const TGPRectF& rect)
     if (rect.Width > 0 && rect.Height > 0 && PaperWhite(brush) &&
         InkFree(OnWholeDots(FRender.mapRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height)))))
         return Ok;
-    if (rect.Width > 0 && rect.Height > 0 && SolidPdfRects(brush)) {
+    if (rect.Width > 0 && rect.Height > 0) {
         const QRectF d = OnWholeDots(FRender.mapRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height)));
-        NoteInk(d);
-        FPainter->drawRect(d);
-        return Ok;
+        if (SolidPdfRects(brush, &d)) {
+            NoteInk(d);
+            FPainter->drawRect(d);
+            return Ok;
+        }
     }
     TGPGraphicsPath& p = Scratch();
     p.AddRectangle(rect);
@@ -1034,16 +1049,21 @@ TStatus TGPGraphics::FillBars(const TGPBrush* brush, const std::vector<TGPRectF>
         return SetStatus(InvalidParameter);
     if (rects.empty())
         return Ok;
-    if (SolidPdfRects(brush)) {
-        // Each its own fill: a rasteriser keeps a lone rectangle on whole dots, not one of many in
-        // a path.
-        QRectF all;
+    std::vector<QRectF> bars;
+    QRectF all;
+    if (FRender.type() <= QTransform::TxScale) {
+        bars.reserve(rects.size());
         for (const TGPRectF& r : rects)
             if (r.Width > 0 && r.Height > 0) {
-                const QRectF d = OnWholeDots(FRender.mapRect(QRectF(r.X, r.Y, r.Width, r.Height)));
-                all |= d;
-                FPainter->drawRect(d);
+                bars.push_back(OnWholeDots(FRender.mapRect(QRectF(r.X, r.Y, r.Width, r.Height))));
+                all |= bars.back();
             }
+    }
+    if (SolidPdfRects(brush, &all)) {
+        // Each its own fill: a rasteriser keeps a lone rectangle on whole dots, not one of many in
+        // a path.
+        for (const QRectF& d : bars)
+            FPainter->drawRect(d);
         NoteInk(all);
         return Ok;
     }

@@ -313,8 +313,9 @@ protected:
     virtual TStatus StrokeGeometry(const TGPPen* pen, const gdip::PathGeometry& geometry);
     virtual TStatus FillGeometry(const TGPBrush* brush, const gdip::PathGeometry& geometry);
     TStatus FillDeviceArea(const TGPBrush& brush, const QPainterPath& deviceArea, bool text = false);
-    // Sets the painter's transform, clip, hints and composition for the next call.
-    bool PreparePainter(bool text = false);
+    // Sets the painter's transform, clip, hints and composition for the next call; ink: where the
+    // call paints, in device pixels, when known.
+    bool PreparePainter(bool text = false, const QRectF* ink = nullptr);
     // Whether there is a painter to paint with now, without setting its state.
     bool PainterReady();
     // PreparePainter for a fill through a cached mask that takes the clip itself, on a
@@ -323,7 +324,7 @@ protected:
     bool PrepareUnclipped(bool text = false);
     // A solid brush on a PDF device with a mapping that only scales and moves: rectangles go out as
     // they are, in the brush's colour and no pen.
-    bool SolidPdfRects(const TGPBrush* brush);
+    bool SolidPdfRects(const TGPBrush* brush, const QRectF* ink = nullptr);
 
 private:
     struct State;
@@ -356,7 +357,9 @@ private:
     void NoteClipInk();
     // The pen that glyphs of a solid brush take their colour from, set before the clip.
     void SetTextPen(const TGPBrush& brush);
-    void NoteGlyphInk(const gdip::GlyphPlacement& glyphs, const QList<QPointF>& positions, const QRawFont& raw);
+    // Where glyphs at device positions may ink, from their face's box; none when it is unknown.
+    std::optional<QRectF> GlyphInk(const gdip::GlyphPlacement& glyphs, const QList<QPointF>& positions,
+                                   const QRawFont& raw) const;
     // An opaque white brush on a fresh PDF page with an upright mapping, which may be left out where
     // nothing lies beneath.
     bool PaperWhite(const TGPBrush* brush) const;
@@ -396,6 +399,8 @@ private:
     bool FPainterDirty = true;
     bool FPainterText = false;
     bool FInHdc = false;
+    bool FClipGrown = false; // the painter's clip is FGrownFrom grown to whole dots
+    QRectF FGrownFrom;
     bool FTrackInk = false;
     std::vector<QRectF> FInked; // device areas that may hold ink since SetFreshPage
     std::unique_ptr<TGPGraphicsPath> FScratch; // reused for the shapes of single calls

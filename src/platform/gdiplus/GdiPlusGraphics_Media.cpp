@@ -265,22 +265,22 @@ void TGPGraphics::EmitGlyphRun(const gdip::GlyphPlacement& glyphs, const QRawFon
     // from the pen alone; without a brush the page does not write a fill colour with the pen.
     SetTextPen(brush);
     // pen and clip go out in one state
-    if (!PreparePainter(true))
+    const std::optional<QRectF> ink = GlyphInk(glyphs, positions, raw);
+    if (!PreparePainter(true, ink ? &*ink : nullptr))
         return;
-    NoteGlyphInk(glyphs, positions, raw);
+    if (ink)
+        NoteInk(*ink);
+    else
+        NoteClipInk();
     FPainter->drawGlyphRun(QPointF(0, 0), run);
 }
 
-void TGPGraphics::NoteGlyphInk(const gdip::GlyphPlacement& glyphs, const QList<QPointF>& positions,
-                               const QRawFont& raw)
+std::optional<QRectF> TGPGraphics::GlyphInk(const gdip::GlyphPlacement& glyphs, const QList<QPointF>& positions,
+                                            const QRawFont& raw) const
 {
-    if (!FTrackInk)
-        return;
     const gdip::FaceMetrics* m = glyphs.Face ? &gdip::MetricsOf(*glyphs.Face) : nullptr;
-    if (!m || m->EmHeight <= 0 || m->BoxRight <= m->BoxLeft || m->BoxTop <= m->BoxBottom || positions.empty()) {
-        NoteClipInk();
-        return;
-    }
+    if (!m || m->EmHeight <= 0 || m->BoxRight <= m->BoxLeft || m->BoxTop <= m->BoxBottom || positions.empty())
+        return std::nullopt;
     double left = positions[0].x(), right = left, top = positions[0].y(), bottom = top;
     for (const QPointF& p : positions) {
         left = std::min(left, p.x());
@@ -289,8 +289,8 @@ void TGPGraphics::NoteGlyphInk(const gdip::GlyphPlacement& glyphs, const QList<Q
         bottom = std::max(bottom, p.y());
     }
     const double s = raw.pixelSize() / m->EmHeight;
-    NoteInk(QRectF(QPointF(left + m->BoxLeft * s, top - m->BoxTop * s),
-                   QPointF(right + m->BoxRight * s, bottom - m->BoxBottom * s)));
+    return QRectF(QPointF(left + m->BoxLeft * s, top - m->BoxTop * s),
+                  QPointF(right + m->BoxRight * s, bottom - m->BoxBottom * s));
 }
 
 void TGPGraphics::SetTextPen(const TGPBrush& brush)
@@ -363,9 +363,8 @@ bool TGPGraphics::DrawGlyphText(const QString& text, const TGPFontFamily& family
         clip = FClip;
         SetClip(clipRect, CombineModeIntersect);
     }
-    if (!glyphs.Indexes.empty())
-        SetTextPen(brush);
-    if (PreparePainter(true)) {
+    // the glyphs set the state for what they cover
+    if (PainterReady()) {
         if (!glyphs.Indexes.empty())
             EmitGlyphRun(glyphs, raw, brush);
         status = glyphs.Decorations.Points.empty()
