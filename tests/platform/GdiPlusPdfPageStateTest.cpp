@@ -209,4 +209,39 @@ TEST(GdiPlusPdfPageState, WhiteOverInkIsKept)
     }
 }
 
+// A gradient blends with what lies beneath: where the white was left out and nothing has been
+// painted since, it goes under the gradient, so the page shows the same.
+TEST(GdiPlusPdfPageState, AGradientOnBarePaperGetsItsWhiteBeneath)
+{
+    const auto Scene = [](TGPGraphics& G) {
+        const TGPSolidBrush White(0xFFFFFFFF), Black(0xFF000000);
+        const TGPLinearGradientBrush Verlauf(TGPPointF{10, 2}, TGPPointF{30, 2}, 0xFF808080, 0xFFFFFFFF);
+        G.FillRectangle(&White, 0.3f, 0.3f, 50.f, 14.f);
+        G.SetClip(TGPRectF{0.3f, 0.3f, 50.f, 14.f});
+        G.FillRectangle(&Black, 40.3f, 2.2f, 5.f, 5.f);
+        G.FillRectangle(&Verlauf, 10.37f, 2.41f, 20.13f, 5.29f);
+    };
+    QTemporaryDir Dir;
+    const QString Fresh = Dir.filePath(QStringLiteral("frisch.pdf"));
+    const QString Kept = Dir.filePath(QStringLiteral("weiss.pdf"));
+    Print(Fresh, true, Scene);
+    Print(Kept, false, Scene);
+    // the white goes under the gradient alone
+    EXPECT_EQ(PageOperators(Fresh).count("1 1 1 scn"), 1);
+    for (const int Dpi : {300, 600}) {
+        const QImage A = Rasterise(Dir, Fresh, Dpi);
+        ASSERT_FALSE(A.isNull()) << Dpi;
+        EXPECT_EQ(A, Rasterise(Dir, Kept, Dpi)) << Dpi;
+    }
+
+    // the print loop leaves white out only after a sheet of opaque colours alone
+    QPdfWriter Writer(Dir.filePath(QStringLiteral("t.pdf")));
+    TGPGraphics G(&Writer);
+    const TGPSolidBrush Black(0xFF000000), Grey(0x80000000);
+    G.FillRectangle(&Black, 1.f, 1.f, 5.f, 5.f);
+    EXPECT_TRUE(G.PaintedOpaqueOnly());
+    G.FillRectangle(&Grey, 1.f, 1.f, 5.f, 5.f);
+    EXPECT_FALSE(G.PaintedOpaqueOnly());
+}
+
 } // namespace GdiPlusPdfPageStateTest

@@ -156,9 +156,13 @@ HDC TGPGraphics::GetHDC()
 {
     if (!PreparePainter())
         return nullptr;
+    FOpaqueOnly = false;
     // the painter's user may ink anywhere
+    if (FTrackInk)
+        WhitenUnder(DeviceBounds().adjusted(-1, -1, 1, 1));
     FTrackInk = false;
     FInked.clear();
+    FBareWhite.clear();
     FPainter->save();
     FInHdc = true;
     return FPainter;
@@ -457,6 +461,13 @@ TStatus TGPGraphics::TransformPoints(TCoordinateSpace destSpace, TCoordinateSpac
 
 namespace {
 
+// One opaque colour, which paints the same over the bare paper as over white.
+bool PlainColour(const TGPBrush& brush)
+{
+    return brush.GetType() == BrushTypeSolidColor &&
+           (static_cast<const TGPSolidBrush&>(brush).GetColor() >> 24) == 0xFF;
+}
+
 // An upright rectangle of a clip grown outward to whole device dots, so that nothing within is cut
 // and a page writes it with short integers; other clips stay.
 bool GrowToWholeDots(QPainterPath& clip)
@@ -497,18 +508,22 @@ bool GrowToWholeDots(QPainterPath& clip)
 void TGPGraphics::SetFreshPage()
 {
     FInked.clear();
+    FBareWhite.clear();
     FTrackInk = FPainter && !FInHdc && FPainter->paintEngine() &&
                 FPainter->paintEngine()->type() == QPaintEngine::Pdf;
 }
 
-void TGPGraphics::NoteInk(const QRectF& device)
+void TGPGraphics::NoteInk(const QRectF& device, bool plain)
 {
+    FOpaqueOnly = FOpaqueOnly && plain;
     if (!FTrackInk || device.isEmpty())
         return;
     // a rasterised edge shades the pixel it passes through: a point's width beyond the ink keeps
     // the white away from it at any resolution down to a point per pixel
     const double margin = std::max(FDpiX, FDpiY) / 72.0;
     const QRectF r = device.adjusted(-margin, -margin, margin, margin);
+    if (!plain)
+        WhitenUnder(r);
     for (const QRectF& k : FInked)
         if (k.contains(r))
             return;
@@ -520,20 +535,51 @@ void TGPGraphics::NoteInk(const QRectF& device)
     FInked.push_back(r);
 }
 
-void TGPGraphics::NoteClipInk()
+void TGPGraphics::NoteClipInk(bool plain)
 {
+    FOpaqueOnly = FOpaqueOnly && plain;
     if (!FTrackInk)
         return;
     const std::optional<QPainterPath> clip = DeviceClip();
     if (!clip) {
+        // anything may follow anywhere: the white left out goes where the page is still bare
+        WhitenUnder(DeviceBounds().adjusted(-1, -1, 1, 1));
         FTrackInk = false;
         FInked.clear();
+        FBareWhite.clear();
         return;
     }
     // the painter's clip may be grown to the dots around it
     const QRectF b = clip->boundingRect();
     const double left = std::floor(b.left()), top = std::floor(b.top());
-    NoteInk(QRectF(left, top, std::ceil(b.right()) - left, std::ceil(b.bottom()) - top));
+    NoteInk(QRectF(left, top, std::ceil(b.right()) - left, std::ceil(b.bottom()) - top), plain);
+}
+
+void TGPGraphics::WhitenUnder(const QRectF& device)
+{
+    for (const QRectF& white : FBareWhite) {
+        const QRectF under = white & device;
+        if (under.isEmpty())
+            continue;
+        // never over what has been painted since
+        QPainterPath area;
+        area.addRect(under);
+        for (const QRectF& k : FInked)
+            if (k.intersects(under)) {
+                QPainterPath inked;
+                inked.addRect(k);
+                area = area.subtracted(inked);
+            }
+        if (area.isEmpty())
+            continue;
+        const QBrush brush = FPainter->brush();
+        const QPen pen = FPainter->pen();
+        FPainter->setPen(Qt::NoPen);
+        FPainter->setBrush(Qt::white);
+        FPainter->drawPath(area);
+        FPainter->setBrush(brush);
+        FPainter->setPen(pen);
+    }
 }
 
 bool TGPGraphics::InkFree(const QRectF& device) const
@@ -668,7 +714,7 @@ TStatus TGPGraphics::FillDeviceArea(const TGPBrush& brush, const QPainterPath& d
             return Ok;
         const std::optional<QPainterPath> clip = DeviceClip();
         const gdip::TMaskClip scope(clip ? &*clip : nullptr);
-        NoteClipInk();
+        NoteClipInk(PlainColour(brush));
         brush.FillArea(*FPainter, deviceArea, FRender);
         return SetStatus(brush.GetLastStatus());
     }
@@ -676,7 +722,7 @@ TStatus TGPGraphics::FillDeviceArea(const TGPBrush& brush, const QPainterPath& d
         return FLastStatus;
     if (deviceArea.isEmpty())
         return Ok;
-    NoteClipInk();
+    NoteClipInk(PlainColour(brush));
     brush.FillArea(*FPainter, deviceArea, FRender);
     return SetStatus(brush.GetLastStatus());
 }
@@ -976,7 +1022,7 @@ TStatus TGPGraphics::Clear(ARGB color)
     if (!PreparePainter())
         return FLastStatus;
     FPainter->setCompositionMode(QPainter::CompositionMode_Source);
-    NoteClipInk();
+    NoteClipInk(false);
     FPainter->fillRect(DeviceBounds(), ArgbToQColor(color));
     FPainterDirty = true;
     return Ok;
@@ -1028,12 +1074,17 @@ TStatus TGPGraphics::FillRectangle(const TGPBrush* brush, const TGPRectF& rect)
     // A PDF device takes an upright solid rectangle as one, without repeating the colour, on whole
     // dots as the bars.
     if (rect.Width > 0 && rect.Height > 0 && PaperWhite(brush) &&
-        InkFree(OnWholeDots(FRender.mapRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height)))))
+        InkFree(OnWholeDots(FRender.mapRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height))))) {
+        if (FBareWhite.size() < 256)
+            FBareWhite.push_back(OnWholeDots(FRender.mapRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height))));
+        else
+            FBareWhite.back() |= OnWholeDots(FRender.mapRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height)));
         return Ok;
+    }
     if (rect.Width > 0 && rect.Height > 0) {
         const QRectF d = OnWholeDots(FRender.mapRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height)));
         if (SolidPdfRects(brush, &d)) {
-            NoteInk(d);
+            NoteInk(d, PlainColour(*brush));
             FPainter->drawRect(d);
             return Ok;
         }
@@ -1064,7 +1115,7 @@ TStatus TGPGraphics::FillBars(const TGPBrush* brush, const std::vector<TGPRectF>
         // a path.
         for (const QRectF& d : bars)
             FPainter->drawRect(d);
-        NoteInk(all);
+        NoteInk(all, PlainColour(*brush));
         return Ok;
     }
     for (const TGPRectF& r : rects)

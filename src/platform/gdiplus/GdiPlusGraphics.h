@@ -157,6 +157,9 @@ public:
     // The page holds nothing yet: on a PDF device an opaque white rectangle where nothing has been
     // painted since is left out, as the paper shows the same.
     void SetFreshPage();
+    // Whether every paint so far was of one opaque colour, which looks the same on bare paper as on
+    // white.
+    bool PaintedOpaqueOnly() const { return FOpaqueOnly; }
     TStatus FillRectangle(const TGPBrush* brush, const TGPRectF& rect);
     TStatus FillRectangle(const TGPBrush* brush, float x, float y, float width, float height);
     TStatus FillRectangle(const TGPBrush* brush, const TGPRect& rect);
@@ -352,9 +355,12 @@ private:
                                    TUnit srcUnit, const TGPImageAttributes* attributes);
     TGPRectF ImageBounds(TGPImage& image) const;
     TGPGraphicsPath& Scratch();
-    // Notes where the next paint may ink the fresh page: within device, or within the clip.
-    void NoteInk(const QRectF& device);
-    void NoteClipInk();
+    // Notes where the next paint may ink the fresh page: within device, or within the clip. A paint
+    // that is not of one opaque colour blends with what lies beneath: the white left out goes under
+    // it first, where the page is still bare.
+    void NoteInk(const QRectF& device, bool plain);
+    void NoteClipInk(bool plain);
+    void WhitenUnder(const QRectF& device);
     // The pen that glyphs of a solid brush take their colour from, set before the clip.
     void SetTextPen(const TGPBrush& brush);
     // Where glyphs at device positions may ink, from their face's box; none when it is unknown.
@@ -402,7 +408,9 @@ private:
     bool FClipGrown = false; // the painter's clip is FGrownFrom grown to whole dots
     QRectF FGrownFrom;
     bool FTrackInk = false;
+    bool FOpaqueOnly = true;
     std::vector<QRectF> FInked; // device areas that may hold ink since SetFreshPage
+    std::vector<QRectF> FBareWhite; // white fills left out since
     std::unique_ptr<TGPGraphicsPath> FScratch; // reused for the shapes of single calls
 };
 

@@ -268,10 +268,11 @@ void TGPGraphics::EmitGlyphRun(const gdip::GlyphPlacement& glyphs, const QRawFon
     const std::optional<QRectF> ink = GlyphInk(glyphs, positions, raw);
     if (!PreparePainter(true, ink ? &*ink : nullptr))
         return;
+    const bool plain = (static_cast<const TGPSolidBrush&>(brush).GetColor() >> 24) == 0xFF;
     if (ink)
-        NoteInk(*ink);
+        NoteInk(*ink, plain);
     else
-        NoteClipInk();
+        NoteClipInk(plain);
     FPainter->drawGlyphRun(QPointF(0, 0), run);
 }
 
@@ -463,7 +464,7 @@ bool TGPGraphics::FillMaskedText(const TGPBrush& brush, const std::vector<QPaint
     if (brush.GetType() != BrushTypeSolidColor)
         return false;
     const std::optional<QPainterPath> deviceClip = DeviceClip();
-    NoteClipInk();
+    NoteClipInk(false);
     return gdip::FillTextMasks(*FPainter, areas, static_cast<const TGPSolidBrush&>(brush).GetColor(),
                                deviceClip ? &*deviceClip : nullptr);
 }
@@ -478,7 +479,7 @@ TStatus TGPGraphics::FillTextPath(const TGPBrush* brush, const TGPGraphicsPath* 
         if (!PrepareUnclipped() && !PreparePainter())
             return FLastStatus;
         const std::optional<QPainterPath> deviceClip = DeviceClip();
-        NoteClipInk();
+        NoteClipInk(false);
         if (gdip::FillGeometryMask(*FPainter, geometry, FRender,
                                    static_cast<const TGPSolidBrush*>(brush)->GetColor(),
                                    deviceClip ? &*deviceClip : nullptr))
@@ -597,7 +598,7 @@ TStatus TGPGraphics::DrawImageParallelogram(TGPImage* image, const TGPPointF des
         return SetStatus(InvalidParameter);
     if (!PreparePainter())
         return FLastStatus;
-    NoteClipInk();
+    NoteClipInk(false);
     const TStatus s =
         gdip::DrawImageOn(*FPainter, *image, FRender, dest, srcRect, srcUnit, attributes, FInterpolation);
     // the image part may leave its own painter state behind
@@ -614,7 +615,7 @@ TStatus TGPGraphics::DrawImageAtDevicePixel(TGPImage* image, int32_t x, int32_t 
         return FLastStatus;
     // Unsampled pixels are blended directly, not on Qt's thread pool.
     FPainter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    NoteClipInk();
+    NoteClipInk(false);
     FPainter->drawImage(QPoint(x, y), *pixels);
     FPainterDirty = true;
     return Ok;
