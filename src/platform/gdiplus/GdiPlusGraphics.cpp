@@ -524,8 +524,9 @@ void TGPGraphics::NoteInk(const QRectF& device, bool plain)
     const QRectF r = device.adjusted(-margin, -margin, margin, margin);
     if (!plain)
         WhitenUnder(r);
-    for (const QRectF& k : FInked)
-        if (k.contains(r))
+    // the same area again comes from the paints just before
+    for (size_t i = FInked.size(), seen = 0; i > 0 && seen < 4; --i, ++seen)
+        if (FInked[i - 1].contains(r))
             return;
     // beyond a page's worth of areas a new one joins the last
     if (FInked.size() >= 256) {
