@@ -31,6 +31,7 @@ class TPromptMemo;
 class TSDRecordBar;
 class TTimerClock;
 class RESDText;
+enum class TFontButton : uint8_t;
 
 class TFraObjText : public QWidget
 {
@@ -132,8 +133,7 @@ private:
     QString ActiveSample() const;
 
     void BtnFSSchriftClick();
-    void BtnFSNormalClick();
-    void FontStyleClick(bool Bold);
+    void FontButtonClick(TFontButton Button);
     void SonderzeichenClick(bool Symbole);
     void BtnFSBereichSchriftClick();
 
