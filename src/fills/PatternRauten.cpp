@@ -225,19 +225,7 @@ TPatternXmasStarTypeInfo::TPatternXmasStarTypeInfo(ARGB Color1, ARGB Color2)
 
 TPatternXmasStarTypeInfo::TPatternXmasStarTypeInfo(TReader& Reader)
 {
-    FFill = std::make_unique<TPatternFill>(Reader);
-    FLine = std::make_unique<TLineStyle>(Reader);
-    SpitzenMin = Reader.ReadInteger();
-    SpitzenMax = Reader.ReadInteger();
-    SizeMin = float(Reader.ReadFiniteFloat());
-    SizeMax = float(Reader.ReadFiniteFloat());
-    AngleMin = float(Reader.ReadFiniteFloat());
-    AngleMax = float(Reader.ReadFiniteFloat());
-    SharpMin = float(Reader.ReadFiniteFloat());
-    SharpMax = float(Reader.ReadFiniteFloat());
-    Abrundung = float(Reader.ReadFiniteFloat());
-    BlendCenter = Reader.ReadBoolean();
-    BlendReverse = Reader.ReadBoolean();
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 TPatternXmasStarTypeInfo::TPatternXmasStarTypeInfo(const TPatternXmasStarTypeInfo& Source)
@@ -313,14 +301,7 @@ bool TPatternXmasStarInfo::ShrinkIsOK(const std::vector<const TPatternXmasStarIn
 
 void TPatternXmasStarTypeInfo::Write(TWriter& Writer) const
 {
-    FFill->Write(Writer);
-    FLine->Write(Writer);
-    Writer.WriteInteger(SpitzenMin);
-    Writer.WriteInteger(SpitzenMax);
-    for (float v : {SizeMin, SizeMax, AngleMin, AngleMax, SharpMin, SharpMax, Abrundung})
-        Writer.WriteFloat(v);
-    Writer.WriteBoolean(BlendCenter);
-    Writer.WriteBoolean(BlendReverse);
+    WriteFields(*this, Writer);
 }
 
 TPatternXmasStar::TPatternXmasStar() : TPatternRepeat(ptXmasStar, true)

@@ -124,6 +124,23 @@ public:
     void SetSizeRandom(bool Value) { FSizeRandom = Value; }
     void Write(TWriter& Writer) const;
 
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternXmasStarTypeInfo::FFill, AsNewRecord);
+        v(&TPatternXmasStarTypeInfo::FLine, AsNewRecord);
+        v(&TPatternXmasStarTypeInfo::SpitzenMin);
+        v(&TPatternXmasStarTypeInfo::SpitzenMax);
+        v(&TPatternXmasStarTypeInfo::SizeMin, AsCoordinate);
+        v(&TPatternXmasStarTypeInfo::SizeMax, AsCoordinate);
+        v(&TPatternXmasStarTypeInfo::AngleMin, AsCoordinate);
+        v(&TPatternXmasStarTypeInfo::AngleMax, AsCoordinate);
+        v(&TPatternXmasStarTypeInfo::SharpMin, AsCoordinate);
+        v(&TPatternXmasStarTypeInfo::SharpMax, AsCoordinate);
+        v(&TPatternXmasStarTypeInfo::Abrundung, AsCoordinate);
+        v(&TPatternXmasStarTypeInfo::BlendCenter);
+        v(&TPatternXmasStarTypeInfo::BlendReverse);
+    }
+
     // The pen of a used line, for one draw.
     void CreatePen();
     void FreePen();

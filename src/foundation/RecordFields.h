@@ -207,13 +207,21 @@ struct TAsOwnedRecord
     }
 };
 
-// A record held by unique_ptr, made anew by its reader constructor; written and copied as
-// TAsOwnedRecord.
+// A record held by unique_ptr, made anew by its reader constructor; written as TAsOwnedRecord,
+// and copied so, or by its copy constructor when it has no copy of its own.
 struct TAsNewRecord : TAsOwnedRecord
 {
     template <class T> void Read(TReader& Reader, std::unique_ptr<T>& Field) const
     {
         Field = std::make_unique<T>(Reader);
+    }
+    template <class T> void Copy(std::unique_ptr<T>& Target, const std::unique_ptr<T>& Source) const
+    {
+        if constexpr (requires { Target->Assign(*Source); } || requires { Target->Assign(Source.get()); } ||
+                      requires { Target->Copy(*Source); } || requires { Target->Copy(Source.get()); })
+            TAsOwnedRecord::Copy(Target, Source);
+        else
+            Target = std::make_unique<T>(*Source);
     }
 };
 

@@ -17,6 +17,7 @@
 #include "fills/FillTypes.h"
 #include "fills/LineStuff.h"
 #include "fills/MultiLineStuff.h"
+#include "fills/PatternFills.h"
 #include "fills/PatternFlower.h"
 #include "fills/PatternKonfetti.h"
 #include "fills/PatternQuadrate.h"
@@ -1070,6 +1071,25 @@ struct TFrameCase
     }
 };
 
+// One kind of star of the star pattern, read by its reader constructor, copied by its own copy.
+struct TStarKindCase
+{
+    static std::unique_ptr<TPatternXmasStarTypeInfo> Make()
+    {
+        return std::make_unique<TPatternXmasStarTypeInfo>(0xFFC0C0C0u, 0xFFF5F5F5u);
+    }
+    static void Head(const TPatternXmasStarTypeInfo&, TWriter&) {}
+    static void Write(const TPatternXmasStarTypeInfo& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<TPatternXmasStarTypeInfo> Read(TReader& Reader, int32_t)
+    {
+        return std::make_unique<TPatternXmasStarTypeInfo>(Reader);
+    }
+    static std::unique_ptr<TPatternXmasStarTypeInfo> Copy(const TPatternXmasStarTypeInfo& Source)
+    {
+        return std::make_unique<TPatternXmasStarTypeInfo>(Source);
+    }
+};
+
 } // namespace
 
 TEST(RecordFieldsTest, SmallRecordsReadBackWhatTheyWrote)
@@ -1082,6 +1102,7 @@ TEST(RecordFieldsTest, SmallRecordsReadBackWhatTheyWrote)
         With<TLineInfo, TOutlineCase>("TLineInfo"),
         With<TNWKAngabeBasis, TNutrientCase>("TNWKAngabeBasis"),
         Pattern<TPatternTexture>("TPatternTexture"),
+        With<TPatternXmasStarTypeInfo, TStarKindCase>("TPatternXmasStarTypeInfo"),
     };
     for (const TRecordCase& c : cases) {
         SCOPED_TRACE(c.Name);
