@@ -22,8 +22,6 @@
 #include <limits>
 #include <type_traits>
 
-TLayoutBereich* AktBereich = nullptr;
-TFeldBasis* AktFeld = nullptr;
 bool IsPrinting = false;
 
 namespace {
@@ -203,8 +201,8 @@ TFeldBasis::~TFeldBasis()
 {
     // No layer keeps a z-order entry of a freed field.
     TLayer::Release(this);
-    if (AktFeld == this)
-        AktFeld = nullptr;
+    if (TPageService* pages = DesignServices().Pages)
+        pages->FeldFreed(this);
 }
 
 void TFeldBasis::Delete(TFeldBasis* Feld)
