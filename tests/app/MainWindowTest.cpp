@@ -3,7 +3,6 @@
 #include "app/FeldDialoge.h"
 #include "controls/MyTabCtrls.h"
 #include "document/FeldGruppe.h"
-#include "document/QorEditHelper.h"
 #include "foundation/ProgGlobals.h"
 #include "platform/print/SystemPrinters.h"
 #include "platform/win/PrivateMessages.h"
@@ -543,50 +542,43 @@ TEST_F(MainWindowTest, MovingAFieldToLabelTwoShowsItsTab)
     EXPECT_GE(GetUndoRedo()->UndoCount(), 1);
 }
 
-// A second window's page services and edit helper, installed as its document installs them:
-// what is selected in one window leaves the other's current field, region and selection alone.
+// Two windows in one process: what is selected or shown in one leaves the other's current field,
+// region and selection alone.
 TEST_F(MainWindowTest, EachWindowKeepsItsOwnCurrentFieldRegionAndSelection)
 {
     UseSheet(Sheet(700, 370, 500, 300));
     TFeldBasis* Hier = AddFeld(Etikett1(), 100, 50, 200, 100);
     Select({Hier});
-    ASSERT_EQ(Main->AktFeld(), Hier);
-    ASSERT_EQ(Main->AktBereich(), Etikett1());
-
-    TSeitenService Zweites;
-    TQorEditHelper Helfer;
-    Helfer.SetPages(&Zweites);
-    Zweites.SetEditHelper(&Helfer);
-    TLayoutBereich Bereich(0, nullptr, -1, QString(), QString());
-    TFeldFlaeche Dort;
-    TPageService* Eigene = DesignServices().Pages;
-    DesignServices().Pages = &Zweites;
-    EXPECT_EQ(Zweites.AktFeld(), nullptr);
-    EXPECT_EQ(Zweites.SelCount(), 0);
-    Zweites.SetAktBereich(&Bereich);
-    Helfer.AddSelBuffer(&Dort, true);
-    Helfer.SetAktFeld(&Dort);
-    EXPECT_EQ(WindowFeld(), &Dort);
-    EXPECT_EQ(WindowBereich(), &Bereich);
-    EXPECT_EQ(Main->AktFeld(), Hier);
-    EXPECT_EQ(Main->AktBereich(), Etikett1());
-    ASSERT_EQ(Main->EditHelper()->SelCount(), 1);
-    EXPECT_EQ(Main->EditHelper()->GetSelItem(0), Hier);
-    Helfer.ClearSelBuffer();
-    EXPECT_EQ(Zweites.AktFeld(), nullptr);
-    EXPECT_EQ(Main->AktFeld(), Hier);
-    EXPECT_TRUE(Hier->Selected());
-
-    DesignServices().Pages = Eigene;
-    Helfer.AddSelBuffer(&Dort, true);
-    Helfer.SetAktFeld(&Dort);
-    Main->EditHelper()->ClearSelBuffer();
-    EXPECT_EQ(Main->AktFeld(), nullptr);
-    EXPECT_EQ(Zweites.AktFeld(), &Dort);
-    EXPECT_EQ(Zweites.AktBereich(), &Bereich);
-    EXPECT_EQ(Helfer.SelCount(), 1);
-    EXPECT_EQ(Main->AktBereich(), Etikett1());
-    Helfer.ClearSelBuffer();
+    TLayoutBereich* Bereich = Main->AktBereich();
+    ASSERT_NE(Bereich, nullptr);
+    {
+        TFrmMain Zweites;
+        Zweites.CreateDocument();
+        Zweites.LayoutDatei()->NewLayout();
+        ASSERT_NE(Zweites.EditHelper(), Main->EditHelper());
+        EXPECT_EQ(Zweites.AktFeld(), nullptr);
+        EXPECT_EQ(Zweites.EditHelper()->SelCount(), 0);
+        TLayoutBereich* Dortiger = Zweites.Document()->Layout()->GetLayoutEtikett1();
+        ASSERT_NE(Dortiger, nullptr);
+        EXPECT_NE(Dortiger, Bereich);
+        Zweites.SetAktBereich(Dortiger);
+        EXPECT_EQ(Zweites.AktBereich(), Dortiger);
+        EXPECT_EQ(Main->AktBereich(), Bereich);
+        TFeldBasis* Dort = AddFeld(Dortiger, 100, 50, 200, 100);
+        Zweites.ChangeFeld(Dort, true, true, false);
+        EXPECT_EQ(Zweites.AktFeld(), Dort);
+        EXPECT_EQ(Main->AktFeld(), Hier);
+        ASSERT_EQ(Main->EditHelper()->SelCount(), 1);
+        EXPECT_EQ(Main->EditHelper()->GetSelItem(0), Hier);
+        Main->EditHelper()->ClearSelBuffer();
+        EXPECT_EQ(Main->AktFeld(), nullptr);
+        EXPECT_EQ(Zweites.AktFeld(), Dort);
+        ASSERT_EQ(Zweites.EditHelper()->SelCount(), 1);
+        EXPECT_EQ(Zweites.EditHelper()->GetSelItem(0), Dort);
+        Zweites.SetAktBereich(nullptr);
+        EXPECT_EQ(Zweites.AktBereich(), nullptr);
+        EXPECT_EQ(Main->AktBereich(), Bereich);
+    }
 }
 
 // ---------------------------------------------------------------- field dialogs
