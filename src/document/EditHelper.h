@@ -3,6 +3,7 @@
 // The designer's selection, the internal copy buffer of fields and the editing commands that
 // work on the selection. Each design window keeps its own helper.
 
+#include "document/DesignState.h"
 #include "document/FeldBasis.h"
 #include "document/Felder.h"
 #include "document/UndoRedo.h"
