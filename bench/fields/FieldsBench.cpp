@@ -73,11 +73,9 @@ struct TFormScene
         };
         Add(ftStern, 20, 20, 320, 320)->SetText(QStringLiteral("Neu!"));
         Add(ftErhTafel, 370, 60, 300, 240);
-        AktBereich = nullptr;
     }
     ~TFormScene()
     {
-        AktBereich = nullptr;
         SetLayout(nullptr);
         Layout.reset();
         DesignServices() = TDesignServices{};

@@ -61,13 +61,8 @@ struct TFrameScene
         Zweites->SetAbstand(10);
         Zweites->SetTyp(rmType3);
         Muster->MusterInfos()->Add(std::move(Zweites));
-        AktBereich = nullptr;
     }
-    ~TFrameScene()
-    {
-        AktBereich = nullptr;
-        DesignServices().Felder = nullptr;
-    }
+    ~TFrameScene() { DesignServices().Felder = nullptr; }
 };
 
 void BM_FrameSheetView(benchmark::State& State)

@@ -64,13 +64,8 @@ struct TPassepartoutScene
         Linie->SetLinienType(ltRahmen);
         Linie->SetMuster(true);
         Linie->SetMusterType(mtRaute);
-        AktBereich = nullptr;
     }
-    ~TPassepartoutScene()
-    {
-        AktBereich = nullptr;
-        DesignServices().Felder = nullptr;
-    }
+    ~TPassepartoutScene() { DesignServices().Felder = nullptr; }
 };
 
 void BM_PassepartoutSheetView(benchmark::State& State)

@@ -61,7 +61,6 @@ struct TShapeScene
         TFeldShape* Feld = NewShape(Sheet.Bereich());
         Doc.Felder.Add(Feld);
         Sheet.AddFeld(Feld);
-        AktBereich = nullptr;
     }
 };
 

@@ -44,11 +44,9 @@ struct TTonnenScene
         Feld->SetZusAbstand(20);
         Felder.Add(Feld);
         Sheet.AddFeld(Feld);
-        AktBereich = nullptr;
     }
     ~TTonnenScene()
     {
-        AktBereich = nullptr;
         DesignServices().Felder = nullptr;
         FinalizeNWKInfos();
     }

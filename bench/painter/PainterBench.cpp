@@ -83,8 +83,11 @@ public:
     TLayoutSeite* AktSeite() const override { return Seite; }
     TLayers* AktLayers() const override { return Layers; }
     void SetAktLayers(TLayers* Value) override { Layers = Value; }
+    TFeldBasis* AktFeld() const override { return Feld; }
+    void SetAktFeld(TFeldBasis* Value) override { Feld = Value; }
     TLayoutSeite* Seite = nullptr;
     TLayers* Layers = nullptr;
+    TFeldBasis* Feld = nullptr;
 };
 
 class TBenchWindow final : public TDesignWindow
@@ -167,7 +170,7 @@ struct TScene
                 Moving.push_back(f);
             }
         }
-        AktFeld = Moving.front();
+        Pages.Feld = Moving.front();
         Seite->Gitter()->SetSichtbar(true);
         Seite->Gitter()->SetEinfangen(true);
         TFuehrungslinien* linien = Seite->FLinien();
@@ -182,7 +185,6 @@ struct TScene
     ~TScene()
     {
         Painter.reset();
-        AktFeld = nullptr;
         TLayers::SetAktLayers(nullptr);
         Seite.reset();
         DesignServices() = TDesignServices{};

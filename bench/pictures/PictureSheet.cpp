@@ -80,11 +80,9 @@ struct TSheet final : TPictureSheet
         Feld->BildInfos()->SetVignetteModus(vmWeiss);
         Felder.Add(Feld);
         Layer->AddFeld(Feld);
-        AktBereich = nullptr;
     }
     ~TSheet() override
     {
-        AktBereich = nullptr;
         SetLayout(nullptr);
         Layout.reset();
         DesignServices() = TDesignServices{};

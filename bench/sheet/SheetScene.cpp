@@ -71,7 +71,6 @@ struct TScene final : TSheetScene
             this->Felder.Add(Feld);
             Layer->AddFeld(Feld);
         }
-        AktBereich = nullptr;
         AnsichtOptionen().SchnittMarken = true;
         AnsichtOptionen().SchnittLinien = true;
     }
@@ -108,7 +107,6 @@ struct TScene final : TSheetScene
             Felder.Add(Feld);
             Layer->AddFeld(Feld);
         }
-        AktBereich = nullptr;
     }
 
     TEtikettenBlatt& Blatt() override { return FBlatt; }
@@ -116,7 +114,6 @@ struct TScene final : TSheetScene
     TQorPainter& Painter() override { return FPainter; }
     ~TScene() override
     {
-        AktBereich = nullptr;
         SetLayout(nullptr);
         Layout.reset();
         DesignServices() = TDesignServices{};

@@ -130,7 +130,6 @@ void BM_DesignViewRepaint24FormTexts(benchmark::State& State)
     Doc.Felder.Add(Feld);
     Sheet.AddFeld(Feld);
     // The sheet with all its labels; each label draws its field anew.
-    AktBereich = nullptr;
     TQorPainter Painter(nullptr);
     TGPBitmap Bild(1920, 1080, PixelFormat32bppPARGB);
     for (auto _ : State) {

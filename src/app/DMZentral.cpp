@@ -382,8 +382,8 @@ void TDMZentral::ApplicationEvents1Hint(const QString& Hint)
         QString Text = Hint;
         Text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         SetHintLineText(Text);
-    } else if (EditHelper)
-        EditHelper->UpdateStatus();
+    } else if (TEditHelper* Helper = WindowEditHelper())
+        Helper->UpdateStatus();
 }
 
 bool TDMZentral::MainFormActive() const
@@ -398,7 +398,8 @@ bool TDMZentral::MainFormActive() const
 
 bool TDMZentral::ApplicationEvents1Message(QEvent* Msg)
 {
-    if (!Msg || !EditHelper || EditHelper->SelCount() == 0 || !MainFormActive())
+    TEditHelper* Helper = WindowEditHelper();
+    if (!Msg || !Helper || Helper->SelCount() == 0 || !MainFormActive())
         return false;
     // Keys typed into an input stay there; their release still ends the gesture.
     if (Msg->type() == QEvent::KeyPress)
@@ -416,11 +417,14 @@ bool TDMZentral::KeyDown(QKeyEvent* Key)
     const int32_t DirX = K == Qt::Key_Left ? -1 : K == Qt::Key_Right ? 1 : 0;
     const int32_t DirY = K == Qt::Key_Up ? -1 : K == Qt::Key_Down ? 1 : 0;
     const Qt::KeyboardModifiers Mods = Key->modifiers();
+    TEditHelper* Helper = WindowEditHelper();
+    if (!Helper)
+        return false;
     if (Mods & Qt::ShiftModifier) {
-        EditHelper->ChangeSize(DirX, DirY);
+        Helper->ChangeSize(DirX, DirY);
         FKeySizeChange = true;
     } else if (Mods & Qt::ControlModifier) {
-        EditHelper->ChangePos(DirX, DirY);
+        Helper->ChangePos(DirX, DirY);
         FKeyPosChange = true;
     } else
         return false;
@@ -433,14 +437,14 @@ bool TDMZentral::KeyUp(QKeyEvent* Key)
 {
     const int K = Key->key();
     if (K == Qt::Key_Shift) {
-        if (FKeySizeChange && EditHelper)
-            EditHelper->SetSizeUndoAdded(false);
+        if (TEditHelper* Helper = WindowEditHelper(); FKeySizeChange && Helper)
+            Helper->SetSizeUndoAdded(false);
         FKeySizeChange = false;
         return false;
     }
     if (K == Qt::Key_Control) {
-        if (FKeyPosChange && EditHelper)
-            EditHelper->SetPosUndoAdded(false);
+        if (TEditHelper* Helper = WindowEditHelper(); FKeyPosChange && Helper)
+            Helper->SetPosUndoAdded(false);
         FKeyPosChange = false;
         return false;
     }

@@ -306,8 +306,9 @@ TFraLayerWidget::TFraLayerWidget()
     connect(FList, &QListWidget::itemSelectionChanged, this, [this] { ListChanged(); });
     FList->OnDblClick = [this](QObject*) {
         const int32_t Index = FList->currentRow();
-        if (TFeldBasis* Feld = FList->Object(Index); Feld && EditHelper)
-            EditHelper->EditFeld(Feld);
+        TEditHelper* Helper = WindowEditHelper();
+        if (TFeldBasis* Feld = FList->Object(Index); Feld && Helper)
+            Helper->EditFeld(Feld);
     };
     FList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FList, &QWidget::customContextMenuRequested, this, [this](const QPoint& At) {
@@ -404,20 +405,21 @@ void TFraLayerWidget::SetActive(bool Value)
         return;
     FActive = Value;
     UpdateHeader();
+    TEditHelper* Helper = WindowEditHelper();
     if (!Value) {
-        if (EditHelper && FLayer) {
-            EditHelper->SaveSelection(FLayer);
-            EditHelper->ClearSelBuffer();
+        if (Helper && FLayer) {
+            Helper->SaveSelection(FLayer);
+            Helper->ClearSelBuffer();
         }
         FFilling = true;
         FList->clearSelection();
         FFilling = false;
     } else {
-        if (EditHelper && FLayer) {
-            EditHelper->RestoreSelection(FLayer);
+        if (Helper && FLayer) {
+            Helper->RestoreSelection(FLayer);
             FFilling = true;
-            for (int32_t i = 0; i < EditHelper->SelCount(); ++i) {
-                TFeldBasis* Feld = EditHelper->GetSelItem(i);
+            for (int32_t i = 0; i < Helper->SelCount(); ++i) {
+                TFeldBasis* Feld = Helper->GetSelItem(i);
                 for (int32_t j = 0; j < FList->Count(); ++j)
                     if (FList->Object(j) == Feld) {
                         FList->SetSelected(j, true);
@@ -425,8 +427,8 @@ void TFraLayerWidget::SetActive(bool Value)
                     }
             }
             FFilling = false;
-            if (EditHelper->SelCount() > 0) {
-                AktFeld = EditHelper->GetSelItem(0);
+            if (Helper->SelCount() > 0) {
+                Helper->SetAktFeld(Helper->GetSelItem(0));
                 SendMainMessage(WM_MAIN_CHECKITEMS);
             }
         }
@@ -520,9 +522,10 @@ void TFraLayerWidget::ListChanged()
     if (FFilling || !FLayer)
         return;
     Activate();
-    if (FLayer->Active() && EditHelper) {
+    TEditHelper* Helper = WindowEditHelper();
+    if (FLayer->Active() && Helper) {
         FFilling = true;
-        EditHelper->UpdateSelBuffer(FList);
+        Helper->UpdateSelBuffer(FList);
         FFilling = false;
         SendMainMessage(WM_MAIN_CHECKITEMS);
     }

@@ -126,7 +126,7 @@ void TInspektorTreeView::mouseReleaseEvent(QMouseEvent* e)
         return;
     }
     const bool Adding = (FPressShift & (Qt::ShiftModifier | Qt::ControlModifier)) != 0;
-    if (Adding && EditHelper && EditHelper->SelCount() > 0) {
+    if (TEditHelper* Helper = WindowEditHelper(); Adding && Helper && Helper->SelCount() > 0) {
         if (Feld->Layer() == TLayers::GetAktLayer() && FOwner->FOnSelectField)
             FOwner->FOnSelectField(Feld, false, false);
     } else {
@@ -579,14 +579,14 @@ void TFrmFeldInspektor::BtnLayerDelClick()
     if (T) {
         if (TUndoRedo* U = GetUndoRedo())
             U->AddUndoLayerDelMoved(L, A, T, true);
-        if (EditHelper)
-            EditHelper->ClearSelBuffer();
+        if (TEditHelper* Helper = WindowEditHelper())
+            Helper->ClearSelBuffer();
         T->MoveFelder(A, L->IndexOfLayer(T) < L->IndexOfLayer(A));
     } else {
         if (TUndoRedo* U = GetUndoRedo())
             U->AddUndoLayerDeleted(L, A, true);
-        if (EditHelper)
-            EditHelper->ClearSelBuffer();
+        if (TEditHelper* Helper = WindowEditHelper())
+            Helper->ClearSelBuffer();
         A->DelFelder();
     }
     DeleteLayer(A, T);

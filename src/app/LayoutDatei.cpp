@@ -36,6 +36,13 @@ const QString LayoutMagicOld = QStringLiteral("@@Qor-KVL@@");
 
 namespace {
 
+// The design window has no current field any more.
+void ForgetAktFeld()
+{
+    if (TPageService* pages = DesignServices().Pages)
+        pages->SetAktFeld(nullptr);
+}
+
 const TLayoutMessage& MessageOf(TLayoutDialog Dialog)
 {
     static const TLayoutMessage Messages[] = {
@@ -486,14 +493,14 @@ TLayoutFehler TLayoutDatei::ReadLayoutStream(QIODevice* Stream)
 void TLayoutDatei::ClearForLoad()
 {
     FHost.ClearDocument();
-    AktFeld = nullptr;
+    ForgetAktFeld();
     Doc().SerDruckImages().Clear();
     ResetToEmpty();
 }
 
 void TLayoutDatei::ResetToEmpty()
 {
-    AktFeld = nullptr;
+    ForgetAktFeld();
     if (TQorFelder* Felder = GetFelder())
         Felder->ClearList();
     if (TQorLayout* Layout = Doc().Layout()) {
@@ -633,7 +640,7 @@ bool TLayoutDatei::LoadLayout(const QString& FileName)
         CheckDataSource();
     } else {
         SetFileName(QString());
-        AktFeld = nullptr;
+        ForgetAktFeld();
         FHost.ClearDocument();
         ProgOptionen().HistoryDelete(F);
         FHost.HistoryChanged();

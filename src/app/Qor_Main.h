@@ -43,6 +43,7 @@ class QStackedWidget;
 class QToolBar;
 class QToolButton;
 class QWidget;
+class TEditHelper;
 class TFeldBasis;
 class TFrmEditTextPath;
 class TFrmEditTextRect;
@@ -117,6 +118,14 @@ public:
     // The current page, that of the current region; none while the whole sheet is shown.
     TLayoutSeite* AktSeite() const;
     void SetAktSeite(TLayoutSeite* Seite);
+    // The current field; the region shown alone, none while the whole sheet is shown.
+    TFeldBasis* AktFeld() const;
+    void SetAktFeld(TFeldBasis* Feld);
+    TLayoutBereich* AktBereich() const;
+    // The region is current no more; the view stays as it is.
+    void ForgetAktBereich();
+    // The window's edit helper: its selection, copy buffer and editing commands.
+    TEditHelper* EditHelper() const;
     void SetTextPathEditing(bool Value);
     void SetTextRectEditing(bool Value);
 

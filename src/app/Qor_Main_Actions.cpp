@@ -373,19 +373,19 @@ void TFrmMain::StatusHide()
 
 void TFrmMain::CheckItems()
 {
-    const bool Feld = AktFeld && !FKomplett;
-    const int32_t Anzahl = EditHelper ? EditHelper->SelCount() : 0;
+    const bool Feld = AktFeld() && !FKomplett;
+    const int32_t Anzahl = EditHelper() ? EditHelper()->SelCount() : 0;
     const bool Multi = Anzahl >= 2 && !FKomplett;
-    const bool Gruppe = Feld && IstGruppe(AktFeld);
+    const bool Gruppe = Feld && IstGruppe(AktFeld());
     for (QAction* A : {AcEditCut, AcEditCopy, AcEditDelete, AcEditDuplicate, AcEditClone, AcEditClipCopy,
                        AcPosBereichLeft, AcPosBereichHCenter, AcPosBereichRight, AcPosBereichHAuto, AcPosBereichTop,
                        AcPosBereichVCenter, AcPosBereichBottom, AcPosBereichVAuto, AcAnzeigeFeld, AcAnordnenVorne,
                        AcAnordnenHinten, AcAnordnen1Vorne, AcAnordnen1Hinten})
         A->setEnabled(Feld);
-    AcEditPaste->setEnabled(EditHelper && EditHelper->CopyCount() > 0);
-    AcEditTextPath->setEnabled(Feld && !Multi && !Gruppe && AktFeld->CanEditTextPath());
-    AcEditTextRect->setEnabled(Feld && !Multi && !Gruppe && AktFeld->CanEditTextRect());
-    AcFelderEigenschaft->setEnabled(Feld && !Gruppe && AktFeld->CanEdit());
+    AcEditPaste->setEnabled(EditHelper() && EditHelper()->CopyCount() > 0);
+    AcEditTextPath->setEnabled(Feld && !Multi && !Gruppe && AktFeld()->CanEditTextPath());
+    AcEditTextRect->setEnabled(Feld && !Multi && !Gruppe && AktFeld()->CanEditTextRect());
+    AcFelderEigenschaft->setEnabled(Feld && !Gruppe && AktFeld()->CanEdit());
     for (QAction* A : {AcGruppeHLeft, AcGruppeHCenter, AcGruppeHCentered, AcGruppeHSame, AcGruppeHRight, AcGruppeVTop,
                        AcGruppeVCenter, AcGruppeVCentered, AcGruppeVSame, AcGruppeVBottom, ACGruppeBreite,
                        AcGruppeHoehe})
@@ -399,33 +399,33 @@ void TFrmMain::ChangeFeld(TFeldBasis* NewFeld, bool ClearSelBuffer, bool DoMark,
 {
     if (!NewFeld)
         return;
-    if (ClearSelBuffer && NewFeld == AktFeld) {
+    if (ClearSelBuffer && NewFeld == AktFeld()) {
         if (DoEdit)
             DoEigenschaften(-1);
         return;
     }
-    if (!ClearSelBuffer && EditHelper && EditHelper->IsInSelBuffer(NewFeld)) {
-        EditHelper->DelSelBuffer(NewFeld);
+    if (!ClearSelBuffer && EditHelper() && EditHelper()->IsInSelBuffer(NewFeld)) {
+        EditHelper()->DelSelBuffer(NewFeld);
         NewFeld->SetSelected(false);
         NewFeld->Deselect();
-        if (NewFeld == AktFeld)
-            AktFeld = EditHelper->GetAktFeld();
-        if (DoMark && NewFeld->Bereich() == AktBereich)
+        if (NewFeld == AktFeld())
+            SetAktFeld(EditHelper()->GetAktFeld());
+        if (DoMark && NewFeld->Bereich() == AktBereich())
             Redraw();
         ShowFeldInfos();
         CheckItems();
         return;
     }
-    if (EditHelper) {
+    if (EditHelper()) {
         if (ClearSelBuffer)
-            EditHelper->ClearSelBuffer();
-        EditHelper->AddSelBuffer(NewFeld, false);
+            EditHelper()->ClearSelBuffer();
+        EditHelper()->AddSelBuffer(NewFeld, false);
     }
-    AktFeld = NewFeld;
+    SetAktFeld(NewFeld);
     NewFeld->SetSelected(true);
-    if (NewFeld->Bereich() != AktBereich)
+    if (NewFeld->Bereich() != AktBereich())
         SelectBereichTab(NewFeld->Bereich());
-    if (DoMark && NewFeld->Bereich() == AktBereich)
+    if (DoMark && NewFeld->Bereich() == AktBereich())
         Redraw();
     ShowFeldInfos();
     CheckItems();
@@ -435,21 +435,21 @@ void TFrmMain::ChangeFeld(TFeldBasis* NewFeld, bool ClearSelBuffer, bool DoMark,
 
 void TFrmMain::DoEigenschaften(int32_t PageIndex)
 {
-    if (!AktFeld)
+    if (!AktFeld())
         return;
-    EditFeldKind(AktFeld->FeldType(), PageIndex);
-    AcEditTextPath->setEnabled(AktFeld && AktFeld->CanEditTextPath());
-    if (AktFeld)
-        SetHintLineText(AktFeld->StatusText());
+    EditFeldKind(AktFeld()->FeldType(), PageIndex);
+    AcEditTextPath->setEnabled(AktFeld() && AktFeld()->CanEditTextPath());
+    if (AktFeld())
+        SetHintLineText(AktFeld()->StatusText());
 }
 
 void TFrmMain::ShowFeldInfos()
 {
-    const int32_t Anzahl = EditHelper ? EditHelper->SelCount() : 0;
+    const int32_t Anzahl = EditHelper() ? EditHelper()->SelCount() : 0;
     if (Anzahl >= 2) {
         GBAktAuswahl->setTitle(QString::number(Anzahl) + QStringLiteral(" Felder ausgewählt:"));
         TStringList Liste;
-        EditHelper->GetSelected(&Liste);
+        EditHelper()->GetSelected(&Liste);
         LBAktAuswahl->clear();
         for (int32_t I = 0; I < Liste.Count(); ++I)
             LBAktAuswahl->addItem(Liste.Strings(I));
@@ -457,13 +457,13 @@ void TFrmMain::ShowFeldInfos()
         return;
     }
     NBAuswahl->setCurrentWidget(GBAktFeld);
-    const bool Eins = AktFeld && Anzahl == 1;
+    const bool Eins = AktFeld() && Anzahl == 1;
     if (Eins) {
-        TxtFeldArt->setText(AktFeld->FeldName());
-        TxtFeldBereich->setText(AktFeld->Bereich() ? AktFeld->Bereich()->FName : QString());
-        const TGPRectF& B = AktFeld->RotBounds();
+        TxtFeldArt->setText(AktFeld()->FeldName());
+        TxtFeldBereich->setText(AktFeld()->Bereich() ? AktFeld()->Bereich()->FName : QString());
+        const TGPRectF& B = AktFeld()->RotBounds();
         TxtFeldPosition->setText(Mm(B.X) + QStringLiteral(" / ") + Mm(B.Y));
-        const TGPRectF& W = AktFeld->WinRect();
+        const TGPRectF& W = AktFeld()->WinRect();
         TxtFeldGroesse->setText(Mm(W.Width) + QStringLiteral(" × ") + Mm(W.Height));
     } else {
         TxtFeldArt->clear();
@@ -776,7 +776,7 @@ void TFrmMain::AcDateiNeuExecute()
     if (Ok) {
         if (TUndoRedo* U = FQorDocument->UndoRedo())
             U->Clear();
-        if (AktFeld || (FFelder && FFelder->GetCount() > 0))
+        if (AktFeld() || (FFelder && FFelder->GetCount() > 0))
             ClearLayout();
         if (FLayoutDatei)
             FLayoutDatei->SetFileName(QString());
@@ -895,13 +895,13 @@ void TFrmMain::UndoStep(bool Redo)
     case uaGuidelineDeleted: Redo ? U->RedoGuidelineDeleted() : U->UndoGuidelineDeleted(); break;
     case uaFieldsChanged: Redo ? U->RedoFieldsChanged() : U->UndoFieldsChanged(); break;
     default: {
-        if (EditHelper)
-            EditHelper->ClearSelBuffer();
-        if (AktFeld) {
-            AktFeld->SetSelected(false);
-            AktFeld->Deselect();
+        if (EditHelper())
+            EditHelper()->ClearSelBuffer();
+        if (AktFeld()) {
+            AktFeld()->SetSelected(false);
+            AktFeld()->Deselect();
         }
-        AktFeld = nullptr;
+        SetAktFeld(nullptr);
         TFeldBasis* Feld = nullptr;
         switch (Art) {
         case uaFieldNew:
@@ -932,27 +932,28 @@ void TFrmMain::UndoStep(bool Redo)
             break;
         case uaFldGroupRemoved:
             if (Redo) {
-                if (EditHelper)
-                    EditHelper->RedoFldGroupRemoved();
+                if (EditHelper())
+                    EditHelper()->RedoFldGroupRemoved();
             } else
                 Feld = U->GetUndoFldGroupRemoved();
             break;
         case uaFldGroupGrouped:
-            Feld = Redo ? U->GetRedoFldGroupGrouped() : (EditHelper ? EditHelper->UndoFldGroupGrouped() : nullptr);
+            Feld = Redo ? U->GetRedoFldGroupGrouped()
+                        : (EditHelper() ? EditHelper()->UndoFldGroupGrouped() : nullptr);
             if (!Redo)
                 Feld = nullptr;
             break;
         case uaSelGroupNew:
-            if (EditHelper)
-                Redo ? EditHelper->RedoGroupNew() : EditHelper->UndoGroupNew();
+            if (EditHelper())
+                Redo ? EditHelper()->RedoGroupNew() : EditHelper()->UndoGroupNew();
             break;
         case uaSelGroupChanged:
-            if (EditHelper)
-                Redo ? EditHelper->RedoGroupChanged() : EditHelper->UndoGroupChanged();
+            if (EditHelper())
+                Redo ? EditHelper()->RedoGroupChanged() : EditHelper()->UndoGroupChanged();
             break;
         case uaSelGroupDeleted:
-            if (EditHelper)
-                Redo ? EditHelper->RedoGroupDeleted() : EditHelper->UndoGroupDeleted();
+            if (EditHelper())
+                Redo ? EditHelper()->RedoGroupDeleted() : EditHelper()->UndoGroupDeleted();
             break;
         default:
             break;
@@ -961,8 +962,8 @@ void TFrmMain::UndoStep(bool Redo)
             L->FillInspektorTree();
         if (Feld)
             ChangeFeld(Feld, true, true, false);
-        else if (EditHelper && EditHelper->GetAktFeld())
-            AktFeld = EditHelper->GetAktFeld();
+        else if (EditHelper() && EditHelper()->GetAktFeld())
+            SetAktFeld(EditHelper()->GetAktFeld());
         break;
     }
     }
@@ -983,9 +984,9 @@ void TFrmMain::AcEditRedoExecute()
 
 void TFrmMain::AcEditCutExecute()
 {
-    if (!EditHelper)
+    if (!EditHelper())
         return;
-    EditHelper->EditCut();
+    EditHelper()->EditCut();
     SetScreenCursor(0);
     CheckItems();
     Redraw();
@@ -993,26 +994,26 @@ void TFrmMain::AcEditCutExecute()
 
 void TFrmMain::AcEditCopyExecute()
 {
-    if (!EditHelper)
+    if (!EditHelper())
         return;
-    EditHelper->EditCopy();
+    EditHelper()->EditCopy();
     CheckItems();
 }
 
 void TFrmMain::AcEditPasteExecute()
 {
-    if (!EditHelper)
+    if (!EditHelper())
         return;
-    EditHelper->EditPaste(nullptr);
+    EditHelper()->EditPaste(nullptr);
     CheckItems();
     Redraw();
 }
 
 void TFrmMain::AcEditDeleteExecute()
 {
-    if (!EditHelper)
+    if (!EditHelper())
         return;
-    EditHelper->EditDelete();
+    EditHelper()->EditDelete();
     SetScreenCursor(0);
     CheckItems();
     Redraw();
@@ -1020,24 +1021,24 @@ void TFrmMain::AcEditDeleteExecute()
 
 void TFrmMain::AcEditDuplicateExecute()
 {
-    if (!EditHelper)
+    if (!EditHelper())
         return;
-    EditHelper->EditDuplicate();
+    EditHelper()->EditDuplicate();
     CheckItems();
     Redraw();
 }
 
 void TFrmMain::AcEditClipCopyExecute()
 {
-    if (EditHelper)
-        EditHelper->ClipboardCopy(RegisterClipboardFormat(QStringLiteral("Mox: Qor-Field")));
+    if (EditHelper())
+        EditHelper()->ClipboardCopy(RegisterClipboardFormat(QStringLiteral("Mox: Qor-Field")));
 }
 
 void TFrmMain::AcEditClipPasteExecute()
 {
-    if (FFelder && FFelder->ClipboardPaste(AktBereich)) {
-        if (EditHelper)
-            AktFeld = EditHelper->GetAktFeld();
+    if (FFelder && FFelder->ClipboardPaste(AktBereich())) {
+        if (EditHelper())
+            SetAktFeld(EditHelper()->GetAktFeld());
         CheckItems();
         Redraw();
     }
@@ -1050,9 +1051,9 @@ void TFrmMain::AcEditTextPathExecute()
         FPainter->ClearEditBGBitmap();
     if (TextPathEditing()) {
         TTextInfo* info = nullptr;
-        if (auto* grafik = dynamic_cast<TFeldGrafikText*>(AktFeld))
+        if (auto* grafik = dynamic_cast<TFeldGrafikText*>(AktFeld()))
             info = grafik->TextInfo();
-        else if (auto* text = dynamic_cast<TFeldTextBasis*>(AktFeld))
+        else if (auto* text = dynamic_cast<TFeldTextBasis*>(AktFeld()))
             info = text->TextInfo();
         if (info && FFrmEditTextPath) {
             FFrmEditTextPath->ShowForm(info);
@@ -1071,7 +1072,7 @@ void TFrmMain::AcEditTextRectExecute()
     if (FPainter)
         FPainter->ClearEditBGBitmap();
     if (TextRectEditing()) {
-        auto* shape = dynamic_cast<TFeldShape*>(AktFeld);
+        auto* shape = dynamic_cast<TFeldShape*>(AktFeld());
         if (shape && FFrmEditTextRect) {
             FFrmEditTextRect->ShowForm(shape->OFPolygons(), DeveloperMode);
             EnableMainUI(true);
@@ -1129,7 +1130,7 @@ void TFrmMain::AcLayoutBlattExecute()
 
 void TFrmMain::AcLayoutBereichExecute()
 {
-    TLayoutBereich* Bereich = AktBereich;
+    TLayoutBereich* Bereich = AktBereich();
     if (!Bereich)
         return;
     const auto Customize = [this](QDialog* Dialog, TLayoutBereich* B) { CustomizeBereichDlg(Dialog, B); };
@@ -1149,13 +1150,13 @@ void TFrmMain::AcFelderPfeilExecute()
     SetCursors(0);
     SetNeuesFeld(ftKeins, 0);
     AcFelderPfeil->setChecked(true);
-    if (EditHelper)
-        EditHelper->UpdateStatus();
+    if (EditHelper())
+        EditHelper()->UpdateStatus();
 }
 
 void TFrmMain::AcFelderEigenschaftExecute()
 {
-    if (!AktFeld)
+    if (!AktFeld())
         return;
     AcFelderPfeilExecute();
     DoEigenschaften(-1);
@@ -1180,40 +1181,40 @@ void TFrmMain::AcFelderGrafikTextExecute()
 void TFrmMain::AcAnordnenExecute(QAction* Action)
 {
     TLayer* Layer = TLayers::GetAktLayer();
-    if (!Layer || !AktFeld)
+    if (!Layer || !AktFeld())
         return;
     if (Action == AcAnordnenVorne)
-        Layer->MoveToLast(AktFeld);
+        Layer->MoveToLast(AktFeld());
     else if (Action == AcAnordnenHinten)
-        Layer->MoveToFirst(AktFeld);
+        Layer->MoveToFirst(AktFeld());
     else if (Action == AcAnordnen1Vorne)
-        Layer->MoveToNext(AktFeld);
+        Layer->MoveToNext(AktFeld());
     else if (Action == AcAnordnen1Hinten)
-        Layer->MoveToPrev(AktFeld);
+        Layer->MoveToPrev(AktFeld());
     Redraw();
 }
 
 void TFrmMain::AcPosBereichExecute(QAction* Action)
 {
-    if (!EditHelper)
+    if (!EditHelper())
         return;
     const TShiftState Shift = (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) ? ssShift : 0;
     if (Action == AcPosBereichLeft)
-        EditHelper->PosBereichLeft(Shift);
+        EditHelper()->PosBereichLeft(Shift);
     else if (Action == AcPosBereichHCenter)
-        EditHelper->PosBereichHCenter(Shift);
+        EditHelper()->PosBereichHCenter(Shift);
     else if (Action == AcPosBereichRight)
-        EditHelper->PosBereichRight(Shift);
+        EditHelper()->PosBereichRight(Shift);
     else if (Action == AcPosBereichHAuto)
-        EditHelper->PosBereichHAuto();
+        EditHelper()->PosBereichHAuto();
     else if (Action == AcPosBereichTop)
-        EditHelper->PosBereichTop(Shift);
+        EditHelper()->PosBereichTop(Shift);
     else if (Action == AcPosBereichVCenter)
-        EditHelper->PosBereichVCenter(Shift);
+        EditHelper()->PosBereichVCenter(Shift);
     else if (Action == AcPosBereichBottom)
-        EditHelper->PosBereichBottom(Shift);
+        EditHelper()->PosBereichBottom(Shift);
     else if (Action == AcPosBereichVAuto)
-        EditHelper->PosBereichVAuto();
+        EditHelper()->PosBereichVAuto();
     Redraw();
     ShowFeldInfos();
 }
@@ -1221,15 +1222,15 @@ void TFrmMain::AcPosBereichExecute(QAction* Action)
 void TFrmMain::AcPosEtikettExecute(QAction* Action)
 {
     TQorLayout* Layout = FLayout;
-    if (!AktFeld || !Layout || !EditHelper)
+    if (!AktFeld() || !Layout || !EditHelper())
         return;
     const bool Zwei = Action == AcPosEtikett2;
     TLayoutBereich* Ziel = Zwei ? Layout->GetLayoutEtikett2() : Layout->GetLayoutEtikett1();
     if (!Ziel)
         return;
     // With its undo step, like every editing command.
-    EditHelper->PosNachBereich(Ziel, Zwei ? QStringLiteral("zum Etikett 2 verschieben")
-                                          : QStringLiteral("zum Etikett 1 verschieben"));
+    EditHelper()->PosNachBereich(Ziel, Zwei ? QStringLiteral("zum Etikett 2 verschieben")
+                                            : QStringLiteral("zum Etikett 1 verschieben"));
     SelectBereichTab(Ziel);
     Redraw();
     UpdatePosActions();
@@ -1237,33 +1238,33 @@ void TFrmMain::AcPosEtikettExecute(QAction* Action)
 
 void TFrmMain::AcGruppeExecute(QAction* Action)
 {
-    if (!EditHelper)
+    if (!EditHelper())
         return;
     bool Infos = false;
     if (Action == AcGruppeHLeft)
-        EditHelper->GruppeHLeft();
+        EditHelper()->GruppeHLeft();
     else if (Action == AcGruppeHCenter)
-        EditHelper->GruppeHCenter();
+        EditHelper()->GruppeHCenter();
     else if (Action == AcGruppeHCentered)
-        EditHelper->GruppeHCentered(), Infos = true;
+        EditHelper()->GruppeHCentered(), Infos = true;
     else if (Action == AcGruppeHSame)
-        EditHelper->GruppeHSame(), Infos = true;
+        EditHelper()->GruppeHSame(), Infos = true;
     else if (Action == AcGruppeHRight)
-        EditHelper->GruppeHRight();
+        EditHelper()->GruppeHRight();
     else if (Action == AcGruppeVTop)
-        EditHelper->GruppeVTop();
+        EditHelper()->GruppeVTop();
     else if (Action == AcGruppeVCenter)
-        EditHelper->GruppeVCenter();
+        EditHelper()->GruppeVCenter();
     else if (Action == AcGruppeVCentered)
-        EditHelper->GruppeVCentered(), Infos = true;
+        EditHelper()->GruppeVCentered(), Infos = true;
     else if (Action == AcGruppeVSame)
-        EditHelper->GruppeVSame(), Infos = true;
+        EditHelper()->GruppeVSame(), Infos = true;
     else if (Action == AcGruppeVBottom)
-        EditHelper->GruppeVBottom();
+        EditHelper()->GruppeVBottom();
     else if (Action == ACGruppeBreite)
-        EditHelper->GruppeBreite(), Infos = true;
+        EditHelper()->GruppeBreite(), Infos = true;
     else if (Action == AcGruppeHoehe)
-        EditHelper->GruppeHoehe(), Infos = true;
+        EditHelper()->GruppeHoehe(), Infos = true;
     Redraw();
     if (Infos)
         ShowFeldInfos();
@@ -1271,25 +1272,25 @@ void TFrmMain::AcGruppeExecute(QAction* Action)
 
 void TFrmMain::AcGruppeGruppiertExecute()
 {
-    if (!EditHelper)
+    if (!EditHelper())
         return;
-    if (IstGruppe(AktFeld) && EditHelper->SelCount() < 2) {
-        auto* Gruppe = static_cast<TFeldGruppe*>(AktFeld);
+    if (IstGruppe(AktFeld()) && EditHelper()->SelCount() < 2) {
+        auto* Gruppe = static_cast<TFeldGruppe*>(AktFeld());
         if (TUndoRedo* U = FQorDocument->UndoRedo())
             U->AddUndoRemoved(Gruppe, true);
-        EditHelper->ClearSelBuffer();
-        AktFeld = Gruppe->MoveObjects();
+        EditHelper()->ClearSelBuffer();
+        SetAktFeld(Gruppe->MoveObjects());
         if (TLayer* Layer = Gruppe->Layer())
             Layer->DelFeld(Gruppe);
         if (FFelder)
             FFelder->Delete(Gruppe);
-        if (AktFeld && !EditHelper->IsInSelBuffer(AktFeld))
-            EditHelper->AddSelBuffer(AktFeld, false);
-    } else if (EditHelper->SelCount() >= 2) {
-        if (TFeldBasis* Gruppe = EditHelper->CreateGruppe()) {
-            EditHelper->ClearSelBuffer();
-            EditHelper->AddSelBuffer(Gruppe, true);
-            AktFeld = Gruppe;
+        if (AktFeld() && !EditHelper()->IsInSelBuffer(AktFeld()))
+            EditHelper()->AddSelBuffer(AktFeld(), false);
+    } else if (EditHelper()->SelCount() >= 2) {
+        if (TFeldBasis* Gruppe = EditHelper()->CreateGruppe()) {
+            EditHelper()->ClearSelBuffer();
+            EditHelper()->AddSelBuffer(Gruppe, true);
+            SetAktFeld(Gruppe);
             Gruppe->SetSelected(true);
         }
     }
@@ -1364,17 +1365,18 @@ void TFrmMain::MIHilfeDruckerInfoClick()
 
 void TFrmMain::AcEditCloneExecute()
 {
-    if (!EditHelper || EditHelper->SelCount() == 0)
+    if (!EditHelper() || EditHelper()->SelCount() == 0)
         return;
     TDlgKlonen* Dlg = TDlgKlonen::Instance(this);
     if (!Dlg->Execute())
         return;
     int32_t Kopiert = 0;
-    const bool Gekuerzt = EditHelper->EditClone(Dlg->Kopien, float(Dlg->Abstand), Dlg->Horizontal, Kopiert);
+    const bool Gekuerzt = EditHelper()->EditClone(Dlg->Kopien, float(Dlg->Abstand), Dlg->Horizontal, Kopiert);
     CheckItems();
     Redraw();
     if (Gekuerzt)
-        ShowMessage(EditHelper->SelCount() == 1 ? QStringLiteral("MsgKloneFeld") : QStringLiteral("MsgKloneGruppe"),
+        ShowMessage(EditHelper()->SelCount() == 1 ? QStringLiteral("MsgKloneFeld")
+                                                  : QStringLiteral("MsgKloneGruppe"),
                     {QString::number(Kopiert)});
 }
 
@@ -1452,10 +1454,10 @@ void TFrmMain::AcAnzeigeSchnittLExecute()
 
 void TFrmMain::AcAnzeigeFeldExecute()
 {
-    if (!AktFeld)
+    if (!AktFeld())
         return;
-    if (AktFeld->Bereich() && AktFeld->Bereich() != AktBereich)
-        SelectBereichTab(AktFeld->Bereich());
+    if (AktFeld()->Bereich() && AktFeld()->Bereich() != AktBereich())
+        SelectBereichTab(AktFeld()->Bereich());
     ScrollToFeld();
 }
 
@@ -1468,8 +1470,8 @@ void TFrmMain::AcAnzeigeZoomOptExecute()
 {
     TQorLayout* Layout = FLayout;
     int32_t Zoom = 100;
-    if (AktBereich)
-        Zoom = LWPreview->OptimalZoom(AktBereich->Breite() / 10, AktBereich->Hoehe() / 10);
+    if (AktBereich())
+        Zoom = LWPreview->OptimalZoom(AktBereich()->Breite() / 10, AktBereich()->Hoehe() / 10);
     else if (Layout && Layout->FEtikettenBlatt)
         Zoom = LWPreview->OptimalZoom(Layout->FEtikettenBlatt->FBlattBreite / 10.0,
                                       Layout->FEtikettenBlatt->FBlattHoehe / 10.0);
@@ -1516,7 +1518,7 @@ void TFrmMain::MIVerwNWKInfosClick()
 
 void TFrmMain::PMFeldPopup()
 {
-    auto* Text = dynamic_cast<TFeldText*>(AktFeld);
+    auto* Text = dynamic_cast<TFeldText*>(AktFeld());
     TTextInfo* Info = Text ? Text->TextInfo() : nullptr;
     for (QAction* A : {MITextLinks, MITextZentriert, MITextRechts})
         A->setVisible(Info != nullptr);
@@ -1540,7 +1542,7 @@ void TFrmMain::PMFeldPopup()
     const bool Mehrere = Layout && Layout->AnzahlEtiketten() > 1;
     AcPosEtikett1->setVisible(Mehrere);
     AcPosEtikett2->setVisible(Mehrere);
-    MIBildEigenschaften->setVisible(dynamic_cast<TFeldBild*>(AktFeld) != nullptr);
+    MIBildEigenschaften->setVisible(dynamic_cast<TFeldBild*>(AktFeld()) != nullptr);
     // The properties submenu: its fixed first item, then the pages of the kind's dialog.
     for (QAction* A : PMFeldEigenschaften->actions())
         if (A != MIFeldEigenschaftenZuletzt) {
@@ -1548,26 +1550,26 @@ void TFrmMain::PMFeldPopup()
             A->deleteLater();
         }
     AcFeldTextZuVarText->setVisible(Text && Text->Seriendruck() && !Text->Gruppe());
-    const TFeldDialog* Dialog = AktFeld ? FeldDialog(AktFeld->FeldType()) : nullptr;
+    const TFeldDialog* Dialog = AktFeld() ? FeldDialog(AktFeld()->FeldType()) : nullptr;
     PMFeldEigenschaften->menuAction()->setVisible(Dialog != nullptr);
     if (Dialog && Dialog->FillPagesMenu)
-        Dialog->FillPagesMenu(PMFeldEigenschaften, AktFeld);
+        Dialog->FillPagesMenu(PMFeldEigenschaften, AktFeld());
 }
 
 void TFrmMain::AcFeldTextZuVarTextExecute()
 {
-    auto* Text = dynamic_cast<TFeldText*>(AktFeld);
+    auto* Text = dynamic_cast<TFeldText*>(AktFeld());
     TQorFelder* Felder = FFelder;
     if (!Text || !Text->Seriendruck() || Text->Gruppe() || !Felder)
         return;
     // One step: its undo brings the text field back in the new field's place.
     if (TUndoRedo* U = FQorDocument->UndoRedo())
         U->AddUndoChanged(QStringLiteral("zu \"Variabler Text\" geändert"), Text, true);
-    if (EditHelper)
-        EditHelper->ClearSelBuffer();
+    if (EditHelper())
+        EditHelper()->ClearSelBuffer();
     Text->SetSelected(false);
     Text->Deselect();
-    AktFeld = nullptr;
+    SetAktFeld(nullptr);
     auto Neu = std::make_unique<TFeldVarText>(Text);
     TFeldBasis* Feld = Felder->ReplaceFeld(Text, std::move(Neu));
     if (!Feld)
@@ -1584,7 +1586,7 @@ void TFrmMain::AcFeldTextZuVarTextExecute()
 
 void TFrmMain::MITextAusrichtungClick(QAction* Item)
 {
-    auto* Text = dynamic_cast<TFeldText*>(AktFeld);
+    auto* Text = dynamic_cast<TFeldText*>(AktFeld());
     TTextInfo* Info = Text ? Text->TextInfo() : nullptr;
     if (Info) {
         const TBTJustification Ziel = Item == MITextLinks      ? btjustLeft

@@ -27,7 +27,7 @@
 
 namespace {
 
-bool HitsAktBereich(const TFeldBasis* Feld)
+bool HitsAktBereich(const TFeldBasis* Feld, const TLayoutBereich* AktBereich)
 {
     if (!Feld || !AktBereich)
         return false;
@@ -54,7 +54,7 @@ void TFrmMain::AddBildFeld(TFeldBasis* Feld, const QString& UndoText)
 {
     Feld->SetWidth(500);
     Feld->SetHeight(500);
-    AktFeld = Feld;
+    SetAktFeld(Feld);
     // Listed first: the step refers to the field by its number in the list.
     if (TLayer* L = TLayers::GetAktLayer())
         L->AddFeld(Feld);
@@ -68,9 +68,9 @@ void TFrmMain::AddBildFeld(TFeldBasis* Feld, const QString& UndoText)
 
 void TFrmMain::EndBildFelder()
 {
-    if (EditHelper && AktFeld) {
-        EditHelper->ClearSelBuffer();
-        EditHelper->AddSelBuffer(AktFeld, true);
+    if (EditHelper() && AktFeld()) {
+        EditHelper()->ClearSelBuffer();
+        EditHelper()->AddSelBuffer(AktFeld(), true);
     }
     FHitArea = haBRight;
     FPreviewUpdate = true;
@@ -83,18 +83,18 @@ void TFrmMain::EndBildFelder()
 void TFrmMain::AcEditPasteBildExecute()
 {
     TExtClipboard* Clip = ExtClipboard();
-    if (!Clip || !AktBereich)
+    if (!Clip || !AktBereich())
         return;
-    TLayoutBereich* Bereich = AktBereich;
+    TLayoutBereich* Bereich = AktBereich();
     float X = 0, Y = 0;
     if (FBlattMenu) {
         X = float(FLastMouseX) - Bereich->PaintRect().X;
         Y = float(FLastMouseY) - Bereich->PaintRect().Y;
     } else {
-        if (AktFeld && AktFeld->Bereich())
-            Bereich = AktFeld->Bereich();
-        X = float(std::nearbyint(AktBereich->FRndLinks));
-        Y = float(std::nearbyint(AktBereich->FRndOben));
+        if (AktFeld() && AktFeld()->Bereich())
+            Bereich = AktFeld()->Bereich();
+        X = float(std::nearbyint(AktBereich()->FRndLinks));
+        Y = float(std::nearbyint(AktBereich()->FRndOben));
     }
     const auto At = [&](auto Make) {
         return Make(Bereich->PaintRect().X + X, Bereich->PaintRect().Y + Y);
@@ -135,14 +135,14 @@ void TFrmMain::LWPreviewAcceptFiles(QObject*, const TStrings&, bool& Accept)
 void TFrmMain::LWPreviewDropFiles(QObject*, const TStrings& Files, TPoint DropPos)
 {
     TStringList Bilder, Metafiles;
-    if (!SplitPictureFiles(Files, Bilder, Metafiles) || !AktBereich || FKomplett)
+    if (!SplitPictureFiles(Files, Bilder, Metafiles) || !AktBereich() || FKomplett)
         return;
     TFeldBasis* Ziel = nullptr;
-    if (AktFeld && HitsAktBereich(AktFeld) && AktFeld->IsHit(DropPos.X, DropPos.Y))
-        Ziel = AktFeld;
+    if (AktFeld() && HitsAktBereich(AktFeld(), AktBereich()) && AktFeld()->IsHit(DropPos.X, DropPos.Y))
+        Ziel = AktFeld();
     else if (TLayer* L = TLayers::GetAktLayer()) {
         TFeldBasis* last = nullptr;
-        Ziel = L->IsHit(DropPos.X, DropPos.Y, AktBereich, AktFeld, &last);
+        Ziel = L->IsHit(DropPos.X, DropPos.Y, AktBereich(), AktFeld(), &last);
         SetLastHit(last);
     }
     TUndoRedo* U = FQorDocument->UndoRedo();
@@ -186,7 +186,7 @@ void TFrmMain::LWPreviewDropFiles(QObject*, const TStrings& Files, TPoint DropPo
         return;
     }
 
-    TLayoutBereich* Bereich = AktBereich;
+    TLayoutBereich* Bereich = AktBereich();
     TPreviewHandle* Preview = LWPreview ? LWPreview->Preview() : nullptr;
     float X = float(DropPos.X) - Bereich->PaintRect().X, Y = float(DropPos.Y) - Bereich->PaintRect().Y;
     const auto Page = [&](float& PX, float& PY) {

@@ -80,7 +80,7 @@ constexpr int32_t AxisThreshold = 10;
 constexpr uint16_t VkShift = 0x10;
 constexpr uint16_t VkControl = 0x11;
 
-bool InAktBereich(const TFeldBasis* Feld)
+bool InAktBereich(const TFeldBasis* Feld, const TLayoutBereich* AktBereich)
 {
     if (!Feld || !AktBereich)
         return false;
@@ -101,9 +101,9 @@ int32_t AktSeitenID()
     return pages ? pages->AktSeitenID() : 0;
 }
 
-int32_t SelCount()
+int32_t SelCount(const TEditHelper* Helper)
 {
-    return EditHelper ? EditHelper->SelCount() : 0;
+    return Helper ? Helper->SelCount() : 0;
 }
 
 // A field of the kind at a page point in the region; none for a kind that cannot be drawn yet.
@@ -196,10 +196,10 @@ bool PtInRectF(const TGPRectF& R, int32_t X, int32_t Y)
     return X >= R.X && X <= R.X + R.Width && Y >= R.Y && Y <= R.Y + R.Height;
 }
 
-void PaintFeldMarks(TFeldBasis* Feld)
+void PaintFeldMarks(TEditHelper* Helper, TFeldBasis* Feld)
 {
-    if (Feld && EditHelper && EditHelper->Host())
-        EditHelper->Host()->PaintMarks({Feld});
+    if (Feld && Helper && Helper->Host())
+        Helper->Host()->PaintMarks({Feld});
 }
 
 // The lit sizing arrow of a rotated field, on the canvas's overlay.
@@ -324,9 +324,9 @@ void TFrmMain::InstallCanvasEvents()
 void TFrmMain::SelectAlone(TFeldBasis* Feld, int32_t X, int32_t Y)
 {
     // The rest of the selection goes first, so that the field ends up the only one.
-    if (EditHelper && EditHelper->SelCount() > 0) {
-        EditHelper->ClearSelBuffer();
-        AktFeld = nullptr;
+    if (EditHelper() && EditHelper()->SelCount() > 0) {
+        EditHelper()->ClearSelBuffer();
+        SetAktFeld(nullptr);
     }
     SelectFeldAt(Feld, X, Y);
 }
@@ -395,16 +395,16 @@ void TFrmMain::LWPreviewLayoutMouseDown(QObject* /*Sender*/, TMouseButton Button
             const bool del = FFrmEditTextPath && FFrmEditTextPath->DelPointDown();
             const TGPPointF pos{float(X), float(Y)};
             // The point under the press, whatever the last hover found.
-            FieldPathMouseMove(AktFeld, pos, add, del);
-            if (FieldPathMouseDown(AktFeld, pos, add, del) && (add || del)) {
+            FieldPathMouseMove(AktFeld(), pos, add, del);
+            if (FieldPathMouseDown(AktFeld(), pos, add, del) && (add || del)) {
                 // One point per press of a tool.
                 FFrmEditTextPath->PointEdited(add);
                 if (add)
                     SetScreenCursor(crMoveCtrlPt);
                 Redraw();
             }
-        } else if (AktFeld) {
-            AktFeld->EditTextRectMouseDown(TGPPointF{float(X), float(Y)});
+        } else if (AktFeld()) {
+            AktFeld()->EditTextRectMouseDown(TGPPointF{float(X), float(Y)});
         }
         return;
     }
@@ -412,7 +412,7 @@ void TFrmMain::LWPreviewLayoutMouseDown(QObject* /*Sender*/, TMouseButton Button
     FLastMouseX = X;
     FLastMouseY = Y;
     FHitFeld = nullptr;
-    if (FKomplett || !AktBereich)
+    if (FKomplett || !AktBereich())
         return;
 
     const bool dbl = (Shift & ssDouble) != 0;
@@ -424,25 +424,26 @@ void TFrmMain::LWPreviewLayoutMouseDown(QObject* /*Sender*/, TMouseButton Button
             return;
         if (linien)
             linien->ClearAktLinie();
-        if (EditHelper)
-            EditHelper->ClearSelBuffer();
-        AktFeld = nullptr;
-        TFeldBasis* feld = CreateNeuesFeld(FNeuesFeld, AktBereich, LWPreview->Preview(), float(X), float(Y));
+        if (EditHelper())
+            EditHelper()->ClearSelBuffer();
+        SetAktFeld(nullptr);
+        TFeldBasis* feld =
+            CreateNeuesFeld(FNeuesFeld, AktBereich(), LWPreview->Preview(), float(X), float(Y));
         if (feld) {
-            if (EditHelper)
-                EditHelper->AddSelBuffer(feld, true);
-            AktFeld = feld;
+            if (EditHelper())
+                EditHelper()->AddSelBuffer(feld, true);
+            SetAktFeld(feld);
             FHitArea = haBRight;
             FPressX = X;
             FPressY = Y;
             FPreviewUpdate = true;
             ShowFeldInfos();
         }
-    } else if (AktFeld && linien && linien->IsHitLinie(float(X), float(Y))) {
+    } else if (AktFeld() && linien && linien->IsHitLinie(float(X), float(Y))) {
         // A guide line under the point takes the selection away.
-        if (EditHelper)
-            EditHelper->ClearSelBuffer();
-        AktFeld = nullptr;
+        if (EditHelper())
+            EditHelper()->ClearSelBuffer();
+        SetAktFeld(nullptr);
         if (ctrl)
             linien->Touched(AktSeitenID(), float(X), float(Y), Shift);
     } else {
@@ -455,22 +456,22 @@ void TFrmMain::LWPreviewLayoutMouseDown(QObject* /*Sender*/, TMouseButton Button
         const int32_t cursor = ScreenCursor();
         if (cursor != crDefault && cursor != crSizeAll && cursor != crHandPoint) {
             // On a handle of the selection.
-            if (FHitArea == haRotate && !dbl && AktFeld) {
-                AktFeld->SetOldAngle(AktFeld->Angle());
-                FKorrWinkel = MausWinkel(AktFeld, X, Y) - AktFeld->Rotate();
+            if (FHitArea == haRotate && !dbl && AktFeld()) {
+                AktFeld()->SetOldAngle(AktFeld()->Angle());
+                FKorrWinkel = MausWinkel(AktFeld(), X, Y) - AktFeld()->Rotate();
                 if (TUndoRedo* undo = FQorDocument->UndoRedo())
-                    undo->AddUndoChanged(QStringLiteral("Drehung verändert"), AktFeld, true);
+                    undo->AddUndoChanged(QStringLiteral("Drehung verändert"), AktFeld(), true);
             }
         } else {
             TFeldBasis* feld = nullptr;
-            if (AktFeld && InAktBereich(AktFeld) && Button != mbMiddle && (!ctrl || dbl || Button == mbRight)
-                && AktFeld->IsHit(X, Y))
-                feld = AktFeld;
-            else if (ctrl && AktFeld && AktFeld->IsHit(X, Y, AktBereich))
-                feld = AktFeld;
+            if (AktFeld() && InAktBereich(AktFeld(), AktBereich()) && Button != mbMiddle &&
+                (!ctrl || dbl || Button == mbRight) && AktFeld()->IsHit(X, Y))
+                feld = AktFeld();
+            else if (ctrl && AktFeld() && AktFeld()->IsHit(X, Y, AktBereich()))
+                feld = AktFeld();
             else if (TLayer* layer = TLayers::GetAktLayer()) {
                 TFeldBasis* last = nullptr;
-                feld = layer->IsHit(X, Y, AktBereich, AktFeld, &last);
+                feld = layer->IsHit(X, Y, AktBereich(), AktFeld(), &last);
                 SetLastHit(last);
             }
             FIsOldHit = feld && feld->Selected();
@@ -479,14 +480,14 @@ void TFrmMain::LWPreviewLayoutMouseDown(QObject* /*Sender*/, TMouseButton Button
                 FOnlyHMove = false;
                 FOnlyVMove = false;
                 if (Button == mbRight) {
-                    if (feld != AktFeld && !feld->Selected())
+                    if (feld != AktFeld() && !feld->Selected())
                         SelectAlone(feld, X, Y);
                     SetHitCursor(FMouseDown);
                 }
             } else if (Button == mbLeft) {
-                if (EditHelper)
-                    EditHelper->ClearSelBuffer();
-                AktFeld = nullptr;
+                if (EditHelper())
+                    EditHelper()->ClearSelBuffer();
+                SetAktFeld(nullptr);
                 CheckItems();
                 FHitArea = haNoHit;
                 SetHitCursor(FMouseDown);
@@ -523,23 +524,23 @@ void TFrmMain::LWPreviewLayoutMouseMove(QObject* /*Sender*/, TShiftState Shift, 
         }
         int32_t x = FLastMouseX, y = FLastMouseY;
         if (!TextPathEditing()) {
-            if (!AktFeld)
+            if (!AktFeld())
                 return;
             if (left) {
                 ClampToPage(x, y);
-                AktFeld->EditTextRectLineMove(TGPPointF{float(x), float(y)});
+                AktFeld()->EditTextRectLineMove(TGPPointF{float(x), float(y)});
             } else {
-                SetScreenCursor(AktFeld->EditTextRectMouseMove(TGPPointF{float(x), float(y)}));
+                SetScreenCursor(AktFeld()->EditTextRectMouseMove(TGPPointF{float(x), float(y)}));
             }
             return;
         }
         if (left) {
             ClampToPage(x, y);
-            FieldPathPointMove(AktFeld, TGPPointF{float(x), float(y)});
+            FieldPathPointMove(AktFeld(), TGPPointF{float(x), float(y)});
         } else {
             const bool add = FFrmEditTextPath && FFrmEditTextPath->AddPointDown();
             const bool del = FFrmEditTextPath && FFrmEditTextPath->DelPointDown();
-            SetScreenCursor(FieldPathMouseMove(AktFeld, TGPPointF{float(x), float(y)}, add, del));
+            SetScreenCursor(FieldPathMouseMove(AktFeld(), TGPPointF{float(x), float(y)}, add, del));
         }
         return;
     }
@@ -558,18 +559,18 @@ void TFrmMain::LWPreviewLayoutMouseMove(QObject* /*Sender*/, TShiftState Shift, 
         const QLocale locale;
         TxtPosX->setText(locale.toString(X / 10.0, 'f', 2));
         TxtPosY->setText(locale.toString(Y / 10.0, 'f', 2));
-        const bool inside = AktBereich && PtInRectF(AktBereich->PaintRect(), X, Y);
+        const bool inside = AktBereich() && PtInRectF(AktBereich()->PaintRect(), X, Y);
         const QString style = inside ? QString() : QStringLiteral("color: gray");
         TxtPosX->setStyleSheet(style);
         TxtPosY->setStyleSheet(style);
     }
-    if (FKomplett || !AktBereich)
+    if (FKomplett || !AktBereich())
         return;
 
     const bool ctrl = (Shift & ssCtrl) != 0;
     const bool shift = (Shift & ssShift) != 0;
     const bool onSelection = FHitArea != haNoHit && FHitArea != haFixed;
-    if (left && EditHelper && AktFeld && InAktBereich(AktFeld) && onSelection) {
+    if (left && EditHelper() && AktFeld() && InAktBereich(AktFeld(), AktBereich()) && onSelection) {
         if (ctrl && FHitArea == haCenter) {
             if (!FOnlyHMove && !FOnlyVMove) {
                 if (std::abs(X - FLastMouseX) > AxisThreshold)
@@ -579,12 +580,12 @@ void TFrmMain::LWPreviewLayoutMouseMove(QObject* /*Sender*/, TShiftState Shift, 
                 else
                     return;
             }
-            const float oldX = AktFeld->PosX(), oldY = AktFeld->PosY();
+            const float oldX = AktFeld()->PosX(), oldY = AktFeld()->PosY();
             if (FOnlyHMove)
-                EditHelper->ChangePos(float(X - FLastMouseX), 0, shift, true, false);
+                EditHelper()->ChangePos(float(X - FLastMouseX), 0, shift, true, false);
             else
-                EditHelper->ChangePos(0, float(Y - FLastMouseY), shift, true, false);
-            if (AktFeld && (AktFeld->PosX() != oldX || AktFeld->PosY() != oldY))
+                EditHelper()->ChangePos(0, float(Y - FLastMouseY), shift, true, false);
+            if (AktFeld() && (AktFeld()->PosX() != oldX || AktFeld()->PosY() != oldY))
                 FPosOrSizeChanged = true;
             FLastMouseX = X;
             FLastMouseY = Y;
@@ -599,40 +600,41 @@ void TFrmMain::LWPreviewLayoutMouseMove(QObject* /*Sender*/, TShiftState Shift, 
         FLastMouseY = Y;
         if (FHitArea == haRotate) {
             FRotateChanged = true;
-            EditHelper->ChangeAngle(double(MausWinkel(AktFeld, X, Y) - FKorrWinkel));
+            EditHelper()->ChangeAngle(double(MausWinkel(AktFeld(), X, Y) - FKorrWinkel));
         } else {
-            MouseOverHitArea(LWPreview, AktFeld, haNoHit);
+            MouseOverHitArea(LWPreview, AktFeld(), haNoHit);
             if (!FPosOrSizeChanged) {
-                if (AktFeld->IstNeu()) {
-                    EditHelper->SetSizeUndoAdded(true);
+                if (AktFeld()->IstNeu()) {
+                    EditHelper()->SetSizeUndoAdded(true);
                 } else if (FHitArea == haCenter) {
                     if (TFuehrungslinien* linien = AktLinien())
                         linien->StartObjMoving();
                     if (FPainter)
                         FPainter->StartMoving(true);
-                    AktFeld->StartMoving();
+                    AktFeld()->StartMoving();
                 } else {
                     if (FPainter)
                         FPainter->StartSizing(true);
-                    AktFeld->StartSizing(FHitArea);
+                    AktFeld()->StartSizing(FHitArea);
                 }
             }
             FPosOrSizeChanged = true;
-            if (AktFeld->Gleichseitig() && !FOnlyHMove && !FOnlyVMove) {
+            if (AktFeld()->Gleichseitig() && !FOnlyHMove && !FOnlyVMove) {
                 if (std::abs(dx) > std::abs(dy))
                     FOnlyHMove = true;
                 else
                     FOnlyVMove = true;
             }
-            if (auto* linie = dynamic_cast<TFeldLinie*>(AktFeld); linie && linie->IstNeu() && FNeuesFeld == ftLinie) {
+            if (auto* linie = dynamic_cast<TFeldLinie*>(AktFeld());
+                linie && linie->IstNeu() && FNeuesFeld == ftLinie) {
                 // A new line follows the drag from the press point.
-                LayLinie(linie, AktBereich, FPressX, FPressY, X, Y);
+                LayLinie(linie, AktBereich(), FPressX, FPressY, X, Y);
             } else if (FHitArea == haCenter) {
-                EditHelper->ChangePos(dx, dy, shift, true, false);
+                EditHelper()->ChangePos(dx, dy, shift, true, false);
             } else {
-                FHitFeld = AktFeld;
+                FHitFeld = AktFeld();
                 const TSizeTypeSet sides = SizeSides(FHitArea, FOnlyHMove, FOnlyVMove, dx, dy);
-                EditHelper->ChangeSize(dx, dy, sides, shift, true, false);
+                EditHelper()->ChangeSize(dx, dy, sides, shift, true, false);
             }
         }
         FPreviewUpdate = true;
@@ -644,15 +646,15 @@ void TFrmMain::LWPreviewLayoutMouseMove(QObject* /*Sender*/, TShiftState Shift, 
     if (TFuehrungslinien* linien = AktLinien())
         if (linien->Touched(AktSeitenID(), float(X), float(Y), Shift))
             return;
-    if (!AktFeld || !InAktBereich(AktFeld) || !EditHelper)
+    if (!AktFeld() || !InAktBereich(AktFeld(), AktBereich()) || !EditHelper())
         return;
     if (FNeuesFeld != ftKeins) {
         if (ScreenCursor() == crHandPoint)
             SetScreenCursor(crDrag);
         return;
     }
-    FHitArea = EditHelper->HitArea(X, Y);
-    MouseOverHitArea(LWPreview, AktFeld, FHitArea);
+    FHitArea = EditHelper()->HitArea(X, Y);
+    MouseOverHitArea(LWPreview, AktFeld(), FHitArea);
     if (ScreenCursor() == crHandPoint) {
         if (FHitArea == haNoHit)
             SetHitCursor(left);
@@ -681,28 +683,28 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
     const bool secondUp = FDblClickUp;
     FDblClickUp = false;
     TFuehrungslinien* linien = AktLinien();
-    if (FKomplett || !AktBereich || Button == mbRight || secondUp || (linien && linien->EndMoving()))
+    if (FKomplett || !AktBereich() || Button == mbRight || secondUp || (linien && linien->EndMoving()))
         return;
 
     const bool ctrl = (Shift & ssCtrl) != 0;
     const bool shift = (Shift & ssShift) != 0;
-    if (FNeuesFeld == ftKeins && EditHelper) {
+    if (FNeuesFeld == ftKeins && EditHelper()) {
         if (linien)
             linien->EndObjMoving();
-        EditHelper->EndSizing();
+        EditHelper()->EndSizing();
         if (FPainter) {
             FPainter->EndMoving();
             FPainter->EndSizing();
         }
-        EditHelper->UpdateStatus();
+        EditHelper()->UpdateStatus();
 
         if (!FPosOrSizeChanged && !FRotateChanged) {
             TFeldBasis* feld = nullptr;
             if (ctrl)
-                feld = AktFeld && AktFeld->IsHit(X, Y, AktBereich) ? AktFeld : nullptr;
+                feld = AktFeld() && AktFeld()->IsHit(X, Y, AktBereich()) ? AktFeld() : nullptr;
             else if (TLayer* layer = TLayers::GetAktLayer()) {
                 TFeldBasis* last = nullptr;
-                feld = layer->IsHit(X, Y, AktBereich, AktFeld, &last);
+                feld = layer->IsHit(X, Y, AktBereich(), AktFeld(), &last);
                 SetLastHit(last);
             }
             FIsOldHit = feld && feld->Selected();
@@ -711,16 +713,16 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
                 if (shift) {
                     // Shift-click takes the field out of the selection or adds it.
                     if (feld->Selected()) {
-                        PaintFeldMarks(feld);
-                        EditHelper->DelSelBuffer(feld);
+                        PaintFeldMarks(EditHelper(), feld);
+                        EditHelper()->DelSelBuffer(feld);
                     } else {
-                        const bool ohneAktFeld = !AktFeld;
+                        const bool ohneAktFeld = !AktFeld();
                         if (ohneAktFeld)
-                            EditHelper->ClearSelBuffer();
-                        EditHelper->AddSelBuffer(feld, false);
+                            EditHelper()->ClearSelBuffer();
+                        EditHelper()->AddSelBuffer(feld, false);
                         if (ohneAktFeld)
-                            AktFeld = feld;
-                        PaintFeldMarks(feld);
+                            SetAktFeld(feld);
+                        PaintFeldMarks(EditHelper(), feld);
                     }
                     ShowFeldInfos();
                     CheckItems();
@@ -728,15 +730,15 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
                         LWPreview->LayoutUpdate();
                     return;
                 }
-                if (!FIsOldHit && InAktBereich(feld)) {
+                if (!FIsOldHit && InAktBereich(feld, AktBereich())) {
                     // Its marks appear with the selection below.
                     feld->SetShowRotMarks(false);
                 } else if (FIsOldHit && feld->CanRotate() && !feld->Fixiert()) {
-                    PaintFeldMarks(feld);
+                    PaintFeldMarks(EditHelper(), feld);
                     feld->SetShowRotMarks(!feld->ShowRotMarks());
-                    PaintFeldMarks(feld);
+                    PaintFeldMarks(EditHelper(), feld);
                 }
-                if (feld != AktFeld && !feld->Selected())
+                if (feld != AktFeld() && !feld->Selected())
                     SelectAlone(feld, X, Y);
                 SetHitCursor(false);
             }
@@ -750,27 +752,27 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
             if (TQorFelder* felder = FFelder) {
                 for (int32_t i = 0; i < felder->GetCount(); ++i) {
                     TFeldBasis* f = felder->GetItems(i);
-                    if (InAktBereich(f) && f->IsInRect(band))
-                        EditHelper->AddSelBuffer(f, false);
+                    if (InAktBereich(f, AktBereich()) && f->IsInRect(band))
+                        EditHelper()->AddSelBuffer(f, false);
                 }
             }
-            if (EditHelper->SelCount() > 0)
-                AktFeld = EditHelper->GetSelItem(0);
-            EditHelper->ShowMarks();
+            if (EditHelper()->SelCount() > 0)
+                SetAktFeld(EditHelper()->GetSelItem(0));
+            EditHelper()->ShowMarks();
             FGroupSelect = false;
             CheckItems();
         }
     }
 
-    if (AktFeld && EditHelper) {
-        if (auto* linie = dynamic_cast<TFeldLinie*>(AktFeld);
+    if (AktFeld() && EditHelper()) {
+        if (auto* linie = dynamic_cast<TFeldLinie*>(AktFeld());
             linie && linie->IstNeu() && FNeuesFeld == ftLinie && FPosOrSizeChanged)
-            LayLinie(linie, AktBereich, FPressX, FPressY, X, Y);
-        EditHelper->ChangeEnd();
+            LayLinie(linie, AktBereich(), FPressX, FPressY, X, Y);
+        EditHelper()->ChangeEnd();
         ShowFeldInfos();
         if (FNeuesFeld != ftKeins) {
             // The end of a creation.
-            TFeldBasis* neu = AktFeld;
+            TFeldBasis* neu = AktFeld();
             if (TFraEigenschaften* panel = TFraEigenschaften::Instance())
                 panel->Collapse();
             if (TLayer* layer = TLayers::GetAktLayer())
@@ -779,31 +781,31 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
                 LWPreview->LayoutUpdate();
             SetHintLineText(QStringLiteral("Neues Objekt ~") + neu->FeldName() +
                             QStringLiteral("~: Eigenschaften festlegen."));
-            if (EditHelper)
-                EditHelper->SetSizeUndoAdded(false);
+            if (EditHelper())
+                EditHelper()->SetSizeUndoAdded(false);
             FQorDocument->SetGeaendert(true);
             EditFeldKind(neu->FeldType(), -1);
-            if (AktFeld) {
+            if (AktFeld()) {
                 // Drawn to the end: the field is no longer the one being created.
-                if (AktFeld == neu)
+                if (AktFeld() == neu)
                     neu->SetIstNeu(false);
-                SetHintLineText(AktFeld->StatusText());
+                SetHintLineText(AktFeld()->StatusText());
             }
             AcFelderPfeilExecute();
         }
         if (FPosOrSizeChanged) {
             Props().UpdateLageGroesse();
-            if (EditHelper) {
-                EditHelper->SetPosUndoAdded(false);
-                EditHelper->SetSizeUndoAdded(false);
+            if (EditHelper()) {
+                EditHelper()->SetPosUndoAdded(false);
+                EditHelper()->SetSizeUndoAdded(false);
             }
             FQorDocument->SetGeaendert(true);
         } else if (FRotateChanged) {
             Props().UpdateLageGroesse();
             FRotateChanged = false;
             FQorDocument->SetGeaendert(true);
-            if (AktFeld)
-                AktFeld->SetOldAngle(AktFeld->Angle());
+            if (AktFeld())
+                AktFeld()->SetOldAngle(AktFeld()->Angle());
         }
         CheckItems();
         FPosOrSizeChanged = false;
@@ -835,10 +837,10 @@ void TFrmMain::LWPreviewLayoutDblClick(QObject* /*Sender*/)
     if (TextPathEditing() || TextRectEditing() || FHitArea == haNoHit)
         return;
     TFeldBasis* last = LastHit();
-    if (last && last != AktFeld && EditHelper) {
-        EditHelper->ClearSelBuffer();
-        EditHelper->AddSelBuffer(last, true);
-        AktFeld = last;
+    if (last && last != AktFeld() && EditHelper()) {
+        EditHelper()->ClearSelBuffer();
+        EditHelper()->AddSelBuffer(last, true);
+        SetAktFeld(last);
     }
     DoEigenschaften(-1);
 }
@@ -954,8 +956,8 @@ void TFrmMain::ZTBZoomScroll(QObject* /*Sender*/, TScrollCode ScrollCode, int32_
     if (FPainter)
         FPainter->AfterZooming();
     bool scrollToFeld = false;
-    if (ScrollPos > 100 && AktFeld) {
-        const TGPRectF f = AktFeld->WinRect();
+    if (ScrollPos > 100 && AktFeld()) {
+        const TGPRectF f = AktFeld()->WinRect();
         const TGPRectF v = LWPreview->GetVisibleRect();
         scrollToFeld = f.X < v.X + v.Width && v.X < f.X + f.Width && f.Y < v.Y + v.Height && v.Y < f.Y + f.Height;
     }
@@ -1005,14 +1007,15 @@ void TFrmMain::FormKeyDown(QObject* /*Sender*/, int& Key, TShiftState Shift)
     if (Key == Qt::Key_Control && !FCtrlDown) {
         if (ScreenCursor() == crSizeAll)
             SetScreenCursor(crHandPoint);
-        if (EditHelper && !EditHelper->SizeUndoAdded() && linien && linien->AktLinie() && SelCount() > 0)
-            SetHintLineText(QStringLiteral("~Strg~: ") + EditHelper->SelectedObjekte() +
+        if (EditHelper() && !EditHelper()->SizeUndoAdded() && linien && linien->AktLinie() &&
+            SelCount(EditHelper()) > 0)
+            SetHintLineText(QStringLiteral("~Strg~: ") + EditHelper()->SelectedObjekte() +
                             QStringLiteral(" mit Pfeiltasten verschieben."));
         FCtrlDown = true;
     } else if (Key == Qt::Key_Shift && !FShiftDown) {
-        if (EditHelper && !EditHelper->PosUndoAdded() && !EditHelper->SizeUndoAdded() &&
-            !(linien && linien->ShiftKeyDown()) && SelCount() > 0)
-            SetHintLineText(QStringLiteral("~Umschalt~: ") + EditHelper->SelectedObjekte() +
+        if (EditHelper() && !EditHelper()->PosUndoAdded() && !EditHelper()->SizeUndoAdded() &&
+            !(linien && linien->ShiftKeyDown()) && SelCount(EditHelper()) > 0)
+            SetHintLineText(QStringLiteral("~Umschalt~: ") + EditHelper()->SelectedObjekte() +
                             QStringLiteral(" mit Pfeiltasten Größe verändern. ~Klick~ auf Objekt erweitert "
                                            "Auwahl bzw. entfernt Objekt daraus."));
         FShiftDown = true;
@@ -1026,8 +1029,8 @@ void TFrmMain::FormKeyUp(QObject* /*Sender*/, int& Key, TShiftState Shift)
         FCtrlDown = false;
     if (Key == Qt::Key_Shift) {
         FShiftDown = false;
-        if (!(linien && linien->ShiftKeyUp()) && EditHelper)
-            EditHelper->UpdateStatus();
+        if (!(linien && linien->ShiftKeyUp()) && EditHelper())
+            EditHelper()->UpdateStatus();
     }
     if (FPainter)
         FPainter->KeyUp(PainterKey(Key), Shift);
@@ -1053,8 +1056,8 @@ void TFrmMain::FormKeyUp(QObject* /*Sender*/, int& Key, TShiftState Shift)
         else
             SelectNextFeld();
     } else if (FPreviewUpdate) {
-        if (EditHelper)
-            EditHelper->ChangeEnd();
+        if (EditHelper())
+            EditHelper()->ChangeEnd();
         if (LWPreview)
             LWPreview->LayoutUpdate();
     }
@@ -1089,11 +1092,11 @@ void TFrmMain::TCPreviewGetImageIndex(QObject* /*Sender*/, int32_t TabIndex, int
 
 void TFrmMain::PMBlattPopup(QObject* /*Sender*/)
 {
-    const bool inBereich = AktBereich && PtInRectF(AktBereich->PaintRect(), FLastMouseX, FLastMouseY);
+    const bool inBereich = AktBereich() && PtInRectF(AktBereich()->PaintRect(), FLastMouseX, FLastMouseY);
     TFuehrungslinien* linien = AktLinien();
     const bool linienSichtbar = inBereich && linien && linien->Sichtbar();
     if (MIBlattLayoutBereich)
-        MIBlattLayoutBereich->setVisible(AktBereich && AcLayoutBereich && AcLayoutBereich->isVisible());
+        MIBlattLayoutBereich->setVisible(AktBereich() && AcLayoutBereich && AcLayoutBereich->isVisible());
     if (MIBlattPasteBild)
         MIBlattPasteBild->setVisible(inBereich && AcEditPasteBild && AcEditPasteBild->isVisible());
     for (QAction* item : {MINeueHLinie, MINeueVLinie, MINeue45Linie, MINeueM45Linie})

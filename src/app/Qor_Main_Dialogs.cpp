@@ -109,12 +109,12 @@ void FitNewField(TFeldBasis* Feld)
 
 void TFrmMain::EditFeldKind(TFeldType FeldType, int32_t PageIndex)
 {
-    if (!AktFeld || AktFeld->FeldType() != FeldType)
+    if (!AktFeld() || AktFeld()->FeldType() != FeldType)
         return;
     SetCursors(CrDefault);
-    FitNewField(AktFeld);
+    FitNewField(AktFeld());
     // a new nutrition field over master data without values offers their editor first
-    if ((FeldType == ftNWKTabelle || FeldType == ftNWKTonnen) && AktFeld->IstNeu() && NWKInfos &&
+    if ((FeldType == ftNWKTabelle || FeldType == ftNWKTonnen) && AktFeld()->IstNeu() && NWKInfos &&
         NWKInfos->Count() > 0 && NWKInfos->Angaben(0)->Menge100() == 0 &&
         ShowMessage(QStringLiteral("DlgNWKOhneWerte")) == 0)
         MIVerwNWKInfos->trigger();
@@ -122,10 +122,10 @@ void TFrmMain::EditFeldKind(TFeldType FeldType, int32_t PageIndex)
     if (!Dialog) {
         // A kind without a dialog opens nothing; a just-drawn field stays as drawn and its
         // drawing is one undo step.
-        if (AktFeld->IstNeu()) {
+        if (AktFeld()->IstNeu()) {
             if (TUndoRedo* Undo = FQorDocument->UndoRedo())
-                Undo->AddUndoNew(QStringLiteral("neu"), AktFeld, true);
-            AktFeld->SetIstNeu(false);
+                Undo->AddUndoNew(QStringLiteral("neu"), AktFeld(), true);
+            AktFeld()->SetIstNeu(false);
             FQorDocument->SetGeaendert(true);
         }
         Redraw();
@@ -133,11 +133,11 @@ void TFrmMain::EditFeldKind(TFeldType FeldType, int32_t PageIndex)
     }
     if (TFraEigenschaften* Panel = TFraEigenschaften::Instance())
         Panel->Collapse();
-    TFeldBasis* Feld = AktFeld;
+    TFeldBasis* Feld = AktFeld();
     if (Dialog->Execute(*FQorDocument, Feld, LWPreview->Preview(), PageIndex))
         UpdatePosActions();
-    else if (Feld->IstNeu() && EditHelper) {
-        EditHelper->DeleteNewField();
+    else if (Feld->IstNeu() && EditHelper()) {
+        EditHelper()->DeleteNewField();
         CheckItems();
     }
     if (FeldType == ftText || FeldType == ftVarText || FeldType == ftNWKTabelle || FeldType == ftNWKTonnen)
@@ -167,7 +167,7 @@ void TFrmMain::EditFeldPassepartout(int32_t PageIndex) { EditFeldKind(ftPassepar
 
 void TFrmMain::EditBildQuelle()
 {
-    auto* Feld = dynamic_cast<TFeldBild*>(AktFeld);
+    auto* Feld = dynamic_cast<TFeldBild*>(AktFeld());
     if (Feld && FFelder) {
         // The field as it was, for the undo step.
         std::unique_ptr<TFeldBasis> Alt = FFelder->CloneFeld(Feld);
@@ -190,17 +190,17 @@ void TFrmMain::SelectFeldAt(TFeldBasis* Feld, int32_t X, int32_t Y)
 {
     if (!Feld)
         return;
-    if (AktFeld) {
-        AktFeld->SetSelected(false);
-        AktFeld->Deselect();
+    if (AktFeld()) {
+        AktFeld()->SetSelected(false);
+        AktFeld()->Deselect();
     }
     // The field alone becomes the selection, with its marks.
-    if (EditHelper)
-        EditHelper->AddSelBuffer(Feld, true);
-    AktFeld = Feld;
+    if (EditHelper())
+        EditHelper()->AddSelBuffer(Feld, true);
+    SetAktFeld(Feld);
     Feld->SetSelected(true);
-    if (EditHelper && EditHelper->Host())
-        EditHelper->Host()->PaintMarks({Feld});
+    if (EditHelper() && EditHelper()->Host())
+        EditHelper()->Host()->PaintMarks({Feld});
     FHitArea = Feld->HitArea(X, Y);
     const int32_t Cursor = AreaCursor(FHitArea, ScreenCursor());
     if (Cursor != ScreenCursor())
@@ -211,7 +211,7 @@ void TFrmMain::SetHitCursor(bool ButtonDown)
 {
     const int32_t Alt = ScreenCursor();
     int32_t Cursor = Alt;
-    if (AktFeld && AktFeld->Rotated()) {
+    if (AktFeld() && AktFeld()->Rotated()) {
         switch (FHitArea) {
         case haNoHit:
             Cursor = Alt == CrDrag ? Alt : CrDefault;
@@ -246,11 +246,11 @@ void TFrmMain::DrawSelectRect(int32_t X, int32_t Y)
 
 void TFrmMain::ScrollToFeld()
 {
-    if (!AktFeld)
+    if (!AktFeld())
         return;
     TPreview* P = LWPreview->Preview();
     // The field's rectangle in window pixels, moved to sheet pixels by the current offsets.
-    const TRect R = P->SheetRectToWinRect(AktFeld->GetWinRect());
+    const TRect R = P->SheetRectToWinRect(AktFeld()->GetWinRect());
     TScrollBar95* H = LWPreview->HorzScrollBar();
     TScrollBar95* V = LWPreview->VertScrollBar();
     const int32_t Links = R.Left + H->Position();
@@ -271,7 +271,7 @@ void TFrmMain::SelectNextFeld()
     TLayer* Layer = TLayers::GetAktLayer();
     if (!Layer || Layer->Count() == 0)
         return;
-    TFeldBasis* Feld = AktFeld ? Layer->Next(AktFeld) : Layer->First();
+    TFeldBasis* Feld = AktFeld() ? Layer->Next(AktFeld()) : Layer->First();
     if (!Feld)
         Feld = Layer->First();
     ChangeFeld(Feld, true, true, false);
@@ -282,7 +282,7 @@ void TFrmMain::SelectPrevFeld()
     TLayer* Layer = TLayers::GetAktLayer();
     if (!Layer || Layer->Count() == 0)
         return;
-    TFeldBasis* Feld = AktFeld ? Layer->Prev(AktFeld) : Layer->Last();
+    TFeldBasis* Feld = AktFeld() ? Layer->Prev(AktFeld()) : Layer->Last();
     if (!Feld)
         Feld = Layer->Last();
     ChangeFeld(Feld, true, true, false);
@@ -299,9 +299,9 @@ void TFrmMain::CreateTextEditors()
         return;
     const auto place = [this] { return mapToGlobal(QPoint(412, 0)); };
     const auto repaint = [this] {
-        if (AktFeld) {
-            AktFeld->ResetTextChars();
-            AktFeld->Invalidate();
+        if (AktFeld()) {
+            AktFeld()->ResetTextChars();
+            AktFeld()->Invalidate();
         }
         Redraw();
     };
@@ -325,9 +325,9 @@ void TFrmMain::CreateTextEditors()
 
 void TFrmMain::TextEditorClosed()
 {
-    if (AktFeld) {
-        AktFeld->ResetTextChars();
-        AktFeld->Invalidate();
+    if (AktFeld()) {
+        AktFeld()->ResetTextChars();
+        AktFeld()->Invalidate();
     }
     if (FPropsCreated)
         Props().UpdateProps();

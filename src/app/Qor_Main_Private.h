@@ -8,6 +8,7 @@
 #include "controls/FrmStatusService.h"
 #include "document/EditHelper.h"
 #include "document/LayoutSeite.h"
+#include "document/QorEditHelper.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QObject>
@@ -101,8 +102,10 @@ struct TFrmMain::TServices
     explicit TServices(TFrmMain* Main) : EditHost(Main), DateiHost(Main) {}
     TMainEditHost EditHost;
     TMainDateiHost DateiHost;
-    // The page services, which keep the window's current page.
+    // The page services, which keep the window's current page, region and field.
     TSeitenService Seiten;
+    // The window's edit helper; made with the first document.
+    std::unique_ptr<TQorEditHelper> EditHelper;
     std::unique_ptr<TFrmStatusService> StatusService;
     TFrmStatus* Status = nullptr; // child of the window
     TResizeWatch* ResizeWatch = nullptr;

@@ -268,7 +268,7 @@ void TFrmMain::AppIdleStart1()
     UpdateHistoryMenu();
     if (LayoutDatei())
         LayoutDatei()->SetFileName(QString());
-    AktFeld = nullptr;
+    SetAktFeld(nullptr);
     if (TQorFelder* F = FFelder)
         F->ClearList();
 

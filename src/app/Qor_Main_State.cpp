@@ -60,6 +60,31 @@ void TFrmMain::SetAktSeite(TLayoutSeite* Seite)
     FServices->Seiten.SetAktSeite(Seite);
 }
 
+TFeldBasis* TFrmMain::AktFeld() const
+{
+    return FServices->Seiten.AktFeld();
+}
+
+void TFrmMain::SetAktFeld(TFeldBasis* Feld)
+{
+    FServices->Seiten.SetAktFeld(Feld);
+}
+
+TLayoutBereich* TFrmMain::AktBereich() const
+{
+    return FServices->Seiten.AktBereich();
+}
+
+void TFrmMain::ForgetAktBereich()
+{
+    FServices->Seiten.SetAktBereich(nullptr);
+}
+
+TEditHelper* TFrmMain::EditHelper() const
+{
+    return FServices->EditHelper.get();
+}
+
 bool TFrmMain::TextPathEditing() const
 {
     return FPainter && FPainter->TextPathEditing();
@@ -119,11 +144,16 @@ void TFrmMain::CreateDocument()
     FServices->Status = new TFrmStatus(this);
     FServices->StatusService = std::make_unique<TFrmStatusService>(FServices->Status);
     DesignServices().Status = FServices->StatusService.get();
-    CreateEditHelper();
-    EditHelper->SetHost(&FServices->EditHost);
+    if (!FServices->EditHelper) {
+        FServices->EditHelper = CreateEditHelper();
+        FServices->EditHelper->SetPages(&FServices->Seiten);
+        FServices->Seiten.SetEditHelper(FServices->EditHelper.get());
+    } else
+        SetEditService(FServices->EditHelper.get());
+    EditHelper()->SetHost(&FServices->EditHost);
     TQorFieldProps& Props = this->Props();
     Props.SetDocument(FQorDocument.get());
-    EditHelper->SetPropsPanel(&Props);
+    EditHelper()->SetPropsPanel(&Props);
     FLayoutDatei = std::make_unique<TLayoutDatei>(FServices->DateiHost, *FQorDocument);
 
     // The print loop reaches the window through its services.
@@ -165,13 +195,13 @@ void TFrmMain::FreeDocument()
     D.ShowStatus = nullptr;
     D.ChangeStatus = nullptr;
     D.HideStatus = nullptr;
-    if (EditHelper && EditHelper->Host() == &FServices->EditHost)
-        EditHelper->SetHost(nullptr);
-    if (EditHelper)
-        EditHelper->SetPropsPanel(nullptr);
+    if (EditHelper() && EditHelper()->Host() == &FServices->EditHost)
+        EditHelper()->SetHost(nullptr);
+    if (EditHelper())
+        EditHelper()->SetPropsPanel(nullptr);
     FLayoutDatei.reset();
     ClearEditCopyBuffer();
-    AktBereich = nullptr;
+    FServices->Seiten.SetAktBereich(nullptr);
     SetAktSeite(nullptr);
     TLayers::SetAktLayers(nullptr);
     if (FFelder)
@@ -196,7 +226,7 @@ void TFrmMain::FreeDocument()
     FQorDocument->SetLayout(nullptr);
     if (DesignServices().Pages == &FServices->Seiten)
         DesignServices().Pages = nullptr;
-    AktFeld = nullptr;
+    SetAktFeld(nullptr);
     FDocument = false;
 }
 
@@ -210,7 +240,7 @@ bool TFrmMain::HasDocumentLayout() const
 
 void TFrmMain::SetAktBereich(TLayoutBereich* Bereich)
 {
-    AktBereich = Bereich;
+    FServices->Seiten.SetAktBereich(Bereich);
     FKomplett = !Bereich;
     if (Bereich) {
         auto* Seite = dynamic_cast<TLayoutSeite*>(Bereich->Seite());
@@ -264,12 +294,12 @@ void TFrmMain::UpdateLayoutActions()
 void TFrmMain::UpdatePosActions()
 {
     TQorLayout* Layout = FLayout;
-    if (!AktFeld || FKomplett || !AktFeld->Bereich() || !Layout) {
+    if (!AktFeld() || FKomplett || !AktFeld()->Bereich() || !Layout) {
         AcPosEtikett1->setEnabled(false);
         AcPosEtikett2->setEnabled(false);
     } else {
         // The label design of the field's region: both label pages carry regions of one type.
-        TLayoutBereich* Bereich = AktFeld->Bereich();
+        TLayoutBereich* Bereich = AktFeld()->Bereich();
         const bool ZweiArten = Layout->FEtikettenBlatt && Layout->FEtikettenBlatt->HatZweiEtiArten();
         AcPosEtikett1->setEnabled(Bereich != Layout->GetLayoutEtikett1());
         AcPosEtikett2->setEnabled(ZweiArten && Bereich != Layout->GetLayoutEtikett2());
@@ -388,15 +418,15 @@ void TFrmMain::ClearLayout()
 {
     if (ZoomThread)
         ZoomThread->Clear();
-    if (AktFeld) {
-        AktFeld->SetSelected(false);
-        AktFeld->Deselect();
+    if (AktFeld()) {
+        AktFeld()->SetSelected(false);
+        AktFeld()->Deselect();
     }
-    AktFeld = nullptr;
+    SetAktFeld(nullptr);
     FHitFeld = nullptr;
     FQorDocument->SerDruckImages().Clear();
-    if (EditHelper)
-        EditHelper->ClearSelBuffer();
+    if (EditHelper())
+        EditHelper()->ClearSelBuffer();
     if (TLayer* Layer = TLayers::GetAktLayer())
         (void)Layer;
     if (FFelder)
@@ -449,7 +479,7 @@ void TFrmMain::EnableMainUI(bool Busy)
     GBPosition->setEnabled(!Busy);
     GBAusrichten->setEnabled(!Busy);
     PnFeldInspektor->setEnabled(!Busy);
-    PnEigenschaften->setEnabled(!Busy && AktFeld && AktFeld->CanEdit());
+    PnEigenschaften->setEnabled(!Busy && AktFeld() && AktFeld()->CanEdit());
     AcDateiBeenden->setEnabled(!Busy);
 }
 
@@ -497,10 +527,10 @@ void TFrmMain::WMMainMessage(uint32_t Code, void* Page)
         break;
     }
     case WM_MAIN_TEXTRECT:
-        AcEditTextRect->setEnabled(AktFeld && AktFeld->CanEditTextRect());
+        AcEditTextRect->setEnabled(AktFeld() && AktFeld()->CanEditTextRect());
         break;
     case WM_MAIN_TEXTPATH:
-        AcEditTextPath->setEnabled(AktFeld && AktFeld->CanEditTextPath());
+        AcEditTextPath->setEnabled(AktFeld() && AktFeld()->CanEditTextPath());
         break;
     default:
         break;
@@ -609,7 +639,7 @@ int32_t TMainDateiHost::ExecuteOpenDialog(bool Alle, bool Start, QString& FileNa
 void TMainDateiHost::ClearDocument()
 {
     FMain->ClearLayout();
-    AktBereich = nullptr;
+    FMain->ForgetAktBereich();
     FMain->SetAktSeite(nullptr);
     TLayers::SetAktLayers(nullptr);
 }

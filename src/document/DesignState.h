@@ -15,6 +15,7 @@
 
 class TPreviewHandle;
 
+class TEditHelper;
 class TFeldBasis;
 class TFuehrungslinie;
 class TGitter;
@@ -36,8 +37,6 @@ public:
 extern TGeaendertFlag LayoutGeaendert;
 
 // Main thread only.
-extern TLayoutBereich* AktBereich; // the region shown alone; none = the whole page
-extern TFeldBasis* AktFeld;        // the designer's current field
 extern bool IsPrinting;            // a print run or a layout preview picture is being painted
 
 class TFelderService
@@ -123,6 +122,25 @@ public:
     virtual void SetAktLayers(TLayers* /*Layers*/) {}
     // A page is freed: it is current no more.
     virtual void SeiteFreed(const TLayoutSeite* /*Seite*/) {}
+    // The design window's region shown alone; none = the whole page.
+    virtual TLayoutBereich* AktBereich() const { return nullptr; }
+    virtual void SetAktBereich(TLayoutBereich* /*Bereich*/) {}
+    // The design window's current field.
+    virtual TFeldBasis* AktFeld() const { return nullptr; }
+    virtual void SetAktFeld(TFeldBasis* /*Feld*/) {}
+    // The design window's edit helper with its selection and copy buffer; none without one.
+    virtual TEditHelper* EditHelper() const { return nullptr; }
+    // A field or region is freed: it is current no more.
+    void FeldFreed(const TFeldBasis* Feld)
+    {
+        if (Feld && AktFeld() == Feld)
+            SetAktFeld(nullptr);
+    }
+    void BereichFreed(const TLayoutBereich* Bereich)
+    {
+        if (Bereich && AktBereich() == Bereich)
+            SetAktBereich(nullptr);
+    }
 };
 
 // The canvas control of the design view; Preview is the field's or layer's canvas.
@@ -188,6 +206,27 @@ public:
 inline TFelderService* FelderSvc()
 {
     return DesignServices().Felder;
+}
+
+// The installed window's region shown alone; none without a window or while the page is shown.
+inline TLayoutBereich* WindowBereich()
+{
+    TPageService* pages = DesignServices().Pages;
+    return pages ? pages->AktBereich() : nullptr;
+}
+
+// The installed window's current field, or none.
+inline TFeldBasis* WindowFeld()
+{
+    TPageService* pages = DesignServices().Pages;
+    return pages ? pages->AktFeld() : nullptr;
+}
+
+// The installed window's edit helper, or none.
+inline TEditHelper* WindowEditHelper()
+{
+    TPageService* pages = DesignServices().Pages;
+    return pages ? pages->EditHelper() : nullptr;
 }
 
 // The snap grid of the current page, or none.

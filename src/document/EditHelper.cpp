@@ -15,8 +15,6 @@
 #include <algorithm>
 #include <cmath>
 
-TEditHelper* EditHelper = nullptr;
-
 namespace {
 
 TUndoRedo* Undo()
@@ -142,8 +140,6 @@ TEditHelper::~TEditHelper()
     ClearCopyBuffer();
     if (EditService() == this)
         SetEditService(nullptr);
-    if (EditHelper == this)
-        EditHelper = nullptr;
 }
 
 void TEditHelper::Modified()
@@ -172,9 +168,9 @@ void TEditHelper::ShowNoSelection() const
 
 void TEditHelper::ClearSelBuffer()
 {
-    if (AktFeld && AktFeld->Selected()) {
-        AktFeld->SetSelected(false);
-        AktFeld = nullptr;
+    if (AktFeld() && AktFeld()->Selected()) {
+        AktFeld()->SetSelected(false);
+        SetAktFeld(nullptr);
         if (FHost)
             FHost->CheckItems();
     }
@@ -229,8 +225,8 @@ void TEditHelper::DelSelBuffer(TFeldBasis* Feld)
     if (it == FSelBuffer.end())
         return;
     FSelBuffer.erase(it);
-    if (AktFeld == Feld)
-        AktFeld = GetAktFeld();
+    if (AktFeld() == Feld)
+        SetAktFeld(GetAktFeld());
     Feld->SetSelected(false);
     Feld->Deselect();
     UpdateStatus();
@@ -243,8 +239,8 @@ void TEditHelper::DeSelBufferItems(TFeldType FeldType)
         if (feld->FeldType() != FeldType)
             continue;
         FSelBuffer.erase(std::find(FSelBuffer.begin(), FSelBuffer.end(), feld));
-        if (AktFeld == feld)
-            AktFeld = GetAktFeld();
+        if (AktFeld() == feld)
+            SetAktFeld(GetAktFeld());
         feld->SetSelected(false);
         feld->Deselect();
     }
@@ -298,8 +294,8 @@ THitArea TEditHelper::HitArea(int32_t X, int32_t Y) const
 
 void TEditHelper::UpdateStatus()
 {
-    if (AktFeld && FSelBuffer.size() == 1)
-        SetHintLineText(AktFeld->StatusText());
+    if (AktFeld() && FSelBuffer.size() == 1)
+        SetHintLineText(AktFeld()->StatusText());
     else if (FSelBuffer.size() < 2)
         ShowNoSelection();
     else
@@ -313,8 +309,8 @@ QString TEditHelper::SelectedObjekte() const
     if (FSelBuffer.empty())
         return QStringLiteral("Keine Objekte");
     if (FSelBuffer.size() == 1)
-        return QStringLiteral("Objekt ~") + (AktFeld ? AktFeld->FeldName() : FSelBuffer.front()->FeldName()) +
-               QStringLiteral("~");
+        return QStringLiteral("Objekt ~") +
+               (AktFeld() ? AktFeld()->FeldName() : FSelBuffer.front()->FeldName()) + QStringLiteral("~");
     return QStringLiteral("~") + QString::number(FSelBuffer.size()) + QStringLiteral("~ Objekte");
 }
 
@@ -379,7 +375,7 @@ void TEditHelper::EditCut()
             GetFelder()->Remove(feld);
         FCopyBuffer.push_back(feld);
     }
-    AktFeld = nullptr;
+    SetAktFeld(nullptr);
     Modified();
 }
 
@@ -401,7 +397,7 @@ void TEditHelper::EditPaste(TLayoutBereich* Bereich)
         pasted.push_back(copy);
     }
     if (first)
-        AktFeld = first;
+        SetAktFeld(first);
     AddUndoNew(QStringLiteral("einfügen"), pasted);
     Modified();
 }
@@ -411,7 +407,7 @@ void TEditHelper::EditDelete()
     AddUndoDeleted(QStringLiteral("löschen"), FSelBuffer);
     const TFeldList felder = std::move(FSelBuffer);
     FSelBuffer.clear();
-    AktFeld = nullptr;
+    SetAktFeld(nullptr);
     for (TFeldBasis* feld : felder) {
         OutOfLayer(feld);
         if (GetFelder())
@@ -435,7 +431,7 @@ void TEditHelper::EditDuplicate()
     for (size_t i = 0; i < copies.size(); ++i)
         AddSelBuffer(copies[i], i == 0);
     if (!copies.empty())
-        AktFeld = copies.front();
+        SetAktFeld(copies.front());
     Modified();
 }
 
@@ -540,14 +536,14 @@ void TEditHelper::AddUndoPaste()
 void TEditHelper::DeleteNewField()
 {
     FSelBuffer.clear();
-    if (AktFeld) {
-        OutOfLayer(AktFeld);
+    if (AktFeld()) {
+        OutOfLayer(AktFeld());
         if (GetFelder())
-            GetFelder()->Delete(AktFeld);
+            GetFelder()->Delete(AktFeld());
         else
-            delete AktFeld;
+            delete AktFeld();
     }
-    AktFeld = nullptr;
+    SetAktFeld(nullptr);
     ShowNoSelection();
 }
 
@@ -576,7 +572,7 @@ void TEditHelper::SizeWieSeite(bool Breite)
             feld->SizePageHeight(size);
     };
     if (FSelBuffer.size() == 1) {
-        TFeldBasis* feld = AktFeld ? AktFeld : FSelBuffer.front();
+        TFeldBasis* feld = AktFeld() ? AktFeld() : FSelBuffer.front();
         if (Undo())
             Undo()->AddUndoChanged(Breite ? QStringLiteral("- Breite verändert")
                                           : QStringLiteral("- Höhe verändert"),
@@ -620,7 +616,7 @@ void TEditHelper::UndoGroupChanged()
     ClearSelBuffer();
     if (Undo())
         Undo()->UndoGroupChanged(FSelBuffer);
-    AktFeld = GetAktFeld();
+    SetAktFeld(GetAktFeld());
 }
 
 void TEditHelper::UndoGroupDeleted()
@@ -628,7 +624,7 @@ void TEditHelper::UndoGroupDeleted()
     ClearSelBuffer();
     if (Undo())
         Undo()->UndoGroupDeleted(FSelBuffer);
-    AktFeld = GetAktFeld();
+    SetAktFeld(GetAktFeld());
 }
 
 TFeldBasis* TEditHelper::UndoFldGroupGrouped()
@@ -642,7 +638,7 @@ void TEditHelper::RedoGroupNew()
     ClearSelBuffer();
     if (Undo())
         Undo()->RedoGroupNew(FSelBuffer);
-    AktFeld = GetAktFeld();
+    SetAktFeld(GetAktFeld());
 }
 
 void TEditHelper::RedoGroupChanged()
@@ -650,7 +646,7 @@ void TEditHelper::RedoGroupChanged()
     ClearSelBuffer();
     if (Undo())
         Undo()->RedoGroupChanged(FSelBuffer);
-    AktFeld = GetAktFeld();
+    SetAktFeld(GetAktFeld());
 }
 
 void TEditHelper::RedoGroupDeleted()
@@ -670,10 +666,10 @@ TFeldBasis* TEditHelper::RedoFldGroupRemoved()
 
 void TEditHelper::AlignTo(const QString& Text, TFeldGet Get, TFeldOp Set)
 {
-    if (!AktFeld || FSelBuffer.size() < 2)
+    if (!AktFeld() || FSelBuffer.size() < 2)
         return;
     AddUndoChanged(Text, FSelBuffer);
-    const float value = Get(AktFeld);
+    const float value = Get(AktFeld());
     for (size_t i = 1; i < FSelBuffer.size(); ++i)
         Set(FSelBuffer[i], value);
     Modified();
@@ -737,7 +733,7 @@ void TEditHelper::GruppeHoehe()
 
 void TEditHelper::Centered(const QString& Text, bool Horizontal)
 {
-    if (!AktFeld || FSelBuffer.empty())
+    if (!AktFeld() || FSelBuffer.empty())
         return;
     AddUndoChanged(Text, FSelBuffer);
     const auto lo = [Horizontal](const TFeldBasis* F) {
@@ -746,15 +742,15 @@ void TEditHelper::Centered(const QString& Text, bool Horizontal)
     const auto hi = [Horizontal](const TFeldBasis* F) {
         return Horizontal ? F->GetAlignRight() : F->GetAlignBottom();
     };
-    float l = lo(AktFeld);
-    float r = hi(AktFeld);
+    float l = lo(AktFeld());
+    float r = hi(AktFeld());
     for (size_t i = 1; i < FSelBuffer.size(); ++i) {
         l = std::min(l, lo(FSelBuffer[i]));
         r = std::max(r, hi(FSelBuffer[i]));
     }
     TBereichService* bereiche = DesignServices().Bereiche;
     const TGPRectF inner =
-        bereiche && AktFeld->Bereich() ? bereiche->InnerRect(AktFeld->Bereich()) : TGPRectF{};
+        bereiche && AktFeld()->Bereich() ? bereiche->InnerRect(AktFeld()->Bereich()) : TGPRectF{};
     const float e = Horizontal ? inner.X + inner.Width * 0.5f - (l + r) * 0.5f
                                : inner.Y + inner.Height * 0.5f - (l + r) * 0.5f;
     for (TFeldBasis* feld : FSelBuffer) {
@@ -778,7 +774,7 @@ void TEditHelper::GruppeVCentered()
 
 void TEditHelper::SameGap(const QString& Text, bool Horizontal)
 {
-    if (!AktFeld || FSelBuffer.size() < 2)
+    if (!AktFeld() || FSelBuffer.size() < 2)
         return;
     AddUndoChanged(Text, FSelBuffer);
     const auto key = [Horizontal](const TFeldBasis* F) {
@@ -793,10 +789,10 @@ void TEditHelper::SameGap(const QString& Text, bool Horizontal)
     const auto size = [Horizontal](const TFeldBasis* F) {
         return Horizontal ? F->GetAlignWidth() : F->GetAlignHeight();
     };
-    TFeldList sorted{AktFeld};
-    float l = lo(AktFeld);
-    float r = hi(AktFeld);
-    float w = size(AktFeld);
+    TFeldList sorted{AktFeld()};
+    float l = lo(AktFeld());
+    float r = hi(AktFeld());
+    float w = size(AktFeld());
     for (size_t i = 1; i < FSelBuffer.size(); ++i) {
         TFeldBasis* feld = FSelBuffer[i];
         l = std::min(l, lo(feld));
@@ -834,15 +830,15 @@ void TEditHelper::GruppeVSame()
 void TEditHelper::PosBereich(const QString& Single, const QString& Plural,
                              const std::function<void(TFeldBasis*)>& Op)
 {
-    if (!AktFeld || FSelBuffer.empty())
+    if (!AktFeld() || FSelBuffer.empty())
         return;
     if (FSelBuffer.size() == 1) {
         if (Undo())
-            Undo()->AddUndoChanged(Single, AktFeld, true);
-        Op(AktFeld);
+            Undo()->AddUndoChanged(Single, AktFeld(), true);
+        Op(AktFeld());
     } else {
         auto step = std::make_unique<TUndoGroup>(uaSelGroupChanged, Plural);
-        TLayoutBereich* bereich = AktFeld->Bereich();
+        TLayoutBereich* bereich = AktFeld()->Bereich();
         for (TFeldBasis* feld : TFeldList(FSelBuffer)) {
             if (feld->Bereich() != bereich)
                 continue;
@@ -958,17 +954,17 @@ void TEditHelper::ChangePos(int32_t DirX, int32_t DirY)
         linien->StartObjMoving();
     if (FHost)
         FHost->StartMoving(false);
-    if (AktFeld)
-        AktFeld->StartMoving();
+    if (AktFeld())
+        AktFeld()->StartMoving();
     const float step = FHost ? FHost->MoveSizeStep() : 10;
     float dx = float(DirX) * step;
     float dy = float(DirY) * step;
-    if (gitter && AktFeld && gitter->Sichtbar() && gitter->Einrasten()) {
-        dx = DirX < 0   ? gitter->GetNextLeftRaster(AktFeld, true)
-             : DirX > 0 ? gitter->GetNextRightRaster(AktFeld, true)
+    if (gitter && AktFeld() && gitter->Sichtbar() && gitter->Einrasten()) {
+        dx = DirX < 0   ? gitter->GetNextLeftRaster(AktFeld(), true)
+             : DirX > 0 ? gitter->GetNextRightRaster(AktFeld(), true)
                         : 0;
-        dy = DirY < 0   ? gitter->GetNextTopRaster(AktFeld, true)
-             : DirY > 0 ? gitter->GetNextBottomRaster(AktFeld, true)
+        dy = DirY < 0   ? gitter->GetNextTopRaster(AktFeld(), true)
+             : DirY > 0 ? gitter->GetNextBottomRaster(AktFeld(), true)
                         : 0;
     }
     TCaptureOff off(gitter, linien);
@@ -986,12 +982,12 @@ void TEditHelper::ChangeSize(int32_t DirX, int32_t DirY)
     const float step = FHost ? FHost->MoveSizeStep() : 10;
     float dx = float(DirX) * step;
     float dy = float(DirY) * step;
-    if (gitter && AktFeld && gitter->Sichtbar() && gitter->Einrasten()) {
-        dx = DirX < 0   ? gitter->GetNextLeftRaster(AktFeld, false)
-             : DirX > 0 ? gitter->GetNextRightRaster(AktFeld, false)
+    if (gitter && AktFeld() && gitter->Sichtbar() && gitter->Einrasten()) {
+        dx = DirX < 0   ? gitter->GetNextLeftRaster(AktFeld(), false)
+             : DirX > 0 ? gitter->GetNextRightRaster(AktFeld(), false)
                         : 0;
-        dy = DirY < 0   ? gitter->GetNextTopRaster(AktFeld, false)
-             : DirY > 0 ? gitter->GetNextBottomRaster(AktFeld, false)
+        dy = DirY < 0   ? gitter->GetNextTopRaster(AktFeld(), false)
+             : DirY > 0 ? gitter->GetNextBottomRaster(AktFeld(), false)
                         : 0;
     }
     TCaptureOff off(gitter, linien);
@@ -1000,6 +996,6 @@ void TEditHelper::ChangeSize(int32_t DirX, int32_t DirY)
 
 void ClearEditCopyBuffer()
 {
-    if (EditHelper)
-        EditHelper->ClearCopyBuffer();
+    if (TEditHelper* helper = WindowEditHelper())
+        helper->ClearCopyBuffer();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // The designer's selection, the internal copy buffer of fields and the editing commands that
-// work on the selection. One helper per program run, reached through EditHelper.
+// work on the selection. Each design window keeps its own helper.
 
+#include "document/DesignState.h"
 #include "document/FeldBasis.h"
 #include "document/Felder.h"
 #include "document/UndoRedo.h"
@@ -81,6 +82,25 @@ public:
     void SetHost(TEditHost* Host) { FHost = Host; }
     TEditHost* Host() const { return FHost; }
     void SetPropsPanel(TFieldPropsPanel* Panel) { FProps = Panel; }
+    // The page services that keep the window's current field and region; none: the installed ones.
+    void SetPages(TPageService* Pages) { FPages = Pages; }
+    TPageService* Pages() const { return FPages ? FPages : DesignServices().Pages; }
+    // The window's current field and region shown alone.
+    TFeldBasis* AktFeld() const
+    {
+        TPageService* pages = Pages();
+        return pages ? pages->AktFeld() : nullptr;
+    }
+    void SetAktFeld(TFeldBasis* Feld)
+    {
+        if (TPageService* pages = Pages())
+            pages->SetAktFeld(Feld);
+    }
+    TLayoutBereich* AktBereich() const
+    {
+        TPageService* pages = Pages();
+        return pages ? pages->AktBereich() : nullptr;
+    }
 
     // ---- virtual operations
     virtual void BreiteWieSeite();
@@ -196,6 +216,7 @@ protected:
     QTimer FTimer;
     TEditHost* FHost = nullptr;
     TFieldPropsPanel* FProps = nullptr;
+    TPageService* FPages = nullptr;
     bool FSizeUndoAdded = false;
     bool FPosUndoAdded = false;
     bool FClipboardBusy = false;
@@ -213,7 +234,6 @@ private:
     static void Modified();
 };
 
-// The program's helper, a TQorEditHelper; none before its unit starts.
-extern TEditHelper* EditHelper;
-// Frees the fields of the copy buffer; the layout calls it before it frees its regions.
+// Frees the fields of the copy buffer of the installed window's helper; the layout calls it
+// before it frees its regions.
 void ClearEditCopyBuffer();

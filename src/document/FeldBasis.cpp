@@ -23,8 +23,6 @@
 #include <type_traits>
 #include <utility>
 
-TLayoutBereich* AktBereich = nullptr;
-TFeldBasis* AktFeld = nullptr;
 bool IsPrinting = false;
 
 namespace {
@@ -204,8 +202,8 @@ TFeldBasis::~TFeldBasis()
 {
     // No layer keeps a z-order entry of a freed field.
     TLayer::Release(this);
-    if (AktFeld == this)
-        AktFeld = nullptr;
+    if (TPageService* pages = DesignServices().Pages)
+        pages->FeldFreed(this);
 }
 
 void TFeldBasis::Delete(TFeldBasis* Feld)

@@ -115,7 +115,7 @@ QImage RotationArc(double Degrees)
 std::optional<TRect> TurnRect(const TLayoutBereich* Bereich, bool WithBleed)
 {
     TBereichService* service = DesignServices().Bereiche;
-    if (!Bereich || !service || AktBereich || !service->FlipShow(Bereich))
+    if (!Bereich || !service || WindowBereich() || !service->FlipShow(Bereich))
         return std::nullopt;
     const TGPRectF r = service->BereichRect(Bereich);
     const TPoint b = WithBleed ? service->BleedLeftTop(Bereich) : TPoint{};

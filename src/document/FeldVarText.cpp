@@ -207,7 +207,7 @@ void TFeldVarText::Paint(TMyGraphics* Graphics)
 {
     PaintFrame(Graphics, [this](TMyGraphics* G) {
         const bool selected = FSelected || (Gruppe() && Gruppe()->Selected());
-        if ((selected && !FShowBitmap) || !AktBereich || G->PaintContext().IsPrinting) {
+        if ((selected && !FShowBitmap) || !WindowBereich() || G->PaintContext().IsPrinting) {
             PaintFlaeche(G, FRelRect, FAngle);
             TGPRectF r = FRelRect;
             AdjustInnerRect(r);

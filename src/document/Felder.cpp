@@ -409,8 +409,8 @@ TFeldBasis* TFelder::ReplaceFeld(TFeldBasis* Old, std::unique_ptr<TFeldBasis> Ne
     } else
         layer = nullptr;
     Remove(Old);
-    if (AktFeld == Old)
-        AktFeld = nullptr;
+    if (TPageService* pages = DesignServices().Pages)
+        pages->FeldFreed(Old);
     delete Old;
     TFeldBasis* raw = New.release();
     Add(raw);

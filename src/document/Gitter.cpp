@@ -159,8 +159,8 @@ void TGitter::DrawGitter(TMyGraphics* Graphics, const TDesignWindow* Preview, co
     const TGPRectF v = Preview->GetVisibleRect();
     float x = v.X - RasterRest(v.X, FGitterX) + FGVersatzX;
     float y = v.Y - RasterRest(v.Y, FGitterY) + FGVersatzY;
-    if (AktBereich) {
-        const TGPPointF o = GitterOrigin(AktBereich);
+    if (const TLayoutBereich* bereich = WindowBereich()) {
+        const TGPPointF o = GitterOrigin(bereich);
         x += o.X;
         y += o.Y;
     }

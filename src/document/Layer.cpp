@@ -651,13 +651,15 @@ void TLayer::PaintRange(TMyGraphics* Graphics, const TLayoutBereich* AktBereich,
     }
 }
 
-void TLayer::PaintBackground(TMyGraphics* Graphics, const TLayoutBereich* AktBereich)
+void TLayer::PaintBackground(TMyGraphics* Graphics, const TLayoutBereich* AktBereich,
+                             const TFeldBasis* AktFeld)
 {
     const int32_t split = IndexOf(AktFeld);
     PaintRange(Graphics, AktBereich, 0, split < 0 ? FFelder.Count() : split);
 }
 
-void TLayer::PaintForeground(TMyGraphics* Graphics, const TLayoutBereich* AktBereich)
+void TLayer::PaintForeground(TMyGraphics* Graphics, const TLayoutBereich* AktBereich,
+                             const TFeldBasis* AktFeld)
 {
     const int32_t split = IndexOf(AktFeld);
     if (split >= 0)
@@ -711,7 +713,7 @@ void TLayer::PaintMoveBitmaps(TMyGraphics* Graphics, const TLayoutBereich* AktBe
 
 void TLayer::GetAlignLines(float AktLeft, float AktTop, float AktRight, float AktBottom, float& LeftS,
                            float& LeftE, float& TopS, float& TopE, float& RightS, float& RightE,
-                           float& BottomS, float& BottomE) const
+                           float& BottomS, float& BottomE, const TFeldBasis* AktFeld) const
 {
     if (!FSichtbar)
         return;

@@ -88,8 +88,8 @@ public:
     // NurFeldTypes: bit n for kind n.
     void Paint(TMyGraphics* Graphics, const TLayoutBereich* AktBereich, uint64_t NurFeldTypes);
     void Paint(TMyGraphics* Graphics, const TLayoutBasisSeite* AktSeite);
-    void PaintBackground(TMyGraphics* Graphics, const TLayoutBereich* AktBereich);
-    void PaintForeground(TMyGraphics* Graphics, const TLayoutBereich* AktBereich);
+    void PaintBackground(TMyGraphics* Graphics, const TLayoutBereich* AktBereich, const TFeldBasis* AktFeld);
+    void PaintForeground(TMyGraphics* Graphics, const TLayoutBereich* AktBereich, const TFeldBasis* AktFeld);
     void PaintMarks(TMarkCanvas& Canvas, bool Drehen);
     void PaintMarks(TMarkCanvas& Canvas, const TLayoutBereich* AktBereich, bool Drehen);
     void CreateMoveBitmaps(TMyGraphics* Graphics);
@@ -99,7 +99,7 @@ public:
     void PaintMoveBitmaps(TMyGraphics* Graphics, const TLayoutBereich* AktBereich, float Zoom);
     void GetAlignLines(float AktLeft, float AktTop, float AktRight, float AktBottom, float& LeftS,
                        float& LeftE, float& TopS, float& TopE, float& RightS, float& RightE, float& BottomS,
-                       float& BottomE) const;
+                       float& BottomE, const TFeldBasis* AktFeld) const;
 
     // ---- hit tests (X, Y in page units); a repeated click walks a stack from front to back.
     // LastHit, when given, receives AktFeld when the point hits it, else none.

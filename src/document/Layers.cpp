@@ -233,11 +233,11 @@ void TLayers::CreateMenuItems(TLayerMenu& Menu) const
 
 void TLayers::GetAlignLines(float AktLeft, float AktTop, float AktRight, float AktBottom, float& LeftS,
                             float& LeftE, float& TopS, float& TopE, float& RightS, float& RightE,
-                            float& BottomS, float& BottomE) const
+                            float& BottomS, float& BottomE, const TFeldBasis* AktFeld) const
 {
     for (int32_t i = 0; i < Count(); ++i)
         GetLayer(i)->GetAlignLines(AktLeft, AktTop, AktRight, AktBottom, LeftS, LeftE, TopS, TopE, RightS,
-                                   RightE, BottomS, BottomE);
+                                   RightE, BottomS, BottomE, AktFeld);
 }
 
 void TLayers::FillZoomList(TZoomQueue& ZoomList) const
@@ -427,7 +427,8 @@ void TLayers::PaintLayers(int32_t From, int32_t To, TMyGraphics* Graphics)
         GetLayer(i)->Paint(Graphics);
 }
 
-void TLayers::PaintBackground(TMyGraphics* Graphics, const TLayoutBereich* AktBereich)
+void TLayers::PaintBackground(TMyGraphics* Graphics, const TLayoutBereich* AktBereich,
+                              const TFeldBasis* AktFeld)
 {
     std::lock_guard lock(RenderLock());
     const int32_t akt = IndexOfLayer(FAktLayer);
@@ -436,16 +437,17 @@ void TLayers::PaintBackground(TMyGraphics* Graphics, const TLayoutBereich* AktBe
         return;
     }
     PaintLayers(0, akt, Graphics);
-    FAktLayer->PaintBackground(Graphics, AktBereich);
+    FAktLayer->PaintBackground(Graphics, AktBereich, AktFeld);
 }
 
-void TLayers::PaintForeground(TMyGraphics* Graphics, const TLayoutBereich* AktBereich)
+void TLayers::PaintForeground(TMyGraphics* Graphics, const TLayoutBereich* AktBereich,
+                              const TFeldBasis* AktFeld)
 {
     std::lock_guard lock(RenderLock());
     const int32_t akt = IndexOfLayer(FAktLayer);
     if (akt < 0)
         return;
-    FAktLayer->PaintForeground(Graphics, AktBereich);
+    FAktLayer->PaintForeground(Graphics, AktBereich, AktFeld);
     PaintLayers(akt + 1, Count(), Graphics);
 }
 

@@ -72,9 +72,11 @@ public:
     // Clears and adds the single layer "Standard"; the caller activates it.
     virtual TLayer* Empty();
     // The layers below the active one, then the active one's fields behind the current field.
-    virtual void PaintBackground(TMyGraphics* Graphics, const TLayoutBereich* AktBereich);
+    virtual void PaintBackground(TMyGraphics* Graphics, const TLayoutBereich* AktBereich,
+                                 const TFeldBasis* AktFeld);
     // The active layer's fields in front of the current field, then the layers above it.
-    virtual void PaintForeground(TMyGraphics* Graphics, const TLayoutBereich* AktBereich);
+    virtual void PaintForeground(TMyGraphics* Graphics, const TLayoutBereich* AktBereich,
+                                 const TFeldBasis* AktFeld);
     virtual void Paint(TMyGraphics* Graphics);
     // The fields of a region; none = all fields.
     virtual void Paint(TMyGraphics* Graphics, const TLayoutBereich* AktBereich);
@@ -112,7 +114,7 @@ public:
     void CreateMenuItems(TLayerMenu& Menu) const;
     void GetAlignLines(float AktLeft, float AktTop, float AktRight, float AktBottom, float& LeftS,
                        float& LeftE, float& TopS, float& TopE, float& RightS, float& RightE, float& BottomS,
-                       float& BottomE) const;
+                       float& BottomE, const TFeldBasis* AktFeld) const;
     void FillZoomList(TZoomQueue& ZoomList) const;
 
     // ---- order; a layer at the end it moves towards stays

@@ -66,8 +66,8 @@ TLayoutBereich::TLayoutBereich(TBereichTyp BereichTyp, TLayoutBasisSeite* Seite,
 
 TLayoutBereich::~TLayoutBereich()
 {
-    if (AktBereich == this)
-        AktBereich = nullptr;
+    if (TPageService* pages = DesignServices().Pages)
+        pages->BereichFreed(this);
 }
 
 std::unique_ptr<TImageInfos> TLayoutBereich::CreateImageInfos() { return ::CreateImageInfos(); }
@@ -385,7 +385,7 @@ void TLayoutBereich::PaintMarkierungen(TMyGraphics* Graphics, bool ToOrgPos, boo
 
 void TLayoutBereich::PaintFliped(TMyGraphics* Graphics, const TPaintProc& PaintProc)
 {
-    if (AktBereich || !FFlipShow) {
+    if (WindowBereich() || !FFlipShow) {
         PaintProc(Graphics);
         return;
     }

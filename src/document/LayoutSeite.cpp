@@ -207,12 +207,12 @@ void TSeitenService::KorrigierePos(float& X, float& Y) const
 
 int32_t TSeitenService::SelCount() const
 {
-    return EditHelper ? EditHelper->SelCount() : 0;
+    return FEditHelper ? FEditHelper->SelCount() : 0;
 }
 
 QString TSeitenService::AnzahlObjekte() const
 {
-    return EditHelper ? EditHelper->AnzahlObjekte() : QString();
+    return FEditHelper ? FEditHelper->AnzahlObjekte() : QString();
 }
 
 TGitter* TSeitenService::GetAktGitter() const

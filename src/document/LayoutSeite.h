@@ -113,7 +113,7 @@ public:
     TLayer* GetAktLayer() const override;
     QString LayerName(const TLayer* Layer) const override;
     void KorrigierePos(float& X, float& Y) const override;
-    // The program's edit helper's count of selected objects, as a number and as a text.
+    // The window's edit helper's count of selected objects, as a number and as a text.
     int32_t SelCount() const override;
     QString AnzahlObjekte() const override;
     int32_t AktSeitenID() const override;
@@ -123,8 +123,18 @@ public:
     TLayers* AktLayers() const override { return FAktLayers; }
     void SetAktLayers(TLayers* Layers) override { FAktLayers = Layers; }
     void SeiteFreed(const TLayoutSeite* Seite) override;
+    TLayoutBereich* AktBereich() const override { return FAktBereich; }
+    void SetAktBereich(TLayoutBereich* Bereich) override { FAktBereich = Bereich; }
+    TFeldBasis* AktFeld() const override { return FAktFeld; }
+    void SetAktFeld(TFeldBasis* Feld) override { FAktFeld = Feld; }
+    TEditHelper* EditHelper() const override { return FEditHelper; }
+    // The window's own helper; the window keeps it.
+    void SetEditHelper(TEditHelper* Helper) { FEditHelper = Helper; }
 
 private:
     TLayoutSeite* FAktSeite = nullptr;
     TLayers* FAktLayers = nullptr;
+    TLayoutBereich* FAktBereich = nullptr;
+    TFeldBasis* FAktFeld = nullptr;
+    TEditHelper* FEditHelper = nullptr;
 };

@@ -203,13 +203,13 @@ void TPainter::PaintGitter(TMyGraphics* Graphics)
 void TPainter::PaintLayers(TMyGraphics* Graphics)
 {
     if (TLayers* layers = TLayers::GetAktLayers())
-        layers->Paint(Graphics, static_cast<const TLayoutBereich*>(AktBereich));
+        layers->Paint(Graphics, static_cast<const TLayoutBereich*>(WindowBereich()));
 }
 
 void TPainter::PaintFLinien(TMyGraphics* Graphics)
 {
     if (TFuehrungslinien* linien = AktFLinien())
-        linien->DrawLines(Graphics, WindowZoom(), AktBereich, true);
+        linien->DrawLines(Graphics, WindowZoom(), WindowBereich(), true);
 }
 
 void TPainter::PaintMovingFields(TMyGraphics* Graphics)
@@ -217,10 +217,10 @@ void TPainter::PaintMovingFields(TMyGraphics* Graphics)
     TLayer* layer = AktLayersLayer();
     if (!layer)
         return;
-    if (AktBereich) {
-        AktBereich->MoveToOffset();
-        layer->PaintMoveBitmaps(Graphics, AktBereich, WindowZoom());
-        AktBereich->MoveBack();
+    if (TLayoutBereich* bereich = WindowBereich()) {
+        bereich->MoveToOffset();
+        layer->PaintMoveBitmaps(Graphics, bereich, WindowZoom());
+        bereich->MoveBack();
     } else
         layer->PaintMoveBitmaps(Graphics, WindowZoom());
 }
@@ -255,17 +255,18 @@ void TPainter::DrawCross(TMyGraphics* Graphics, const TSnapCross& Cross)
 void TPainter::PaintHilfen(TMyGraphics* Graphics)
 {
     const float zoom = WindowZoom();
+    TFeldBasis* akt = WindowFeld();
     TFuehrungslinien* linien = AktFLinien();
     if (linien)
-        linien->DrawLines(Graphics, zoom, AktBereich, true);
+        linien->DrawLines(Graphics, zoom, WindowBereich(), true);
     if (linien && linien->TouchPos() != tpNone) {
         linien->DrawTouched(Graphics);
-        if (AktFeld)
-            DrawCross(Graphics, PlusCross(AktFeld->RotBounds(), linien->TouchPos(), zoom));
-    } else if (TGitter* gitter = AktSeitenGitter(); gitter && AktFeld) {
-        gitter->DrawTouched(Graphics, FLWPreview, AktFeld);
+        if (akt)
+            DrawCross(Graphics, PlusCross(akt->RotBounds(), linien->TouchPos(), zoom));
+    } else if (TGitter* gitter = AktSeitenGitter(); gitter && akt) {
+        gitter->DrawTouched(Graphics, FLWPreview, akt);
         if (gitter->ZeigeSnapPos())
-            DrawCross(Graphics, DiagonalCross(AktFeld->GetSnapPosX(), AktFeld->GetSnapPosY(), zoom));
+            DrawCross(Graphics, DiagonalCross(akt->GetSnapPosX(), akt->GetSnapPosY(), zoom));
     }
     PaintAlignLines(Graphics, zoom);
 }
@@ -273,15 +274,16 @@ void TPainter::PaintHilfen(TMyGraphics* Graphics)
 void TPainter::PaintAlignLines(TMyGraphics* Graphics, float Zoom)
 {
     TLayers* layers = TLayers::GetAktLayers();
-    if (!AktFeld || !layers || !(Zoom > 0))
+    const TFeldBasis* akt = WindowFeld();
+    if (!akt || !layers || !(Zoom > 0))
         return;
     FDashPen->SetWidth(300 / Zoom);
     SetSharedPenColor(clWhite, 300 / Zoom);
-    const TGPRectF& b = AktFeld->RotBounds();
+    const TGPRectF& b = akt->RotBounds();
     const float left = b.X, top = b.Y, right = b.X + b.Width, bottom = b.Y + b.Height;
     constexpr float none = std::numeric_limits<float>::max();
     float ls = -1, le = none, ts = -1, te = none, rs = -1, re = none, bs = -1, be = none;
-    layers->GetAlignLines(left, top, right, bottom, ls, le, ts, te, rs, re, bs, be);
+    layers->GetAlignLines(left, top, right, bottom, ls, le, ts, te, rs, re, bs, be, akt);
     auto draw = [&](float x1, float y1, float x2, float y2) {
         if (SharedPen)
             Graphics->DrawLine(SharedPen, x1, y1, x2, y2);
@@ -302,7 +304,7 @@ void TPainter::PaintAlignLines(TMyGraphics* Graphics, float Zoom)
 
 void TPainter::CreateFeedbackBitmaps(const TRect& R)
 {
-    const auto* bereich = static_cast<const TLayoutBereich*>(AktBereich);
+    const auto* bereich = static_cast<const TLayoutBereich*>(WindowBereich());
 
     // The pixel buffers of the last drag are painted over when the size is the same.
     if (!SameSize(FBmpBackground.get(), R))
@@ -318,7 +320,7 @@ void TPainter::CreateFeedbackBitmaps(const TRect& R)
         PaintBlatt(&g);
         PaintBereichHintergrund(&g);
         if (TLayers* layers = TLayers::GetAktLayers())
-            layers->PaintBackground(&g, bereich);
+            layers->PaintBackground(&g, bereich, WindowFeld());
         AfterContent(&g);
     }
 
@@ -331,7 +333,7 @@ void TPainter::CreateFeedbackBitmaps(const TRect& R)
             SetCanvasSystem(&g, true);
             BeforeForeground(&g);
             if (TLayers* layers = TLayers::GetAktLayers())
-                layers->PaintForeground(&g, bereich);
+                layers->PaintForeground(&g, bereich, WindowFeld());
             AfterContent(&g);
             AfterForeground(&g);
         }
@@ -353,9 +355,9 @@ void TPainter::UpdateGitterBitmap(const TRect& R)
     if (const TGitter* gitter = AktSeitenGitter())
         key.insert(key.end(), {double(reinterpret_cast<uintptr_t>(gitter)), double(gitter->Sichtbar()),
                                gitter->GitterX(), gitter->GitterY(), gitter->GVersatzX(), gitter->GVersatzY()});
-    if (AktBereich) {
-        const TGPRectF g = static_cast<const TLayoutBereich*>(AktBereich)->GitterRect();
-        key.insert(key.end(), {double(reinterpret_cast<uintptr_t>(AktBereich)), g.X, g.Y, g.Width, g.Height});
+    if (const TLayoutBereich* bereich = WindowBereich()) {
+        const TGPRectF g = bereich->GitterRect();
+        key.insert(key.end(), {double(reinterpret_cast<uintptr_t>(bereich)), g.X, g.Y, g.Width, g.Height});
     }
     if (FBmpGitter && key == FGitterKey)
         return;
@@ -552,12 +554,12 @@ void TPainter::PaintTextEdit(bool MouseDown)
         CopyToCanvas(canvas, FEditBGBitmap.get(), false);
     TMyGraphics g(canvas, false, true);
     SetCanvasSystem(&g, false);
-    TFeldBasis* feld = AktFeld;
+    TFeldBasis* feld = WindowFeld();
     if (!feld)
         return;
     TGPStateGuard guard(&g);
     const TBereichService* bereiche = DesignServices().Bereiche;
-    if (bereiche && feld->Bereich() && !AktBereich && bereiche->FlipShow(feld->Bereich())) {
+    if (bereiche && feld->Bereich() && !WindowBereich() && bereiche->FlipShow(feld->Bereich())) {
         const TGPRectF rect = bereiche->BereichRect(feld->Bereich());
         g.TranslateTransform(rect.Width, rect.Height);
         g.ScaleTransform(-1, -1);

@@ -4,25 +4,15 @@
 #include "document/Gitter.h"
 #include "document/LayoutSeite.h"
 
-namespace {
-
-std::unique_ptr<TQorEditHelper>& EditHelperInstance()
-{
-    static std::unique_ptr<TQorEditHelper> helper;
-    return helper;
-}
-
-} // namespace
-
 std::vector<TFeldBasis*> TQorEditHelper::InAktBereich() const
 {
     std::vector<TFeldBasis*> felder;
-    if (!AktBereich)
+    if (!AktBereich())
         return felder;
     TBereichService* bereiche = DesignServices().Bereiche;
     for (TFeldBasis* feld : FSelBuffer) {
         const bool in =
-            bereiche ? bereiche->InBereich(AktBereich, feld->Bereich()) : feld->Bereich() == AktBereich;
+            bereiche ? bereiche->InBereich(AktBereich(), feld->Bereich()) : feld->Bereich() == AktBereich();
         if (in)
             felder.push_back(feld);
     }
@@ -44,15 +34,15 @@ void TQorEditHelper::AddGestureUndo(const QString& Text, bool& Added)
 
 void TQorEditHelper::ChangeAngle(double NewRotate)
 {
-    if (!AktFeld)
+    if (!AktFeld())
         return;
     if (FHost && FHost->PreviewUpdate())
-        FHost->DrawFocusRect(AktFeld);
+        FHost->DrawFocusRect(AktFeld());
     else
         ShowMarks();
-    AktFeld->SetRotate(NewRotate);
+    AktFeld()->SetRotate(NewRotate);
     if (FHost)
-        FHost->DrawFocusRect(AktFeld);
+        FHost->DrawFocusRect(AktFeld());
     LayoutGeaendert = true;
 }
 
@@ -72,12 +62,12 @@ void TQorEditHelper::ChangePos(float dx, float dy, bool ShiftKey, bool Undo, boo
 {
     if (Undo)
         AddGestureUndo(QStringLiteral("verschoben"), FPosUndoAdded);
-    if (AktFeld) {
+    if (AktFeld()) {
         TFuehrungslinien* linien = FHost ? FHost->AktLinien() : nullptr;
         TGitter* gitter = AktGitter();
-        bool moves = linien && linien->FeldEinfangen(AktFeld, dx, dy, ShiftKey);
+        bool moves = linien && linien->FeldEinfangen(AktFeld(), dx, dy, ShiftKey);
         if (!moves)
-            moves = ShiftKey || (gitter ? gitter->FeldEinfangen(AktFeld, dx, dy) : dx != 0 || dy != 0);
+            moves = ShiftKey || (gitter ? gitter->FeldEinfangen(AktFeld(), dx, dy) : dx != 0 || dy != 0);
         if (moves)
             for (TFeldBasis* feld : TFeldList(FSelBuffer)) {
                 feld->ChangePos(dx, dy, CanFlip);
@@ -92,7 +82,7 @@ void TQorEditHelper::ChangeSize(float dx, float dy, bool Undo)
 {
     FTimer.stop();
     const bool previewUpdate = FHost && FHost->PreviewUpdate();
-    if (!previewUpdate && AktFeld && !AktFeld->IstNeu())
+    if (!previewUpdate && AktFeld() && !AktFeld()->IstNeu())
         ShowMarks();
     if (Undo)
         AddGestureUndo(QStringLiteral("Größe verändert"), FSizeUndoAdded);
@@ -116,7 +106,7 @@ void TQorEditHelper::ChangeSize(float dx, float dy, TSizeTypeSet SizeTypeSet, bo
     AddGestureUndo(QStringLiteral("Größe verändert"), FSizeUndoAdded);
     TGitter* gitter = AktGitter();
     const bool sizes =
-        AktFeld && (ShiftKey || (gitter && gitter->FeldEinfangen(AktFeld, SizeTypeSet, dx, dy)));
+        AktFeld() && (ShiftKey || (gitter && gitter->FeldEinfangen(AktFeld(), SizeTypeSet, dx, dy)));
     if (sizes) {
         const bool previewUpdate = FHost && FHost->PreviewUpdate();
         for (TFeldBasis* feld : FSelBuffer) {
@@ -134,7 +124,7 @@ void TQorEditHelper::ChangeSize(float dx, float dy, TSizeTypeSet SizeTypeSet, bo
 void TQorEditHelper::ClearSelBuffer()
 {
     TEditHelper::ClearSelBuffer();
-    if (AktBereich && FHost) {
+    if (AktBereich() && FHost) {
         const std::vector<TFeldBasis*> felder = InAktBereich();
         if (!felder.empty())
             FHost->PaintMarks(felder);
@@ -154,16 +144,9 @@ void TQorEditHelper::ShowMarks()
         FHost->PaintMarks(felder);
 }
 
-void CreateEditHelper()
+std::unique_ptr<TQorEditHelper> CreateEditHelper()
 {
-    if (EditHelperInstance())
-        return;
-    EditHelperInstance() = std::make_unique<TQorEditHelper>();
-    EditHelper = EditHelperInstance().get();
-    SetEditService(EditHelper);
-}
-
-void FreeEditHelper()
-{
-    EditHelperInstance().reset();
+    auto helper = std::make_unique<TQorEditHelper>();
+    SetEditService(helper.get());
+    return helper;
 }

@@ -5,6 +5,8 @@
 
 #include "document/EditHelper.h"
 
+#include <memory>
+
 class TQorEditHelper : public TEditHelper
 {
 public:
@@ -22,12 +24,10 @@ public:
     void ShowMarks() override;
 
 private:
-    // The selected fields that lie in AktBereich.
+    // The selected fields that lie in the current region.
     std::vector<TFeldBasis*> InAktBereich() const;
     void AddGestureUndo(const QString& Text, bool& Added);
 };
 
-// Makes the program's helper into EditHelper, installs it as the editing service of the field
-// list and groups and as the page services' selection count. Idempotent.
-void CreateEditHelper();
-void FreeEditHelper();
+// A window's helper, installed as the editing service of the field list and groups.
+std::unique_ptr<TQorEditHelper> CreateEditHelper();

@@ -89,8 +89,10 @@ TQorLayout::TQorLayout(TDesignWindow* LayoutWindow, TPreviewHandle* Preview)
 TQorLayout::~TQorLayout()
 {
     TQorDocument::ForgetLayout(this);
-    if (AktBereich && AktBereich->Seite() && AktBereich->Seite()->Layout() == this)
-        AktBereich = nullptr;
+    TPageService* pages = DesignServices().Pages;
+    TLayoutBereich* bereich = pages ? pages->AktBereich() : nullptr;
+    if (bereich && bereich->Seite() && bereich->Seite()->Layout() == this)
+        pages->SetAktBereich(nullptr);
 }
 
 std::unique_ptr<TLayoutBereich> TQorLayout::CreateBereich()
@@ -329,9 +331,9 @@ void TQorLayout::RemoveEtikett2()
         Seite->MoveFelderTo(Layers1->AktLayer());
     }
     // What was current on the page is now label design 1.
-    if (AufSeite(AktBereich))
-        AktBereich = Ziel;
     TPageService* pages = DesignServices().Pages;
+    if (pages && AufSeite(pages->AktBereich()))
+        pages->SetAktBereich(Ziel);
     const bool WarAkt = pages && pages->AktSeite() == Seite;
     const bool WarAktLayers = Seite->Layers() && TLayers::GetAktLayers() == Seite->Layers();
     // Freed here: the page leaves the page pool with it.

@@ -136,36 +136,41 @@ TQorPainter::~TQorPainter()
 
 void TQorPainter::AfterContent(TMyGraphics* /*Graphics*/)
 {
-    if (AktBereich)
-        AktBereich->MoveBack();
+    TLayoutBereich* Bereich = WindowBereich();
+    if (Bereich)
+        Bereich->MoveBack();
 }
 
 void TQorPainter::BeforeForeground(TMyGraphics* /*Graphics*/)
 {
-    if (AktBereich)
-        AktBereich->MoveToOffset();
+    TLayoutBereich* Bereich = WindowBereich();
+    if (Bereich)
+        Bereich->MoveToOffset();
 }
 
 void TQorPainter::PaintBereichHintergrund(TMyGraphics* Graphics)
 {
-    if (AktBereich && !AnsichtEntwurf)
-        AktBereich->PaintHintergrund(Graphics);
+    TLayoutBereich* Bereich = WindowBereich();
+    if (Bereich && !AnsichtEntwurf)
+        Bereich->PaintHintergrund(Graphics);
 }
 
 void TQorPainter::PaintBereichMarken(TMyGraphics* Graphics)
 {
-    if (AktBereich && AnsichtOptionen().MarkInnere)
-        AktBereich->PaintMarkierungen(Graphics, false, false);
+    TLayoutBereich* Bereich = WindowBereich();
+    if (Bereich && AnsichtOptionen().MarkInnere)
+        Bereich->PaintMarkierungen(Graphics, false, false);
 }
 
 void TQorPainter::PaintBlatt(TMyGraphics* Graphics)
 {
+    TLayoutBereich* Bereich = WindowBereich();
     TQorLayout* Layout = SheetLayout();
-    if (!AktBereich || !Layout)
+    if (!Bereich || !Layout)
         return;
     SetZeitWerte(Layout);
     PaintLabelFrame(Graphics, Layout);
-    AktBereich->MoveToOffset();
+    Bereich->MoveToOffset();
 }
 
 void TQorPainter::SetZeitWerte(const TQorLayout* Layout) const
@@ -177,9 +182,10 @@ void TQorPainter::SetZeitWerte(const TQorLayout* Layout) const
 // The frame of the label kind being designed, at the region's size with the corner background.
 void TQorPainter::PaintLabelFrame(TMyGraphics* Graphics, const TQorLayout* Layout) const
 {
-    const TGPRectF R{0, 0, AktBereich->Breite(), AktBereich->Hoehe()};
+    TLayoutBereich* Bereich = WindowBereich();
+    const TGPRectF R{0, 0, Bereich->Breite(), Bereich->Hoehe()};
     const TEtikettenBlatt* Blatt = Layout->FEtikettenBlatt;
-    if (AktBereich == Layout->GetLayoutEtikett2() && Blatt->FEtikett2)
+    if (Bereich == Layout->GetLayoutEtikett2() && Blatt->FEtikett2)
         Blatt->PaintFrameEtikett2(Graphics, R);
     else
         Blatt->PaintFrameEtikett1(Graphics, R);
@@ -189,6 +195,7 @@ void TQorPainter::PaintLabelFrame(TMyGraphics* Graphics, const TQorLayout* Layou
 
 void TQorPainter::PaintNormal()
 {
+    TLayoutBereich* Bereich = WindowBereich();
     TDesignWindow* Window = LWPreview();
     TCanvas* Canvas = Window ? Window->GetLayoutCanvas() : nullptr;
     const TRect R = Window ? Window->VisibleSheetRect() : TRect{};
@@ -208,44 +215,45 @@ void TQorPainter::PaintNormal()
         SetCanvasSystem(&G, false);
         PaintWorkSpace(&G);
         G.ResetClip();
-        if (AktBereich && AnsichtOptionen().MarkInnere)
-            AktBereich->PaintMarkierungen(&G, false, false);
-        if (!AktBereich && AnsichtOptionen().MarkDruBereich)
+        if (Bereich && AnsichtOptionen().MarkInnere)
+            Bereich->PaintMarkierungen(&G, false, false);
+        if (!Bereich && AnsichtOptionen().MarkDruBereich)
             if (TQorLayout* Layout = SheetLayout())
                 Layout->FEtikettenBlatt->PaintDruckbereich(&G, Layout->BlattDrehen());
     }
-    if (AktBereich)
+    if (Bereich)
         if (TLayer* Layer = TLayers::GetAktLayer())
             if (OnMarkCanvas)
-                OnMarkCanvas([&](TMarkCanvas& Marks) { Layer->PaintMarks(Marks, AktBereich, false); });
+                OnMarkCanvas([&](TMarkCanvas& Marks) { Layer->PaintMarks(Marks, Bereich, false); });
 }
 
 void TQorPainter::PaintWorkSpace(TMyGraphics* Graphics)
 {
+    TLayoutBereich* Bereich = WindowBereich();
     TPainter::PaintWorkSpace(Graphics);
     TQorLayout* Layout = SheetLayout();
     if (!Layout)
         return;
     SetZeitWerte(Layout);
-    if (!AktBereich) {
+    if (!Bereich) {
         Layout->FEtikettenBlatt->PaintSheet(Graphics, Layout->BlattDrehen());
         PaintEtiketten(Graphics);
         return;
     }
     Graphics->Clear(kLightGrey);
     PaintLabelFrame(Graphics, Layout);
-    AktBereich->MoveToOffset();
+    Bereich->MoveToOffset();
     try {
         if (!AnsichtEntwurf)
-            AktBereich->PaintHintergrund(Graphics);
+            Bereich->PaintHintergrund(Graphics);
         PaintGitterBitmap(Graphics);
         PaintLayers(Graphics);
         PaintFLinien(Graphics);
     } catch (...) {
-        AktBereich->MoveBack();
+        Bereich->MoveBack();
         throw;
     }
-    AktBereich->MoveBack();
+    Bereich->MoveBack();
 }
 
 // ---------------------------------------------------------------- sheet view

@@ -1090,12 +1090,13 @@ bool TDlgLayoutBlatt::EtikettenArtPruefen()
         return true;
     }
     if (Antwort == EtiArtLoeschen) {
-        if (AktFeld && AktFeld->Seite() == Seite) {
+        TPageService* Pages = DesignServices().Pages;
+        if (TFeldBasis* AktFeld = Pages ? Pages->AktFeld() : nullptr; AktFeld && AktFeld->Seite() == Seite) {
             AktFeld->Deselect();
-            AktFeld = nullptr;
+            Pages->SetAktFeld(nullptr);
         }
-        if (EditHelper)
-            EditHelper->ClearSelBuffer();
+        if (TEditHelper* Helper = WindowEditHelper())
+            Helper->ClearSelBuffer();
         if (TUndoRedo* Undo = GetUndoRedo())
             Undo->AddUndoDeleted(QStringLiteral("Alle Objekte auf Etikett 2 gelöscht"), Liste, true);
         Felder->DeleteAufSeite(Seite);

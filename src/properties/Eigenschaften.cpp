@@ -1165,7 +1165,7 @@ void TFieldProps::ShowPropsClear()
 {
     TEditHelper* own = FEditHelper;
     const auto selCount = [own] {
-        TEditHelper* helper = own ? own : EditHelper;
+        TEditHelper* helper = own ? own : WindowEditHelper();
         return helper ? helper->SelCount() : 0;
     };
     const bool grouped = selCount() > 1;
@@ -1184,7 +1184,7 @@ void TFieldProps::ShowPropsClear()
 
 void TFieldProps::UpdateProps()
 {
-    TEditHelper* helper = FEditHelper ? FEditHelper : EditHelper;
+    TEditHelper* helper = FEditHelper ? FEditHelper : WindowEditHelper();
     const int32_t count = helper ? helper->SelCount() : 0;
     if (count == 1)
         ShowProps(helper->GetSelItem(0));

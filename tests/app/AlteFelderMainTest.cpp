@@ -109,7 +109,7 @@ protected:
         for (const auto& R : Rects) {
             Main()->AcFelderFlaeche->trigger();
             Drag(R[0], R[1], R[2], R[3]);
-            auto* F = dynamic_cast<TFeldFlaeche*>(EditHelper->GetAktFeld());
+            auto* F = dynamic_cast<TFeldFlaeche*>(Main()->EditHelper()->GetAktFeld());
             EXPECT_NE(F, nullptr);
             if (!F)
                 return {};

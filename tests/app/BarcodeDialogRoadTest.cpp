@@ -210,7 +210,7 @@ TEST_F(BarcodeDialogRoad, OneDimensionalFieldThroughItsDialog)
     };
     Main()->AcFelderStrichcode->trigger();
     Drag(50, 50, 480, 250);
-    auto* feld = dynamic_cast<TFeldStrichcode*>(EditHelper->GetAktFeld());
+    auto* feld = dynamic_cast<TFeldStrichcode*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(feld, nullptr);
     EXPECT_EQ(Opened, QStringList{"DlgFeldStrichcode"});
     EXPECT_EQ(feld->Text(), QStringLiteral("ABC-»Name«"));
@@ -304,7 +304,7 @@ TEST_F(BarcodeDialogRoad, TwoDimensionalFieldThroughItsDialog)
     };
     Main()->AcFelder2DBarcode->trigger();
     Drag(50, 30, 450, 340);
-    auto* feld = dynamic_cast<TFeld2DBarcode*>(EditHelper->GetAktFeld());
+    auto* feld = dynamic_cast<TFeld2DBarcode*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(feld, nullptr);
     EXPECT_EQ(Opened, QStringList{"DlgFeld2DBarcode"});
     ASSERT_EQ(undo->UndoCount(), steps + 1);

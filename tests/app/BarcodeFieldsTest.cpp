@@ -170,7 +170,7 @@ TEST_F(BarcodeFieldsFixture, BothKindsAreDrawnWithTheCanvasAndSelectedOnTheirInk
         const int32_t Vorher = GetFelder()->GetCount();
         Aktion->trigger();
         Drag(50, 50, 450, 300);
-        TFeldBasis* Feld = EditHelper->GetAktFeld();
+        TFeldBasis* Feld = Main()->EditHelper()->GetAktFeld();
         ASSERT_NE(Feld, nullptr);
         EXPECT_EQ(Feld->FeldType(), Aktion == Main()->AcFelderStrichcode ? ftStrichCode : ft2DBarcode);
         EXPECT_NEAR(Feld->Width(), 400, 15);
@@ -189,7 +189,7 @@ TEST_F(BarcodeFieldsFixture, BothKindsAreDrawnWithTheCanvasAndSelectedOnTheirInk
         Main()->AcEditCopy->trigger();
         Main()->AcEditPaste->trigger();
         EXPECT_EQ(GetFelder()->GetCount(), Vorher + 2);
-        TFeldBasis* Kopie = EditHelper->GetAktFeld();
+        TFeldBasis* Kopie = Main()->EditHelper()->GetAktFeld();
         ASSERT_NE(Kopie, nullptr);
         EXPECT_NE(Kopie, Feld);
         EXPECT_EQ(Kopie->FeldType(), Feld->FeldType());
@@ -200,7 +200,7 @@ TEST_F(BarcodeFieldsFixture, BothKindsAreDrawnWithTheCanvasAndSelectedOnTheirInk
         Main()->AcEditRedo->trigger();
         EXPECT_EQ(GetFelder()->GetCount(), Vorher + 1);
         // out of the way of the next one
-        TFeldBasis* Wieder = EditHelper->GetAktFeld();
+        TFeldBasis* Wieder = Main()->EditHelper()->GetAktFeld();
         if (Wieder)
             Main()->AcEditDelete->trigger();
     }
@@ -226,17 +226,17 @@ TEST_F(BarcodeFieldsFixture, ASavedLayoutWithDataShowsSavesAndPrintsDecodableSym
     // drawn with the canvas, then given their contents as the dialogs would
     Main()->AcFelderStrichcode->trigger();
     Drag(30, 20, 430, 230);
-    auto* Ean = dynamic_cast<TFeldStrichcode*>(EditHelper->GetAktFeld());
+    auto* Ean = dynamic_cast<TFeldStrichcode*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Ean, nullptr);
     Ean->SetText(QStringLiteral("»ean«"));
     Main()->AcFelder2DBarcode->trigger();
     Drag(450, 20, 680, 180);
-    auto* Qr = dynamic_cast<TFeld2DBarcode*>(EditHelper->GetAktFeld());
+    auto* Qr = dynamic_cast<TFeld2DBarcode*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Qr, nullptr);
     Qr->SetText(QStringLiteral("»name« {&}"));
     Main()->AcFelder2DBarcode->trigger();
     Drag(450, 190, 680, 360);
-    auto* Dm = dynamic_cast<TFeld2DBarcode*>(EditHelper->GetAktFeld());
+    auto* Dm = dynamic_cast<TFeld2DBarcode*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Dm, nullptr);
     Dm->SetBarcodeType(btGS1DataMatrix);
     Dm->SetGS1Klartext(TFeld2DBarcode::ktOhne);

@@ -75,7 +75,7 @@ TEST_F(BildEffekteFeldFixture, MosaicAndStainedGlassOpenShowAndPrint)
     auto Draw = [&](int32_t X1, int32_t X2, const QString& Png, TBildFilterTyp Kind) {
         Main()->AcFelderBild->trigger();
         Drag(X1, 50, X2, 320);
-        auto* Neu = dynamic_cast<TFeldBild*>(EditHelper->GetAktFeld());
+        auto* Neu = dynamic_cast<TFeldBild*>(Main()->EditHelper()->GetAktFeld());
         if (!Neu)
             return static_cast<TBildFilterBasis*>(nullptr);
         Neu->LoadFromFile(Png);

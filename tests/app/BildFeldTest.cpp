@@ -78,7 +78,7 @@ TEST_F(BildFeldFixture, ANewFieldShowsThePlaceholderMovesAndAClickOnItSelectsIt)
     ASSERT_TRUE(Main()->AcFelderBild->isEnabled());
     Main()->AcFelderBild->trigger();
     Drag(50, 50, 650, 320);
-    auto* Feld = dynamic_cast<TFeldBild*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldBild*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     EXPECT_FALSE(Feld->HasImage());
     EXPECT_NEAR(Feld->Width(), 600, 3);
@@ -92,7 +92,7 @@ TEST_F(BildFeldFixture, ANewFieldShowsThePlaceholderMovesAndAClickOnItSelectsIt)
     Main()->AcFelderPfeil->trigger();
     const float X = Feld->PosX();
     Drag(300, 150, 330, 170);
-    ASSERT_EQ(EditHelper->GetAktFeld(), Feld);
+    ASSERT_EQ(Main()->EditHelper()->GetAktFeld(), Feld);
     EXPECT_NEAR(Feld->PosX(), X + 30, 3);
     EXPECT_GT(InkOf(Feld, IsRed).size(), 30u);
     EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
@@ -111,7 +111,7 @@ TEST_F(BildFeldFixture, ASavedLayoutOpensShowsSelectsSavesTheSameBytesAndPrints)
     ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
     Main()->AcFelderBild->trigger();
     Drag(100, 50, 600, 320);
-    auto* Neu = dynamic_cast<TFeldBild*>(EditHelper->GetAktFeld());
+    auto* Neu = dynamic_cast<TFeldBild*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Neu, nullptr);
     Neu->LoadFromFile(Png);
     TBildInfos* B = Neu->BildInfos();

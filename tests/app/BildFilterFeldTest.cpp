@@ -77,7 +77,7 @@ TEST_F(BildFilterFeldFixture, AnInvertedBlurredPictureOpensShowsAndPrintsFiltere
     ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
     Main()->AcFelderBild->trigger();
     Drag(100, 50, 600, 320);
-    auto* Neu = dynamic_cast<TFeldBild*>(EditHelper->GetAktFeld());
+    auto* Neu = dynamic_cast<TFeldBild*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Neu, nullptr);
     Neu->LoadFromFile(Png);
     ASSERT_NE(Neu->BildInfos()->AddEffekt(bft_Inverse), nullptr);

@@ -108,7 +108,7 @@ TEST_F(BildQuelleMainFixture, APictureFieldEditedThroughItsPicturePropertiesShow
     ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
     Main()->AcFelderBild->trigger();
     Drag(50, 50, 650, 320);
-    auto* Feld = dynamic_cast<TFeldBild*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldBild*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     ASSERT_FALSE(Feld->HasImage());
     LayoutGeaendert = false;

@@ -115,7 +115,7 @@ TEST_F(CLPGHSDialogRoad, LabelBuiltInItsDialogIsDrawnPrintedUndoneAndReopened)
     };
     Main()->AcFelderCLPGHS->trigger();
     Drag(50, 40, 650, 340);
-    auto* feld = dynamic_cast<TFeldCLP_GHS*>(EditHelper->GetAktFeld());
+    auto* feld = dynamic_cast<TFeldCLP_GHS*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(feld, nullptr);
     EXPECT_EQ(Opened, QStringList{"DlgFeldCLP_GHS"});
     ASSERT_EQ(undo->UndoCount(), steps + 1);

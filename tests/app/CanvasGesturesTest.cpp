@@ -52,7 +52,7 @@ TEST_F(CanvasGestures, DragsMoveAndSizeTheSelection)
         TFeldFlaeche* feld = Flaeche(300, 200, 200, c.Gleichseitig ? 200 : 100);
         feld->SetGleichseitig(c.Gleichseitig);
         Click(feld);
-        ASSERT_EQ(AktFeld, feld);
+        ASSERT_EQ(Main->AktFeld(), feld);
         const TGPRectF before = feld->WinRect();
         int32_t x = 400, y = 240;
         if (c.Start == BRight) {
@@ -72,9 +72,9 @@ TEST_F(CanvasGestures, DragsMoveAndSizeTheSelection)
         EXPECT_FLOAT_EQ(after.Y - before.Y, c.dY);
         EXPECT_FLOAT_EQ(after.Width - before.Width, c.dW);
         EXPECT_FLOAT_EQ(after.Height - before.Height, c.dH);
-        EXPECT_FALSE(EditHelper->PosUndoAdded());
-        EXPECT_FALSE(EditHelper->SizeUndoAdded());
-        EditHelper->EditDelete();
+        EXPECT_FALSE(Main->EditHelper()->PosUndoAdded());
+        EXPECT_FALSE(Main->EditHelper()->SizeUndoAdded());
+        Main->EditHelper()->EditDelete();
     }
 }
 
@@ -115,7 +115,7 @@ TEST_F(CanvasGestures, DoubleClickIgnoresItsSecondRelease)
     Main->LWPreviewLayoutDblClick(nullptr);
     Up(400, 250);
     EXPECT_TRUE(feld->ShowRotMarks());
-    EXPECT_EQ(AktFeld, feld);
+    EXPECT_EQ(Main->AktFeld(), feld);
     Click(feld);
     EXPECT_FALSE(feld->ShowRotMarks());
 }
@@ -127,21 +127,21 @@ TEST_F(CanvasGestures, DoubleClickOnAStackKeepsTheFieldItStartedOn)
     TFeldFlaeche* hinten = Flaeche(300, 200);
     TFeldFlaeche* vorne = Flaeche(300, 200);
     Click(400, 250);
-    ASSERT_EQ(AktFeld, vorne);
+    ASSERT_EQ(Main->AktFeld(), vorne);
     Click(400, 250);
-    ASSERT_EQ(AktFeld, hinten) << "the second click walks behind the current field";
+    ASSERT_EQ(Main->AktFeld(), hinten) << "the second click walks behind the current field";
     Main->LWPreviewLayoutDblClick(nullptr);
     Up(400, 250);
-    EXPECT_EQ(AktFeld, vorne);
+    EXPECT_EQ(Main->AktFeld(), vorne);
     EXPECT_EQ(Selected(), (std::set<TFeldBasis*>{vorne}));
     // Freed since, the field found is not taken back.
     Click(400, 250);
-    ASSERT_EQ(AktFeld, hinten);
-    EditHelper->ClearSelBuffer();
+    ASSERT_EQ(Main->AktFeld(), hinten);
+    Main->EditHelper()->ClearSelBuffer();
     GetFelder()->Delete(vorne);
-    AktFeld = hinten;
+    Main->SetAktFeld(hinten);
     Main->LWPreviewLayoutDblClick(nullptr);
-    EXPECT_EQ(AktFeld, hinten);
+    EXPECT_EQ(Main->AktFeld(), hinten);
 }
 
 // Shift-click takes a selected field out and adds another one, keeping the current field.
@@ -166,7 +166,7 @@ TEST_F(CanvasGestures, ShiftClickRemovesAndAdds)
         SCOPED_TRACE(n++);
         Click(s.Target, s.Shift);
         EXPECT_EQ(Selected(), s.Selection);
-        EXPECT_EQ(AktFeld, s.Current);
+        EXPECT_EQ(Main->AktFeld(), s.Current);
     }
 }
 
@@ -178,7 +178,7 @@ TEST_F(CanvasGestures, RubberBandIsNormalisedAndStaysInTheRegion)
     TFeldFlaeche* b = Flaeche(300, 200, 100, 50);
     Flaeche(700, 100, 100, 50); // outside the band
     TFeldFlaeche* other = Flaeche(Etikett2(), 150, 150, 100, 50);
-    ASSERT_NE(other->Bereich(), AktBereich);
+    ASSERT_NE(other->Bereich(), Main->AktBereich());
     const struct
     {
         const char* Name;
@@ -199,7 +199,7 @@ TEST_F(CanvasGestures, RubberBandIsNormalisedAndStaysInTheRegion)
         Drag(band.X1, band.Y1);
         Up(band.X1, band.Y1);
         EXPECT_EQ(Selected(), (std::set<TFeldBasis*>{a, b}));
-        EXPECT_TRUE(AktFeld == a || AktFeld == b);
+        EXPECT_TRUE(Main->AktFeld() == a || Main->AktFeld() == b);
         EXPECT_FALSE(Main->FGroupSelect);
     }
 }
@@ -211,7 +211,7 @@ TEST_F(CanvasGestures, SecondClickTogglesRotationMarks)
     const bool expected[] = {false, true, false, true};
     for (bool rot : expected) {
         Click(feld);
-        EXPECT_EQ(AktFeld, feld);
+        EXPECT_EQ(Main->AktFeld(), feld);
         EXPECT_EQ(feld->ShowRotMarks(), rot);
     }
     // A fixed field keeps its sizing handles.
@@ -248,7 +248,7 @@ TEST_F(CanvasGestures, DeleteKey)
             linien->DelLinie(linien->Linie(0));
         TFeldFlaeche* feld = Flaeche(300, 200);
         Click(feld);
-        ASSERT_EQ(AktFeld, feld);
+        ASSERT_EQ(Main->AktFeld(), feld);
         if (c.Linie) {
             linien->CreateNewLine(Main->AktSeite()->FSeitenID, 100, 500, 0);
             ASSERT_NE(linien->AktLinie(), nullptr);
@@ -259,7 +259,7 @@ TEST_F(CanvasGestures, DeleteKey)
         EXPECT_EQ(linien->Count(), c.Linien);
         EXPECT_EQ(GetFelder()->Find(id) != nullptr, c.FeldBleibt);
         if (c.FeldBleibt)
-            EditHelper->EditDelete();
+            Main->EditHelper()->EditDelete();
     }
 }
 
@@ -285,7 +285,7 @@ TEST_F(CanvasGestures, KeysInAnInputLeaveTheSelection)
         Click(a);
         eingabe->setFocus();
         QTest::keyClick(eingabe, k.Key, k.Mods);
-        EXPECT_EQ(AktFeld, a);
+        EXPECT_EQ(Main->AktFeld(), a);
         EXPECT_EQ(Selected(), (std::set<TFeldBasis*>{a}));
         EXPECT_NE(GetFelder()->Find(a->ID()), nullptr);
     }
@@ -331,7 +331,7 @@ TEST_F(CanvasGestures, WheelZooms)
 // canvas empties it.
 TEST_F(CanvasGestures, PositionPanel)
 {
-    const TGPRectF r = AktBereich->PaintRect();
+    const TGPRectF r = Main->AktBereich()->PaintRect();
     const struct
     {
         int32_t X, Y;
@@ -357,7 +357,7 @@ TEST_F(CanvasGestures, PositionPanel)
 TEST_F(CanvasGestures, SheetMenuGuideLines)
 {
     TFuehrungslinien* linien = Main->AktSeite()->FLinien();
-    const TGPRectF r = AktBereich->PaintRect();
+    const TGPRectF r = Main->AktBereich()->PaintRect();
     const int32_t x = int32_t(r.X) + 300, y = int32_t(r.Y) + 400;
     Down(x, y, 0, mbRight);
     Up(x, y, 0, mbRight);
@@ -383,7 +383,7 @@ TEST_F(CanvasGestures, SheetMenuGuideLines)
     Hover(150, 150);
     Down(150, 150, 0, mbRight);
     EXPECT_EQ(Main->FCanvasPopup, Main->PMFeld);
-    EXPECT_EQ(AktFeld, feld);
+    EXPECT_EQ(Main->AktFeld(), feld);
 }
 
 // Ctrl+Tab steps through the fields of the active layer, Ctrl+Shift+Tab back.
@@ -405,7 +405,7 @@ TEST_F(CanvasGestures, CtrlTabCycles)
     };
     for (const auto& s : steps) {
         QTest::keyClick(Main->LWPreview, Qt::Key_Tab, s.Mods);
-        EXPECT_EQ(AktFeld, s.Current);
+        EXPECT_EQ(Main->AktFeld(), s.Current);
         EXPECT_EQ(Selected(), (std::set<TFeldBasis*>{s.Current}));
     }
 }
@@ -416,16 +416,16 @@ TEST_F(CanvasGestures, TextToolDrawsAField)
 {
     Main->SetNeuesFeld(ftText, 0);
     ASSERT_EQ(Main->FNeuesFeld, ftText);
-    const TGPRectF r = AktBereich->PaintRect();
+    const TGPRectF r = Main->AktBereich()->PaintRect();
     const int32_t x0 = int32_t(r.X) + 100, y0 = int32_t(r.Y) + 50;
     Hover(x0, y0);
     Down(x0, y0);
-    ASSERT_NE(AktFeld, nullptr);
-    TFeldBasis* feld = AktFeld;
+    ASSERT_NE(Main->AktFeld(), nullptr);
+    TFeldBasis* feld = Main->AktFeld();
     Drag(x0 + 150, y0 + 60);
     Drag(x0 + 300, y0 + 100);
     Up(x0 + 300, y0 + 100);
-    ASSERT_EQ(AktFeld, feld);
+    ASSERT_EQ(Main->AktFeld(), feld);
     EXPECT_EQ(feld->FeldType(), ftText);
     EXPECT_FLOAT_EQ(feld->PosX(), 100);
     EXPECT_FLOAT_EQ(feld->PosY(), 50);
@@ -470,7 +470,7 @@ protected:
 TEST_F(CanvasMouse, DrawAndDragAnAreaField)
 {
     Main->SetNeuesFeld(ftFlaeche, 0);
-    const TGPRectF r = AktBereich->PaintRect();
+    const TGPRectF r = Main->AktBereich()->PaintRect();
     const QPoint p0 = PixelOf(int32_t(r.X) + 100, int32_t(r.Y) + 50);
     const QPoint p1 = PixelOf(int32_t(r.X) + 400, int32_t(r.Y) + 150);
     const TPoint a = PageOf(p0), b = PageOf(p1);
@@ -480,8 +480,8 @@ TEST_F(CanvasMouse, DrawAndDragAnAreaField)
     QTest::mouseMove(Widget(), p1);
     QTest::mouseRelease(Widget(), Qt::LeftButton, {}, p1);
     EXPECT_EQ(TAppEvents::CaptureWidget(), nullptr);
-    ASSERT_NE(AktFeld, nullptr);
-    TFeldBasis* feld = AktFeld;
+    ASSERT_NE(Main->AktFeld(), nullptr);
+    TFeldBasis* feld = Main->AktFeld();
     EXPECT_EQ(feld->FeldType(), ftFlaeche);
     EXPECT_FLOAT_EQ(feld->WinRect().X, float(a.X));
     EXPECT_FLOAT_EQ(feld->WinRect().Y, float(a.Y));

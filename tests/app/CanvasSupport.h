@@ -42,7 +42,7 @@ protected:
         SetScreenCursor(crDefault);
         UseSheet(Sheet(1000, 600, 1000, 600));
         ASSERT_NE(Etikett2(), nullptr);
-        ASSERT_EQ(AktBereich, Etikett1());
+        ASSERT_EQ(Main->AktBereich(), Etikett1());
         ASSERT_NE(Main->AktSeite(), nullptr);
         Main->AktSeite()->Gitter()->SetSichtbar(false);
         Main->AktSeite()->Gitter()->SetEinfangen(false);
@@ -73,7 +73,7 @@ protected:
     }
     TFeldFlaeche* Flaeche(int32_t X, int32_t Y, int32_t W = 200, int32_t H = 100)
     {
-        return Flaeche(AktBereich, X, Y, W, H);
+        return Flaeche(Main->AktBereich(), X, Y, W, H);
     }
 
     static TShiftState Held(TShiftState Shift) { return Shift | ssLeft; }
@@ -102,11 +102,11 @@ protected:
         Click(int32_t(r.X + r.Width / 2), int32_t(r.Y + r.Height / 2), Shift);
     }
 
-    static std::set<TFeldBasis*> Selected()
+    std::set<TFeldBasis*> Selected() const
     {
         std::set<TFeldBasis*> s;
-        for (int32_t i = 0; EditHelper && i < EditHelper->SelCount(); ++i)
-            s.insert(EditHelper->GetSelItem(i));
+        for (int32_t i = 0; Main->EditHelper() && i < Main->EditHelper()->SelCount(); ++i)
+            s.insert(Main->EditHelper()->GetSelItem(i));
         return s;
     }
 

@@ -97,7 +97,7 @@ protected:
         };
         Main()->AcFelderShape->trigger();
         Drag(50, 40, 450, 330);
-        auto* Feld = dynamic_cast<TFeldShape*>(EditHelper->GetAktFeld());
+        auto* Feld = dynamic_cast<TFeldShape*>(Main()->EditHelper()->GetAktFeld());
         if (!Feld)
             return nullptr;
         TFontInfo Gross;

@@ -3,8 +3,9 @@
 #include "document/EditHelper.h"
 #include "document/FeldBasis.h"
 #include "document/FeldFlaeche.h"
-#include "graphics/MyImgList.h"
+#include "document/LayoutSeite.h"
 #include "foundation/ProgGlobals.h"
+#include "graphics/MyImgList.h"
 #include "platform/win/AppEvents.h"
 
 #include <QtGui/QIcon>
@@ -53,8 +54,9 @@ class DMZentralFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Saved = EditHelper;
-        EditHelper = &Helper;
+        Pages.SetEditHelper(&Helper);
+        Saved = DesignServices().Pages;
+        DesignServices().Pages = &Pages;
         Main.resize(300, 200);
         Main.show();
         Main.activateWindow();
@@ -65,7 +67,7 @@ protected:
     void TearDown() override
     {
         Helper.ClearSelBuffer();
-        EditHelper = Saved;
+        DesignServices().Pages = Saved;
         SetHintLineText(QString());
     }
     bool Press(int Key, Qt::KeyboardModifiers Mods)
@@ -79,7 +81,8 @@ protected:
         return DM.ApplicationEvents1Message(&E);
     }
 
-    TEditHelper* Saved = nullptr;
+    TPageService* Saved = nullptr;
+    TSeitenService Pages;
     TRecordingHelper Helper;
     TFeldFlaeche Feld;
     QWidget Main;

@@ -165,7 +165,7 @@ protected:
         for (int32_t i = 0; i < GetFelder()->GetCount() && !Feld; ++i)
             Feld = dynamic_cast<TFeldFlaeche*>(GetFelder()->GetItems(i));
         ASSERT_NE(Feld, nullptr);
-        ASSERT_EQ(AktBereich, Etikett1());
+        ASSERT_EQ(Main->AktBereich(), Etikett1());
         Main->AktSeite()->Gitter()->SetSichtbar(false);
         Main->AktSeite()->Gitter()->SetEinfangen(false);
     }
@@ -214,8 +214,8 @@ TEST_F(DesignView, LabelViewInkMouseClickAndRulerAgree)
                 EXPECT_EQ(View()->OffsetH(), int32_t(hEnd * f));
                 EXPECT_EQ(View()->OffsetV(), int32_t(vEnd * f));
                 PlaceVisible();
-                EditHelper->ClearSelBuffer();
-                AktFeld = nullptr;
+                Main->EditHelper()->ClearSelBuffer();
+                Main->SetAktFeld(nullptr);
 
                 const QImage shown = Grab();
                 const QRect ink = InkIn(shown, shown.rect());
@@ -234,7 +234,7 @@ TEST_F(DesignView, LabelViewInkMouseClickAndRulerAgree)
 
                 QTest::mouseMove(View(), centre);
                 QTest::mouseClick(View(), Qt::LeftButton, {}, centre);
-                EXPECT_EQ(AktFeld, Feld);
+                EXPECT_EQ(Main->AktFeld(), Feld);
                 // The size handles sit outside the field's corners, their dark middle on the white label.
                 const QImage marked = Grab();
                 for (const QPoint corner : {ink.topLeft() - QPoint(6, 6), ink.bottomRight() + QPoint(6, 6),
@@ -276,15 +276,15 @@ TEST_F(DesignView, DragsMoveAndSizeByTheMouseDistanceWithFeedback)
             Scroll(Window()->HorzScrollBar(), 0);
             Scroll(Window()->VertScrollBar(), 0);
             PlaceVisible();
-            EditHelper->ClearSelBuffer();
-            AktFeld = nullptr;
+            Main->EditHelper()->ClearSelBuffer();
+            Main->SetAktFeld(nullptr);
             const QImage before = Grab();
             const QRect ink = InkIn(before, before.rect());
             ASSERT_FALSE(ink.isEmpty());
             // A click selects the field; the next press on it, or on its handle, drags it.
             QTest::mouseMove(View(), ink.center());
             QTest::mouseClick(View(), Qt::LeftButton, {}, ink.center());
-            ASSERT_EQ(AktFeld, Feld);
+            ASSERT_EQ(Main->AktFeld(), Feld);
             Grab();
             const QPoint p0 = c.Handle ? ink.bottomRight() + QPoint(4, 4) : ink.center();
             const QPoint p1 = p0 + QPoint(80, 40);
@@ -334,7 +334,7 @@ TEST_F(DesignView, WholeSheetViewShowsEveryLabel)
     const TEtikettenInfo* e = Layout()->FEtikettenBlatt->FEtikett1.get();
     ASSERT_TRUE(Main->TCPreview->SelectTabByUser(Main->TCPreview->TabCount() - 1));
     QApplication::processEvents();
-    ASSERT_EQ(AktBereich, nullptr);
+    ASSERT_EQ(Main->AktBereich(), nullptr);
     {
         // Shown at once, without a request to repaint.
         const QImage shown = View()->grab().toImage();

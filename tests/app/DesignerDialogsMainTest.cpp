@@ -258,7 +258,7 @@ TEST_F(DesignerDialogsMain, GuideLineDialogAddsALineShownUndoneAndSaved)
 TEST_F(DesignerDialogsMain, RegionDialogShowsMarginsAndTakesEditsOnlyOnConfirm)
 {
     StartSheet();
-    TLayoutBereich* B = AktBereich;
+    TLayoutBereich* B = Main()->AktBereich();
     ASSERT_NE(B, nullptr);
     B->FRndLinks = 25;
     B->FRndRechts = 30;
@@ -318,10 +318,10 @@ TEST_F(DesignerDialogsMain, RegionDialogShowsMarginsAndTakesEditsOnlyOnConfirm)
     const QByteArray After = RegionBytes(B);
     Grab(Canvas(), "region-canvas");
     Main()->AcEditUndo->trigger();
-    EXPECT_EQ(RegionBytes(AktBereich).toHex(), Before.toHex());
-    EXPECT_FLOAT_EQ(AktBereich->DefinedFontInfo()->Size(), AltGroesse);
+    EXPECT_EQ(RegionBytes(Main()->AktBereich()).toHex(), Before.toHex());
+    EXPECT_FLOAT_EQ(Main()->AktBereich()->DefinedFontInfo()->Size(), AltGroesse);
     Main()->AcEditRedo->trigger();
-    SaveReopenSave("Bereich", [&] { EXPECT_EQ(RegionBytes(AktBereich).toHex(), After.toHex()); });
+    SaveReopenSave("Bereich", [&] { EXPECT_EQ(RegionBytes(Main()->AktBereich()).toHex(), After.toHex()); });
 }
 
 TEST_F(DesignerDialogsMain, ViewFlagsSurviveARestart)
@@ -374,7 +374,7 @@ TEST_F(DesignerDialogsMain, CloneMakesRowsOfCopiesAndReportsCutShortOnes)
     StartSheet();
     Main()->AcFelderFlaeche->trigger();
     Drag(50, 50, 150, 150);
-    auto* Feld = dynamic_cast<TFeldFlaeche*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldFlaeche*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     const float X0 = Feld->PosX(), W = Feld->Width();
     EXPECT_EQ(Main()->AcEditClone->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
@@ -471,7 +471,7 @@ TEST_F(DesignerDialogsMain, DroppedAndPastedPicturesMakeOrFillFields)
         QApplication::processEvents();
     };
     const auto Bilder = [&] { return FieldsOf<TFeldBild>(); };
-    TLayoutBereich* B = AktBereich;
+    TLayoutBereich* B = Main()->AktBereich();
 
     // One picture, its extension in capitals, on an empty place: 50 x 50 mm at the drop point.
     Drop({"A.PNG"}, 100, 60);
@@ -481,7 +481,7 @@ TEST_F(DesignerDialogsMain, DroppedAndPastedPicturesMakeOrFillFields)
     EXPECT_FLOAT_EQ(Erstes->Height(), 500);
     EXPECT_EQ(QPointF(Erstes->PosX(), Erstes->PosY()), QPointF(100, 60));
     EXPECT_TRUE(Fragen.isEmpty());
-    EXPECT_EQ(EditHelper->GetAktFeld(), Erstes);
+    EXPECT_EQ(Main()->EditHelper()->GetAktFeld(), Erstes);
     // Its red lies right of and below the drop point, not before it.
     Canvas()->update();
     QApplication::processEvents();
@@ -504,7 +504,7 @@ TEST_F(DesignerDialogsMain, DroppedAndPastedPicturesMakeOrFillFields)
         Antworten.pop_front();
         return A;
     });
-    B = AktBereich;
+    B = Main()->AktBereich();
     ASSERT_EQ(Bilder().size(), 1u);
     Select({Bilder()[0]});
     Main()->AcEditDelete->trigger();
@@ -539,7 +539,7 @@ TEST_F(DesignerDialogsMain, DroppedAndPastedPicturesMakeOrFillFields)
     // A picture on an area field with a fill, answered No: the field as it was, no step.
     Main()->AcFelderFlaeche->trigger();
     Drag(50, 50, 300, 300);
-    auto* Flaeche = dynamic_cast<TFeldFlaeche*>(EditHelper->GetAktFeld());
+    auto* Flaeche = dynamic_cast<TFeldFlaeche*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Flaeche, nullptr);
     ASSERT_TRUE(Flaeche->HasFilling());
     const QByteArray Vorher = FieldSection();

@@ -173,10 +173,10 @@ protected:
     bool ClickSelects(TFeldBasis* Feld, const QPoint& At)
     {
         Click(Pixel(int32_t(Feld->PosX() + Feld->Width() + 30), int32_t(Feld->PosY() + Feld->Height() + 20)));
-        if (EditHelper->GetAktFeld() == Feld)
+        if (Main()->EditHelper()->GetAktFeld() == Feld)
             return false;
         Click(At);
-        return EditHelper->GetAktFeld() == Feld;
+        return Main()->EditHelper()->GetAktFeld() == Feld;
     }
 
     // The same with a click in the middle of the field's ink.

@@ -55,7 +55,7 @@ TEST_F(HazardLabelFixture, ADrawnLabelIsSeenSelectedPastedSavedReopenedAndPrinte
     DrawnFieldSupport::TConfirmDialogs Confirm(Opened);
     Main()->AcFelderCLPGHS->trigger();
     Drag(50, 50, 650, 330);
-    auto* Feld = dynamic_cast<TFeldCLP_GHS*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldCLP_GHS*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     EXPECT_EQ(Opened, QStringList{"DlgFeldCLP_GHS"});
     EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();

@@ -39,7 +39,7 @@ TEST_F(FormFixture, ADrawnFormIsSeenSelectedMovedSavedReopenedAndPrinted)
     EXPECT_EQ(Main()->AcFelderForm->text(), QStringLiteral("Neue For&m"));
     Main()->AcFelderForm->trigger();
     Drag(50, 50, 650, 300);
-    auto* Feld = dynamic_cast<TFeldForm*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldForm*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     // no dialog: the field stays as drawn, a rectangle with a red outline and a green fill
     EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
@@ -60,7 +60,7 @@ TEST_F(FormFixture, ADrawnFormIsSeenSelectedMovedSavedReopenedAndPrinted)
     const float X = Feld->PosX();
     Main()->AcFelderPfeil->trigger();
     Drag(300, 150, 330, 170);
-    ASSERT_EQ(EditHelper->GetAktFeld(), Feld);
+    ASSERT_EQ(Main()->EditHelper()->GetAktFeld(), Feld);
     EXPECT_GT(Feld->PosX(), X + 10);
     Main()->AcEditUndo->trigger();
     EXPECT_FLOAT_EQ(GetFelder()->Find(ID)->PosX(), X);

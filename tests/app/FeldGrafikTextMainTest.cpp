@@ -117,7 +117,7 @@ TEST_F(GrafikTextFixture, APictureTextIsDrawnSeenSelectedSavedReopenedAndPrinted
     Main()->AcFelderGrafikText->trigger();
     EXPECT_TRUE(Main()->AcFelderGrafikText->isChecked());
     Drag(50, 50, 650, 330);
-    auto* Feld = dynamic_cast<TFeldGrafikText*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldGrafikText*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
     ASSERT_NE(Feld->GraphicFont(), nullptr);
@@ -331,7 +331,7 @@ TEST_F(GrafikTextFixture, AFontMadeInTheManagerSetsADrawnTextTypedInItsDialog)
     };
     Main()->AcFelderGrafikText->trigger();
     Drag(50, 50, 650, 330);
-    auto* Feld = dynamic_cast<TFeldGrafikText*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldGrafikText*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     EXPECT_EQ(Pages.size(), 7);
     EXPECT_EQ(Feld->Text(), "AB");

@@ -101,7 +101,7 @@ TEST_F(LinieFixture, EachKindIsDrawnSeenSelectedMovedSavedReopenedAndPrinted)
             Drag(50, 175, 650, 175);
         else
             Drag(50, 50, 650, 300);
-        TFeldBasis* Feld = EditHelper->GetAktFeld();
+        TFeldBasis* Feld = Main()->EditHelper()->GetAktFeld();
         ASSERT_NE(Feld, nullptr);
         EXPECT_EQ(Feld->FeldType(), Kind.Type);
         EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
@@ -118,7 +118,7 @@ TEST_F(LinieFixture, EachKindIsDrawnSeenSelectedMovedSavedReopenedAndPrinted)
         const float X = Feld->PosX();
         Main()->AcFelderPfeil->trigger();
         Drag(300, 175, 330, 195);
-        ASSERT_EQ(EditHelper->GetAktFeld(), Feld);
+        ASSERT_EQ(Main()->EditHelper()->GetAktFeld(), Feld);
         EXPECT_GT(Feld->PosX(), X + 10);
         Main()->AcEditUndo->trigger();
         EXPECT_FLOAT_EQ(GetFelder()->Find(ID)->PosX(), X);

@@ -84,7 +84,7 @@ TEST_F(MengenTextFixture, ADrawnBodyTextIsTypedFormattedSeenSavedReopenedAndPrin
     Main()->AcFelderMengenText->trigger();
     Drag(50, 50, 650, 320);
     ASSERT_TRUE(Ran);
-    auto* Feld = dynamic_cast<TFeldMengenText*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldMengenText*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     EXPECT_EQ(GetUndoRedo()->UndoCount(), Schritte + 1);
     EXPECT_EQ(GetUndoRedo()->GetUndoText(), QStringLiteral("Mengentextfeld neu"));

@@ -99,7 +99,7 @@ TEST_F(FeldRahmenDlgRoad, APatternFrameDrawnThenChangedToShapes)
     };
     Main()->AcFelderRahmen->trigger();
     Drag(50, 50, 650, 300);
-    auto* feld = dynamic_cast<TFeldRahmen*>(EditHelper->GetAktFeld());
+    auto* feld = dynamic_cast<TFeldRahmen*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(feld, nullptr);
     EXPECT_EQ(Opened, QStringList{"DlgFeldRahmen"});
     ASSERT_EQ(undo->UndoCount(), steps + 1);

@@ -102,7 +102,7 @@ TEST_F(RahmenFixture, ADrawnFrameIsSeenSelectedMovedSavedReopenedAndPrinted)
     EXPECT_EQ(Main()->AcFelderRahmen->text(), QStringLiteral("Neuer &Rahmen"));
     Main()->AcFelderRahmen->trigger();
     Drag(50, 50, 650, 300);
-    auto* Feld = dynamic_cast<TFeldRahmen*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldRahmen*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     // no dialog: the new frame of three lines
     EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
@@ -118,7 +118,7 @@ TEST_F(RahmenFixture, ADrawnFrameIsSeenSelectedMovedSavedReopenedAndPrinted)
     const float X = Feld->PosX();
     Main()->AcFelderPfeil->trigger();
     Drag(300, 150, 330, 170);
-    ASSERT_EQ(EditHelper->GetAktFeld(), Feld);
+    ASSERT_EQ(Main()->EditHelper()->GetAktFeld(), Feld);
     EXPECT_GT(Feld->PosX(), X + 10);
     Main()->AcEditUndo->trigger();
     EXPECT_FLOAT_EQ(GetFelder()->Find(ID)->PosX(), X);

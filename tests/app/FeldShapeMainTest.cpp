@@ -85,7 +85,7 @@ TEST_F(ShapeFixture, ADrawnShapeIsSeenSelectedMovedItsTextRectangleDraggedSavedR
     EXPECT_EQ(Main()->AcFelderShape->text(), QStringLiteral("Neues Shape"));
     Main()->AcFelderShape->trigger();
     Drag(50, 50, 650, 300);
-    auto* Feld = dynamic_cast<TFeldShape*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldShape*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
     EXPECT_EQ(Feld->OuterForm(), esfFahne1);
@@ -99,7 +99,7 @@ TEST_F(ShapeFixture, ADrawnShapeIsSeenSelectedMovedItsTextRectangleDraggedSavedR
     const float X = Feld->PosX();
     Main()->AcFelderPfeil->trigger();
     Drag(300, 150, 330, 170);
-    ASSERT_EQ(EditHelper->GetAktFeld(), Feld);
+    ASSERT_EQ(Main()->EditHelper()->GetAktFeld(), Feld);
     EXPECT_GT(Feld->PosX(), X + 10);
     Main()->AcEditUndo->trigger();
     EXPECT_FLOAT_EQ(GetFelder()->Find(ID)->PosX(), X);
@@ -107,7 +107,7 @@ TEST_F(ShapeFixture, ADrawnShapeIsSeenSelectedMovedItsTextRectangleDraggedSavedR
     Feld = dynamic_cast<TFeldShape*>(GetFelder()->Find(ID));
     ASSERT_NE(Feld, nullptr);
     EXPECT_GT(Feld->PosX(), X + 10);
-    EXPECT_EQ(EditHelper->GetAktFeld(), Feld);
+    EXPECT_EQ(Main()->EditHelper()->GetAktFeld(), Feld);
 
     // the text rectangle's left edge, grabbed on the drawn frame and dragged to the right
     Feld->SetText(QStringLiteral("Neu"));

@@ -72,7 +72,7 @@ TEST_F(TabelleFixture, ADrawnTableHasOneColumnAndItsHeaderRow)
     DrawnFieldSupport::TConfirmDialogs Confirm(Opened);
     Main()->AcFelderTabelle->trigger();
     Drag(50, 50, 650, 300);
-    auto* Feld = dynamic_cast<TQor_FeldTabelle*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TQor_FeldTabelle*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     EXPECT_EQ(Opened, QStringList{"DlgFeldTabelle"});
     EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();

@@ -48,7 +48,7 @@ TEST_F(FieldDialogPlace, TheTextDialogOpensBesideTheFieldInsideTheCanvas)
                 P.end();
                 SaveTestPicture(Picture, QStringLiteral("field-dialog-%1").arg(C.Y1));
             }
-            const TRect W = EditHelper->GetAktFeld()->GetWinRect();
+            const TRect W = Main()->EditHelper()->GetAktFeld()->GetWinRect();
             Field = QRect(Canvas()->mapToGlobal(QPoint(W.Left, W.Top)), QSize(W.Right - W.Left, W.Bottom - W.Top));
             return 6;
         };

@@ -238,7 +238,7 @@ TEST_F(FieldDialogRoad, PictureFieldWithVignette)
     const int32_t steps = GetUndoRedo()->UndoCount();
     Main()->AcFelderBild->trigger();
     Drag(50, 50, 650, 320);
-    auto* feld = dynamic_cast<TFeldBild*>(EditHelper->GetAktFeld());
+    auto* feld = dynamic_cast<TFeldBild*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(feld, nullptr);
     EXPECT_TRUE(sourceFirst);
     EXPECT_EQ(Opened, QStringList{"DlgFeldBild"});
@@ -298,7 +298,7 @@ TEST_F(FieldDialogRoad, GraphicFieldFromTheChooserThenStretched)
     const int32_t steps = GetUndoRedo()->UndoCount();
     Main()->AcFelderGrafik->trigger();
     Drag(100, 60, 500, 260);
-    auto* feld = dynamic_cast<TFeldGrafik*>(EditHelper->GetAktFeld());
+    auto* feld = dynamic_cast<TFeldGrafik*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(feld, nullptr);
     EXPECT_EQ(title, QStringLiteral("Grafik auswählen ..."));
     EXPECT_EQ(Opened, QStringList{"DlgFeldGrafik"});
@@ -324,7 +324,7 @@ TEST_F(FieldDialogRoad, GraphicFieldFromTheChooserThenStretched)
     EXPECT_EQ(Opened, QStringList{"DlgFeldGrafik"});
     const QByteArray changed = FieldSection();
     UndoRedoSaveReopenPrint(QStringLiteral("grafik"), steps, first, changed, [&] {
-        TFeldBasis* f = EditHelper->GetAktFeld() ? EditHelper->GetAktFeld() : feld;
+        TFeldBasis* f = Main()->EditHelper()->GetAktFeld() ? Main()->EditHelper()->GetAktFeld() : feld;
         return IsRed(At(int32_t(f->PosX()) + 30, cy));
     });
 }
@@ -346,7 +346,7 @@ TEST_F(FieldDialogRoad, LineFieldWithOvals)
     const int32_t steps = GetUndoRedo()->UndoCount();
     Main()->AcFelderLinie->trigger();
     Drag(50, 175, 650, 175);
-    auto* feld = dynamic_cast<TFeldLinie*>(EditHelper->GetAktFeld());
+    auto* feld = dynamic_cast<TFeldLinie*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(feld, nullptr);
     EXPECT_EQ(Opened, QStringList{"DlgFeldLinie"});
     EXPECT_EQ(feld->LinienType(), ltHLinie);
@@ -401,7 +401,7 @@ TEST_F(FieldDialogRoad, FormFieldStarWithTextThenDiamond)
     const int32_t steps = GetUndoRedo()->UndoCount();
     Main()->AcFelderForm->trigger();
     Drag(50, 50, 650, 320);
-    auto* feld = dynamic_cast<TFeldForm*>(EditHelper->GetAktFeld());
+    auto* feld = dynamic_cast<TFeldForm*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(feld, nullptr);
     EXPECT_EQ(Opened, QStringList{"DlgFeldForm"});
     EXPECT_EQ(feld->FormTyp(), ftStern);

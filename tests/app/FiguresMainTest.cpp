@@ -83,7 +83,7 @@ TEST_F(FiguresRoad, PadlockTextStandsInTheLockBody)
     };
     Main()->AcFelderShape->trigger();
     Drag(50, 20, 450, 350);
-    auto* Feld = dynamic_cast<TFeldShape*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldShape*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     EXPECT_EQ(Feld->OuterForm(), esfSchloss);
     EXPECT_EQ(Feld->Text(), QStringLiteral("HHHH"));
@@ -118,7 +118,7 @@ TEST_F(FiguresRoad, ShipsWheelHolesBlankOnScreenAndPaperSavedAgainAlike)
     };
     Main()->AcFelderShape->trigger();
     Drag(50, 20, 380, 350);
-    auto* Feld = dynamic_cast<TFeldShape*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldShape*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     EXPECT_EQ(Feld->OuterForm(), esfSteuerrad);
     ASSERT_EQ(Feld->OFPolygons()->Count(), 10);

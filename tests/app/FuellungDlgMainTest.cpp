@@ -70,7 +70,7 @@ protected:
             Main()->EditFeldFlaeche(-1);
         }
         TFeldDlgBasis::RunModal = Alt;
-        return dynamic_cast<TFeldFlaeche*>(EditHelper->GetAktFeld());
+        return dynamic_cast<TFeldFlaeche*>(Main()->EditHelper()->GetAktFeld());
     }
 
     QString Docs() const { return Root + "home/Dokumente"; }

@@ -366,13 +366,13 @@ TEST_F(InspektorFixture, TreeClicksSelectDoubleClicksOpenAndTheViewShowsIt)
     auto* T = new TFeldText(Bereich, nullptr, Bereich->PaintRect().X + 400, Bereich->PaintRect().Y + 210);
     Layer("Ebene 2")->AddFeld(T);
     ClickNode(C);
-    ASSERT_EQ(EditHelper->GetAktFeld(), C);
+    ASSERT_EQ(Main()->EditHelper()->GetAktFeld(), C);
     const QImage Before = Shown();
 
     // a Shift-click on a field of another layer changes nothing
     ClickNode(A, Qt::ShiftModifier);
-    EXPECT_EQ(EditHelper->SelCount(), 1);
-    EXPECT_EQ(EditHelper->GetAktFeld(), C);
+    EXPECT_EQ(Main()->EditHelper()->SelCount(), 1);
+    EXPECT_EQ(Main()->EditHelper()->GetAktFeld(), C);
     EXPECT_EQ(Layers()->AktLayer(), Layer("Ebene 2"));
     // over it with Shift held the tree shows the "no" cursor
     const QPointF Over = I()->TVFelder->visualItemRect(I()->ItemOf(A)).center();
@@ -387,15 +387,15 @@ TEST_F(InspektorFixture, TreeClicksSelectDoubleClicksOpenAndTheViewShowsIt)
     // a plain click activates the field's layer and selects only the field, with its handles
     ClickNode(A);
     EXPECT_EQ(Layers()->AktLayer(), Layer("Standard"));
-    ASSERT_EQ(EditHelper->SelCount(), 1);
-    EXPECT_EQ(EditHelper->GetAktFeld(), A);
+    ASSERT_EQ(Main()->EditHelper()->SelCount(), 1);
+    EXPECT_EQ(Main()->EditHelper()->GetAktFeld(), A);
     EXPECT_EQ(FieldProps().AktFeld(), A);
     EXPECT_TRUE(I()->ItemOf(A)->isSelected());
     EXPECT_FALSE(I()->ItemOf(C)->isSelected());
     EXPECT_GT(RingChange(A, Before, Shown()), 20) << "selection handles around A";
     // a Shift-click on a field of the same layer adds it
     ClickNode(B, Qt::ShiftModifier);
-    EXPECT_EQ(EditHelper->SelCount(), 2);
+    EXPECT_EQ(Main()->EditHelper()->SelCount(), 2);
 
     // a double click opens the field's dialog
     FieldDialogs.clear();
@@ -404,7 +404,7 @@ TEST_F(InspektorFixture, TreeClicksSelectDoubleClicksOpenAndTheViewShowsIt)
     QTest::mouseDClick(I()->TVFelder->viewport(), Qt::LeftButton, {}, At);
     QApplication::processEvents();
     EXPECT_EQ(FieldDialogs.size(), 1);
-    EXPECT_EQ(EditHelper->GetAktFeld(), T);
+    EXPECT_EQ(Main()->EditHelper()->GetAktFeld(), T);
     EXPECT_EQ(Layers()->AktLayer(), Layer("Ebene 2"));
 }
 

@@ -131,8 +131,8 @@ public:
     // As the main window: the current page and its layers follow the current region.
     void ClearDocument() override
     {
-        AktFeld = nullptr;
-        AktBereich = nullptr;
+        DesignServices().Pages->SetAktFeld(nullptr);
+        DesignServices().Pages->SetAktBereich(nullptr);
         DesignServices().Pages->SetAktSeite(nullptr);
         TLayers::SetAktLayers(nullptr);
     }
@@ -257,7 +257,6 @@ protected:
     {
         Datei->NewLayout();
         Datei.reset();
-        AktBereich = nullptr;
         TLayers::SetAktLayers(nullptr);
         Felder->ClearList();
         SetFelder(nullptr);

@@ -69,7 +69,7 @@ TEST_F(LeavesToGalaxiesRoad, TwigThenSunAndACandleWithoutTextSavedAndPrinted)
     };
     Main()->AcFelderShape->trigger();
     Drag(30, 30, 230, 230);
-    auto* Sonne = dynamic_cast<TFeldShape*>(EditHelper->GetAktFeld());
+    auto* Sonne = dynamic_cast<TFeldShape*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Sonne, nullptr);
     EXPECT_EQ(Sonne->OuterForm(), esfSonne4);
 
@@ -85,7 +85,7 @@ TEST_F(LeavesToGalaxiesRoad, TwigThenSunAndACandleWithoutTextSavedAndPrinted)
     };
     Main()->AcFelderShape->trigger();
     Drag(280, 30, 420, 230);
-    auto* Kerze = dynamic_cast<TFeldShape*>(EditHelper->GetAktFeld());
+    auto* Kerze = dynamic_cast<TFeldShape*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Kerze, nullptr);
     EXPECT_EQ(Kerze->OuterForm(), esfKerze01);
     EXPECT_FALSE(Kerze->OFPolygons()->TextAllowed());

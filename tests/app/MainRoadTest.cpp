@@ -92,7 +92,7 @@ TEST_F(MainRoadFixture, WizardSheetFieldsUndoSaveReopenWholeSheetAndPrint)
     for (const auto& t : tools) {
         t.Tool->trigger();
         Drag(100, t.Y, 400, t.Y + 100);
-        TFeldBasis* F = EditHelper->GetAktFeld();
+        TFeldBasis* F = Main()->EditHelper()->GetAktFeld();
         ASSERT_NE(F, nullptr);
         EXPECT_EQ(F->FeldType(), t.Kind);
         EXPECT_FLOAT_EQ(F->AbsPosX(), 100);
@@ -241,7 +241,7 @@ TEST_F(MainRoadFixture, ASerialLayoutPrintsItsRecordsToThePdfPrinterAndKeepsItsK
     ASSERT_NE(Blatt, nullptr);
     Main()->AcFelderText->trigger();
     Drag(50, 50, 650, 300);
-    auto* Text = dynamic_cast<TFeldTextBasis*>(EditHelper->GetAktFeld());
+    auto* Text = dynamic_cast<TFeldTextBasis*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Text, nullptr);
     Text->SetText(QStringLiteral("{$Name}"));
     auto Var = std::make_unique<TVarDatenfeld>(QStringLiteral("Name"));
@@ -330,8 +330,8 @@ TEST_F(MainRoadFixture, ThePropertyPanelShowsTheKindPictureOfTheSelection)
         Tool->trigger();
         const int32_t Y = 40 + 120 * int32_t(Felder.size());
         Drag(50, Y, 350, Y + 80);
-        ASSERT_NE(EditHelper->GetAktFeld(), nullptr);
-        Felder.push_back(EditHelper->GetAktFeld());
+        ASSERT_NE(Main()->EditHelper()->GetAktFeld(), nullptr);
+        Felder.push_back(Main()->EditHelper()->GetAktFeld());
     }
     Main()->AcFelderPfeil->trigger();
     ASSERT_TRUE(Main()->BtnOpenEigenschaften->isVisible());
@@ -364,7 +364,7 @@ TEST_F(MainRoadFixture, ThePropertyPanelShowsTheKindPictureOfTheSelection)
                 Main()->ChangeFeld(F, false, true, false);
         }
         QApplication::processEvents();
-        EXPECT_EQ(EditHelper->SelCount(), int32_t(C.Clicked.size()));
+        EXPECT_EQ(Main()->EditHelper()->SelCount(), int32_t(C.Clicked.size()));
         EXPECT_EQ(Panel->PictureIndex(), C.Picture);
         const QImage Shown = Panel->PBFeldTyp->grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(Shown.size(), QSize(22, 22));

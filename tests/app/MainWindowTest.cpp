@@ -1,14 +1,14 @@
 #include "MainWindowSupport.h"
 
 #include "app/FeldDialoge.h"
-#include "foundation/ProgGlobals.h"
-#include "text/TextInfo.h"
 #include "controls/MyTabCtrls.h"
 #include "document/FeldGruppe.h"
+#include "foundation/ProgGlobals.h"
 #include "platform/print/SystemPrinters.h"
 #include "platform/win/PrivateMessages.h"
 #include "printing/LayoutWindow.h"
 #include "printing/QorPainter.h"
+#include "text/TextInfo.h"
 
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -75,7 +75,7 @@ TEST_F(MainWindowTest, CommandStateFollowsTheSelection)
          [](MainWindowTest& T) {
              T.Select({T.AddFeld(T.Etikett1(), 100, 50, 300, 100), T.AddFeld(T.Etikett1(), 100, 200, 100, 100)});
              T.Main->AcGruppeGruppiert->trigger();
-             TFeldBasis* Gruppe = AktFeld;
+             TFeldBasis* Gruppe = T.Main->AktFeld();
              T.Select({Gruppe, T.AddFeld(T.Etikett1(), 500, 50, 100, 100)});
          },
          true, true, true, false, false, false, true},
@@ -127,14 +127,14 @@ TEST_F(MainWindowTest, PasteFollowsTheCopyBuffer)
     Main->AcEditCopy->trigger();
     EXPECT_TRUE(Main->AcEditPaste->isEnabled());
     // Nothing selected: paste stays as long as the buffer holds fields.
-    EditHelper->ClearSelBuffer();
-    AktFeld = nullptr;
+    Main->EditHelper()->ClearSelBuffer();
+    Main->SetAktFeld(nullptr);
     Main->CheckItems();
     EXPECT_FALSE(Main->AcEditCopy->isEnabled());
     EXPECT_TRUE(Main->AcEditPaste->isEnabled());
     Main->AcEditPaste->trigger();
     EXPECT_EQ(GetFelder()->GetCount(), 2);
-    EditHelper->ClearCopyBuffer();
+    Main->EditHelper()->ClearCopyBuffer();
     Main->CheckItems();
     EXPECT_FALSE(Main->AcEditPaste->isEnabled());
 }
@@ -397,11 +397,11 @@ TEST_F(MainWindowTest, ThePageMessageShowsAnotherPageOnly)
     auto* Seite2 = dynamic_cast<TLayoutSeite*>(Etikett2()->Seite());
     Main->LWPreview->SetZoom(150);
     PrivateMsg::Send(PrivateMsg::ShowSeite, Seite1);
-    EXPECT_EQ(AktBereich, Etikett1());
+    EXPECT_EQ(Main->AktBereich(), Etikett1());
     EXPECT_EQ(Main->LWPreview->GetZoom(), 150); // no view was saved or restored
     EXPECT_EQ(Main->LayoutValue(false).Zoom, 100);
     PrivateMsg::Send(PrivateMsg::ShowSeite, Seite2);
-    EXPECT_EQ(AktBereich, Etikett2());
+    EXPECT_EQ(Main->AktBereich(), Etikett2());
     EXPECT_EQ(Main->AktSeite(), Seite2);
     EXPECT_EQ(TLayers::GetAktLayers(), Seite2->Layers());
     EXPECT_EQ(Main->LayoutValue(false).Zoom, 150);
@@ -442,7 +442,7 @@ TEST_F(MainWindowTest, ANewLayoutClearsTheOldDocumentOnlyWhenConfirmed)
     Main->SelectBereichTab(Etikett2());
     Select({AddFeld(Etikett2(), 100, 50, 300, 100)});
     AddFeld(Etikett1(), 100, 50, 300, 100);
-    GetUndoRedo()->AddUndoNew(QStringLiteral("Neu"), AktFeld, true);
+    GetUndoRedo()->AddUndoNew(QStringLiteral("Neu"), Main->AktFeld(), true);
     LayoutGeaendert = false;
     TEtikettenBlatt* Neu = Sheet(500, 200);
     int32_t FelderBeimSchreiben = -1;
@@ -467,8 +467,8 @@ TEST_F(MainWindowTest, ANewLayoutClearsTheOldDocumentOnlyWhenConfirmed)
     EXPECT_EQ(FelderBeimSchreiben, 0);
     EXPECT_EQ(GetFelder()->GetCount(), 0);
     EXPECT_EQ(GetUndoRedo()->UndoCount(), 0);
-    EXPECT_EQ(AktFeld, nullptr);
-    EXPECT_EQ(AktBereich, Etikett1());
+    EXPECT_EQ(Main->AktFeld(), nullptr);
+    EXPECT_EQ(Main->AktBereich(), Etikett1());
     EXPECT_EQ(Etikett2(), nullptr);
     EXPECT_FALSE(LayoutGeaendert);
     EXPECT_EQ(Main->TCPreview->TabCount(), 2);
@@ -513,19 +513,19 @@ TEST_F(MainWindowTest, GroupingAndUngroupingWithUndo)
     TFeldBasis* B = AddFeld(Etikett1(), 100, 200, 100, 100);
     Select({A, B});
     Main->AcGruppeGruppiert->trigger();
-    ASSERT_NE(AktFeld, nullptr);
-    EXPECT_EQ(AktFeld->FeldType(), ftGruppe);
-    EXPECT_EQ(EditHelper->SelCount(), 1);
+    ASSERT_NE(Main->AktFeld(), nullptr);
+    EXPECT_EQ(Main->AktFeld()->FeldType(), ftGruppe);
+    EXPECT_EQ(Main->EditHelper()->SelCount(), 1);
     EXPECT_TRUE(Main->AcGruppeGruppiert->isChecked());
     Main->AcGruppeGruppiert->trigger();
-    ASSERT_NE(AktFeld, nullptr);
-    EXPECT_NE(AktFeld->FeldType(), ftGruppe);
+    ASSERT_NE(Main->AktFeld(), nullptr);
+    EXPECT_NE(Main->AktFeld()->FeldType(), ftGruppe);
     EXPECT_EQ(TLayers::GetAktLayer()->Count(), 2);
     EXPECT_FALSE(Main->AcGruppeGruppiert->isChecked());
     EXPECT_TRUE(Main->AcEditUndo->isEnabled());
     Main->AcEditUndo->trigger();
-    ASSERT_NE(AktFeld, nullptr);
-    EXPECT_EQ(AktFeld->FeldType(), ftGruppe);
+    ASSERT_NE(Main->AktFeld(), nullptr);
+    EXPECT_EQ(Main->AktFeld()->FeldType(), ftGruppe);
     EXPECT_EQ(TLayers::GetAktLayer()->Count(), 1);
 }
 
@@ -535,11 +535,50 @@ TEST_F(MainWindowTest, MovingAFieldToLabelTwoShowsItsTab)
     Select({AddFeld(Etikett1(), 100, 50, 200, 100)});
     ASSERT_TRUE(Main->AcPosEtikett2->isEnabled());
     Main->AcPosEtikett2->trigger();
-    EXPECT_EQ(AktFeld->Bereich(), Etikett2());
-    EXPECT_EQ(AktBereich, Etikett2());
+    EXPECT_EQ(Main->AktFeld()->Bereich(), Etikett2());
+    EXPECT_EQ(Main->AktBereich(), Etikett2());
     EXPECT_FALSE(Main->AcPosEtikett2->isEnabled());
     EXPECT_TRUE(Main->AcPosEtikett1->isEnabled());
     EXPECT_GE(GetUndoRedo()->UndoCount(), 1);
+}
+
+// Two windows in one process: what is selected or shown in one leaves the other's current field,
+// region and selection alone.
+TEST_F(MainWindowTest, EachWindowKeepsItsOwnCurrentFieldRegionAndSelection)
+{
+    UseSheet(Sheet(700, 370, 500, 300));
+    TFeldBasis* Hier = AddFeld(Etikett1(), 100, 50, 200, 100);
+    Select({Hier});
+    TLayoutBereich* Bereich = Main->AktBereich();
+    ASSERT_NE(Bereich, nullptr);
+    {
+        TFrmMain Zweites;
+        Zweites.CreateDocument();
+        Zweites.LayoutDatei()->NewLayout();
+        ASSERT_NE(Zweites.EditHelper(), Main->EditHelper());
+        EXPECT_EQ(Zweites.AktFeld(), nullptr);
+        EXPECT_EQ(Zweites.EditHelper()->SelCount(), 0);
+        TLayoutBereich* Dortiger = Zweites.Document()->Layout()->GetLayoutEtikett1();
+        ASSERT_NE(Dortiger, nullptr);
+        EXPECT_NE(Dortiger, Bereich);
+        Zweites.SetAktBereich(Dortiger);
+        EXPECT_EQ(Zweites.AktBereich(), Dortiger);
+        EXPECT_EQ(Main->AktBereich(), Bereich);
+        TFeldBasis* Dort = AddFeld(Dortiger, 100, 50, 200, 100);
+        Zweites.ChangeFeld(Dort, true, true, false);
+        EXPECT_EQ(Zweites.AktFeld(), Dort);
+        EXPECT_EQ(Main->AktFeld(), Hier);
+        ASSERT_EQ(Main->EditHelper()->SelCount(), 1);
+        EXPECT_EQ(Main->EditHelper()->GetSelItem(0), Hier);
+        Main->EditHelper()->ClearSelBuffer();
+        EXPECT_EQ(Main->AktFeld(), nullptr);
+        EXPECT_EQ(Zweites.AktFeld(), Dort);
+        ASSERT_EQ(Zweites.EditHelper()->SelCount(), 1);
+        EXPECT_EQ(Zweites.EditHelper()->GetSelItem(0), Dort);
+        Zweites.SetAktBereich(nullptr);
+        EXPECT_EQ(Zweites.AktBereich(), nullptr);
+        EXPECT_EQ(Main->AktBereich(), Bereich);
+    }
 }
 
 // ---------------------------------------------------------------- field dialogs
@@ -580,7 +619,7 @@ TEST_F(MainWindowTest, FieldDialogsByKind)
         Main->EditFeldKind(C.Opener, -1);
         EXPECT_EQ(Aufrufe, C.Aufrufe);
         EXPECT_EQ(GetFelder()->GetCount(), C.Bleibt ? Vorher : Vorher - 1);
-        EXPECT_EQ(AktFeld != nullptr, C.Bleibt);
+        EXPECT_EQ(Main->AktFeld() != nullptr, C.Bleibt);
         RegisterFeldDialog(ftFlaeche, {});
     }
 }
@@ -668,13 +707,13 @@ TEST_F(MainWindowTest, PrivateMessagesReachTheirCommands)
     // The layer message makes the page's layers active and keeps the shown page.
     PrivateMsg::Send(PrivateMsg::AktLayers, Seite2);
     EXPECT_EQ(TLayers::GetAktLayers(), Seite2->Layers());
-    EXPECT_EQ(AktBereich, Etikett1());
+    EXPECT_EQ(Main->AktBereich(), Etikett1());
     Main->SetAktBereich(Etikett1());
     // Delete and check-items messages.
     Select({AddFeld(Etikett1(), 100, 50, 300, 100)});
     Main->WMMainMessage(WM_MAIN_LOESCHEN, nullptr);
     EXPECT_EQ(GetFelder()->GetCount(), 0);
-    EXPECT_EQ(AktFeld, nullptr);
+    EXPECT_EQ(Main->AktFeld(), nullptr);
     Main->AcEditCut->setEnabled(true);
     Main->WMMainMessage(WM_MAIN_CHECKITEMS, nullptr);
     EXPECT_FALSE(Main->AcEditCut->isEnabled());
@@ -714,13 +753,13 @@ TEST_F(MainWindowTest, SheetSettingsWithAnotherSheetKeepAValidTab)
         return true;
     });
     Main->AcLayoutBlatt->trigger();
-    EXPECT_EQ(AktBereich, Etikett2()); // cancelled: nothing changes
+    EXPECT_EQ(Main->AktBereich(), Etikett2()); // cancelled: nothing changes
     Bestaetigen = true;
     Main->AcLayoutBlatt->trigger();
     // Two tabs remain (label, whole sheet): index 1 is now the whole sheet.
     ASSERT_EQ(Main->TCPreview->TabCount(), 2);
     EXPECT_EQ(Main->TCPreview->TabIndex(), 1);
-    EXPECT_EQ(AktBereich, nullptr);
+    EXPECT_EQ(Main->AktBereich(), nullptr);
     EXPECT_TRUE(Main->FKomplett);
     EXPECT_FLOAT_EQ(Main->LayoutValue(false).Breite, 210);
     EXPECT_FALSE(Main->AcFelderText->isEnabled());

@@ -130,7 +130,7 @@ TEST_F(NWKFixture, ADrawnTableShowsTheMasterDataAndIsSelectedCopiedAndUndone)
     FillMasterData();
     Main()->AcFelderNWKTabelle->trigger();
     Drag(100, 100, 900, 1300);
-    auto* Feld = dynamic_cast<TFeldNWKTabelle*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldNWKTabelle*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
     EXPECT_EQ(FieldDialogs, QStringList{QStringLiteral("DlgFeldNWKTabelle")});
@@ -162,7 +162,7 @@ TEST_F(NWKFixture, TheDialogOpensOnTheOutlinePageAndItsOutlineIsPaintedAndUndone
     FillMasterData();
     Main()->AcFelderNWKTabelle->trigger();
     Drag(100, 100, 900, 1300);
-    auto* Feld = dynamic_cast<TFeldNWKTabelle*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldNWKTabelle*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     ASSERT_FALSE(Feld->UmrahmungZeigen());
     const size_t Vorher = InkOf(Feld).size();
@@ -179,7 +179,7 @@ TEST_F(NWKFixture, TheDialogOpensOnTheOutlinePageAndItsOutlineIsPaintedAndUndone
     Main()->EditFeldKind(ftNWKTabelle, TDlgFeldNWKTabelle::TSUmrahmung);
     TFeldDlgBasis::RunModal = Alt;
     EXPECT_EQ(Seite, int32_t(TDlgFeldNWKTabelle::TSUmrahmung));
-    ASSERT_EQ(EditHelper->GetAktFeld(), Feld);
+    ASSERT_EQ(Main()->EditHelper()->GetAktFeld(), Feld);
     EXPECT_TRUE(Feld->UmrahmungZeigen());
     EXPECT_GT(InkOf(Feld).size(), Vorher);
     Grab(Canvas(), "nwk-umrahmt");

@@ -200,7 +200,7 @@ TEST_F(NWKTonneFixture, DrawnIconsShowSelectSaveReopenAndPrint)
     EnterMasterData();
     Main()->AcFelderNWKTonnen->trigger();
     Drag(100, 100, 900, 700);
-    auto* Feld = dynamic_cast<TFeldNWKTonne*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldNWKTonne*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
     EXPECT_EQ(FieldDialogs, QStringList{QStringLiteral("DlgFeldNWKTonne")});

@@ -85,7 +85,7 @@ TEST_F(OutlineEditorRoad, ACornerOfAFreeShapeDraggedInTheEditorShowsSavedAndPrin
 
     Main()->AcFelderShape->trigger();
     Drag(50, 40, 450, 330);
-    auto* Feld = dynamic_cast<TFeldShape*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldShape*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     ASSERT_EQ(Feld->OuterForm(), esfRectangle);
     EXPECT_TRUE(FillAt(Feld, 0.85f, 0.85f));

@@ -112,7 +112,7 @@ TEST_F(OwnSheetRoad, ANewSheetFromTheSheetSettingsCarriesATextFieldToPaper)
         Main()->AcGitterEinfangen->trigger();
     Main()->AcFelderText->trigger();
     Drag(50, 50, 600, 300);
-    auto* Text = dynamic_cast<TFeldTextBasis*>(EditHelper->GetAktFeld());
+    auto* Text = dynamic_cast<TFeldTextBasis*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Text, nullptr);
     Text->SetText(QStringLiteral("WWWW"));
     Text->Invalidate();

@@ -105,7 +105,7 @@ TEST_F(PassepartoutDialogRoad, DrawnInTheDialogChangedByDoubleClickUndoneSavedAn
     Main()->AcFelderPassepartout->trigger();
     Drag(50, 40, 650, 330);
     EXPECT_EQ(Opened, QStringList{"DlgFeldPassepartout"});
-    auto* Feld = dynamic_cast<TFeldPassepartout*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldPassepartout*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     EXPECT_EQ(Feld->OuterForm().PPTyp(), pptRoundRect);
     EXPECT_EQ(Feld->InnerForm().PPTyp(), pptEllipse);

@@ -70,7 +70,7 @@ TEST_F(PlanesToLensesRoad, NotchedStarFromTheOuterFormsLeavesItsCornersBlank)
     };
     Main()->AcFelderShape->trigger();
     Drag(50, 40, 450, 330);
-    auto* Feld = dynamic_cast<TFeldShape*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldShape*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     EXPECT_EQ(Feld->OuterForm(), esfStern115);
     Canvas()->update();
@@ -104,7 +104,7 @@ TEST_F(PlanesToLensesRoad, StarThenFlowerFromTheOuterForms)
     };
     Main()->AcFelderShape->trigger();
     Drag(50, 40, 450, 330);
-    auto* Feld = dynamic_cast<TFeldShape*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldShape*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     EXPECT_EQ(Feld->OuterForm(), esfBlume13);
     Canvas()->update();
@@ -132,7 +132,7 @@ TEST_F(PlanesToLensesRoad, LensFromTheOuterFormsBendsItsTextSavedAndPrinted)
     };
     Main()->AcFelderShape->trigger();
     Drag(50, 40, 650, 330);
-    auto* Feld = dynamic_cast<TFeldShape*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldShape*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     EXPECT_EQ(Feld->OuterForm(), esfForm11);
     EXPECT_EQ(Feld->Text(), QStringLiteral("IIIIIIIIIIII"));

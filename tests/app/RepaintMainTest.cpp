@@ -236,13 +236,13 @@ TEST_F(Repaint, HandlesShowOnAnyGroundWhereTheMouseFindsThem)
             Scroll(Window()->HorzScrollBar(), 0);
             Scroll(Window()->VertScrollBar(), 0);
             Window()->LayoutUpdate();
-            EditHelper->ClearSelBuffer();
-            AktFeld = nullptr;
+            Main()->EditHelper()->ClearSelBuffer();
+            Main()->SetAktFeld(nullptr);
             const QImage Plain = Grab();
             const QRect Body = PixelsOf(Feld->WinRect()).toRect();
             ASSERT_TRUE(Plain.rect().contains(Body.adjusted(-20, -20, 20, 20)));
             Click(Body.center());
-            ASSERT_EQ(EditHelper->GetAktFeld(), Feld);
+            ASSERT_EQ(Main()->EditHelper()->GetAktFeld(), Feld);
             const QImage Marked = Grab();
             Keep(Marked, QStringLiteral("handles-%1-%2").arg(z).arg(Colour & 0xFF));
             const int GroundGrey = qGray(Plain.pixel(Body.left() - 30, Body.top() - 30));
@@ -298,7 +298,7 @@ TEST_F(Repaint, HandlesShowOnAnyGroundWhereTheMouseFindsThem)
                 Feld->SetHeight(100);
                 Window()->LayoutUpdate();
                 Grab();
-                ASSERT_EQ(EditHelper->GetAktFeld(), Feld);
+                ASSERT_EQ(Main()->EditHelper()->GetAktFeld(), Feld);
             }
         }
 }
@@ -342,14 +342,14 @@ TEST_F(Repaint, TurnedHandlesLieWhereTheMouseFindsThem)
         Zoom(z);
         Scroll(Window()->HorzScrollBar(), 0);
         Scroll(Window()->VertScrollBar(), 0);
-        EditHelper->ClearSelBuffer();
-        AktFeld = nullptr;
+        Main()->EditHelper()->ClearSelBuffer();
+        Main()->SetAktFeld(nullptr);
         Window()->LayoutUpdate();
         const QImage Plain = Grab();
         const QRect Bounds = PixelsOf(Feld->RotBounds()).toAlignedRect();
         ASSERT_TRUE(Plain.rect().contains(Bounds.adjusted(-30, -30, 30, 30)));
         Click(Bounds.center());
-        ASSERT_EQ(EditHelper->GetAktFeld(), Feld);
+        ASSERT_EQ(Main()->EditHelper()->GetAktFeld(), Feld);
         ASSERT_TRUE(Feld->Rotated());
         const QImage Marked = Grab();
         Keep(Marked, QStringLiteral("turned-%1").arg(z));

@@ -92,7 +92,7 @@ protected:
         Main()->AcFelderText->trigger();
         Drag(50, 50, 650, 300);
         TFeldDlgBasis::RunModal = Alt;
-        return dynamic_cast<TFeldText*>(EditHelper->GetAktFeld());
+        return dynamic_cast<TFeldText*>(Main()->EditHelper()->GetAktFeld());
     }
 
     // The frame's serial-print page opened by a click on its tab.

@@ -92,7 +92,7 @@ TEST_F(ShapeDialogRoad, DrawnShapeGetsItsFormInTheDialogChangedByDoubleClickUndo
     const int32_t Schritte = GetUndoRedo()->UndoCount();
     Drag(50, 40, 650, 330);
     EXPECT_EQ(Opened, QStringList{"DlgFeldShape"});
-    auto* Feld = dynamic_cast<TFeldShape*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldShape*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     EXPECT_EQ(Feld->OuterForm(), esfRoundRect);
     EXPECT_EQ(Feld->Text(), QStringLiteral("Hallo"));
@@ -124,7 +124,7 @@ TEST_F(ShapeDialogRoad, DrawnShapeGetsItsFormInTheDialogChangedByDoubleClickUndo
     Mouse(QEvent::MouseButtonDblClick, Mitte, Qt::LeftButton);
     Mouse(QEvent::MouseButtonRelease, Mitte, Qt::NoButton);
     EXPECT_EQ(Opened, QStringList{"DlgFeldShape"});
-    Feld = dynamic_cast<TFeldShape*>(EditHelper->GetAktFeld());
+    Feld = dynamic_cast<TFeldShape*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     EXPECT_EQ(Feld->OuterForm(), esfRectHKoncav);
     ASSERT_EQ(GetUndoRedo()->UndoCount(), Schritte + 2);
@@ -159,7 +159,7 @@ TEST_F(ShapeDialogRoad, MapleLeafFromTheOuterFormsLeavesTheCornersBlank)
     };
     Main()->AcFelderShape->trigger();
     Drag(50, 40, 650, 330);
-    auto* Feld = dynamic_cast<TFeldShape*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldShape*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     EXPECT_EQ(Feld->OuterForm(), esfAhornblatt);
     Canvas()->update();
@@ -246,7 +246,7 @@ TEST_F(ShapeDialogRoad, WaveShieldFromTheOuterFormsBendsItsText)
     };
     Main()->AcFelderShape->trigger();
     Drag(50, 40, 650, 330);
-    auto* Feld = dynamic_cast<TFeldShape*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldShape*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     EXPECT_EQ(Feld->OuterForm(), esfSchild28);
     EXPECT_EQ(Feld->Text(), QStringLiteral("IIIIIIIIIIII"));

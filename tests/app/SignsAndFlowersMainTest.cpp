@@ -63,7 +63,7 @@ TEST_F(SignsAndFlowersRoad, ThoughtBubbleHoldsItsTextInTheCloud)
     };
     Main()->AcFelderShape->trigger();
     Drag(50, 40, 450, 330);
-    auto* Feld = dynamic_cast<TFeldShape*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldShape*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     EXPECT_EQ(Feld->OuterForm(), esfSprechBlase03);
     EXPECT_TRUE(Feld->OFPolygons()->TextAllowed());
@@ -118,7 +118,7 @@ TEST_F(SignsAndFlowersRoad, RadiationSignShowsItsHolesSavedReopenedAndPrinted)
     };
     Main()->AcFelderShape->trigger();
     Drag(50, 40, 450, 330);
-    auto* Feld = dynamic_cast<TFeldShape*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldShape*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     EXPECT_EQ(Feld->OuterForm(), esfRadioAktiv);
     EXPECT_EQ(Feld->OFPolygons()->Count(), 4);

@@ -94,7 +94,7 @@ TEST_F(TabelleDialogRoad, TableBuiltInItsDialogIsDrawnPrintedUndoneAndReopened)
     };
     Main()->AcFelderTabelle->trigger();
     Drag(50, 50, 550, 300);
-    auto* feld = dynamic_cast<TQor_FeldTabelle*>(EditHelper->GetAktFeld());
+    auto* feld = dynamic_cast<TQor_FeldTabelle*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(feld, nullptr);
     EXPECT_EQ(Opened, QStringList{"DlgFeldTabelle"});
     ASSERT_EQ(undo->UndoCount(), steps + 1);

@@ -87,7 +87,7 @@ protected:
     {
         Main()->AcFelderText->trigger();
         Drag(50, 40, 650, 330);
-        auto* Feld = dynamic_cast<TFeldText*>(EditHelper->GetAktFeld());
+        auto* Feld = dynamic_cast<TFeldText*>(Main()->EditHelper()->GetAktFeld());
         if (!Feld)
             return nullptr;
         TFontInfo Font;
@@ -314,7 +314,7 @@ TEST_F(TextEditorsFixture, ShapeTextRectangleEdgeDraggedDiscardedAppliedSavedAnd
     StartOnSheet();
     Main()->AcFelderShape->trigger();
     Drag(50, 40, 650, 330);
-    auto* Feld = dynamic_cast<TFeldShape*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldShape*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     Feld->SetOuterForm(esfRectangle);
     TFontInfo Font;

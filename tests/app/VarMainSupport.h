@@ -51,7 +51,7 @@ protected:
     {
         Main()->AcFelderText->trigger();
         Drag(20, 20, 680, 300);
-        auto* Feld = dynamic_cast<TFeldTextBasis*>(EditHelper->GetAktFeld());
+        auto* Feld = dynamic_cast<TFeldTextBasis*>(Main()->EditHelper()->GetAktFeld());
         ASSERT_NE(Feld, nullptr);
         Main()->AcFelderPfeil->trigger();
         const auto InkMit = [&](const QString& Text) {

@@ -62,7 +62,7 @@ TEST_F(VarTextFixture, ANewFieldShowsItsPlaceholderAndAClickOnItSelectsIt)
     ASSERT_TRUE(Main()->AcFelderVarText->isVisible());
     Main()->AcFelderVarText->trigger();
     Drag(50, 50, 650, 300);
-    auto* Feld = dynamic_cast<TFeldVarText*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldVarText*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     EXPECT_TRUE(Feld->VarText()->IsEmpty());
     EXPECT_EQ(Feld->GetText(0, true), QStringLiteral("Variabler Text"));
@@ -140,7 +140,7 @@ TEST_F(VarTextFixture, AConvertedSerialTextUndoesSavesReopensAndPrintsItsRecords
 
     Main()->AcFelderText->trigger();
     Drag(50, 50, 650, 300);
-    auto* Text = dynamic_cast<TFeldText*>(EditHelper->GetAktFeld());
+    auto* Text = dynamic_cast<TFeldText*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Text, nullptr);
     Text->SetSeriendruck(true);
     Text->SetSDText(QStringLiteral("»Name«"));
@@ -151,13 +151,13 @@ TEST_F(VarTextFixture, AConvertedSerialTextUndoesSavesReopensAndPrintsItsRecords
     // An earlier step on the plain field: a move.
     Main()->AcFelderPfeil->trigger();
     Drag(300, 150, 320, 170);
-    ASSERT_EQ(EditHelper->GetAktFeld(), Text);
+    ASSERT_EQ(Main()->EditHelper()->GetAktFeld(), Text);
     const float MovedX = Text->PosX();
 
     Main()->PMFeldPopup();
     ASSERT_TRUE(Main()->AcFeldTextZuVarText->isVisible());
     Main()->AcFeldTextZuVarText->trigger();
-    auto* Feld = dynamic_cast<TFeldVarText*>(EditHelper->GetAktFeld());
+    auto* Feld = dynamic_cast<TFeldVarText*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     EXPECT_EQ(Feld->ID(), ID);
     EXPECT_EQ(GetFelder()->Find(ID), Feld);

@@ -43,7 +43,7 @@ TEST_F(VarVerwaltungMainFixture, AConstantMadeInTheManagerShowsSavesAndPrints)
     for (const auto& [Y, Text] : {std::pair{20, QStringLiteral("{$Firma}")}, {200, QStringLiteral("Muster GmbH")}}) {
         Main()->AcFelderText->trigger();
         Drag(20, Y, 680, Y + 150);
-        auto* F = dynamic_cast<TFeldTextBasis*>(EditHelper->GetAktFeld());
+        auto* F = dynamic_cast<TFeldTextBasis*>(Main()->EditHelper()->GetAktFeld());
         ASSERT_NE(F, nullptr);
         F->SetText(Text);
         F->Invalidate();

@@ -115,6 +115,14 @@ public:
     TLayers* AktLayers() const override { return Layers; }
     void SetAktLayers(TLayers* Value) override { Layers = Value; }
     TLayers* Layers = nullptr;
+    TLayoutBereich* AktBereich() const override { return Bereich; }
+    void SetAktBereich(TLayoutBereich* Value) override { Bereich = Value; }
+    TLayoutBereich* Bereich = nullptr;
+    TFeldBasis* AktFeld() const override { return Feld; }
+    void SetAktFeld(TFeldBasis* Value) override { Feld = Value; }
+    TFeldBasis* Feld = nullptr;
+    TEditHelper* EditHelper() const override { return Helper; }
+    TEditHelper* Helper = nullptr;
 };
 
 class TFakeStatus : public TStatusService
@@ -401,11 +409,7 @@ public:
         DesignServices().Preview = &Preview;
         SetFraLayerFactory([] { return std::make_unique<TFakeFraLayer>(); });
     }
-    ~TFakeLayerDocument()
-    {
-        SetFraLayerFactory({});
-        AktFeld = nullptr;
-    }
+    ~TFakeLayerDocument() { SetFraLayerFactory({}); }
 
     static TFakeListBox& ListOf(const TLayer& Layer)
     {

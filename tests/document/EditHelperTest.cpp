@@ -74,7 +74,6 @@ protected:
         ExtClipboard()->SetBackend(nullptr);
         Helper.ClearSelBuffer();
         Helper.ClearCopyBuffer();
-        AktFeld = nullptr;
         Undo.Clear();
         SetUndoRedo(nullptr);
         Felder.ClearList();
@@ -103,7 +102,7 @@ protected:
             Helper.AddSelBuffer(f, first);
             first = false;
         }
-        AktFeld = Helper.GetAktFeld();
+        Helper.SetAktFeld(Helper.GetAktFeld());
     }
     QByteArray ClipboardBytes(const char* Format)
     {
@@ -145,7 +144,7 @@ TEST_F(EditFixture, CopyAndPasteMoveTheCopiesOnThePageWhateverTheFieldIsPlacedFr
             Helper.EditPaste(AsBereich(target));
             ASSERT_EQ(Helper.SelCount(), 1);
             TFeldBasis* copy = Helper.GetSelItem(0);
-            EXPECT_EQ(AktFeld, copy);
+            EXPECT_EQ(Helper.AktFeld(), copy);
             EXPECT_NE(copy, f);
             EXPECT_NE(copy->ID(), f->ID());
             EXPECT_EQ(copy->Bereich(), AsBereich(target));
@@ -179,7 +178,7 @@ TEST_F(EditFixture, CutAndDeleteTakeEachFieldOutOfItsOwnLayer)
         else
             Helper.EditDelete();
         EXPECT_EQ(Helper.SelCount(), 0);
-        EXPECT_EQ(AktFeld, nullptr);
+        EXPECT_EQ(Helper.AktFeld(), nullptr);
         ASSERT_EQ(Layer1.Count(), 1);
         EXPECT_EQ(Layer1.GetFeld(0), kept);
         EXPECT_EQ(Layer2.Count(), 0);
@@ -192,7 +191,7 @@ TEST_F(EditFixture, CutAndDeleteTakeEachFieldOutOfItsOwnLayer)
             // Undo brings both back and selects them.
             Helper.UndoGroupDeleted();
             ASSERT_EQ(Helper.SelCount(), 2);
-            EXPECT_EQ(AktFeld, Helper.GetSelItem(0));
+            EXPECT_EQ(Helper.AktFeld(), Helper.GetSelItem(0));
             EXPECT_EQ(Helper.GetSelItem(0)->ID() + Helper.GetSelItem(1)->ID(), idA + idB);
             EXPECT_NE(Helper.GetSelItem(0)->ID(), Helper.GetSelItem(1)->ID());
             Helper.ClearSelBuffer();
@@ -475,6 +474,7 @@ TEST_F(EditFixture, KeyboardMovesStepWithCaptureOffAndAnEmptySelectionOnlyModifi
     ASSERT_EQ(Undo.UndoCount(), 1);
     EXPECT_EQ(LastStep()->FText, QStringLiteral("verschoben"));
     EXPECT_TRUE(gitter.Einfangen());
+    DesignServices().Pages = &Doc.Pages;
 }
 
 TEST_F(EditFixture, EmptyingTheSelectionRemovesTheMarksShownInTheCurrentRegionOnly)
@@ -488,24 +488,23 @@ TEST_F(EditFixture, EmptyingTheSelectionRemovesTheMarksShownInTheCurrentRegionOn
     b->SetBereich(AsBereich(&Page1));
     for (TFakeRegion* region : {static_cast<TFakeRegion*>(nullptr), &Page0}) {
         SCOPED_TRACE(region ? "one region shown" : "whole sheet");
-        AktBereich = region ? AsBereich(region) : nullptr;
+        Doc.Pages.SetAktBereich(region ? AsBereich(region) : nullptr);
         host.Marks.clear();
         props.Shown.clear();
         Helper.AddSelBuffer(a, true);
         EXPECT_EQ(props.Shown.back(), a);
         Helper.AddSelBuffer(b, false);
         EXPECT_EQ(props.Shown.back(), nullptr);
-        AktFeld = a;
+        Helper.SetAktFeld(a);
         Helper.ClearSelBuffer();
         EXPECT_EQ(host.Marks, region ? std::vector<std::vector<TFeldBasis*>>{{a}}
                                      : std::vector<std::vector<TFeldBasis*>>{});
         EXPECT_EQ(Helper.SelCount(), 0);
         EXPECT_FALSE(a->Selected());
         EXPECT_FALSE(b->Selected());
-        EXPECT_EQ(AktFeld, nullptr);
+        EXPECT_EQ(Helper.AktFeld(), nullptr);
     }
     EXPECT_EQ(host.CheckItemsCount, 2);
-    AktBereich = nullptr;
     Helper.SetHost(nullptr);
     Helper.SetPropsPanel(nullptr);
 }
@@ -533,7 +532,7 @@ TEST_F(EditFixture, StatusTextsCountTheSelection)
         Helper.ClearSelBuffer();
         for (TFeldBasis* f : k.Sel)
             Helper.AddSelBuffer(f, false);
-        AktFeld = Helper.GetAktFeld();
+        Helper.SetAktFeld(Helper.GetAktFeld());
         EXPECT_EQ(Helper.AnzahlObjekte(), QString::fromUtf8(k.Anzahl));
         const QString selected = k.Selected
                                      ? QString::fromUtf8(k.Selected)
@@ -544,23 +543,23 @@ TEST_F(EditFixture, StatusTextsCountTheSelection)
     }
 }
 
-TEST_F(EditFixture, TheProgramsHelperAnswersForTheSelectionOnceInstalled)
+TEST_F(EditFixture, AWindowsHelperAnswersForTheSelectionOnceInstalled)
 {
-    CreateEditHelper();
-    ASSERT_NE(EditHelper, nullptr);
-    EXPECT_EQ(EditService(), EditHelper);
+    std::unique_ptr<TQorEditHelper> helper = CreateEditHelper();
+    EXPECT_EQ(EditService(), helper.get());
     TFeldFlaeche* a = Add(0, 0);
     TFeldFlaeche* b = Add(200, 0);
-    EditHelper->AddSelBuffer(a, true);
-    EditHelper->AddSelBuffer(b, false);
-    const TSeitenService pages;
+    helper->AddSelBuffer(a, true);
+    helper->AddSelBuffer(b, false);
+    TSeitenService pages;
+    EXPECT_EQ(pages.SelCount(), 0) << "no helper of its own";
+    pages.SetEditHelper(helper.get());
     EXPECT_EQ(pages.SelCount(), 2);
     EXPECT_EQ(pages.AnzahlObjekte(), QStringLiteral("~2~ Objekte"));
-    EditHelper->ClearSelBuffer();
-    FreeEditHelper();
-    EXPECT_EQ(EditHelper, nullptr);
+    helper->ClearSelBuffer();
+    pages.SetEditHelper(nullptr);
+    helper.reset();
     EXPECT_EQ(EditService(), nullptr);
-    EXPECT_EQ(pages.SelCount(), 0);
     SetEditService(&Helper);
 }
 

@@ -364,7 +364,7 @@ TEST_F(FeldMarksFixture, OutlinesAreMirroredInsideARegionShownTurnedOnTheWholePa
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         service.Flip = c.Flip;
-        AktBereich = c.WholePage ? nullptr : AsBereich(&Region);
+        Doc.Pages.SetAktBereich(c.WholePage ? nullptr : AsBereich(&Region));
         TMarkCanvas canvas = Canvas(1);
         const QImage empty = canvas.Image();
         c.Draw(canvas);
@@ -376,7 +376,7 @@ TEST_F(FeldMarksFixture, OutlinesAreMirroredInsideARegionShownTurnedOnTheWholePa
         c.Draw(canvas);
         EXPECT_EQ(canvas.Image(), empty);
     }
-    AktBereich = nullptr;
+    Doc.Pages.SetAktBereich(nullptr);
 
     // A turned polygon mirrors about the region's centre: its lit bounds do too.
     f->SetRotate(kPi / 7);

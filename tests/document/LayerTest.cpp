@@ -289,7 +289,7 @@ TEST_F(LayerFixture, HiddenAndNonPrintableLayers)
         Layer.Paint(&g);
         journal += "|";
         float v[8] = {};
-        Layer.GetAlignLines(0, 0, 0, 0, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+        Layer.GetAlignLines(0, 0, 0, 0, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], nullptr);
         journal += "|";
         Layer.CreateMoveBitmaps(nullptr);
         EXPECT_EQ(journal, c.Expected);
@@ -317,7 +317,7 @@ TEST_F(LayerFixture, PaintVariantsChooseFieldsByRegionKindAndCurrentField)
         Layer.AddFeld(f.back());
     }
     f[1]->SetSelected(true);
-    AktFeld = f[2];
+    TFeldBasis* akt = f[2];
     const TLayoutBereich* a = AsBereich(&RegionA);
     const TLayoutBereich* b = AsBereich(&RegionB);
     const struct
@@ -329,19 +329,19 @@ TEST_F(LayerFixture, PaintVariantsChooseFieldsByRegionKindAndCurrentField)
         {[&] { Layer.Paint(nullptr, a); }, "P1P3P5"},
         {[&] { Layer.Paint(nullptr, bereiche.Both); }, "P1P2P3P4P5"},
         {[&] { Layer.Paint(nullptr, b, uint64_t(1) << ftText); }, "P4"},
-        {[&] { Layer.PaintBackground(nullptr, nullptr); }, "P1"},
-        {[&] { Layer.PaintForeground(nullptr, nullptr); }, "~P4P5"},
-        {[&] { Layer.PaintForeground(nullptr, a); }, "P5"},
+        {[&] { Layer.PaintBackground(nullptr, nullptr, akt); }, "P1"},
+        {[&] { Layer.PaintForeground(nullptr, nullptr, akt); }, "~P4P5"},
+        {[&] { Layer.PaintForeground(nullptr, a, akt); }, "P5"},
     };
     for (const auto& c : cases) {
         journal.clear();
         c.Paint();
         EXPECT_EQ(journal, c.Expected);
     }
-    AktFeld = nullptr;
+    akt = nullptr;
     journal.clear();
-    Layer.PaintBackground(nullptr, nullptr);
-    Layer.PaintForeground(nullptr, nullptr);
+    Layer.PaintBackground(nullptr, nullptr, akt);
+    Layer.PaintForeground(nullptr, nullptr, akt);
     EXPECT_EQ(journal, "P1P3~P4P5") << "no current field: all unselected ones behind";
     DesignServices().Bereiche = &Doc.Bereiche;
 }

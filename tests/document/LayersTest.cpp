@@ -294,7 +294,7 @@ TEST_F(LayersFixture, PaintingSplitsTheActiveLayerAtTheCurrentFieldAndHandsOnThe
     AddFeld(unten);
     AddFeld(unten);
     AddFeld(aktiv);
-    AktFeld = AddFeld(aktiv);
+    TFeldBasis* akt = AddFeld(aktiv);
     AddFeld(aktiv);
     AddFeld(oben);
     Layers.ActivateLayer(aktiv);
@@ -321,10 +321,10 @@ TEST_F(LayersFixture, PaintingSplitsTheActiveLayerAtTheCurrentFieldAndHandsOnThe
         g.SetPaintContext(&context);
         oben->SetDruckbar(k.ObenDruckbar);
         Journal.clear();
-        Layers.PaintBackground(&g, nullptr);
+        Layers.PaintBackground(&g, nullptr, akt);
         EXPECT_EQ(Journal, k.Background);
         Journal.clear();
-        Layers.PaintForeground(&g, nullptr);
+        Layers.PaintForeground(&g, nullptr, akt);
         EXPECT_EQ(Journal, k.Foreground);
         Journal.clear();
         Layers.Paint(&g);

@@ -2,6 +2,7 @@
 #include "DocumentSupport.h"
 #include "TestSupport.h"
 #include "document/DesignState.h"
+#include "document/LayoutSeite.h"
 #include "fills/FillTypes.h"
 #include "fills/Fuellungen.h"
 #include "foundation/Exceptions.h"
@@ -262,6 +263,10 @@ TEST(LayoutBereich, PaintFlipedTurnsOnlyOnTheCompleteSheet)
     B.SetDefault(600, 400, 30, 30);
     B.FFlipShow = true;
     TLayoutBereich Other(0, nullptr, -1, QString(), QString());
+    // The window's page services keep the region shown alone.
+    TSeitenService Pages;
+    TPageService* Saved = DesignServices().Pages;
+    DesignServices().Pages = &Pages;
 
     auto Seen = [&] {
         TGPMatrix Inside;
@@ -274,11 +279,12 @@ TEST(LayoutBereich, PaintFlipedTurnsOnlyOnTheCompleteSheet)
         return std::vector<float>(M, M + 6);
     };
     EXPECT_EQ(Seen(), (std::vector<float>{-1, 0, 0, -1, 600, 400}));
-    AktBereich = &Other;
+    Pages.SetAktBereich(&Other);
     EXPECT_EQ(Seen(), (std::vector<float>{1, 0, 0, 1, 0, 0}));
-    AktBereich = nullptr;
+    Pages.SetAktBereich(nullptr);
     B.FFlipShow = false;
     EXPECT_EQ(Seen(), (std::vector<float>{1, 0, 0, 1, 0, 0}));
+    DesignServices().Pages = Saved;
 }
 
 } // namespace

@@ -203,11 +203,7 @@ protected:
         Below = Add(Aktiv, kYellow, 560, 420, 90, 50);
         Front = Add(Vorne, kMagenta, 600, 330, 150, 80);
         Moving->SetSelected(true);
-        AktFeld = Moving;
-    }
-    ~PainterFixture() override
-    {
-        AktFeld = nullptr;
+        Doc.Pages.SetAktFeld(Moving);
     }
 
     TColourFeld* Add(TLayer* Layer, ARGB Colour, float X, float Y, float W, float H)

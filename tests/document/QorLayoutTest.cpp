@@ -186,7 +186,6 @@ protected:
     }
     ~QorLayoutFixture() override
     {
-        AktBereich = nullptr;
         Layout.reset();
         DesignServices().Bereiche = nullptr;
         SetTodaySource(nullptr);
@@ -278,7 +277,7 @@ TEST_F(QorLayoutFixture, PageTwoOfAOneKindSheetIsFreedAndItsFieldsMoveToLabelOne
     TProbeFeld* Feld = Doc.Felder.Make(10, 10);
     Feld->FBereich = Layout->GetLayoutEtikett2();
     Seite2->Layers()->AktLayer()->AddFeld(Feld, nullptr);
-    AktBereich = Layout->GetLayoutEtikett2();
+    Doc.Pages.SetAktBereich(Layout->GetLayoutEtikett2());
     Doc.Pages.SetAktSeite(Seite2);
     TLayers::SetAktLayers(Seite2->Layers());
 
@@ -291,7 +290,7 @@ TEST_F(QorLayoutFixture, PageTwoOfAOneKindSheetIsFreedAndItsFieldsMoveToLabelOne
     EXPECT_EQ(Feld->Layer(), Ziel);
     EXPECT_EQ(Ziel->GetFeldIndex(Feld), 0);
     EXPECT_EQ(Feld->Bereich(), Layout->GetLayoutEtikett1());
-    EXPECT_EQ(AktBereich, Layout->GetLayoutEtikett1());
+    EXPECT_EQ(Doc.Pages.AktBereich(), Layout->GetLayoutEtikett1());
     EXPECT_EQ(Doc.Pages.AktSeite(), Layout->GetEtikett1());
     EXPECT_EQ(TLayers::GetAktLayers(), Layout->GetEtikett1()->Layers());
     // Not new: the region keeps its margins and only takes the new size.
@@ -308,8 +307,7 @@ public:
 TEST_F(QorLayoutFixture, TheCopyBufferIsEmptiedBeforeRegionsAreFreed)
 {
     TBufferedHelper helper;
-    TEditHelper* saved = EditHelper;
-    EditHelper = &helper;
+    Doc.Pages.Helper = &helper;
     const struct
     {
         const char* Name;
@@ -327,7 +325,7 @@ TEST_F(QorLayoutFixture, TheCopyBufferIsEmptiedBeforeRegionsAreFreed)
         c.Free();
         EXPECT_EQ(helper.CopyCount(), 0);
     }
-    EditHelper = saved;
+    Doc.Pages.Helper = nullptr;
 }
 
 TEST_F(QorLayoutFixture, DefaultsAndClone)

@@ -80,8 +80,6 @@ protected:
     ~LayoutBlattDlgFixture() override
     {
         TDlgEtiAssistent::FreeInstance();
-        AktFeld = nullptr;
-        AktBereich = nullptr;
         SetUndoRedo(nullptr);
         Felder->ClearList();
         SetFelder(nullptr);

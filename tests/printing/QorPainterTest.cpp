@@ -145,7 +145,6 @@ protected:
     }
     ~QorPainterFixture() override
     {
-        AktBereich = nullptr;
         SetLayout(nullptr);
         Layout.reset();
         DesignServices().Bereiche = nullptr;
@@ -238,7 +237,7 @@ protected:
     {
         const int32_t Vorher = Serien.No;
         const int32_t B = DruckZaehler()[1].AktWert;
-        AktBereich = nullptr;
+        Doc.Pages.SetAktBereich(nullptr);
         Painter.PaintWorkSpace(Bild.Graphics.get());
         EXPECT_EQ(Serien.No, Vorher);
         EXPECT_EQ(DruckZaehler()[0].AktWert, 1);
@@ -431,7 +430,7 @@ TEST_F(QorPainterFixture, LabelViewShowsTheCurrentRegionOnly)
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Art);
         TLayoutSeite* Seite = C.Art == 1 ? Layout->GetEtikett1() : Layout->GetEtikett2();
-        AktBereich = Seite->Bereiche(0);
+        Doc.Pages.SetAktBereich(Seite->Bereiche(0));
         Doc.Pages.SetAktSeite(Seite);
         TLayers::SetAktLayers(Seite->Layers());
         Log.clear();

@@ -252,7 +252,7 @@ TEST_F(MainRoadText, DrawnTextFieldWithSerialTextUndoRedoAndPanel)
     ASSERT_FALSE(Panel->Collapsed());
     EXPECT_FALSE(Main()->BtnOpenEigenschaften->isVisible());
     EXPECT_GE(Main()->PnEigenschaften->width(), 412);
-    EditHelper->ClearSelBuffer();
+    Main()->EditHelper()->ClearSelBuffer();
     QApplication::processEvents();
     EXPECT_EQ(Panel->Feld(), nullptr);
     Main()->ChangeFeld(Wieder, true, true, false);
@@ -288,7 +288,7 @@ TEST_F(MainRoadText, DiscardedNewTextFieldIsDeletedWithoutStep)
     EXPECT_EQ(GetFelder()->GetCount(), 0);
     EXPECT_EQ(GetUndoRedo()->UndoCount(), Steps);
     EXPECT_EQ(FieldSection(), Before);
-    EXPECT_EQ(EditHelper->GetAktFeld(), nullptr);
+    EXPECT_EQ(Main()->EditHelper()->GetAktFeld(), nullptr);
 }
 
 } // namespace

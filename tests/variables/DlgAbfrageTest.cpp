@@ -88,10 +88,6 @@ protected:
     TQorDocument Dokument;
     TDocumentScope Scope{Dokument};
 
-    void SetUp() override
-    {
-        AktBereich = nullptr;
-    }
     void TearDown() override
     {
         FreeDlgAbfrage();
@@ -376,7 +372,6 @@ TEST_F(DlgAbfrageTest, NoPromptsNoDialog)
 TEST_F(DlgAbfrageTest, OpensFromTheWholeSheetView)
 {
     // no current region and no current layers: the preview shows an empty label
-    AktBereich = nullptr;
     TLayers::SetAktLayers(nullptr);
     Neu<TVarAbfrageText>("T", "Kunde")->SetOptional(true);
     auto Watch = WhenShown<TDlgAbfrage>([](TDlgAbfrage* D) {
@@ -522,7 +517,6 @@ protected:
     void TearDown() override
     {
         FreeDlgAbfrage();
-        AktBereich = nullptr;
         TLayers::SetAktLayers(nullptr);
         SetLayout(nullptr);
         Layout.reset();
@@ -538,7 +532,7 @@ TEST_F(DlgAbfrageVorschau, ShowsTheLabelBeingPrinted)
 {
     Neu<TVarAbfrageText>("T", "Kunde")->SetOptional(true);
     // the designer shows kind 1 while a kind-2 label is asked
-    AktBereich = Layout->GetLayoutEtikett1();
+    Doc.Pages.SetAktBereich(Layout->GetLayoutEtikett1());
     Doc.Pages.SetAktSeite(Layout->GetEtikett1());
     TLayers::SetAktLayers(Doc.Pages.AktSeite()->Layers());
     const struct

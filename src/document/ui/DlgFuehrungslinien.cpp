@@ -496,7 +496,8 @@ void TDlgFuehrungslinien::NewLine()
         if (!Vert)
             Neu->SetDrehPosY(Neu->DrehPosY() + 10);
     } else {
-        const TGPRectF R = AktBereich ? AktBereich->PaintRect() : FAktFLinien->OutRect();
+        const TLayoutBereich* bereich = WindowBereich();
+        const TGPRectF R = bereich ? bereich->PaintRect() : FAktFLinien->OutRect();
         Neu = std::make_unique<TFuehrungslinie>(FAktFLinien, R.Width / 2, R.Height / 2, 0.0f);
     }
     Neu->UpdatePosition(FAktFLinien->OutRect());
