@@ -285,18 +285,11 @@ public:
         v(&TRLinienInfo::FDicke, AsCoordinate);
         v(&TRLinienInfo::FAbstand, AsCoordinate);
         // a kind beyond the table is kept as read and builds the plain rectangle
-        v(&TRLinienInfo::FTyp, TKindAsRead{});
+        v(&TRLinienInfo::FTyp, AsInteger);
         v(&TRLinienInfo::FDelta, AsCoordinate);
     }
 
 private:
-    // A kind stored as its Integer, kept as read.
-    struct TKindAsRead
-    {
-        template <class T> void Read(TReader& Reader, T& Field) const { Field = static_cast<T>(Reader.ReadInteger()); }
-        template <class T> void Write(TWriter& Writer, const T& Field) const { Writer.WriteInteger(int32_t(Field)); }
-    };
-
     void Read(TReader& Reader);
     // The record of file versions up to 32: Integer sizes and a colour reference.
     void ReadOld(TReader& Reader);
