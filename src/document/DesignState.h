@@ -26,15 +26,6 @@ class TLayoutBasisSeite;
 class TLayoutSeite;
 class TMyGraphics;
 
-// The current document's modified flag, read and set as a bool.
-class TGeaendertFlag
-{
-public:
-    operator bool() const;
-    TGeaendertFlag& operator=(bool Value);
-};
-extern TGeaendertFlag LayoutGeaendert;
-
 // Main thread only.
 extern TLayoutBereich* AktBereich; // the region shown alone; none = the whole page
 extern TFeldBasis* AktFeld;        // the designer's current field

@@ -3,6 +3,7 @@
 #include "document/Fuehrungslinien.h"
 #include "document/Gitter.h"
 #include "document/LayoutSeite.h"
+#include "document/QorDocument.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void TQorEditHelper::ChangeAngle(double NewRotate)
     AktFeld->SetRotate(NewRotate);
     if (FHost)
         FHost->DrawFocusRect(AktFeld);
-    LayoutGeaendert = true;
+    TQorDocument::Current().SetGeaendert(true);
 }
 
 void TQorEditHelper::ChangeField(TFeldBasis* Feld)
@@ -85,7 +86,7 @@ void TQorEditHelper::ChangePos(float dx, float dy, bool ShiftKey, bool Undo, boo
                     FHost->LayoutUpdate();
             }
     }
-    LayoutGeaendert = true;
+    TQorDocument::Current().SetGeaendert(true);
 }
 
 void TQorEditHelper::ChangeSize(float dx, float dy, bool Undo)
@@ -105,7 +106,7 @@ void TQorEditHelper::ChangeSize(float dx, float dy, bool Undo)
         if (FHost)
             FHost->DrawFocusRect(feld);
     }
-    LayoutGeaendert = true;
+    TQorDocument::Current().SetGeaendert(true);
     FTimer.start();
 }
 
@@ -127,7 +128,7 @@ void TQorEditHelper::ChangeSize(float dx, float dy, TSizeTypeSet SizeTypeSet, bo
                 FHost->DrawFocusRect(feld);
         }
     }
-    LayoutGeaendert = true;
+    TQorDocument::Current().SetGeaendert(true);
     FTimer.start();
 }
 

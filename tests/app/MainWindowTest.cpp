@@ -1,6 +1,7 @@
 #include "MainWindowSupport.h"
 
 #include "app/FeldDialoge.h"
+#include "document/QorDocument.h"
 #include "foundation/ProgGlobals.h"
 #include "text/TextInfo.h"
 #include "controls/MyTabCtrls.h"
@@ -443,7 +444,7 @@ TEST_F(MainWindowTest, ANewLayoutClearsTheOldDocumentOnlyWhenConfirmed)
     Select({AddFeld(Etikett2(), 100, 50, 300, 100)});
     AddFeld(Etikett1(), 100, 50, 300, 100);
     GetUndoRedo()->AddUndoNew(QStringLiteral("Neu"), AktFeld, true);
-    LayoutGeaendert = false;
+    TQorDocument::Current().SetGeaendert(false);
     TEtikettenBlatt* Neu = Sheet(500, 200);
     int32_t FelderBeimSchreiben = -1;
     bool Bestaetigen = false;
@@ -470,7 +471,7 @@ TEST_F(MainWindowTest, ANewLayoutClearsTheOldDocumentOnlyWhenConfirmed)
     EXPECT_EQ(AktFeld, nullptr);
     EXPECT_EQ(AktBereich, Etikett1());
     EXPECT_EQ(Etikett2(), nullptr);
-    EXPECT_FALSE(LayoutGeaendert);
+    EXPECT_FALSE(TQorDocument::Current().Geaendert());
     EXPECT_EQ(Main->TCPreview->TabCount(), 2);
 }
 
@@ -491,7 +492,7 @@ TEST_F(MainWindowTest, AskingToSaveChanges)
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
         Main->LayoutDatei()->SetFileName(QString());
-        LayoutGeaendert = true;
+        TQorDocument::Current().SetGeaendert(true);
         Dialoge.clear();
         Antworten = {C.Antwort};
         Main->SetSaveChooser([&](const QString&, const QString&, QString& FileName) {
@@ -502,7 +503,7 @@ TEST_F(MainWindowTest, AskingToSaveChanges)
         ASSERT_FALSE(Dialoge.empty());
         EXPECT_EQ(Dialoge.front().first, QStringLiteral("DlgAenderungen"));
         EXPECT_EQ(Dialoge.front().second, QStringList{QStringLiteral("<ohne Namen>")});
-        EXPECT_EQ(LayoutGeaendert, !C.Ergebnis);
+        EXPECT_EQ(TQorDocument::Current().Geaendert(), !C.Ergebnis);
     }
 }
 
@@ -625,7 +626,7 @@ TEST_F(MainWindowTest, TextAlignmentItemsOfTheFieldMenu)
     Main->MITextLinks->trigger();
     EXPECT_EQ(Text->TextInfo()->Justification(), btjustLeft);
     EXPECT_EQ(GetUndoRedo()->UndoCount(), Schritte + 1);
-    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_TRUE(TQorDocument::Current().Geaendert());
     // The same alignment again records nothing.
     Main->MITextLinks->trigger();
     EXPECT_EQ(GetUndoRedo()->UndoCount(), Schritte + 1);

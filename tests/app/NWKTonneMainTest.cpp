@@ -5,6 +5,7 @@
 
 #include "document/DesignState.h"
 #include "document/EditHelper.h"
+#include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
 #include "controls/MyTabCtrls.h"
@@ -92,10 +93,10 @@ protected:
                                         {nwkZucker, "20"},
                                         {nwkSalz, "1,2"}},
                                        "30"));
-        LayoutGeaendert = false;
+        TQorDocument::Current().SetGeaendert(false);
         Main()->MIVerwNWKInfos->trigger();
         EXPECT_TRUE(Editor.Done());
-        EXPECT_TRUE(LayoutGeaendert);
+        EXPECT_TRUE(TQorDocument::Current().Geaendert());
         EXPECT_EQ(NWKInfos->AngabenListe().FindArt(nwkSalz)->Menge100(), 1.2);
         EXPECT_EQ(NWKInfos->Portion(), 30);
     }
@@ -362,7 +363,7 @@ TEST_F(NWKTonneFixture, AFieldDrawnTooSmallForItsIconsTakesTheSizeTheyNeed)
     ASSERT_EQ(Tonnen().size(), 1u);
     EXPECT_EQ(Tonnen().front()->Width(), Breite);
     EXPECT_EQ(Tonnen().front()->Height(), Hoehe);
-    LayoutGeaendert = false;
+    TQorDocument::Current().SetGeaendert(false);
 }
 
 TEST_F(NWKTonneFixture, ANewFieldWithoutValuesAsksForThemFirst)
@@ -395,7 +396,7 @@ TEST_F(NWKTonneFixture, ANewFieldWithoutValuesAsksForThemFirst)
     Drag(1100, 100, 1900, 700);
     EXPECT_EQ(Tonnen().size(), 2u);
     EXPECT_TRUE(Gefragt.isEmpty());
-    LayoutGeaendert = false;
+    TQorDocument::Current().SetGeaendert(false);
 }
 
 } // namespace NWKTonneMainTest

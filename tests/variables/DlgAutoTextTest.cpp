@@ -176,7 +176,7 @@ TEST_F(DlgAutoTextFixture, TheCounterStepGoesIntoTheOpenLayout)
     TQorLayout Layout(nullptr, nullptr);
     Layout.SetDefault();
     SetLayout(&Layout);
-    LayoutGeaendert = false;
+    TQorDocument::Current().SetGeaendert(false);
     Dlg->Prepare(QString(), false);
     Dlg->Zaehler->RBZaehler[1]->setChecked(true);
     EXPECT_EQ(Dlg->IISchrittweite->Value(), Layout.GetSchrittweite(1));
@@ -188,7 +188,7 @@ TEST_F(DlgAutoTextFixture, TheCounterStepGoesIntoTheOpenLayout)
     Layout.SetAktZaehler();
     EXPECT_EQ(Zaehlerschritt[1], 5);
     EXPECT_EQ(Layout.GetSchrittweite(1), 5);
-    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_TRUE(TQorDocument::Current().Geaendert());
 
     // Other pages leave the steps alone.
     Dlg->Prepare(QStringLiteral("{#B}"), false);
@@ -197,7 +197,7 @@ TEST_F(DlgAutoTextFixture, TheCounterStepGoesIntoTheOpenLayout)
     Dlg->Uebernehmen(Code);
     EXPECT_EQ(Layout.GetSchrittweite(1), 5);
     SetLayout(nullptr);
-    LayoutGeaendert = false;
+    TQorDocument::Current().SetGeaendert(false);
 }
 
 TEST_F(DlgAutoTextFixture, ACircularVariableShowsItsMessage)

@@ -2,6 +2,7 @@
 
 #include "controls/MyTabCtrls.h"
 #include "document/DesignState.h"
+#include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "foundation/StringList.h"
 #include "foundation/widgets/CustomInput.h"
@@ -305,7 +306,7 @@ void TDlgAutoText::Uebernehmen(QString& AutoText)
     Zaehlerschritt[size_t(FZaehler)] = Schritt;
     if (TQorLayout* L = GetLayout(); L && L->GetSchrittweite(FZaehler) != Schritt) {
         L->SetSchrittweite(FZaehler, Schritt);
-        LayoutGeaendert = true;
+        TQorDocument::Current().SetGeaendert(true);
     }
 }
 
