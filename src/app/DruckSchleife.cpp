@@ -60,7 +60,7 @@ public:
             SDInfo().SetEditMode(FEditMode);
             SerDruckImages().UpdateImages();
         }
-        IsPrinting = false;
+        VarListe().SetLaufKontext(nullptr);
         SDInfo().SetIsPrinting(false);
         SetScreenCursor(FCursor);
         if (FDienste.HideStatus)
@@ -208,11 +208,11 @@ void TDruckSchleife::PrintLayout(TDruckArt DruckArt)
     const bool Seriendruck = DruckArt == daSeriendruck;
     {
         TLaufZustand Zustand(FDienste, Seriendruck);
-        IsPrinting = true;
         SDInfo().SetIsPrinting(true);
         FContext = ProgrammLaufwerte();
         FContext.IsPrinting = true;
         FContext.Document = &TQorDocument::Current();
+        VarListe().SetLaufKontext(&FContext);
         SetScreenCursor(kCursorHourGlass);
         if (FDienste.ShowStatus) {
             const int64_t Felder = GetFelder() ? GetFelder()->GetCount() : 0;

@@ -109,10 +109,9 @@ const TLayoutMessage& MessageOf(TLayoutDialog Dialog)
 struct TPrintStateScope
 {
     explicit TPrintStateScope(TDateTime Jetzt)
-        : FPrinting(IsPrinting), FDatum(Druckdatum), FZeit(Druckzeit), FKopien(KopienJeEtikett),
+        : FLauf(VarListe().LaufKontext()), FDatum(Druckdatum), FZeit(Druckzeit), FKopien(KopienJeEtikett),
           FEditMode(SDInfo().EditMode())
     {
-        IsPrinting = true;
         const TQorLayout* Layout = GetLayout();
         Druckdatum = Layout ? Layout->GetAktDruckDatum() : Jetzt;
         Druckzeit = Jetzt;
@@ -121,16 +120,17 @@ struct TPrintStateScope
         Context = ProgrammLaufwerte();
         Context.IsPrinting = true;
         Context.EditMode = false;
+        VarListe().SetLaufKontext(&Context);
     }
     ~TPrintStateScope()
     {
-        IsPrinting = FPrinting;
+        VarListe().SetLaufKontext(FLauf);
         Druckdatum = FDatum;
         Druckzeit = FZeit;
         KopienJeEtikett = FKopien;
         SDInfo().SetEditMode(FEditMode);
     }
-    bool FPrinting;
+    const TPaintContext* FLauf;
     TDateTime FDatum, FZeit;
     int32_t FKopien;
     bool FEditMode;

@@ -49,6 +49,7 @@
 #include "printing/QorPainter.h"
 #include "properties/EditTextPath.h"
 #include "tables/Qor_FeldCLP_GHS.h"
+#include "variables/Variablen.h"
 
 #include <QtCore/QLocale>
 #include <QtGui/QFontMetrics>
@@ -904,7 +905,7 @@ void TFrmMain::LWPreviewPaint(QObject* /*Sender*/)
         painter->restore();
         return;
     }
-    if (IsPrinting || !TCPreview || TCPreview->TabIndex() < 0)
+    if ((FQorDocument && FQorDocument->VarListe().LaufKontext()) || !TCPreview || TCPreview->TabIndex() < 0)
         return;
     const int32_t cursor = ScreenCursor();
     try {

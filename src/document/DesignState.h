@@ -29,7 +29,6 @@ class TMyGraphics;
 // Main thread only.
 extern TLayoutBereich* AktBereich; // the region shown alone; none = the whole page
 extern TFeldBasis* AktFeld;        // the designer's current field
-extern bool IsPrinting;            // a print run or a layout preview picture is being painted
 
 class TFelderService
 {

@@ -24,7 +24,6 @@
 
 TLayoutBereich* AktBereich = nullptr;
 TFeldBasis* AktFeld = nullptr;
-bool IsPrinting = false;
 
 namespace {
 

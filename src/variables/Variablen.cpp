@@ -229,7 +229,8 @@ void TVarBasis::UpdateIn(const QString& Params, const TPaintContext* Context)
 
 bool TVarBasis::Druckend() const
 {
-    return FKontext ? FKontext->IsPrinting : IsPrinting;
+    const TPaintContext* Kontext = FKontext ? FKontext : VarListe().LaufKontext();
+    return Kontext && Kontext->IsPrinting;
 }
 
 QString TVarBasis::VarTypeName() const

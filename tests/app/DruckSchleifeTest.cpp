@@ -420,7 +420,7 @@ protected:
     // The state every run leaves.
     void ExpectRestored(int32_t Cursor, int32_t Satz)
     {
-        EXPECT_FALSE(IsPrinting);
+        EXPECT_FALSE(SDInfo().IsPrinting());
         EXPECT_FALSE(SDInfo().IsPrinting());
         EXPECT_FALSE(GlobalPrinter()->Printing());
         EXPECT_EQ(ScreenCursor(), Cursor);
@@ -572,7 +572,7 @@ TEST_F(DruckSchleifeFixture, ASheetWithoutPrintableLabelIsRefused)
     }
     EXPECT_TRUE(Drucker->Documents().empty());
     EXPECT_TRUE(Log.empty());
-    EXPECT_FALSE(IsPrinting);
+    EXPECT_FALSE(SDInfo().IsPrinting());
 }
 
 TEST_F(DruckSchleifeFixture, CancellingTheStartLabelPrintsNothing)
@@ -792,14 +792,12 @@ TEST_F(DruckSchleifePdf, ALabelFromThePdfMatchesTheLabelPaintedIntoAnImage)
         G.SetPageScale(0.1f);
         G.Clear(0xFFFFFFFF);
         G.TranslateTransform(-EtiRect.X, -EtiRect.Y);
-        IsPrinting = true;
         TPaintContext Druck;
         Druck.IsPrinting = true;
         G.SetPaintContext(&Druck);
         TQorPainter Maler(nullptr);
         Maler.DrawEtikett(&G, Layout->GetLayoutEtikett1(), Blatt.FEtikettenTyp, *Blatt.FEtikett1, 3, 2,
                           Blatt.Etikett1Bereich(false), EtiRect);
-        IsPrinting = false;
     }
     const QImage Gemalt = gdip::ImagePixels(Bitmap);
     int32_t Anders = 0, Tinte = 0;
@@ -990,7 +988,6 @@ TEST_F(DruckSchleifeSerienText, RecordsPrintAsTextLookAsPaintedAndDecode)
             G.SetPageScale(0.1f);
             G.Clear(0xFFFFFFFF);
             G.TranslateTransform(-float(Pixel.x()) / ProZehntel, -float(Pixel.y()) / ProZehntel);
-            IsPrinting = true;
             TPaintContext Druck;
             Druck.IsPrinting = true;
             G.SetPaintContext(&Druck);
@@ -1001,7 +998,6 @@ TEST_F(DruckSchleifeSerienText, RecordsPrintAsTextLookAsPaintedAndDecode)
             Maler.DrawEtikett(&G, Layout->GetLayoutEtikett1(), Blatt.FEtikettenTyp, *Blatt.FEtikett1, N.Spalte,
                               N.Reihe, Blatt.Etikett1Bereich(false), N.Rect);
             SDInfo().SetEditMode(true);
-            IsPrinting = false;
         }
         // the label as a whole may sit a pixel off the sheet's grid (rounding); within it every ink
         // pixel is within one pixel of the painted label

@@ -365,7 +365,7 @@ TEST_F(MainWindowTest, CancellingThePdfFileEndsThePrintWithoutAMessage)
     EXPECT_TRUE(Dialoge.empty()) << Dialoge.front().first.toStdString();
     EXPECT_FALSE(GlobalPrinter()->Printing());
     EXPECT_TRUE(QDir(Dir.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
-    EXPECT_FALSE(IsPrinting);
+    EXPECT_FALSE(SDInfo().IsPrinting());
 }
 
 // ---------------------------------------------------------------- views and messages

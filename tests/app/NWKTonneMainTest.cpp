@@ -114,7 +114,6 @@ protected:
             G.SetPageScale(0.1f);
             G.Clear(0xFFFFFFFF);
             G.TranslateTransform(-Rect.X, -Rect.Y);
-            IsPrinting = true;
             TPaintContext Druck;
             Druck.IsPrinting = true;
             G.SetPaintContext(&Druck);
@@ -122,7 +121,6 @@ protected:
             Maler.DrawEtikett(&G, GetLayout()->GetLayoutEtikett1(), Blatt.FEtikettenTyp, *Blatt.FEtikett1,
                               K % Blatt.FEtikett1->FSpalten + 1, K / Blatt.FEtikett1->FSpalten + 1,
                               Blatt.Etikett1Bereich(false), Rect);
-            IsPrinting = false;
         }
         return gdip::ImagePixels(Bitmap).convertToFormat(QImage::Format_ARGB32);
     }

@@ -145,7 +145,6 @@ public:
     ~TFakeDocument()
     {
         DesignServices() = FSaved;
-        IsPrinting = false;
         TQorDocument::Current().SetGeaendert(false);
     }
     TFakeDocument(const TFakeDocument&) = delete;

@@ -15,6 +15,7 @@
 #include "platform/win/ScreenCursor.h"
 #include "printing/LayoutWindow.h"
 #include "variables/VarZaehler.h"
+#include "variables/Variablen.h"
 
 #include <QtCore/QTimer>
 #include <QtCore/QVariant>
@@ -370,8 +371,9 @@ void TDlgAbfrage::LWVorschauPaint()
     TMyGraphics G(Canvas, false, true);
     // The label as the run prints it, or as the design view shows it outside a run.
     TPaintContext Context;
-    Context.IsPrinting = IsPrinting;
-    Context.DraftView = AnsichtEntwurf && !IsPrinting;
+    const TPaintContext* Lauf = VarListe().LaufKontext();
+    Context.IsPrinting = Lauf && Lauf->IsPrinting;
+    Context.DraftView = AnsichtEntwurf && !Context.IsPrinting;
     G.SetPaintContext(&Context);
     G.SetTextRenderingHint(TextRenderingHintAntiAlias);
     G.SetSmoothingMode(SmoothingModeAntiAlias);
