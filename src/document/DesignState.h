@@ -113,6 +113,9 @@ public:
     virtual void SetAktLayers(TLayers* /*Layers*/) {}
     // A page is freed: it is current no more.
     virtual void SeiteFreed(const TLayoutSeite* /*Seite*/) {}
+    // The window's design view shows the fields' draft appearance ("Entwurf").
+    virtual bool DraftView() const { return false; }
+    virtual void SetDraftView(bool /*Value*/) {}
 };
 
 // The canvas control of the design view; Preview is the field's or layer's canvas.
@@ -178,6 +181,13 @@ public:
 inline TFelderService* FelderSvc()
 {
     return DesignServices().Felder;
+}
+
+// Whether the design window shows the draft view; not without one.
+inline bool DesignDraftView()
+{
+    const TPageService* pages = DesignServices().Pages;
+    return pages && pages->DraftView();
 }
 
 // The snap grid of the current page, or none.

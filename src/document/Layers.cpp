@@ -13,8 +13,6 @@
 #include <algorithm>
 #include <mutex>
 
-bool AnsichtEntwurf = false;
-
 namespace {
 
 TLayerInspector*& InspectorSlot()

@@ -123,8 +123,11 @@ public:
     TLayers* AktLayers() const override { return FAktLayers; }
     void SetAktLayers(TLayers* Layers) override { FAktLayers = Layers; }
     void SeiteFreed(const TLayoutSeite* Seite) override;
+    bool DraftView() const override { return FEntwurf; }
+    void SetDraftView(bool Value) override { FEntwurf = Value; }
 
 private:
     TLayoutSeite* FAktSeite = nullptr;
     TLayers* FAktLayers = nullptr;
+    bool FEntwurf = false;
 };

@@ -148,7 +148,7 @@ void TQorPainter::BeforeForeground(TMyGraphics* /*Graphics*/)
 
 void TQorPainter::PaintBereichHintergrund(TMyGraphics* Graphics)
 {
-    if (AktBereich && !AnsichtEntwurf)
+    if (AktBereich && !DesignDraftView())
         AktBereich->PaintHintergrund(Graphics);
 }
 
@@ -236,7 +236,7 @@ void TQorPainter::PaintWorkSpace(TMyGraphics* Graphics)
     PaintLabelFrame(Graphics, Layout);
     AktBereich->MoveToOffset();
     try {
-        if (!AnsichtEntwurf)
+        if (!DesignDraftView())
             AktBereich->PaintHintergrund(Graphics);
         PaintGitterBitmap(Graphics);
         PaintLayers(Graphics);

@@ -1,6 +1,8 @@
 #include "MainWindowSupport.h"
 
 #include "app/FeldDialoge.h"
+#include "app/ProgOptionen.h"
+#include "document/DesignState.h"
 #include "document/QorDocument.h"
 #include "foundation/ProgGlobals.h"
 #include "text/TextInfo.h"
@@ -389,6 +391,28 @@ TEST_F(MainWindowTest, TheLabelViewIsAtLeast210By140Millimetres)
         EXPECT_FLOAT_EQ(Main->LayoutValue(true).Breite, 210);
         EXPECT_FLOAT_EQ(Main->LayoutValue(true).Hoehe, 297);
     }
+}
+
+// The draft view is the window's: its page services keep it, the design painter and the fields
+// read it there, and the option that is saved follows it.
+TEST_F(MainWindowTest, TheDraftViewIsTheWindowsAndTheSavedOptionFollowsIt)
+{
+    EXPECT_FALSE(DesignDraftView());
+    Main->AcAnzeigeEntwurf->trigger();
+    EXPECT_TRUE(DesignDraftView());
+    EXPECT_TRUE(Main->Painter()->DesignContext().DraftView);
+    EXPECT_TRUE(ProgOptionen().Entwurf);
+    EXPECT_FALSE(Main->AcAnzeigeVorschau->isChecked());
+    // Code that finds no design window sees no draft view.
+    TPageService* Seiten = DesignServices().Pages;
+    DesignServices().Pages = nullptr;
+    EXPECT_FALSE(DesignDraftView());
+    DesignServices().Pages = Seiten;
+    Main->AcAnzeigeVorschau->trigger();
+    EXPECT_FALSE(DesignDraftView());
+    EXPECT_FALSE(Main->Painter()->DesignContext().DraftView);
+    EXPECT_FALSE(ProgOptionen().Entwurf);
+    EXPECT_FALSE(Main->AcAnzeigeEntwurf->isChecked());
 }
 
 TEST_F(MainWindowTest, ThePageMessageShowsAnotherPageOnly)

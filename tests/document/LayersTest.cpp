@@ -90,7 +90,6 @@ protected:
     {
         TLayers::SetAktLayers(nullptr);
         SetLayerInspector(nullptr);
-        AnsichtEntwurf = false;
         SetHintLineText(QString());
     }
 

@@ -373,7 +373,7 @@ void TDlgAbfrage::LWVorschauPaint()
     TPaintContext Context;
     const TPaintContext* Lauf = VarListe().LaufKontext();
     Context.IsPrinting = Lauf && Lauf->IsPrinting;
-    Context.DraftView = AnsichtEntwurf && !Context.IsPrinting;
+    Context.DraftView = DesignDraftView() && !Context.IsPrinting;
     G.SetPaintContext(&Context);
     G.SetTextRenderingHint(TextRenderingHintAntiAlias);
     G.SetSmoothingMode(SmoothingModeAntiAlias);
