@@ -213,6 +213,17 @@ void TDruckSchleife::PrintLayout(TDruckArt DruckArt)
         FContext.IsPrinting = true;
         FContext.Document = &TQorDocument::Current();
         VarListe().SetLaufKontext(&FContext);
+        // The run's counters stay with the document on every way out.
+        struct TZaehlerZurueck
+        {
+            std::array<TDruckZaehler, 4>& Zaehler;
+            const TPaintContext& Lauf;
+            ~TZaehlerZurueck()
+            {
+                for (size_t I = 0; I < 4; ++I)
+                    Zaehler[I].AktWert = Lauf.Zaehlerstand[I];
+            }
+        } ZaehlerZurueck{Doc.DruckEinstellungen().Zaehler, FContext};
         SetScreenCursor(kCursorHourGlass);
         if (FDienste.ShowStatus) {
             const int64_t Felder = GetFelder() ? GetFelder()->GetCount() : 0;
@@ -235,9 +246,10 @@ void TDruckSchleife::PrintLayout(TDruckArt DruckArt)
     }
 
     bool Gespeichert = false;
+    const std::array<TDruckZaehler, 4>& Zaehler = Doc.DruckEinstellungen().Zaehler;
     for (size_t I = 0; I < 4; ++I)
-        if (ZaehlerAktiv[I] && Zaehlerstand[I] != FLayout->GetAktStand(int32_t(I))) {
-            FLayout->SetAktStand(int32_t(I), Zaehlerstand[I]);
+        if (Zaehler[I].Speichern && Zaehler[I].AktWert != FLayout->GetAktStand(int32_t(I))) {
+            FLayout->SetAktStand(int32_t(I), Zaehler[I].AktWert);
             Gespeichert = true;
         }
     if (Gespeichert && FDienste.SaveLayout)
@@ -375,7 +387,6 @@ bool TDruckSchleife::PrintLabel1(const TDruckPosition& Position)
         FErstesEtikett = false;
         if (--FKopienRest <= 0) {
             ++FEtikett;
-            ZaehlerNaechstesEtikett();
             FContext.ZaehlerNaechstesEtikett();
             FKopienRest = FKopien;
             ++FEtikettNr;

@@ -614,7 +614,7 @@ bool TLayoutDatei::LoadLayout(const QString& FileName)
     FHost.SetAktBereich(Layout ? Layout->GetLayoutEtikett1() : nullptr);
     FHost.AfterRead();
     if (Layout)
-        Layout->SetAktZaehler();
+        Layout->SetAktZaehler(Doc().DruckEinstellungen().Zaehler);
     if (Ok)
         FHost.FillLayerTree();
 

@@ -36,6 +36,7 @@
 #include "fields/FeldPassepartout.h"
 #include "fields/FeldRahmen.h"
 #include "fields/FeldShape.h"
+#include "graphics/PaintContext.h"
 #include "foundation/ProgGlobals.h"
 #include "nutrition/Qor_FeldNWKTabelle.h"
 #include "nutrition/Qor_FeldNWKTonne.h"
@@ -905,7 +906,8 @@ void TFrmMain::LWPreviewPaint(QObject* /*Sender*/)
         painter->restore();
         return;
     }
-    if ((FQorDocument && FQorDocument->VarListe().LaufKontext()) || !TCPreview || TCPreview->TabIndex() < 0)
+    const TPaintContext* Lauf = FQorDocument ? FQorDocument->VarListe().LaufKontext() : nullptr;
+    if ((Lauf && Lauf->IsPrinting) || !TCPreview || TCPreview->TabIndex() < 0)
         return;
     const int32_t cursor = ScreenCursor();
     try {

@@ -2,7 +2,18 @@
 // the document and are stored nowhere.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+// One of the print counters A to D.
+struct TDruckZaehler
+{
+    int32_t AktWert = 1;
+    int32_t StartWert = 1;
+    int32_t EndWert = 2147483647;
+    int32_t Delta = 0;
+    bool Speichern = true;
+};
 
 struct TDruckEinstellungen
 {
@@ -22,4 +33,7 @@ struct TDruckEinstellungen
     float DruckLinienDicke = 5;
     // ARGB colour of cut marks and lines.
     uint32_t DruckLinienFarbe = 0xFF808080;
+    // The counters A to D as the layout and the print dialog set them; a run starts from them
+    // and leaves its current values in them.
+    std::array<TDruckZaehler, 4> Zaehler;
 };

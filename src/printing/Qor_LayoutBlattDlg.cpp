@@ -1206,6 +1206,6 @@ void TDlgLayoutBlatt::Uebernehmen(bool& AnderesBlatt)
 
     if (FNeu || AnderesBlatt)
         L->SetEtikett(FNeu);
-    L->SetAktZaehler();
+    L->SetAktZaehler(TQorDocument::Current().DruckEinstellungen().Zaehler);
     TQorDocument::Current().SetGeaendert(true);
 }

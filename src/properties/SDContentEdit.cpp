@@ -2,6 +2,7 @@
 
 #include "document/Felder.h"
 #include "document/QorLayout.h"
+#include "document/QorDocument.h"
 #include "foundation/Basics.h"
 #include "foundation/FlagGuard.h"
 #include "platform/thread/MainTimer.h"
@@ -197,7 +198,7 @@ void TSDContentEdit::AutoTextClick()
     if (!ExecuteAutoTextDlg(this, code))
         return;
     if (TQorLayout* layout = GetLayout())
-        layout->UpdateAktDelta();
+        layout->UpdateAktDelta(TQorDocument::Current().DruckEinstellungen().Zaehler);
     if (found)
         REText->SetSel(start - 1, length);
     const int32_t pos = REText->SelStart();

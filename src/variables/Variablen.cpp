@@ -1,6 +1,7 @@
 #include "variables/Variablen.h"
 
 #include "document/DesignState.h"
+#include "document/ZoomThread.h"
 #include "foundation/Basics.h"
 #include "foundation/Filer.h"
 #include "foundation/StringList.h"
@@ -889,6 +890,12 @@ void TVariablen::NaechstesEtikett(const TPaintContext* Context)
     for (TVarBasis* V : FAbfrage)
         V->NaechstesEtikett();
     UpdateValues(Context);
+}
+
+void TVariablen::SetLaufKontext(const TPaintContext* Context)
+{
+    const std::lock_guard Lock(RenderLock());
+    FLaufKontext = Context;
 }
 
 void TVariablen::UpdateValues(const TPaintContext* Context)

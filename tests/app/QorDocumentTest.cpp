@@ -3,6 +3,7 @@
 // into one leaves the other as it was.
 #include "LayoutDateiSupport.h"
 
+#include "DokumentZaehler.h"
 #include "app/DruckSchleife.h"
 #include "app/LayoutDatei.h"
 #include "document/DruckEinstellungen.h"
@@ -57,7 +58,7 @@ protected:
     ~QorDocumentFixture() override
     {
         GlobalPrinter()->SetBackend(nullptr);
-        DruckZaehler().fill(TDruckZaehler{});
+        DokumentZaehler().fill(TDruckZaehler{});
     }
 
     // A document of its own with the layout file read into it.
@@ -101,7 +102,7 @@ protected:
         const QString Pdf = FilePath(Name);
         GlobalPrinter()->SetBackend(std::make_unique<TPdfFilePrinter>(Pdf));
         GlobalPrinter()->SetScaling(cscMM10);
-        Doc.Layout()->SetAktZaehler();
+        Doc.Layout()->SetAktZaehler(Doc.DruckEinstellungen().Zaehler);
         TDruckDienste Dienste;
         Dienste.Abfrage = [](bool Start, int32_t, TEtikettenTyp, const TEtikettenInfo&, TLayoutBereich*) {
             if (Start)

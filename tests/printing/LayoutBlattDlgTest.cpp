@@ -2,6 +2,7 @@
 // two-kind to a one-kind sheet with fields on label 2, the favourite that follows the shown
 // sheet, and the main road from the wizard to a confirmed new layout.
 #include "document/QorDocument.h"
+#include "DokumentZaehler.h"
 #include "printing/Qor_LayoutBlattDlg.h"
 
 #include "LayoutBlattDlgTestSupport.h"
@@ -321,7 +322,7 @@ TEST_F(LayoutBlattDlgTest, ConfirmingWritesTheLayoutWithAnUndoStepAndPromotesThe
     EXPECT_EQ(Layout->FDruDatQuelle, ddqOffset);
     EXPECT_EQ(Layout->FDruDatOffsetW, 2);
     EXPECT_EQ(Layout->FDruLinienFarbe, 0xFF0000FFu);
-    EXPECT_EQ(DruckZaehler()[0].StartWert, 7);
+    EXPECT_EQ(DokumentZaehler()[0].StartWert, 7);
     EXPECT_TRUE(TQorDocument::Current().Geaendert());
     EXPECT_EQ(Undo.GetUndoText(), QStringLiteral("Angaben zum Etikettenblatt wurden verändert"));
     EXPECT_EQ(FavoritenPool()->Blatt(0)->Name(), QStringLiteral("Erstes"));

@@ -1,4 +1,5 @@
 #include "variables/ui/DlgAutoTextForm.h"
+#include "DokumentZaehler.h"
 #include "document/QorDocument.h"
 
 #include "TestSupport.h"
@@ -37,9 +38,9 @@ protected:
         SetUhr([] { return EncodeDateTime(QDate(2026, 1, 31), QTime(14, 5, 9)); });
         Druckzeit = EncodeDateTime(QDate(2026, 1, 31), QTime(14, 5, 9));
         Druckdatum = EncodeDateTime(QDate(2024, 2, 29), QTime());
-        DruckZaehler().fill(TDruckZaehler{});
-        Zaehlerstand = {7, 3, 12, 2};
-        Zaehlerschritt = {1, 0, 0, 1};
+        DokumentZaehler().fill(TDruckZaehler{});
+        SetzeZaehler(&TDruckZaehler::AktWert, {7, 3, 12, 2});
+        SetzeZaehler(&TDruckZaehler::Delta, {1, 0, 0, 1});
         ZufallSeed = 5;
         VarListe().Add(std::make_unique<TVarKonstateNum>(QStringLiteral("Preis"), 12.5));
         VarListe().Add(std::make_unique<TVarAusdruckText>(QStringLiteral("Kreis"), QStringLiteral("x$Kreis")));
@@ -51,7 +52,7 @@ protected:
     {
         Dlg.reset();
         SetUhr({});
-        DruckZaehler().fill(TDruckZaehler{});
+        DokumentZaehler().fill(TDruckZaehler{});
         Druckzeit = Druckdatum = 0;
     }
     // The preview of a code, drawn the same way the dialog draws it.
@@ -185,8 +186,8 @@ TEST_F(DlgAutoTextFixture, TheCounterStepGoesIntoTheOpenLayout)
     QString Code;
     Dlg->Uebernehmen(Code);
     EXPECT_EQ(Code, "{#B}");
-    Layout.SetAktZaehler();
-    EXPECT_EQ(Zaehlerschritt[1], 5);
+    Layout.SetAktZaehler(DokumentZaehler());
+    EXPECT_EQ(DokumentZaehler()[1].Delta, 5);
     EXPECT_EQ(Layout.GetSchrittweite(1), 5);
     EXPECT_TRUE(TQorDocument::Current().Geaendert());
 

@@ -1,4 +1,5 @@
 #include "variables/ui/ProgFuncParamsDlg.h"
+#include "DokumentZaehler.h"
 #include "document/QorDocument.h"
 
 #include "TestSupport.h"
@@ -38,7 +39,7 @@ protected:
         SetUhr([] { return EncodeDateTime(QDate(2026, 1, 31), QTime(14, 5, 9)); });
         Druckzeit = EncodeDateTime(QDate(2026, 1, 31), QTime(14, 5, 9));
         Druckdatum = EncodeDateTime(QDate(2024, 2, 29), QTime());
-        DruckZaehler().fill(TDruckZaehler{});
+        DokumentZaehler().fill(TDruckZaehler{});
         Dlg = std::make_unique<TDlgProgFuncParams>();
     }
     void TearDown() override

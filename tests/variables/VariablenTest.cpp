@@ -1,4 +1,5 @@
 #include "variables/Variablen.h"
+#include "DokumentZaehler.h"
 #include "document/QorDocument.h"
 
 #include "TestSupport.h"
@@ -355,8 +356,8 @@ TEST_F(Variablen, NumericExpressions)
 
 TEST_F(Variablen, BuiltInFunctionKind)
 {
-    const int32_t Alt = Zaehlerstand[0];
-    Zaehlerstand[0] = 7;
+    const int32_t Alt = DokumentZaehler()[0].AktWert;
+    DokumentZaehler()[0].AktWert = 7;
     auto* F = Neu<TVarFunktion>("F");
     ASSERT_NE(F->ProgFunktion(), nullptr);
     EXPECT_EQ(F->ProgFunktion()->VarFunc(), pfZaehlerA);
@@ -390,14 +391,14 @@ TEST_F(Variablen, BuiltInFunctionKind)
 
     // computed once per pass
     VarListe().UpdateValues();
-    Zaehlerstand[0] = 9;
+    DokumentZaehler()[0].AktWert = 9;
     EXPECT_EQ(F->AktValue(), QStringLiteral("8"));
     VarListe().UpdateValues();
     EXPECT_EQ(F->AktValue(), QStringLiteral("10"));
 
     F->SetProgFunc(pfUhrzeit);
     EXPECT_FALSE(F->IstNum());
-    Zaehlerstand[0] = Alt;
+    DokumentZaehler()[0].AktWert = Alt;
 }
 
 TEST_F(Variablen, DatePromptUsesTheDateFormat)

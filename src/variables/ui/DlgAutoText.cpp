@@ -3,6 +3,7 @@
 #include "controls/MyTabCtrls.h"
 #include "document/DesignState.h"
 #include "document/QorDocument.h"
+#include "document/DruckEinstellungen.h"
 #include "document/QorLayout.h"
 #include "foundation/StringList.h"
 #include "foundation/widgets/CustomInput.h"
@@ -161,7 +162,7 @@ int32_t TDlgAutoText::Schrittweite(int32_t Zaehler)
 {
     if (const TQorLayout* L = GetLayout())
         return L->GetSchrittweite(Zaehler);
-    return Zaehlerschritt[size_t(Zaehler & 3)];
+    return TQorDocument::Current().DruckEinstellungen().Zaehler[size_t(Zaehler & 3)].Delta;
 }
 
 void TDlgAutoText::ZaehlerChange()
@@ -303,7 +304,7 @@ void TDlgAutoText::Uebernehmen(QString& AutoText)
     if (FFilter || PageControl1->ActivePage() != TSZaehler)
         return;
     const int32_t Schritt = IISchrittweite->Value();
-    Zaehlerschritt[size_t(FZaehler)] = Schritt;
+    TQorDocument::Current().DruckEinstellungen().Zaehler[size_t(FZaehler)].Delta = Schritt;
     if (TQorLayout* L = GetLayout(); L && L->GetSchrittweite(FZaehler) != Schritt) {
         L->SetSchrittweite(FZaehler, Schritt);
         TQorDocument::Current().SetGeaendert(true);
