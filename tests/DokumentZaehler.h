@@ -1,4 +1,5 @@
-// The current document's print counters, for tests that set them before a paint or an expansion.
+// The current document's print settings and counters, for tests that set them before a paint or
+// an expansion.
 #pragma once
 
 #include "document/DruckEinstellungen.h"
@@ -7,9 +8,14 @@
 #include <array>
 #include <cstddef>
 
+inline TDruckEinstellungen& DokumentDruck()
+{
+    return TQorDocument::Current().DruckEinstellungen();
+}
+
 inline std::array<TDruckZaehler, 4>& DokumentZaehler()
 {
-    return TQorDocument::Current().DruckEinstellungen().Zaehler;
+    return DokumentDruck().Zaehler;
 }
 
 // One value of every counter at once.

@@ -199,9 +199,9 @@ void TDruckSchleife::PrintLayout(TDruckArt DruckArt)
     Start = std::max(0, Start);
 
     ResetTextChars();
-    Druckzeit = Jetzt();
-    Druckdatum = FLayout->GetAktDruckDatum();
-    KopienJeEtikett = FKopien;
+    Doc.DruckEinstellungen().Druckzeit = Jetzt();
+    Doc.DruckEinstellungen().Druckdatum = FLayout->GetAktDruckDatum();
+    Doc.DruckEinstellungen().KopienJeEtikett = FKopien;
     FLayout->UpdateDruckEtiketten();
     Printer->Title = FDienste.Titel ? FDienste.Titel() : QString();
 

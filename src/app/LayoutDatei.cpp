@@ -6,6 +6,7 @@
 #include "document/Layer.h"
 #include "document/Layers.h"
 #include "document/LayoutSeite.h"
+#include "document/DruckEinstellungen.h"
 #include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
@@ -105,17 +106,17 @@ const TLayoutMessage& MessageOf(TLayoutDialog Dialog)
     return Messages[Index < std::size(Messages) ? Index : size_t(MsgReadError)];
 }
 
-// The program-wide states of a preview picture painted as for a real print run.
+// The document's print state while a preview picture is painted as for a real print run.
 struct TPrintStateScope
 {
     explicit TPrintStateScope(TDateTime Jetzt)
-        : FLauf(VarListe().LaufKontext()), FDatum(Druckdatum), FZeit(Druckzeit), FKopien(KopienJeEtikett),
-          FEditMode(SDInfo().EditMode())
+        : FE(TQorDocument::Current().DruckEinstellungen()), FLauf(VarListe().LaufKontext()),
+          FDatum(FE.Druckdatum), FZeit(FE.Druckzeit), FKopien(FE.KopienJeEtikett), FEditMode(SDInfo().EditMode())
     {
         const TQorLayout* Layout = GetLayout();
-        Druckdatum = Layout ? Layout->GetAktDruckDatum() : Jetzt;
-        Druckzeit = Jetzt;
-        KopienJeEtikett = 1;
+        FE.Druckdatum = Layout ? Layout->GetAktDruckDatum() : Jetzt;
+        FE.Druckzeit = Jetzt;
+        FE.KopienJeEtikett = 1;
         SDInfo().SetEditMode(false);
         Context = ProgrammLaufwerte();
         Context.IsPrinting = true;
@@ -125,11 +126,12 @@ struct TPrintStateScope
     ~TPrintStateScope()
     {
         VarListe().SetLaufKontext(FLauf);
-        Druckdatum = FDatum;
-        Druckzeit = FZeit;
-        KopienJeEtikett = FKopien;
+        FE.Druckdatum = FDatum;
+        FE.Druckzeit = FZeit;
+        FE.KopienJeEtikett = FKopien;
         SDInfo().SetEditMode(FEditMode);
     }
+    TDruckEinstellungen& FE;
     const TPaintContext* FLauf;
     TDateTime FDatum, FZeit;
     int32_t FKopien;

@@ -36,4 +36,9 @@ struct TDruckEinstellungen
     // The counters A to D as the layout and the print dialog set them; a run starts from them
     // and leaves its current values in them.
     std::array<TDruckZaehler, 4> Zaehler;
+    // The print time and date (days since 30 December 1899) and the copies per label that the
+    // codes show outside a run: the last run's, or what the sheet painter set; zero at start.
+    double Druckzeit = 0;
+    double Druckdatum = 0;
+    int32_t KopienJeEtikett = 0;
 };

@@ -8,6 +8,7 @@
 #include "document/LayoutBereich.h"
 #include "document/LayoutSeite.h"
 #include "document/PaintConstants.h"
+#include "document/DruckEinstellungen.h"
 #include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -74,9 +75,10 @@ class TAutoTextDruckVariablen : public TDruckVariablen
 public:
     void SetDruckZeitWerte(TDateTime Zeit, TDateTime DruckDatum, int32_t AnzKopien) override
     {
-        Druckzeit = Zeit;
-        Druckdatum = DruckDatum;
-        KopienJeEtikett = AnzKopien;
+        TDruckEinstellungen& E = TQorDocument::Current().DruckEinstellungen();
+        E.Druckzeit = Zeit;
+        E.Druckdatum = DruckDatum;
+        E.KopienJeEtikett = AnzKopien;
     }
 };
 

@@ -16,9 +16,6 @@
 #include <cmath>
 #include <limits>
 
-TDateTime Druckzeit = 0;
-TDateTime Druckdatum = 0;
-int32_t KopienJeEtikett = 0;
 
 namespace {
 
@@ -559,7 +556,8 @@ TPaintContext ProgrammLaufwerte()
         C.KopienJeEtikett = Lauf->KopienJeEtikett;
         return C;
     }
-    const std::array<TDruckZaehler, 4>& Z = Doc.DruckEinstellungen().Zaehler;
+    const TDruckEinstellungen& E = Doc.DruckEinstellungen();
+    const std::array<TDruckZaehler, 4>& Z = E.Zaehler;
     for (size_t I = 0; I < 4; ++I) {
         C.Zaehlerstand[I] = Z[I].AktWert;
         C.Zaehlerstart[I] = Z[I].StartWert;
@@ -567,9 +565,9 @@ TPaintContext ProgrammLaufwerte()
         C.Zaehlerschritt[I] = Z[I].Delta;
         C.ZaehlerAktiv[I] = Z[I].Speichern;
     }
-    C.Druckzeit = Druckzeit;
-    C.Druckdatum = Druckdatum;
-    C.KopienJeEtikett = KopienJeEtikett;
+    C.Druckzeit = E.Druckzeit;
+    C.Druckdatum = E.Druckdatum;
+    C.KopienJeEtikett = E.KopienJeEtikett;
     return C;
 }
 

@@ -18,11 +18,8 @@ enum TZaehler : uint8_t { zlA, zlB, zlC, zlD };
 // Counter end meaning none.
 constexpr int32_t ZaehlerOhneEnde = 2147483647;
 
-// The print date, print time and copies per label the design view shows; zero at start. The
-// counters are the document's (TDruckEinstellungen::Zaehler), stepped in the context of a run.
-extern TDateTime Druckzeit;
-extern TDateTime Druckdatum;
-extern int32_t KopienJeEtikett;
+// The counters, print date, print time and copies per label are the document's
+// (TDruckEinstellungen); a run steps its own in its paint context.
 
 // Every recognised code replaced by its value; exceptions of variables pass to the caller.
 QString ExpandAutoText(const QString& Text);
@@ -32,8 +29,8 @@ QString ExpandAutoTextSafe(const QString& Text);
 // The counters, print date and print time taken from a context that carries a run's values.
 QString ExpandAutoText(const QString& Text, const TPaintContext& Context);
 QString ExpandAutoTextSafe(const QString& Text, const TPaintContext& Context);
-// A context with the current document's counters and the program's print date and time as a
-// run's values; while a run or the sheet view paints the document, that one's.
+// A context with the current document's counters, print date and time as a run's values; while a
+// run or the sheet view paints the document, that one's.
 TPaintContext ProgrammLaufwerte();
 
 // The code at the selection or the caret (0-based SelStart); Start is 1-based.

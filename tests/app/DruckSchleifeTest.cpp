@@ -499,7 +499,7 @@ TEST_F(DruckSchleifeFixture, CasesOfTheLoop)
     EXPECT_EQ(Inhalte, (std::vector<int32_t>{0, 0, 1, 1, 2, 2}));
     EXPECT_EQ(Fragen, (std::vector<TFrage>{{true, 1, 1}, {false, 2, 1}, {false, 3, 1}}));
     EXPECT_EQ(Log.back().ZaehlerA, 3);
-    EXPECT_EQ(KopienJeEtikett, 2);
+    EXPECT_EQ(DokumentDruck().KopienJeEtikett, 2);
 
     // From label 6 of 24: the first sheet holds labels 6 to 24, the second starts at label 1.
     Drucken(140);

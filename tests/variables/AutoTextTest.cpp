@@ -33,8 +33,8 @@ protected:
     void SetUp() override
     {
         SetUhr([] { return Zeitpunkt(2026, 1, 31, 14, 5, 9); });
-        Druckzeit = Zeitpunkt(2026, 1, 31, 14, 5, 9);
-        Druckdatum = Zeitpunkt(2024, 2, 29);
+        DokumentDruck().Druckzeit = Zeitpunkt(2026, 1, 31, 14, 5, 9);
+        DokumentDruck().Druckdatum = Zeitpunkt(2024, 2, 29);
         SetzeZaehler(&TDruckZaehler::AktWert, {7, 3, 0, 2});
         SetzeZaehler(&TDruckZaehler::StartWert, {1, 1, 0, 1});
         SetzeZaehler(&TDruckZaehler::EndWert, {ZaehlerOhneEnde, ZaehlerOhneEnde, 0, 3});
@@ -49,7 +49,7 @@ protected:
     {
         SetUhr({});
         DokumentZaehler().fill(TDruckZaehler{});
-        Druckzeit = Druckdatum = 0;
+        DokumentDruck().Druckzeit = DokumentDruck().Druckdatum = 0;
     }
 };
 

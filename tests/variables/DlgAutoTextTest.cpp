@@ -36,8 +36,8 @@ protected:
     void SetUp() override
     {
         SetUhr([] { return EncodeDateTime(QDate(2026, 1, 31), QTime(14, 5, 9)); });
-        Druckzeit = EncodeDateTime(QDate(2026, 1, 31), QTime(14, 5, 9));
-        Druckdatum = EncodeDateTime(QDate(2024, 2, 29), QTime());
+        DokumentDruck().Druckzeit = EncodeDateTime(QDate(2026, 1, 31), QTime(14, 5, 9));
+        DokumentDruck().Druckdatum = EncodeDateTime(QDate(2024, 2, 29), QTime());
         DokumentZaehler().fill(TDruckZaehler{});
         SetzeZaehler(&TDruckZaehler::AktWert, {7, 3, 12, 2});
         SetzeZaehler(&TDruckZaehler::Delta, {1, 0, 0, 1});
@@ -53,7 +53,7 @@ protected:
         Dlg.reset();
         SetUhr({});
         DokumentZaehler().fill(TDruckZaehler{});
-        Druckzeit = Druckdatum = 0;
+        DokumentDruck().Druckzeit = DokumentDruck().Druckdatum = 0;
     }
     // The preview of a code, drawn the same way the dialog draws it.
     static QString Expanded(const QString& Code)
