@@ -278,7 +278,12 @@ void TDruckSchleife::NeueGrafik()
 {
     FGraphics.reset();
     TPrinter* Printer = GlobalPrinter();
+    const bool Leer = Printer->Printing() && Printer->PageIsEmpty;
     FGraphics = CreatePrinterGraphics(Printer, false);
+    // White on bare paper is left out where the sheets paint only opaque colours, which look the
+    // same on the paper as on white; the first sheet shows what they paint.
+    if (Leer && FNurDeckend)
+        FGraphics->SetFreshPage();
     FGraphics->SetPaintContext(&FContext);
     // Tenths of a millimetre from the paper's corner; the device starts at the printable area.
     const float Dpi = FGraphics->GetDpiX();
@@ -297,6 +302,7 @@ void TDruckSchleife::PrintLabels(int32_t Erster, int32_t Start, const TWeiterTes
     FBlattNr = 1;
     FEtikettNr = 1;
     FErstesEtikett = true;
+    FNurDeckend = false;
     FEtikett = Erster;
     FKopienRest = FKopien;
     FPosZaehler = 0;
@@ -431,6 +437,7 @@ void TDruckSchleife::EndSheet(bool NeueSeite)
 {
     if (!NeueSeite)
         return;
+    FNurDeckend = FGraphics && FGraphics->PaintedOpaqueOnly() && (FBlattNr == 1 || FNurDeckend);
     FGraphics.reset();
     GlobalPrinter()->NewPage(true);
     NeueGrafik();

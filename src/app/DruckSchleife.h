@@ -136,6 +136,7 @@ private:
     int32_t FStart = 0;
     int32_t FEtikettNr = 1;
     bool FErstesEtikett = true;
+    bool FNurDeckend = false; // the sheet before painted only opaque colours
     int32_t FBlattNr = 1;
     // The kind-2 label last handled on this sheet, so that rejected kind-1 positions do not
     // repeat it.

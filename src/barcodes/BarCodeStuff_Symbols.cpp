@@ -856,6 +856,44 @@ bool EANDigits(TMyGraphics& Graphics, const TGPFontInfo& FontInfo, const TGPRect
     return false;
 }
 
+// The width of R checked against Min and Max and the N digits of Code read into D; else the
+// error box drawn and false.
+bool EANStart(TMyGraphics& Graphics, const TGPFontInfo& FontInfo, const TGPRectF& R, const QString& Code,
+              int32_t N, float Min, float Max, float Margins, std::vector<int32_t>& D, bool LeadingZero = false)
+{
+    return CheckWidth(Graphics, FontInfo, R, Min, Max, Margins)
+           && EANDigits(Graphics, FontInfo, R, Code, N, D, LeadingZero);
+}
+
+// An EAN/UPC symbol being drawn: its geometry, its digits' font and the painter of its bars.
+struct TEANSymbol
+{
+    TEANGeometry g;
+    std::unique_ptr<TGPFont> Font;
+    TEANPainter p;
+
+    TEANSymbol(TMyGraphics& G, const TGPBrush* Bars, const TGPFontInfo& FontInfo, const TEANGeometry& Geometry)
+        : g(Geometry), Font(DigitFont(G, FontInfo, g.x)), p{G, Bars, Font.get(), g.X0, g.x, g.Y0, g.L, g.X0}
+    {}
+
+    // S in the left quiet zone.
+    void Lead(const QString& S)
+    {
+        p.Text(S, TGPRectF{float(g.X0 - g.QL), p.TextTop(), float(g.QL), g.L}, StringAlignmentNear);
+    }
+    // S in the right quiet zone, from the painter's position.
+    void Trail(const QString& S, TStringAlignment Align)
+    {
+        p.Text(S, TGPRectF{float(p.Pos), p.TextTop(), float(g.QR), g.L}, Align);
+    }
+    // The add-on beyond the right quiet zone.
+    void AddOn(TEANAddOn Kind, const QString& AddOn, bool Above, bool Marks, TStringAlignment Align)
+    {
+        p.Pos += g.QR;
+        DrawAddOn(p, Kind, AddOn, Above, Marks, Align);
+    }
+};
+
 } // namespace
 } // namespace BarCodeSymbolsLocal
 using namespace BarCodeSymbolsLocal;
@@ -865,45 +903,38 @@ TGPRectF DrawEAN13(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBr
                    float Margins)
 {
     const TEANAddOn kind = AddOnKind(AddOn);
-    if (!CheckWidth(Graphics, FontInfo, R, EAN13Min[kind], EAN13Max[kind], Margins))
-        return R;
     std::vector<int32_t> d;
-    if (!EANDigits(Graphics, FontInfo, R, Code, 13, d))
+    if (!EANStart(Graphics, FontInfo, R, Code, 13, EAN13Min[kind], EAN13Max[kind], Margins, d))
         return R;
-    const TEANGeometry g = EANGeometry(Graphics, R, 372.9f, 36.3f, 23.1f, 259.1f, 95, kind);
-    const std::unique_ptr<TGPFont> font = DigitFont(Graphics, FontInfo, g.x);
-    TEANPainter p{Graphics, BarBrush, font.get(), g.X0, g.x, g.Y0, g.L, g.X0};
-    p.Text(QString::number(d[0]), TGPRectF{float(g.X0 - g.QL), p.TextTop(), float(g.QL), g.L}, StringAlignmentNear);
+    TEANSymbol sym(Graphics, BarBrush, FontInfo, EANGeometry(Graphics, R, 372.9f, 36.3f, 23.1f, 259.1f, 95, kind));
+    TEANPainter& p = sym.p;
+    sym.Lead(QString::number(d[0]));
     std::vector<QString> texts = DigitTexts(d, 1, 6);
     p.Elements(LeftHalf(d, 1, 6, [&d](int i) { return EAN13Parity[d[0]][i]; }), texts);
     p.Elements(RightHalf(d, 7, 6), DigitTexts(d, 7, 6));
     if (kind == eaNone) {
         if (Marks)
-            p.RightMark(p.Pos + 5 * g.x, p.TextTop());
+            p.RightMark(p.Pos + 5 * sym.g.x, p.TextTop());
         return R;
     }
-    p.Pos += g.QR;
-    DrawAddOn(p, kind, AddOn, AddOnAbove, Marks, StringAlignmentCenter);
+    sym.AddOn(kind, AddOn, AddOnAbove, Marks, StringAlignmentCenter);
     return R;
 }
 
 TGPRectF DrawEAN8(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBrush, const TGPFontInfo& FontInfo,
                   const TGPRectF& R, const QString& Code, bool Marks, float Margins)
 {
-    if (!CheckWidth(Graphics, FontInfo, R, 213.8f, 534.6f, Margins))
-        return R;
     std::vector<int32_t> d;
-    if (!EANDigits(Graphics, FontInfo, R, Code, 8, d))
+    if (!EANStart(Graphics, FontInfo, R, Code, 8, 213.8f, 534.6f, Margins, d))
         return R;
-    const TEANGeometry g = EANGeometry(Graphics, R, 267.3f, 23.1f, 23.1f, 213.1f, 67, eaNone);
-    const std::unique_ptr<TGPFont> font = DigitFont(Graphics, FontInfo, g.x);
-    TEANPainter p{Graphics, BarBrush, font.get(), g.X0, g.x, g.Y0, g.L, g.X0};
+    TEANSymbol sym(Graphics, BarBrush, FontInfo, EANGeometry(Graphics, R, 267.3f, 23.1f, 23.1f, 213.1f, 67, eaNone));
+    TEANPainter& p = sym.p;
     if (Marks)
-        p.Text(QStringLiteral("<"), TGPRectF{float(g.X0 - g.QL), p.TextTop(), float(g.QL), g.L}, StringAlignmentNear);
+        sym.Lead(QStringLiteral("<"));
     p.Elements(LeftHalf(d, 0, 4, [](int) { return 'A'; }), DigitTexts(d, 0, 4));
     p.Elements(RightHalf(d, 4, 4), DigitTexts(d, 4, 4));
     if (Marks)
-        p.RightMark(p.Pos + 5 * g.x, p.TextTop());
+        p.RightMark(p.Pos + 5 * sym.g.x, p.TextTop());
     return R;
 }
 
@@ -912,15 +943,12 @@ TGPRectF DrawUPCA(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBru
                   float Margins)
 {
     const TEANAddOn kind = AddOnKind(AddOn);
-    if (!CheckWidth(Graphics, FontInfo, R, EAN13Min[kind], EAN13Max[kind], Margins))
-        return R;
     std::vector<int32_t> d;
-    if (!EANDigits(Graphics, FontInfo, R, Code, 12, d))
+    if (!EANStart(Graphics, FontInfo, R, Code, 12, EAN13Min[kind], EAN13Max[kind], Margins, d))
         return R;
-    const TEANGeometry g = EANGeometry(Graphics, R, 372.9f, 29.7f, 29.7f, 259.1f, 95, kind);
-    const std::unique_ptr<TGPFont> font = DigitFont(Graphics, FontInfo, g.x);
-    TEANPainter p{Graphics, BarBrush, font.get(), g.X0, g.x, g.Y0, g.L, g.X0};
-    p.Text(QString::number(d[0]), TGPRectF{float(g.X0 - g.QL), p.TextTop(), float(g.QL), g.L}, StringAlignmentNear);
+    TEANSymbol sym(Graphics, BarBrush, FontInfo, EANGeometry(Graphics, R, 372.9f, 29.7f, 29.7f, 259.1f, 95, kind));
+    TEANPainter& p = sym.p;
+    sym.Lead(QString::number(d[0]));
     std::vector<QString> texts = DigitTexts(d, 0, 6);
     texts[0].clear();
     p.Elements(LeftHalf(d, 0, 6, [](int) { return 'A'; }), texts);
@@ -928,11 +956,9 @@ TGPRectF DrawUPCA(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBru
     texts[5].clear();
     p.Elements(RightHalf(d, 6, 6), texts);
     const TStringAlignment align = kind == eaNone ? StringAlignmentFar : StringAlignmentNear;
-    p.Text(QString::number(d[11]), TGPRectF{float(p.Pos), p.TextTop(), float(g.QR), g.L}, align);
-    if (kind == eaNone)
-        return R;
-    p.Pos += g.QR;
-    DrawAddOn(p, kind, AddOn, AddOnAbove, Marks, align);
+    sym.Trail(QString::number(d[11]), align);
+    if (kind != eaNone)
+        sym.AddOn(kind, AddOn, AddOnAbove, Marks, align);
     return R;
 }
 
@@ -941,26 +967,20 @@ TGPRectF DrawUPCE(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBru
                   float Margins)
 {
     const TEANAddOn kind = AddOnKind(AddOn);
-    if (!CheckWidth(Graphics, FontInfo, R, UPCEMin[kind], UPCEMax[kind], Margins))
-        return R;
     std::vector<int32_t> d, six;
-    if (!EANDigits(Graphics, FontInfo, R, Code, 12, d, true))
+    if (!EANStart(Graphics, FontInfo, R, Code, 12, UPCEMin[kind], UPCEMax[kind], Margins, d, true))
         return R;
     if (!UPCESuppress(d, six)) {
         DrawErrorBox(Graphics, FontInfo, R, NotUPCEText(Code));
         return R;
     }
     // the UPC-A divisor, as the symbol has always been sized
-    const TEANGeometry g = EANGeometry(Graphics, R, 372.9f, 29.7f, 29.7f, 259.1f, 51, kind);
-    const std::unique_ptr<TGPFont> font = DigitFont(Graphics, FontInfo, g.x);
-    TEANPainter p{Graphics, BarBrush, font.get(), g.X0, g.x, g.Y0, g.L, g.X0};
-    p.Text(QStringLiteral("0"), TGPRectF{float(g.X0 - g.QL), p.TextTop(), float(g.QL), g.L}, StringAlignmentNear);
-    p.Elements(UPCEElements(six, d[11]), DigitTexts(six, 0, 6));
-    p.Text(QString::number(d[11]), TGPRectF{float(p.Pos), p.TextTop(), float(g.QR), g.L}, StringAlignmentFar);
-    if (kind == eaNone)
-        return R;
-    p.Pos += g.QR;
-    DrawAddOn(p, kind, AddOn, AddOnAbove, Marks, StringAlignmentFar);
+    TEANSymbol sym(Graphics, BarBrush, FontInfo, EANGeometry(Graphics, R, 372.9f, 29.7f, 29.7f, 259.1f, 51, kind));
+    sym.Lead(QStringLiteral("0"));
+    sym.p.Elements(UPCEElements(six, d[11]), DigitTexts(six, 0, 6));
+    sym.Trail(QString::number(d[11]), StringAlignmentFar);
+    if (kind != eaNone)
+        sym.AddOn(kind, AddOn, AddOnAbove, Marks, StringAlignmentFar);
     return R;
 }
 

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 TLayoutBereich* AktBereich = nullptr;
 TFeldBasis* AktFeld = nullptr;
@@ -409,31 +410,7 @@ void TFeldBasis::_Write(TWriter* Writer)
 {
     if (!FCanEdit)
         return;
-    Writer->WriteInteger(FID);
-    int32_t blattArt = 0, seite = 0, typ = 0;
-    if (FBereich && Bereiche()) {
-        Bereiche()->StoreRef(FBereich, blattArt, seite, typ);
-        Writer->WriteInteger(blattArt);
-        Writer->WriteInteger(seite);
-        Writer->WriteInteger(typ);
-    } else {
-        Writer->WriteInteger(int32_t(-1));
-    }
-    Writer->WriteFloat(FPosX);
-    Writer->WriteFloat(FPosY);
-    Writer->WriteFloat(FWidth);
-    Writer->WriteFloat(FHeight);
-    Writer->WriteBoolean(FAutoWidth);
-    Writer->WriteBoolean(FAutoHeight);
-    Writer->WriteInteger(int32_t(FRelXPos));
-    Writer->WriteInteger(int32_t(FRelYPos));
-    Writer->WriteFloat(FRotate);
-    Writer->WriteBoolean(FRotFilling);
-    FSchatten->Write(Writer);
-    Writer->WriteBoolean(FFixiert);
-    Writer->WriteInteger(int32_t(FSnapHPos));
-    Writer->WriteInteger(int32_t(FSnapVPos));
-    Writer->WriteBoolean(FSnapMove);
+    WriteFields(*this, *Writer);
     // Only the status window repaints: user input waits until the save is done.
     if (StatusSvc())
         StatusSvc()->StatusStep();
@@ -446,9 +423,7 @@ void TFeldBasis::_WritePrint(TWriter* Writer)
         StatusSvc()->PaintStep();
 }
 
-namespace {
-
-TLayoutBereich* LookupBereich(int32_t A, int32_t B, int32_t C)
+TLayoutBereich* feldbasis::LookupBereich(int32_t A, int32_t B, int32_t C)
 {
     TLayoutBereich* bereich = Bereiche() ? Bereiche()->GetBereich(A, B, C) : nullptr;
     if (!bereich)
@@ -456,7 +431,33 @@ TLayoutBereich* LookupBereich(int32_t A, int32_t B, int32_t C)
     return bereich;
 }
 
-} // namespace
+void TFeldBasis::TBereichRef::Read(TReader& Reader, TLayoutBereich*& Field) const
+{
+    const int32_t a = Reader.ReadInteger();
+    if (a == -1) {
+        Field = nullptr;
+    } else if (Reader.FileVersion() > 27) {
+        const int32_t b = Reader.ReadInteger();
+        const int32_t c = Reader.ReadInteger();
+        Field = feldbasis::LookupBereich(a, b, c);
+    } else {
+        const int32_t b = Reader.ReadInteger();
+        Field = feldbasis::LookupBereich(0, a, b);
+    }
+}
+
+void TFeldBasis::TBereichRef::Write(TWriter& Writer, TLayoutBereich* Field) const
+{
+    int32_t blattArt = 0, seite = 0, typ = 0;
+    if (Field && Bereiche()) {
+        Bereiche()->StoreRef(Field, blattArt, seite, typ);
+        Writer.WriteInteger(blattArt);
+        Writer.WriteInteger(seite);
+        Writer.WriteInteger(typ);
+    } else {
+        Writer.WriteInteger(int32_t(-1));
+    }
+}
 
 void TFeldBasis::_Read(TReader* Reader)
 {
@@ -465,62 +466,12 @@ void TFeldBasis::_Read(TReader* Reader)
     FChanging = false;
     double rotation = 0;
     if (fv <= 12) {
-        int32_t n = Reader->ReadInteger();
-        if (Reader->LayoutVersion() < 3)
-            ++n;
-        if (n < 0) {
-            FBereich = LookupBereich(0, 0, 0);
-        } else {
-            FBereich = Bereiche() ? Bereiche()->GetBereichAlt(n) : nullptr;
-            if (!FBereich)
-                ReadError();
-        }
-        FPosX = float(Reader->ReadInteger());
-        FPosY = float(Reader->ReadInteger());
-        FWidth = float(Reader->ReadInteger());
-        FHeight = float(Reader->ReadInteger());
-        FAutoWidth = Reader->ReadBoolean();
-        FAutoHeight = Reader->ReadBoolean();
-        FRelXPos = TRelXPos(Reader->ReadInteger());
-        FRelYPos = TRelYpos(Reader->ReadInteger());
-        if (fv > 7)
-            rotation = Reader->ReadFloat();
-        if (fv > 8)
-            FRotFilling = Reader->ReadBoolean();
+        rotation = ReadBis12(*Reader);
     } else {
-        if (fv > 27)
-            FID = Reader->ReadInteger();
-        const int32_t a = Reader->ReadInteger();
-        if (a == -1) {
-            FBereich = nullptr;
-        } else if (fv > 27) {
-            const int32_t b = Reader->ReadInteger();
-            const int32_t c = Reader->ReadInteger();
-            FBereich = LookupBereich(a, b, c);
-        } else {
-            const int32_t b = Reader->ReadInteger();
-            FBereich = LookupBereich(0, a, b);
-        }
-        FPosX = float(Reader->ReadFiniteFloat());
-        FPosY = float(Reader->ReadFiniteFloat());
-        FWidth = float(Reader->ReadFiniteFloat());
-        FHeight = float(Reader->ReadFiniteFloat());
-        FAutoWidth = Reader->ReadBoolean();
-        FAutoHeight = Reader->ReadBoolean();
-        FRelXPos = TRelXPos(Reader->ReadInteger());
-        FRelYPos = TRelYpos(Reader->ReadInteger());
-        rotation = Reader->ReadFloat();
-        FRotFilling = Reader->ReadBoolean();
-        if (fv > 16)
-            FSchatten->Read(Reader);
-        if (fv > 17)
-            FFixiert = Reader->ReadBoolean();
-        if (fv > 27) {
-            FSnapHPos = TSnapHPos(Reader->ReadInteger());
-            FSnapVPos = TSnapVPos(Reader->ReadInteger());
-        }
-        if (fv >= 32)
-            FSnapMove = Reader->ReadBoolean();
+        const double kept = FRotate;
+        ReadFields(*this, *Reader, fv);
+        // SetRotate derives the turned geometry from the angle read.
+        rotation = std::exchange(FRotate, kept);
     }
     if (!std::isfinite(rotation))
         rotation = 0;

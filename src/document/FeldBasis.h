@@ -5,6 +5,7 @@
 
 #include "document/DesignState.h"
 #include "foundation/Basics.h"
+#include "foundation/RecordFields.h"
 #include "graphics/Typen.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 
@@ -183,6 +184,36 @@ public:
     virtual void _ReadPrint(TReader* Reader) { _Read(Reader); }
     virtual void _Write(TWriter* Writer);
     virtual void _WritePrint(TWriter* Writer);
+
+    // The region a field lies in, stored by its place in the layout (-1 for none); files before
+    // version 28 name page and kind only. Copied as it stands.
+    struct TBereichRef
+    {
+        void Read(TReader& Reader, TLayoutBereich*& Field) const;
+        void Write(TWriter& Writer, TLayoutBereich* Field) const;
+        void Copy(TLayoutBereich*& Target, TLayoutBereich* Source) const { Target = Source; }
+    };
+    // The shared field values from version 13 on; older files take ReadBis12.
+    template <class V> static void Fields(V& v)
+    {
+        v.Since(28, &TFeldBasis::FID);
+        v(&TFeldBasis::FBereich, TBereichRef{});
+        v(&TFeldBasis::FPosX, AsCoordinate);
+        v(&TFeldBasis::FPosY, AsCoordinate);
+        v(&TFeldBasis::FWidth, AsCoordinate);
+        v(&TFeldBasis::FHeight, AsCoordinate);
+        v(&TFeldBasis::FAutoWidth);
+        v(&TFeldBasis::FAutoHeight);
+        v(&TFeldBasis::FRelXPos, AsInteger);
+        v(&TFeldBasis::FRelYPos, AsInteger);
+        v(&TFeldBasis::FRotate, Finite(0));
+        v(&TFeldBasis::FRotFilling);
+        v.Since(17, &TFeldBasis::FSchatten, AsOwnedRecord);
+        v.Since(18, &TFeldBasis::FFixiert);
+        v.Since(28, &TFeldBasis::FSnapHPos, AsInteger);
+        v.Since(28, &TFeldBasis::FSnapVPos, AsInteger);
+        v.Since(32, &TFeldBasis::FSnapMove);
+    }
     virtual int32_t AnzFelder(bool /*SubFelder*/) const { return 1; }
     virtual void BeforeDelete() {}
     virtual bool CanEditTextPath() const { return false; }
@@ -421,6 +452,8 @@ protected:
     void EndPaint(TMyGraphics* Graphics, std::unique_ptr<TPaintState> State);
 
     void InitGeometryFromSource();
+    // The shared values of a file up to version 12; gives the rotation read.
+    double ReadBis12(TReader& Reader);
     // A not-XOR outline of layout points on the overlay, moved by the region's bleed and
     // mirrored like the region.
     void DrawMarkPolyline(TMarkCanvas& Canvas, std::vector<QPoint> Points, const QColor& Pen) const;

@@ -21,6 +21,9 @@ inline TBereichService* Bereiche()
     return DesignServices().Bereiche;
 }
 
+// The region at (A, B, C) of the layout; none there is the stream read error.
+TLayoutBereich* LookupBereich(int32_t A, int32_t B, int32_t C);
+
 // Rounded to the nearest, ties to even; 0 when not finite, clamped to the 32-bit range.
 inline int32_t RoundClamped(double Value)
 {

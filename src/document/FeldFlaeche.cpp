@@ -58,9 +58,7 @@ void TFeldFlaeche::CopyFlaeche(const TFeldFlaeche* Source)
 {
     if (!Source)
         return;
-    FDoOuterFill = Source->FDoOuterFill;
-    FOuterFill->Copy(*Source->FOuterFill);
-    FInnerFill->Copy(Source->FInnerFill.get());
+    AssignFields(*this, *Source);
 }
 
 void TFeldFlaeche::CopyValues(const TFeldBasis* Source)
@@ -168,6 +166,21 @@ void TFeldFlaeche::PaintFlaeche(TMyGraphics* Graphics, const TGPRectF& OutRect, 
     }
 }
 
+void TFeldFlaeche::TFillOn::Read(TReader& Reader, std::unique_ptr<TFillInfo>& Field) const
+{
+    Field->SetDoFill(Reader.ReadBoolean());
+}
+
+void TFeldFlaeche::TFillOn::Write(TWriter& Writer, const std::unique_ptr<TFillInfo>& Field) const
+{
+    Writer.WriteBoolean(Field->DoFill());
+}
+
+void TFeldFlaeche::TFillOn::Copy(std::unique_ptr<TFillInfo>& Target, const std::unique_ptr<TFillInfo>& Source) const
+{
+    Target->SetDoFill(Source->DoFill());
+}
+
 void TFeldFlaeche::_Write(TWriter* Writer)
 {
     if (FFeldType == ftFlaeche) {
@@ -175,32 +188,16 @@ void TFeldFlaeche::_Write(TWriter* Writer)
         Writer->WriteInteger(kFlaecheTag);
     }
     TFeldBasis::_Write(Writer);
-    Writer->WriteBoolean(FDoOuterFill);
-    Writer->WriteBoolean(FInnerFill->DoFill());
-    FOuterFill->Write(*Writer);
-    FInnerFill->Write(*Writer);
+    WriteFields(*this, *Writer);
 }
 
 void TFeldFlaeche::_Read(TReader* Reader)
 {
     TFeldBasis::_Read(Reader);
     const int32_t fv = Reader->FileVersion();
-    if (fv >= 13) {
-        FDoOuterFill = Reader->ReadBoolean();
-        FInnerFill->SetDoFill(Reader->ReadBoolean());
-        FOuterFill->Read(*Reader);
-        FInnerFill->Read(*Reader);
-    } else if (fv <= 2) {
-        FDoOuterFill = Reader->ReadBoolean();
-        FOuterFill->SetLineWidth(float(Reader->ReadInteger()));
-        FOuterFill->ReadV2(*Reader);
-        FInnerFill->SetDoFill(Reader->ReadBoolean());
-        FInnerFill->ReadV2(*Reader);
-    } else {
-        FOuterFill->ReadV12(*Reader);
-        FDoOuterFill = FOuterFill->FillLine() && FOuterFill->FillLine()->DoFill();
-        FInnerFill->ReadV12(*Reader);
-        FInnerFill->SetDoFill(FInnerFill->FillBG() != NoFill());
-    }
+    if (fv >= 13)
+        ReadFields(*this, *Reader, fv);
+    else
+        ReadBis12(*Reader, fv);
     FreeShowBitmap();
 }

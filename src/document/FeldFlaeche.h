@@ -35,6 +35,22 @@ public:
     void _Read(TReader* Reader) override;
     void _Write(TWriter* Writer) override;
 
+    // Whether the inner fill is on, stored ahead of the fills.
+    struct TFillOn
+    {
+        void Read(TReader& Reader, std::unique_ptr<TFillInfo>& Field) const;
+        void Write(TWriter& Writer, const std::unique_ptr<TFillInfo>& Field) const;
+        void Copy(std::unique_ptr<TFillInfo>& Target, const std::unique_ptr<TFillInfo>& Source) const;
+    };
+    // The area's own section from version 13 on; older files take ReadBis12.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TFeldFlaeche::FDoOuterFill);
+        v(&TFeldFlaeche::FInnerFill, TFillOn{});
+        v(&TFeldFlaeche::FOuterFill, AsOwnedRecord);
+        v(&TFeldFlaeche::FInnerFill, AsOwnedRecord);
+    }
+
     bool DoOuterFill() const { return FDoOuterFill; }
     void SetDoOuterFill(bool Value) { FDoOuterFill = Value; }
     TLineInfo* OuterFill() const { return FOuterFill.get(); }
@@ -46,6 +62,7 @@ protected:
     // Defaults; the fill is on only for the plain area kind.
     void InitFlaeche(bool DoFill);
     void CopyFlaeche(const TFeldFlaeche* Source);
+    void ReadBis12(TReader& Reader, int32_t FileVersion);
 
     bool FDoOuterFill = false;
     std::unique_ptr<TLineInfo> FOuterFill;

@@ -143,11 +143,8 @@ void TFeldGrafik::CopyGrafik(const TFeldGrafik* Source)
         FMetafile.reset(Source->FMetafile ? Source->FMetafile->Clone() : nullptr);
         FDecoded = Source->FDecoded && (FMetafile || !Source->FMetafile);
     }
-    FPfad = Source->FPfad;
-    FDatei = Source->FDatei;
     FIntern = Source->FIntern;
-    FStretch = Source->FStretch;
-    FAbstand = Source->FAbstand;
+    AssignFields(*this, *Source);
     FreeShowBitmap();
 }
 
@@ -302,10 +299,7 @@ void TFeldGrafik::_Write(TWriter* Writer)
     Writer->WriteBoolean(true);
     Writer->WriteInteger(kGrafikTag);
     TFeldFlaeche::_Write(Writer);
-    Writer->WriteBoolean(FStretch);
-    Writer->WriteString(FDatei);
-    Writer->WriteString(FPfad);
-    Writer->WriteFloat(FAbstand);
+    WriteFields(*this, *Writer);
     Writer->WriteInteger(int64_t(FGrafik.size()));
     Writer->Write(FGrafik.constData(), FGrafik.size());
 }
@@ -314,20 +308,13 @@ void TFeldGrafik::_Read(TReader* Reader)
 {
     TFeldFlaeche::_Read(Reader);
     const int32_t fv = Reader->FileVersion();
-    FIntern = fv <= 16 ? Reader->ReadBoolean() : true;
-    FStretch = Reader->ReadBoolean();
-    FDatei = Reader->ReadString();
-    FPfad = Reader->ReadString();
-    FAbstand = fv < 13 ? float(Reader->ReadInteger()) : float(Reader->ReadFiniteFloat());
-    if (fv >= 17) {
-        SetGrafik(ReadRawBytes(Reader, Reader->ReadInt64()));
-    } else {
-        SetGrafik(QByteArray());
-        // A picture kept in its file is read again now; older files bring theirs behind
-        // the field section, group members theirs in the group record.
-        if (fv >= 13 && !FIntern)
-            LoadMetafile();
+    if (fv <= 16) {
+        ReadBis16(*Reader, fv);
+        return;
     }
+    FIntern = true;
+    ReadFields(*this, *Reader, fv);
+    SetGrafik(ReadRawBytes(Reader, Reader->ReadInt64()));
 }
 
 void TFeldGrafik::_ReadGrafik(QIODevice* Stream)

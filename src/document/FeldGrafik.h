@@ -67,9 +67,20 @@ public:
 
     static constexpr qint64 MaxFileSize = qint64(64) << 20;
 
+    // The picture field's values from version 17 on; the picture's bytes follow them, counted
+    // by an Int64, and are set under the paint lock.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TFeldGrafik::FStretch);
+        v(&TFeldGrafik::FDatei);
+        v(&TFeldGrafik::FPfad);
+        v(&TFeldGrafik::FAbstand, AsCoordinate);
+    }
+
 private:
     void InitGrafik();
     void CopyGrafik(const TFeldGrafik* Source);
+    void ReadBis16(TReader& Reader, int32_t FileVersion);
     void SetFileName(const QString& FileName);
     // The decoded picture, made once per content; none for empty or unreadable bytes.
     TGPMetafile* Metafile() const;

@@ -89,10 +89,8 @@ void TFeldText::CopyText(const TFeldText* Source)
 void TFeldText::CopyValues(const TFeldBasis* Source)
 {
     TFeldTextBasis::CopyValues(Source);
-    if (const auto* source = dynamic_cast<const TFeldText*>(Source)) {
-        FSeriendruck = source->FSeriendruck;
-        FSDText = source->FSDText;
-    }
+    if (const auto* source = dynamic_cast<const TFeldText*>(Source))
+        AssignFields(*this, *source);
 }
 
 QString TFeldText::FeldName() const
@@ -252,8 +250,7 @@ void TFeldText::_Write(TWriter* Writer)
     Writer->WriteBoolean(true);
     Writer->WriteInteger(kTextTag);
     TFeldTextBasis::_Write(Writer);
-    Writer->WriteBoolean(FSeriendruck);
-    Writer->WriteString(FSDText);
+    WriteFields(*this, *Writer);
 }
 
 void TFeldText::_Read(TReader* Reader)
@@ -264,48 +261,9 @@ void TFeldText::_Read(TReader* Reader)
         return;
     }
     TFeldTextBasis::_Read(Reader);
-    if (fv >= 33) {
-        FSeriendruck = Reader->ReadBoolean();
-        FSDText = Reader->ReadString();
-        return;
-    }
-    FSeriendruck = Reader->ReadInteger() == 2;
-    Reader->ReadInteger();
-    FSDText = Reader->ReadString();
-    Reader->ReadInteger();
-    Reader->ReadFloat();
-    Reader->ReadBoolean();
-    Reader->ReadFloat();
-    Reader->ReadFloat();
-    Reader->ReadInt64();
-    Reader->ReadInteger();
+    if (fv >= 33)
+        ReadFields(*this, *Reader, fv);
+    else
+        ReadSerienBis32(*Reader);
 }
 
-void TFeldText::ReadOldRecord(TReader* Reader, int32_t Fv)
-{
-    // Base data, outline and fill by the file version.
-    TFeldFlaeche::_Read(Reader);
-    FSeriendruck = Reader->ReadInteger() == 2;
-    Reader->ReadInteger();
-    if (Fv >= 13)
-        FFontInfo->Read(Reader);
-    else
-        FFontInfo->ReadAsFont(Reader);
-    FSchriftInfo->Read(*Reader);
-    FTextInfo->Read(*Reader);
-    FUseParentFont = Reader->ReadBoolean();
-    SetText(Reader->ReadString());
-    if (Fv >= 9)
-        FMengenText = Reader->ReadString();
-    FAbstand = Fv >= 13 ? float(Reader->ReadFiniteFloat()) : float(Reader->ReadInteger());
-    FSDText = Reader->ReadString();
-    Reader->ReadInteger();
-    Reader->ReadInteger();
-    Reader->ReadBoolean();
-    Reader->ReadInteger();
-    Reader->ReadInteger();
-    Reader->ReadInteger();
-    if (Fv >= 9)
-        Reader->ReadInteger();
-    ResetTextChars();
-}

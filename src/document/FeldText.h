@@ -58,6 +58,13 @@ public:
     void SetSeriendruck(bool Value);
     const QString& SDText() const { return FSDText; }
 
+    // The text field's own section from version 33 on, after the text section.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TFeldText::FSeriendruck);
+        v(&TFeldText::FSDText);
+    }
+
 protected:
     bool FSeriendruck = false;
     QString FSDText;
@@ -69,5 +76,6 @@ private:
     void InitText();
     void CopyText(const TFeldText* Source);
     void ReadOldRecord(TReader* Reader, int32_t Fv);
+    void ReadSerienBis32(TReader& Reader);
     void AlignText(TShiftState Shift, bool Horizontal, TStringAlignment Alignment);
 };

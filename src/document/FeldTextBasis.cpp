@@ -108,13 +108,8 @@ void TFeldTextBasis::CopyTextBasis(const TFeldTextBasis* Source)
     if (!Source)
         return;
     FInnerFill->SetDoFill(Source->FInnerFill->DoFill());
-    FFontInfo->Assign(*Source->FFontInfo);
-    FUseParentFont = Source->FUseParentFont;
-    FSchriftInfo->Assign(Source->FSchriftInfo.get());
-    FText = Source->FText;
-    FAbstand = Source->FAbstand;
+    AssignFields(*this, *Source);
     FDrawText = Source->FDrawText;
-    FTextInfo->Assign(Source->FTextInfo.get());
     FTextChars.reset();
     FTextRun.reset();
 }
@@ -378,23 +373,16 @@ void TFeldTextBasis::EditTextPathPointMove(const TGPPointF& MousePos)
 void TFeldTextBasis::_Write(TWriter* Writer)
 {
     TFeldFlaeche::_Write(Writer);
-    FFontInfo->Write(Writer);
-    Writer->WriteBoolean(FUseParentFont);
-    FSchriftInfo->Write(*Writer);
-    Writer->WriteString(FText);
-    Writer->WriteFloat(FAbstand);
-    FTextInfo->Write(*Writer);
+    WriteFields(*this, *Writer);
 }
 
 void TFeldTextBasis::_Read(TReader* Reader)
 {
     TFeldFlaeche::_Read(Reader);
-    FFontInfo->Read(Reader);
-    FUseParentFont = Reader->ReadBoolean();
-    FSchriftInfo->Read(*Reader);
-    SetText(Reader->ReadString());
-    FAbstand = float(Reader->ReadFiniteFloat());
-    FTextInfo->Read(*Reader);
+    const QString before = FText;
+    ReadFields(*this, *Reader, Reader->FileVersion());
+    if (FText != before)
+        UpdateInspektorNode();
     if (FTextInfo->Zeilenhoehe() == 0)
         FTextInfo->SetZeilenhoehe(TextFont().GetOldLineHeight());
     ResetTextChars();

@@ -97,6 +97,17 @@ public:
     const TGPRectF& TextBounds() const { return FTextBounds; }
     int32_t AktCtrlPoint() const { return FAktCtrlPoint; }
 
+    // The text section, after the area's.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TFeldTextBasis::FFontInfo, AsOwnedRecord);
+        v(&TFeldTextBasis::FUseParentFont);
+        v(&TFeldTextBasis::FSchriftInfo, AsOwnedRecord);
+        v(&TFeldTextBasis::FText);
+        v(&TFeldTextBasis::FAbstand, AsCoordinate);
+        v(&TFeldTextBasis::FTextInfo, AsOwnedRecord);
+    }
+
 protected:
     void InitTextBasis();
     void CopyTextBasis(const TFeldTextBasis* Source);

@@ -765,14 +765,17 @@ TFeldBasis* TUndoRedo::GetUndoFldGroupDeleted()
     return g;
 }
 
-TFeldBasis* TUndoRedo::GetUndoFldGroupChanged()
+TFeldBasis* TUndoRedo::GroupChanged(bool Undo)
 {
-    auto s = Take<TUndoFieldGroup>(FUndoList, uaFldGroupChanged);
+    auto s = Take<TUndoFieldGroup>(Undo ? FUndoList : FRedoList, uaFldGroupChanged);
     TFeldBasis* g = s && s->LayerValid() && GetFelder() ? GetFelder()->Find(s->FeldID()) : nullptr;
     if (!g)
         return nullptr;
     TLayer* l = s->FindLayer();
-    AddRedoFldGroupChanged(s->FText, g);
+    if (Undo)
+        AddRedoFldGroupChanged(s->FText, g);
+    else
+        AddUndoChanged(s->FText, g, false);
     g->CopyValues(s->FFeld.get());
     g->SetLayer(l);
     g->UpdateInspektorNode();
@@ -781,20 +784,14 @@ TFeldBasis* TUndoRedo::GetUndoFldGroupChanged()
     return g;
 }
 
+TFeldBasis* TUndoRedo::GetUndoFldGroupChanged()
+{
+    return GroupChanged(true);
+}
+
 TFeldBasis* TUndoRedo::GetRedoFldGroupChanged()
 {
-    auto s = Take<TUndoFieldGroup>(FRedoList, uaFldGroupChanged);
-    TFeldBasis* g = s && s->LayerValid() && GetFelder() ? GetFelder()->Find(s->FeldID()) : nullptr;
-    if (!g)
-        return nullptr;
-    TLayer* l = s->FindLayer();
-    AddUndoChanged(s->FText, g, false);
-    g->CopyValues(s->FFeld.get());
-    g->SetLayer(l);
-    g->UpdateInspektorNode();
-    s->CopyFields(l);
-    Performed();
-    return g;
+    return GroupChanged(false);
 }
 
 TFeldBasis* TUndoRedo::GetUndoFldGroupGrouped(TFeldList& SelBuffer)

@@ -482,6 +482,7 @@ private:
 
     TFeldBasis* FieldChanged(bool Undo);
     TFeldBasis* GroupRemove(TSteps& List, TUndoAction Kind, bool ToRedo);
+    TFeldBasis* GroupChanged(bool Undo);
     void SelRemove(TSteps& List, TUndoAction Kind, bool ToRedo);
     void SelRestore(TSteps& List, TUndoAction Kind, bool ToRedo, bool Activate, TFeldList& SelBuffer);
     void SelChanged(bool Undo, TFeldList& SelBuffer);

@@ -225,36 +225,31 @@ void TPassepartoutInfo::Assign(const TPassepartoutInfo& Source)
 {
     if (&Source == this)
         return;
-    FPPForm = Source.FPPForm;
-    FDellung = Source.FDellung;
-    FFormInfos->Assign(*Source.FFormInfos);
-    FRundungen->Assign(*Source.FRundungen);
-    FBuchtungen->Assign(*Source.FBuchtungen);
-    FShapeInfos->Assign(*Source.FShapeInfos);
+    AssignFields(*this, Source);
     BindPolygon();
+}
+
+void TPassepartoutInfo::TFormRef::Read(TReader& Reader, const TPassepartoutForm*& Field) const
+{
+    const int32_t kind = Reader.ReadInteger();
+    const TPassepartoutForm* form = PassepartoutFormen().GetForm(kind);
+    Field = form ? form : PassepartoutFormen().GetForm(pptRechteck);
+}
+
+void TPassepartoutInfo::TFormRef::Write(TWriter& Writer, const TPassepartoutForm* Field) const
+{
+    Writer.WriteInteger(int32_t(Field ? Field->PPTyp() : pptRechteck));
 }
 
 void TPassepartoutInfo::Read(TReader& Reader)
 {
-    const int32_t kind = Reader.ReadInteger();
-    const TPassepartoutForm* form = PassepartoutFormen().GetForm(kind);
-    FPPForm = form ? form : PassepartoutFormen().GetForm(pptRechteck);
-    FFormInfos->Read(Reader);
-    FRundungen->Read(Reader);
-    FBuchtungen->Read(Reader);
-    FShapeInfos->Read(Reader);
-    FDellung = float(Reader.ReadFiniteFloat());
+    ReadFields(*this, Reader, Reader.FileVersion());
     BindPolygon();
 }
 
 void TPassepartoutInfo::Write(TWriter& Writer) const
 {
-    Writer.WriteInteger(int32_t(PPTyp()));
-    FFormInfos->Write(Writer);
-    FRundungen->Write(Writer);
-    FBuchtungen->Write(Writer);
-    FShapeInfos->Write(Writer);
-    Writer.WriteFloat(FDellung);
+    WriteFields(*this, Writer);
 }
 
 std::unique_ptr<TGPGraphicsPath> TPassepartoutInfo::CreatePath(const TGPRectF& PathRect) const

@@ -3,6 +3,7 @@
 // The 234 outline kinds of passe-partout windows and mounts: the process-wide catalogue with its
 // picker pictures, and the chosen kind of one form with its parameters and its cached outline.
 
+#include "foundation/RecordFields.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 
 #include <array>
@@ -163,6 +164,23 @@ public:
     // Stored only; it does not change the outline.
     float Dellung() const { return FDellung; }
     void SetDellung(float Value) { FDellung = Value; }
+
+    // The kind stored as its number; one outside the catalogue reads as pptRechteck.
+    struct TFormRef
+    {
+        void Read(TReader& Reader, const TPassepartoutForm*& Field) const;
+        void Write(TWriter& Writer, const TPassepartoutForm* Field) const;
+        void Copy(const TPassepartoutForm*& Target, const TPassepartoutForm* Source) const { Target = Source; }
+    };
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPassepartoutInfo::FPPForm, TFormRef{});
+        v(&TPassepartoutInfo::FFormInfos, AsOwnedRecord);
+        v(&TPassepartoutInfo::FRundungen, AsOwnedRecord);
+        v(&TPassepartoutInfo::FBuchtungen, AsOwnedRecord);
+        v(&TPassepartoutInfo::FShapeInfos, AsOwnedRecord);
+        v(&TPassepartoutInfo::FDellung, AsCoordinate);
+    }
 
 private:
     void CreateSubObjects();

@@ -221,48 +221,52 @@ int32_t WinkelSeite(float Angle)
 TFormBasis::TFormBasis() = default;
 TFormBasis::~TFormBasis() = default;
 
+namespace {
+
+TGPGraphicsPath* MadePath(std::unique_ptr<TGPGraphicsPath>& Path)
+{
+    if (!Path)
+        Path = std::make_unique<TGPGraphicsPath>(FillModeAlternate);
+    return Path.get();
+}
+
+// Form widened by Offset into Target, or Form itself where there is no offset. Our widening gives
+// the outer contour first whichever way an outline runs: OuterSubPath asks for it.
+void AddOffsetForm(TGPGraphicsPath* Form, TGPGraphicsPath* Target, float Offset, bool OuterSubPath)
+{
+    if (Offset > 0)
+        AddWidenedContour(Form, Target, Offset, OuterSubPath);
+    else
+        Target->AddPath(Form, false);
+}
+
+} // namespace
+
 TGPGraphicsPath* TFormBasis::GetFormPath()
 {
-    if (!FFormPath)
-        FFormPath = std::make_unique<TGPGraphicsPath>(FillModeAlternate);
-    return FFormPath.get();
+    return MadePath(FFormPath);
 }
 
 TGPGraphicsPath* TFormBasis::GetOuterPath()
 {
-    if (!FOuterPath)
-        FOuterPath = std::make_unique<TGPGraphicsPath>(FillModeAlternate);
-    return FOuterPath.get();
+    return MadePath(FOuterPath);
 }
 
 TGPGraphicsPath* TFormBasis::GetInnerPath()
 {
-    if (!FInnerPath)
-        FInnerPath = std::make_unique<TGPGraphicsPath>(FillModeAlternate);
-    return FInnerPath.get();
+    return MadePath(FInnerPath);
 }
 
 void TFormBasis::SetOuterPath(float Offset, bool OuterSubPath)
 {
     TGPGraphicsPath* form = GetFormPath();
-    TGPGraphicsPath* outer = GetOuterPath();
-    // Our widening gives the outer contour first whichever way an outline runs: OuterSubPath
-    // asks for it.
-    if (Offset > 0)
-        AddWidenedContour(form, outer, Offset, OuterSubPath);
-    else
-        outer->AddPath(form, false);
+    AddOffsetForm(form, GetOuterPath(), Offset, OuterSubPath);
 }
 
 void TFormBasis::SetInnerPath(float Offset, bool OuterSubPath)
 {
     TGPGraphicsPath* form = GetFormPath();
-    TGPGraphicsPath* inner = GetInnerPath();
-    // the first contour when OuterSubPath is set
-    if (Offset > 0)
-        AddWidenedContour(form, inner, Offset, OuterSubPath);
-    else
-        inner->AddPath(form, false);
+    AddOffsetForm(form, GetInnerPath(), Offset, OuterSubPath);
 }
 
 void TFormBasis::VoidPaths()
@@ -297,35 +301,21 @@ TRahmenForm::~TRahmenForm() = default;
 
 void TRahmenForm::Read(TReader& Reader)
 {
-    // A kind beyond the table is kept as read: it builds no outline and is written back.
-    FForm = static_cast<TFormTyp>(Reader.ReadInteger());
-    FFormInfos->Read(Reader);
-    FRundungen->Read(Reader);
-    FBuchtungen->Read(Reader);
-    if (Reader.FileVersion() > 35)
-        FAlt6EckForm = Reader.ReadBoolean();
-    else
+    if (Reader.FileVersion() <= 35)
         FAlt6EckForm = true;
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TRahmenForm::Write(TWriter& Writer) const
 {
-    Writer.WriteInteger(int32_t(FForm));
-    FFormInfos->Write(Writer);
-    FRundungen->Write(Writer);
-    FBuchtungen->Write(Writer);
-    Writer.WriteBoolean(FAlt6EckForm);
+    WriteFields(*this, Writer);
 }
 
 void TRahmenForm::Copy(const TRahmenForm& Source)
 {
     if (&Source == this)
         return;
-    FForm = Source.FForm;
-    FAlt6EckForm = Source.FAlt6EckForm;
-    FFormInfos->Assign(*Source.FFormInfos);
-    FRundungen->Assign(*Source.FRundungen);
-    FBuchtungen->Assign(*Source.FBuchtungen);
+    AssignFields(*this, Source);
     VoidParent();
 }
 

@@ -133,6 +133,17 @@ public:
     void Write(TWriter& Writer) const;
     void Copy(const TRahmenForm& Source);
 
+    // A kind beyond the table is kept as read: it builds no outline and is written back. Files
+    // before version 36 draw the old hexagons.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TRahmenForm::FForm, AsInteger);
+        v(&TRahmenForm::FFormInfos, AsOwnedRecord);
+        v(&TRahmenForm::FRundungen, AsOwnedRecord);
+        v(&TRahmenForm::FBuchtungen, AsOwnedRecord);
+        v.Since(36, &TRahmenForm::FAlt6EckForm);
+    }
+
     TFormTyp Form() const { return FForm; }
     void SetForm(TFormTyp Value);
     TPolygonInfos& FormInfos() { return *FFormInfos; }
@@ -335,6 +346,14 @@ public:
     TRLinienInfo* GetLinie(int32_t Idx) const;
     // The copied lines belong to this frame.
     void Copy(const TRahmenInfos& Source);
+
+    // The frame's values ahead of its lines, present from version 33 on; the lines follow,
+    // counted, each made for this frame.
+    template <class V> static void Fields(V& v)
+    {
+        v.Since(33, &TRahmenInfos::FForm, AsOwnedRecord);
+        v.Since(33, &TRahmenInfos::FLinienAnz);
+    }
 
     TRahmenForm* Form() const { return FForm.get(); }
     TObjPool<TRLinienInfo>& Linien() const { return *FLinien; }

@@ -517,11 +517,25 @@ struct TSample
         G.DrawLines(&Pen, v.data(), int32_t(v.size()));
     }
     void Path(TGPGraphicsPath& p) { G.DrawPath(&Pen, &p); }
+    // From the bottom middle to the right middle by two curves through the centre of the lower
+    // right quarter, the first pulled towards C1, the second towards C2.
+    void TwoCurves(TGPPointF C1, TGPPointF C2);
 };
 
 TGPPointF F(int32_t x, int32_t y)
 {
     return TGPPointF{float(x), float(y)};
+}
+
+void TSample::TwoCurves(TGPPointF C1, TGPPointF C2)
+{
+    TGPGraphicsPath p;
+    const TGPPointF mid = F(mx + q, my + q);
+    p.AddLine(F(mx, y1), F(mx, y1 - 1));
+    p.AddBezier(F(mx, y1 - 1), C1, C1, mid);
+    p.AddBezier(mid, C2, C2, F(x1 - 1, my));
+    p.AddLine(F(x1 - 1, my), F(x1, my));
+    Path(p);
 }
 
 // Positions 1 to 4: the bare corner figure of the kind at one corner of the square.
@@ -607,13 +621,7 @@ void DrawEckeKonkavRund2(TCanvas* Canvas, const TRect& Square, int32_t Pos)
     if (Pos > 0)
         return DrawBareCorner(Canvas, rletKonkavRund2, Square, Pos);
     TSample s(Canvas, Square);
-    TGPGraphicsPath p;
-    const TGPPointF mid = F(s.mx + s.q, s.my + s.q);
-    p.AddLine(F(s.mx, s.y1), F(s.mx, s.y1 - 1));
-    p.AddBezier(F(s.mx, s.y1 - 1), F(s.mx, s.my + s.q), F(s.mx, s.my + s.q), mid);
-    p.AddBezier(mid, F(s.mx + s.q, s.my), F(s.mx + s.q, s.my), F(s.x1 - 1, s.my));
-    p.AddLine(F(s.x1 - 1, s.my), F(s.x1, s.my));
-    s.Path(p);
+    s.TwoCurves(F(s.mx, s.my + s.q), F(s.mx + s.q, s.my));
 }
 
 void DrawEckeKonkavEcke2(TCanvas* Canvas, const TRect& Square, int32_t Pos)
@@ -635,13 +643,7 @@ void DrawEckeKonkavRund3(TCanvas* Canvas, const TRect& Square, int32_t Pos)
     if (Pos > 0)
         return DrawBareCorner(Canvas, rletKonkavRund3, Square, Pos);
     TSample s(Canvas, Square);
-    TGPGraphicsPath p;
-    const TGPPointF mid = F(s.mx + s.q, s.my + s.q);
-    p.AddLine(F(s.mx, s.y1), F(s.mx, s.y1 - 1));
-    p.AddBezier(F(s.mx, s.y1 - 1), F(s.mx + s.q, s.y1 - 1), F(s.mx + s.q, s.y1 - 1), mid);
-    p.AddBezier(mid, F(s.x1 - 1, s.my + s.q), F(s.x1 - 1, s.my + s.q), F(s.x1 - 1, s.my));
-    p.AddLine(F(s.x1 - 1, s.my), F(s.x1, s.my));
-    s.Path(p);
+    s.TwoCurves(F(s.mx + s.q, s.y1 - 1), F(s.x1 - 1, s.my + s.q));
 }
 
 void DrawEckeKonkavEcke3(TCanvas* Canvas, const TRect& Square, int32_t Pos)
@@ -730,13 +732,7 @@ void DrawEckeKonkavRund5(TCanvas* Canvas, const TRect& Square, int32_t Pos)
     if (Pos > 0)
         return DrawBareCorner(Canvas, rletKonkavRund5, Square, Pos);
     TSample s(Canvas, Square);
-    TGPGraphicsPath p;
-    const TGPPointF mid = F(s.mx + s.q, s.my + s.q);
-    p.AddLine(F(s.mx, s.y1), F(s.mx, s.y1 - 1));
-    p.AddBezier(F(s.mx, s.y1 - 1), F(s.mx, s.my + s.q), F(s.mx, s.my + s.q), mid);
-    p.AddBezier(mid, F(s.x1 - 1, s.my + s.q), F(s.x1 - 1, s.my + s.q), F(s.x1 - 1, s.my));
-    p.AddLine(F(s.x1 - 1, s.my), F(s.x1, s.my));
-    s.Path(p);
+    s.TwoCurves(F(s.mx, s.my + s.q), F(s.x1 - 1, s.my + s.q));
 }
 
 void DrawEckeKonkavRund6(TCanvas* Canvas, const TRect& Square, int32_t Pos)

@@ -82,13 +82,11 @@ TRahmenInfos::~TRahmenInfos()
 
 void TRahmenInfos::Read(TReader& Reader)
 {
-    if (Reader.FileVersion() >= 33) {
-        FForm->Read(Reader);
-        FLinienAnz = Reader.ReadBoolean();
-    } else {
+    if (Reader.FileVersion() < 33) {
         FLinienAnz = true;
         FForm->SetAlt6EckForm(true);
     }
+    ReadFields(*this, Reader, Reader.FileVersion());
     FLinien->Clear();
     const int32_t n = Reader.ReadInteger();
     for (int32_t i = 0; i < n; ++i)
@@ -98,8 +96,7 @@ void TRahmenInfos::Read(TReader& Reader)
 
 void TRahmenInfos::Write(TWriter& Writer) const
 {
-    FForm->Write(Writer);
-    Writer.WriteBoolean(FLinienAnz);
+    WriteFields(*this, Writer);
     Writer.WriteInteger(Count());
     for (int32_t i = 0; i < Count(); ++i)
         FLinien->Items(i)->Write(Writer);
@@ -163,8 +160,7 @@ void TRahmenInfos::Copy(const TRahmenInfos& Source)
 {
     if (&Source == this)
         return;
-    FForm->Copy(*Source.FForm);
-    FLinienAnz = Source.FLinienAnz;
+    AssignFields(*this, Source);
     FLinien->Clear();
     for (int32_t i = 0; i < Source.Count(); ++i) {
         auto* linie = new TRLinienInfo(this, 0xFF000000u, 0, 0);

@@ -276,37 +276,41 @@ std::unique_ptr<TGPBitmap> TSRSegmentInfo::GetSegmentImage() const
     return tile;
 }
 
-void TSRSegmentInfo::SetImageSource(TImageSource Value)
+template <class T> void TSRSegmentInfo::SetSourceValue(T& Field, T Value)
 {
-    if (Value == FImageSource)
+    if (Value == Field)
         return;
-    FImageSource = Value;
+    Field = Value;
     if (FParent)
         FParent->CalcSourceRects();
 }
 
+void TSRSegmentInfo::SetImageSource(TImageSource Value)
+{
+    SetSourceValue(FImageSource, Value);
+}
+
+template <class T> void TSRSegmentInfo::SetTurnValue(T& Field, T Value)
+{
+    if (Value == Field)
+        return;
+    Field = Value;
+    UpdateRotateFlip();
+}
+
 void TSRSegmentInfo::SetFlipHorz(bool Value)
 {
-    if (Value == FFlipHorz)
-        return;
-    FFlipHorz = Value;
-    UpdateRotateFlip();
+    SetTurnValue(FFlipHorz, Value);
 }
 
 void TSRSegmentInfo::SetFlipVert(bool Value)
 {
-    if (Value == FFlipVert)
-        return;
-    FFlipVert = Value;
-    UpdateRotateFlip();
+    SetTurnValue(FFlipVert, Value);
 }
 
 void TSRSegmentInfo::SetRotation(float Value)
 {
-    if (Value == FRotation)
-        return;
-    FRotation = Value;
-    UpdateRotateFlip();
+    SetTurnValue(FRotation, Value);
 }
 
 void TSRSegmentInfo::UpdateRotateFlip()
@@ -317,6 +321,20 @@ void TSRSegmentInfo::UpdateRotateFlip()
 const TGPPen* TSRSegmentInfo::PlaceholderPen()
 {
     return SRGreyPen;
+}
+
+bool TSRSegmentInfo::DrawnWithoutImage(TMyGraphics* Graphics, const TGPRectF& OutRect, bool EditMode) const
+{
+    if (FImageSource == srisMetafile) {
+        DrawPlaceholder(Graphics, OutRect);
+        return true;
+    }
+    if (!FParent || !FParent->OrgBitmap()) {
+        if (EditMode)
+            DrawPlaceholder(Graphics, OutRect);
+        return true;
+    }
+    return false;
 }
 
 void TSRSegmentInfo::DrawStretched(TMyGraphics* Graphics, const TGPRectF& OutRect) const
@@ -348,11 +366,7 @@ void TSRSegmentCorner::Assign(const TSRSegmentInfo& Source)
 
 void TSRSegmentCorner::SetCornerSection(TSRCornerSource Value)
 {
-    if (Value == FCornerSection)
-        return;
-    FCornerSection = Value;
-    if (FParent)
-        FParent->CalcSourceRects();
+    SetSourceValue(FCornerSection, Value);
 }
 
 void TSRSegmentCorner::SetClipRect(const TSourceRects& Rects)
@@ -403,15 +417,8 @@ void TSRSegmentCorner::DrawPlaceholder(TMyGraphics* Graphics, const TGPRectF& R)
 
 void TSRSegmentCorner::Draw(TMyGraphics* Graphics, const TGPRectF& OutRect, bool EditMode) const
 {
-    if (FImageSource == srisMetafile) {
-        DrawPlaceholder(Graphics, OutRect);
+    if (DrawnWithoutImage(Graphics, OutRect, EditMode))
         return;
-    }
-    if (!FParent || !FParent->OrgBitmap()) {
-        if (EditMode)
-            DrawPlaceholder(Graphics, OutRect);
-        return;
-    }
     if (FCornerSection == srcsNone)
         return;
     DrawStretched(Graphics, OutRect);
@@ -446,11 +453,7 @@ void TSRSegmentSide::Assign(const TSRSegmentInfo& Source)
 
 void TSRSegmentSide::SetSection(TSRSideSection Value)
 {
-    if (Value == FSection)
-        return;
-    FSection = Value;
-    if (FParent)
-        FParent->CalcSourceRects();
+    SetSourceValue(FSection, Value);
 }
 
 void TSRSegmentSide::SetClipRect(const TSourceRects& Rects)
@@ -498,15 +501,8 @@ void TSRSegmentSide::DrawPlaceholder(TMyGraphics* Graphics, const TGPRectF& R) c
 
 void TSRSegmentSide::Draw(TMyGraphics* Graphics, const TGPRectF& OutRect, bool EditMode) const
 {
-    if (FImageSource == srisMetafile) {
-        DrawPlaceholder(Graphics, OutRect);
+    if (DrawnWithoutImage(Graphics, OutRect, EditMode))
         return;
-    }
-    if (!FParent || !FParent->OrgBitmap()) {
-        if (EditMode)
-            DrawPlaceholder(Graphics, OutRect);
-        return;
-    }
     std::unique_ptr<TGPBitmap> img = GetSegmentImage();
     if (!img)
         return;

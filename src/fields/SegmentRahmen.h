@@ -109,6 +109,12 @@ protected:
     // The placeholder pen, or none when the program made none.
     static const TGPPen* PlaceholderPen();
     void DrawStretched(TMyGraphics* Graphics, const TGPRectF& OutRect) const;
+    virtual void DrawPlaceholder(TMyGraphics* Graphics, const TGPRectF& OutRect) const = 0;
+    // A segment of a metafile, and in edit mode one without the frame's picture, draws its
+    // placeholder; true where the segment has no image to draw.
+    bool DrawnWithoutImage(TMyGraphics* Graphics, const TGPRectF& OutRect, bool EditMode) const;
+    // Field takes Value; where it changes, the frame divides its picture anew.
+    template <class T> void SetSourceValue(T& Field, T Value);
 
     TSegmentRahmen* FParent;
     TImageSource FImageSource = srisBitmap;
@@ -120,6 +126,8 @@ protected:
     TRotateFlipType FRotateFlip = RotateNoneFlipNone;
 
 private:
+    // Field takes Value; where it changes, the turn and flip of the tile follow.
+    template <class T> void SetTurnValue(T& Field, T Value);
     void UpdateRotateFlip();
 };
 
@@ -138,7 +146,7 @@ public:
     void SetCornerSection(TSRCornerSource Value);
 
 private:
-    void DrawPlaceholder(TMyGraphics* Graphics, const TGPRectF& OutRect) const;
+    void DrawPlaceholder(TMyGraphics* Graphics, const TGPRectF& OutRect) const override;
 
     TSRCornerType FCornerType;
     TSRCornerSource FCornerSection;
@@ -168,7 +176,7 @@ public:
 
 private:
     bool Horizontal() const { return FSideType == srstTop || FSideType == srstBottom; }
-    void DrawPlaceholder(TMyGraphics* Graphics, const TGPRectF& OutRect) const;
+    void DrawPlaceholder(TMyGraphics* Graphics, const TGPRectF& OutRect) const override;
 
     TSRSideType FSideType;
     TSRSideSection FSection = srssNone;

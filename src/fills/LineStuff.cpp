@@ -101,14 +101,7 @@ void TLineInfo::Copy(const TLineInfo& Source)
 {
     if (&Source == this)
         return;
-    FLineWidth = Source.FLineWidth;
-    FDashStyle = Source.FDashStyle;
-    FDashCap = Source.FDashCap;
-    FLineAlignment = Source.FLineAlignment;
-    FDoMultiLines = Source.FDoMultiLines;
-    FFillLine->Copy(Source.FFillLine.get());
-    FFillSpaces->Copy(Source.FFillSpaces.get());
-    FMultiLines->Copy(*Source.FMultiLines);
+    AssignFields(*this, Source);
 }
 
 void TLineInfo::DrawPath(TMyGraphics* Graphics, const TGPGraphicsPath* Path) const
@@ -170,36 +163,37 @@ void TLineInfo::UpdateFillRect(TGPRectF& InnerRect) const
     }
 }
 
+void TLineInfo::TDashStyle::Read(TReader& Reader, TExtDashStyle& Field) const
+{
+    Field = ExtDashStyleFromOrdinal(Reader.ReadInteger());
+}
+
+void TLineInfo::TDashStyle::Write(TWriter& Writer, TExtDashStyle Field) const
+{
+    Writer.WriteInteger(int32_t(Field));
+}
+
+void TLineInfo::TAlignment::Read(TReader& Reader, TLineAlignment& Field) const
+{
+    Field = AlignmentFromOrdinal(Reader.ReadInteger());
+}
+
+void TLineInfo::TAlignment::Write(TWriter& Writer, TLineAlignment Field) const
+{
+    Writer.WriteInteger(int32_t(Field));
+}
+
 void TLineInfo::Read(TReader& Reader)
 {
-    const float width = float(Reader.ReadFiniteFloat());
-    const TExtDashStyle dash = ExtDashStyleFromOrdinal(Reader.ReadInteger());
-    const int32_t cap = Reader.ReadInteger();
-    const TLineAlignment alignment = AlignmentFromOrdinal(Reader.ReadInteger());
-    const bool multi = Reader.ReadBoolean();
-    auto line = std::make_unique<TFillLine>(Reader);
-    auto spaces = std::make_unique<TFillLine>(Reader);
-    auto strokes = std::make_unique<TMultiLineInfos>(Reader);
-    FLineWidth = width;
-    FDashStyle = dash;
-    FDashCap = cap;
-    FLineAlignment = alignment;
-    FDoMultiLines = multi;
-    FFillLine = std::move(line);
-    FFillSpaces = std::move(spaces);
-    FMultiLines = std::move(strokes);
+    // Read whole first: an outline whose record fails stays as it was.
+    TLineInfo read;
+    ReadFields(read, Reader, Reader.FileVersion());
+    SwapFields(*this, read);
 }
 
 void TLineInfo::Write(TWriter& Writer) const
 {
-    Writer.WriteFloat(FLineWidth);
-    Writer.WriteInteger(int32_t(FDashStyle));
-    Writer.WriteInteger(FDashCap);
-    Writer.WriteInteger(int32_t(FLineAlignment));
-    Writer.WriteBoolean(FDoMultiLines);
-    FFillLine->Write(Writer);
-    FFillSpaces->Write(Writer);
-    FMultiLines->Write(Writer);
+    WriteFields(*this, Writer);
 }
 
 void TLineInfo::ReadV2(TReader& Reader)

@@ -3,6 +3,7 @@
 // parallel coloured strokes, and how far the owner's fill reaches under it.
 #pragma once
 
+#include "foundation/RecordFields.h"
 #include "graphics/BlendFill.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 
@@ -72,6 +73,30 @@ public:
     TMultiLineInfos* MultiLines() const { return FMultiLines.get(); }
     // Copies the given strokes.
     void SetMultiLines(const TMultiLineInfos* Value);
+
+    // A style outside the known ones reads as edsSolid.
+    struct TDashStyle
+    {
+        void Read(TReader& Reader, TExtDashStyle& Field) const;
+        void Write(TWriter& Writer, TExtDashStyle Field) const;
+    };
+    // An alignment outside the known ones reads as laCenter.
+    struct TAlignment
+    {
+        void Read(TReader& Reader, TLineAlignment& Field) const;
+        void Write(TWriter& Writer, TLineAlignment Field) const;
+    };
+    template <class V> static void Fields(V& v)
+    {
+        v(&TLineInfo::FLineWidth, AsCoordinate);
+        v(&TLineInfo::FDashStyle, TDashStyle{});
+        v(&TLineInfo::FDashCap);
+        v(&TLineInfo::FLineAlignment, TAlignment{});
+        v(&TLineInfo::FDoMultiLines);
+        v(&TLineInfo::FFillLine, AsNewRecord);
+        v(&TLineInfo::FFillSpaces, AsNewRecord);
+        v(&TLineInfo::FMultiLines, AsNewRecord);
+    }
 
 private:
     float FLineWidth;

@@ -274,18 +274,7 @@ void TPatternTexture::ReadValues(TReader& Reader)
         QByteArray ignored;
         ReadBinary(Reader, ignored);
     }
-    FTextFaerben = Reader.ReadBoolean();
-    FTextHue = Reader.ReadInteger();
-    FTextSat = uint8_t(Reader.ReadInteger());
-    FTextBri = uint8_t(Reader.ReadInteger());
-    FTileSize = float(Reader.ReadFiniteFloat());
-    FOffsetX = float(Reader.ReadFiniteFloat());
-    FOffsetY = float(Reader.ReadFiniteFloat());
-    FAngle = float(Reader.ReadFiniteFloat());
-    const int32_t wrap = Reader.ReadInteger();
-    if (wrap < WrapModeTile || wrap > WrapModeClamp)
-        PatternValueError();
-    FWrapMode = TWrapMode(wrap);
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TPatternTexture::Write(TWriter& Writer) const
@@ -300,13 +289,5 @@ void TPatternTexture::Write(TWriter& Writer) const
             WriteGPBitmap(Writer, FBmpTextureOrg.get(), PictureFormatPNG, 100);
     }
     Writer.WriteBoolean(false);
-    Writer.WriteBoolean(FTextFaerben);
-    Writer.WriteInteger(FTextHue);
-    Writer.WriteInteger(int32_t(FTextSat));
-    Writer.WriteInteger(int32_t(FTextBri));
-    Writer.WriteFloat(FTileSize);
-    Writer.WriteFloat(FOffsetX);
-    Writer.WriteFloat(FOffsetY);
-    Writer.WriteFloat(FAngle);
-    Writer.WriteInteger(int32_t(FWrapMode));
+    WriteFields(*this, Writer);
 }

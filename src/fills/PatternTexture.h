@@ -65,6 +65,20 @@ public:
     void Draw(TMyGraphics* Graphics, const TGPRectF& OutRect) override;
     void Write(TWriter& Writer) const override;
 
+    // The values after the texture's file and picture.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternTexture::FTextFaerben);
+        v(&TPatternTexture::FTextHue);
+        v(&TPatternTexture::FTextSat, AsByte);
+        v(&TPatternTexture::FTextBri, AsByte);
+        v(&TPatternTexture::FTileSize, AsCoordinate);
+        v(&TPatternTexture::FOffsetX, AsCoordinate);
+        v(&TPatternTexture::FOffsetY, AsCoordinate);
+        v(&TPatternTexture::FAngle, AsCoordinate);
+        v(&TPatternTexture::FWrapMode, OrdinalBelow(WrapModeClamp + 1));
+    }
+
 private:
     void DropTile();
     void DropBrush();

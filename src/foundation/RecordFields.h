@@ -18,7 +18,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <type_traits>
+#include <utility>
 
 // What a stored ordinal outside its range gives: the stream read error, the invalid-value
 // error, or a default value.
@@ -173,13 +175,58 @@ template <class R> struct TFieldCopier : TFieldVisitor<TFieldCopier<R>>
     }
 };
 
-// A record held by pointer that reads, writes and assigns itself: Read(TReader*),
-// Write(TWriter*), Assign(const T&).
+// A record held by pointer that reads, writes and copies itself: Read(TReader*) or
+// Read(TReader&), Write(TWriter*) or Write(TWriter&), and Assign or Copy taking the source by
+// reference or by pointer.
 struct TAsOwnedRecord
 {
-    template <class P> void Read(TReader& Reader, P& Field) const { Field->Read(&Reader); }
-    template <class P> void Write(TWriter& Writer, const P& Field) const { Field->Write(&Writer); }
-    template <class P> void Copy(P& Target, const P& Source) const { Target->Assign(*Source); }
+    template <class P> void Read(TReader& Reader, P& Field) const
+    {
+        if constexpr (requires { Field->Read(&Reader); })
+            Field->Read(&Reader);
+        else
+            Field->Read(Reader);
+    }
+    template <class P> void Write(TWriter& Writer, const P& Field) const
+    {
+        if constexpr (requires { Field->Write(&Writer); })
+            Field->Write(&Writer);
+        else
+            Field->Write(Writer);
+    }
+    template <class P> void Copy(P& Target, const P& Source) const
+    {
+        if constexpr (requires { Target->Assign(*Source); })
+            Target->Assign(*Source);
+        else if constexpr (requires { Target->Assign(std::to_address(Source)); })
+            Target->Assign(std::to_address(Source));
+        else if constexpr (requires { Target->Copy(*Source); })
+            Target->Copy(*Source);
+        else
+            Target->Copy(std::to_address(Source));
+    }
+};
+
+// A record held by unique_ptr, made anew by its reader constructor; written and copied as
+// TAsOwnedRecord.
+struct TAsNewRecord : TAsOwnedRecord
+{
+    template <class T> void Read(TReader& Reader, std::unique_ptr<T>& Field) const
+    {
+        Field = std::make_unique<T>(Reader);
+    }
+};
+
+template <class R> struct TFieldSwapper : TFieldVisitor<TFieldSwapper<R>>
+{
+    R& A;
+    R& B;
+    TFieldSwapper(R& a, R& b) : A(a), B(b) {}
+    template <class C, class M, class Conv> void Field(int32_t, M C::*Member, Conv)
+    {
+        using std::swap;
+        swap(A.*Member, B.*Member);
+    }
 };
 
 } // namespace recordfields
@@ -189,6 +236,7 @@ inline constexpr recordfields::TAsInteger AsInteger{};
 inline constexpr recordfields::TAsColor AsColor{};
 inline constexpr recordfields::TAsCoordinate AsCoordinate{};
 inline constexpr recordfields::TAsOwnedRecord AsOwnedRecord{};
+inline constexpr recordfields::TAsNewRecord AsNewRecord{};
 // Within 0..Last, else the stream read error.
 constexpr recordfields::TOrdinal Ordinal(int32_t Last)
 {
@@ -227,5 +275,13 @@ template <class R> void WriteFields(const R& Record, TWriter& Writer)
 template <class R> void AssignFields(R& Target, const R& Source)
 {
     recordfields::TFieldCopier<R> v(Target, Source);
+    R::Fields(v);
+}
+
+// Every listed field exchanged between A and B: a record read whole into a fresh one and then
+// taken over stays as it was when the read fails.
+template <class R> void SwapFields(R& A, R& B)
+{
+    recordfields::TFieldSwapper<R> v(A, B);
     R::Fields(v);
 }

@@ -12,17 +12,23 @@
 
 #include <cmath>
 
-namespace {
-
-// The first file version that stores size and colour as a float and an ARGB value.
-constexpr int32_t FloatSizeFileVersion = 13;
-
-TFontStyles StyleBits(bool Bold, bool Italic)
+TFontStyles TFontInfo::TBoldItalic::Bits(bool Bold, bool Italic)
 {
     return TFontStyles((Bold ? fsBold : 0) | (Italic ? fsItalic : 0));
 }
 
-} // namespace
+void TFontInfo::TBoldItalic::Read(TReader& Reader, TFontStyles& Field) const
+{
+    const bool bold = Reader.ReadBoolean();
+    const bool italic = Reader.ReadBoolean();
+    Field = Bits(bold, italic);
+}
+
+void TFontInfo::TBoldItalic::Write(TWriter& Writer, TFontStyles Field) const
+{
+    Writer.WriteBoolean(Field & fsBold);
+    Writer.WriteBoolean(Field & fsItalic);
+}
 
 TFontInfo::TFontInfo(const TFontInfo& Source) : TGPFontInfo(Source)
 {
@@ -127,24 +133,12 @@ void TFontInfo::AddText(TGPGraphicsPath* Path, const QString& Text, const TGPRec
 
 void TFontInfo::Read(TReader* Reader)
 {
-    FName = Reader->ReadString();
-    if (Reader->FileVersion() < FloatSizeFileVersion) {
-        FSize = float(Reader->ReadInteger());
-        const bool bold = Reader->ReadBoolean();
-        const bool italic = Reader->ReadBoolean();
-        FStyle = StyleBits(bold, italic);
-        FColor = ColorToARGB(TColor(Reader->ReadInteger()));
-    } else {
-        FSize = float(Reader->ReadFiniteFloat());
-        const bool bold = Reader->ReadBoolean();
-        const bool italic = Reader->ReadBoolean();
-        FStyle = StyleBits(bold, italic);
-        FColor = uint32_t(uint64_t(Reader->ReadInt64()));
-    }
-    FUseName = Reader->ReadBoolean();
-    FUseSize = Reader->ReadBoolean();
-    FUseStyle = Reader->ReadBoolean();
-    FUseColor = Reader->ReadBoolean();
+    // The first file version that stores size and colour as a float and an ARGB value.
+    constexpr int32_t FloatSizeFileVersion = 13;
+    if (Reader->FileVersion() < FloatSizeFileVersion)
+        ReadBis12(*Reader);
+    else
+        ReadFields(*this, *Reader, Reader->FileVersion());
 }
 
 void TFontInfo::ReadAsFont(TReader* Reader)
@@ -154,20 +148,12 @@ void TFontInfo::ReadAsFont(TReader* Reader)
     FColor = ColorToARGB(TColor(Reader->ReadInteger()));
     const bool bold = Reader->ReadBoolean();
     const bool italic = Reader->ReadBoolean();
-    SetStyle(StyleBits(bold, italic));
+    SetStyle(TBoldItalic::Bits(bold, italic));
 }
 
 void TFontInfo::Write(TWriter* Writer) const
 {
-    Writer->WriteString(FName);
-    Writer->WriteFloat(FSize);
-    Writer->WriteBoolean(Bold());
-    Writer->WriteBoolean(Italic());
-    Writer->WriteInteger(int64_t(FColor));
-    Writer->WriteBoolean(FUseName);
-    Writer->WriteBoolean(FUseSize);
-    Writer->WriteBoolean(FUseStyle);
-    Writer->WriteBoolean(FUseColor);
+    WriteFields(*this, *Writer);
 }
 
 float TFontInfo::GetOldLineHeight() const

@@ -2,6 +2,7 @@
 // flags saying which values it sets itself and which come from a parent font.
 #pragma once
 
+#include "foundation/RecordFields.h"
 #include "graphics/GdiPStuff_FontInfo.h"
 
 class TCanvas;
@@ -63,10 +64,34 @@ public:
     void ReadAsFont(TReader* Reader);
     void Write(TWriter* Writer) const;
 
+    // Bold and italic of the style as two Booleans; the other style bits are not stored.
+    struct TBoldItalic
+    {
+        // The style values it keeps.
+        static constexpr int32_t Count = 4;
+        static TFontStyles Bits(bool Bold, bool Italic);
+        void Read(TReader& Reader, TFontStyles& Field) const;
+        void Write(TWriter& Writer, TFontStyles Field) const;
+    };
+    // The stored values from version 13 on; older files store size and colour as Integers.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TFontInfo::FName);
+        v(&TFontInfo::FSize, AsCoordinate);
+        v(&TFontInfo::FStyle, TBoldItalic{});
+        v(&TFontInfo::FColor, AsColor);
+        v(&TFontInfo::FUseName);
+        v(&TFontInfo::FUseSize);
+        v(&TFontInfo::FUseStyle);
+        v(&TFontInfo::FUseColor);
+    }
+
     // The line height factor of files written before the metrics were stored.
     float GetOldLineHeight() const;
 
 private:
+    void ReadBis12(TReader& Reader);
+
     bool FUseName = false;
     bool FUseSize = false;
     bool FUseStyle = false;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -233,15 +234,14 @@ void TNWKAngabeBasis::Read(TReader& Reader)
     const std::lock_guard lock(RenderLock());
     if (FEinheit == nwkOhne)
         return;
-    SetMenge100(Reader.ReadFloat());
-    if (Reader.LayoutVersion() >= 24)
-        SetImmerAnzeigen(Reader.ReadBoolean());
+    const double kept = FMenge100;
+    ReadFields(*this, Reader, Reader.LayoutVersion());
+    SetMenge100(std::exchange(FMenge100, kept));
 }
 
 void TNWKAngabeBasis::Write(TWriter& Writer) const
 {
     if (FEinheit == nwkOhne)
         return;
-    Writer.WriteFloat(FMenge100);
-    Writer.WriteBoolean(FImmerAnzeigen);
+    WriteFields(*this, Writer);
 }

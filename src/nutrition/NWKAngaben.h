@@ -2,6 +2,7 @@
 
 // One nutrient entry of the nutrition master data and its printed value texts.
 
+#include "foundation/RecordFields.h"
 #include "nutrition/NWKSprachen.h"
 
 #include <QtCore/QString>
@@ -83,8 +84,15 @@ public:
     double AnzeigenAb() const;
     QString GetEinheit() const;
 
+    // Nothing for an entry without unit. The amount's derived values follow it on reading; the
+    // flag came with layout version 24.
     void Read(TReader& Reader);
     void Write(TWriter& Writer) const;
+    template <class V> static void Fields(V& v)
+    {
+        v(&TNWKAngabeBasis::FMenge100);
+        v.Since(24, &TNWKAngabeBasis::FImmerAnzeigen);
+    }
 
     // The master data the entry belongs to; without one it uses their defaults.
     void SetInfos(const TNWKInfos* Infos) { FInfos = Infos; }

@@ -141,24 +141,24 @@ void TLayoutWindow::SetBorderWidth(int32_t Value)
     update();
 }
 
-void TLayoutWindow::SetRulerWidth(int32_t Value)
+void TLayoutWindow::SetRulerSize(int32_t& Field, int32_t Value)
 {
     Value = std::clamp(Value, 12, 64);
-    if (Value != FRulerWidth) {
-        FRulerWidth = Value;
+    if (Value != Field) {
+        Field = Value;
         ArrangeParts();
         update();
     }
 }
 
+void TLayoutWindow::SetRulerWidth(int32_t Value)
+{
+    SetRulerSize(FRulerWidth, Value);
+}
+
 void TLayoutWindow::SetRulerHeight(int32_t Value)
 {
-    Value = std::clamp(Value, 12, 64);
-    if (Value != FRulerHeight) {
-        FRulerHeight = Value;
-        ArrangeParts();
-        update();
-    }
+    SetRulerSize(FRulerHeight, Value);
 }
 
 void TLayoutWindow::SetShowRuler(bool Value)
@@ -469,6 +469,23 @@ TRulerSpacing TLayoutWindow::VRulerSpacing() const
     return s;
 }
 
+namespace {
+
+enum TRulerTick { rtNone, rtShort, rtLong };
+
+// The tick at Pos; where the steps lie no more than 3 pixels apart (StepPx), only the middle and
+// long ones, the middle ones short.
+TRulerTick RulerTick(int32_t Pos, const TRulerSpacing& Sp, int32_t StepPx)
+{
+    if (Pos % Sp.Middle != 0)
+        return StepPx > 3 ? rtShort : rtNone;
+    if (Pos % Sp.Long != 0)
+        return StepPx > 3 ? rtLong : rtShort;
+    return rtLong;
+}
+
+} // namespace
+
 void TLayoutWindow::DrawHRuler(QPainter& P, bool Fill)
 {
     const QRect clip = ToQRect(FHRulerRect).adjusted(-5, 0, 0, 0);
@@ -487,16 +504,9 @@ void TLayoutWindow::DrawHRuler(QPainter& P, bool Fill)
         if (px > FHRulerRect.Right)
             break;
         px += sheetLeft;
-        bool longTick = false;
-        bool tick = true;
-        if (x % sp.Middle != 0)
-            tick = s > 3;
-        else if (x % sp.Long != 0)
-            longTick = s > 3;
-        else
-            longTick = true;
-        if (tick)
-            P.drawLine(px, longTick ? base - 8 : base - 5, px, base - 3);
+        const TRulerTick tick = RulerTick(x, sp, s);
+        if (tick != rtNone)
+            P.drawLine(px, tick == rtLong ? base - 8 : base - 5, px, base - 3);
         if (x % sp.Long == 0 && x % sp.Label == 0) {
             const QString text = QString::number(x / 10);
             const int32_t tw = fm.horizontalAdvance(text);
@@ -523,16 +533,9 @@ void TLayoutWindow::DrawVRuler(QPainter& P, bool Fill)
     const int32_t s = PxY(sp.Step) + FPreview->OffsetV();
     for (int32_t y = -FOriginY; y <= FPreview->PrintHeight() - FOriginY; y += sp.Step) {
         const int32_t py = PxY(y + FOriginY) + FClientRect.Top + 1 + sheetTop;
-        bool longTick = false;
-        bool tick = true;
-        if (y % sp.Middle != 0)
-            tick = s > 3;
-        else if (y % sp.Long != 0)
-            longTick = s > 3;
-        else
-            longTick = true;
-        if (tick)
-            P.drawLine(longTick ? base - 8 : base - 5, py, base - 3, py);
+        const TRulerTick tick = RulerTick(y, sp, s);
+        if (tick != rtNone)
+            P.drawLine(tick == rtLong ? base - 8 : base - 5, py, base - 3, py);
         if (y % sp.Long == 0 && y % sp.Label == 0) {
             const QRect box(clip.left() + 1, py - 10, base - 10 - clip.left() - 1, 20);
             const QString text = QString::number(y / 10);

@@ -138,6 +138,8 @@ protected:
 
 private:
     void ArrangeParts();
+    // Field takes Value held to 12..64; the parts move where it changes.
+    void SetRulerSize(int32_t& Field, int32_t Value);
     void SetPreviewOffsets();
     void Scroll(TScrollBar95* Bar, TScrollCode Code, int32_t Pos);
     int32_t PxX(double X) const;

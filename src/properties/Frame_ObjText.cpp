@@ -215,9 +215,9 @@ void TFraObjText::BuildControls()
     };
 
     FBtnFSSchrift->OnClick = [this](QObject*) { BtnFSSchriftClick(); };
-    FBtnFSNormal->OnClick = [this](QObject*) { BtnFSNormalClick(); };
-    FBtnFSFett->OnClick = [this](QObject*) { FontStyleClick(true); };
-    FBtnFSKursiv->OnClick = [this](QObject*) { FontStyleClick(false); };
+    FBtnFSNormal->OnClick = [this](QObject*) { FontButtonClick(TFontButton::Normal); };
+    FBtnFSFett->OnClick = [this](QObject*) { FontButtonClick(TFontButton::Fett); };
+    FBtnFSKursiv->OnClick = [this](QObject*) { FontButtonClick(TFontButton::Kursiv); };
     FBtnFSSonderzeichen->OnClick = [this](QObject*) { SonderzeichenClick(false); };
     FBtnFSSymbole->OnClick = [this](QObject*) { SonderzeichenClick(true); };
     FBtnFSBereichSchrift->OnClick = [this](QObject*) { BtnFSBereichSchriftClick(); };
@@ -567,59 +567,30 @@ void TFraObjText::InsertText(const QString& Text)
 
 QString TFraObjText::ActiveSample() const
 {
-    QString selected;
-    QString text;
-    if (FPCTextQuelle->ActivePage() == FTSSerText) {
-        selected = FRESDText->SelText();
-        text = FRESDText->PlainText();
-    } else {
-        selected = FMmFixText->textCursor().selectedText();
-        selected.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
-        text = FMmFixText->Text();
-    }
+    if (FPCTextQuelle->ActivePage() != FTSSerText)
+        return MemoSample(FMmFixText);
+    const QString selected = FRESDText->SelText();
     if (!selected.isEmpty())
         return selected;
-    return text.section(QLatin1Char('\n'), 0, 0);
+    return FRESDText->PlainText().section(QLatin1Char('\n'), 0, 0);
 }
 
 void TFraObjText::BtnFSSchriftClick()
 {
     if (!FFeld || !ExecuteFontDialog)
         return;
-    TFontInfo font(FFeld->TextFont());
-    if (!ExecuteFontDialog(QStringLiteral("Feldschrift auswählen:"), &font, ActiveSample()))
+    if (!ChooseOwnFont(ExecuteFontDialog, FFeld, ActiveSample()))
         return;
-    FFeld->SetUseParentFont(false);
-    FFeld->SetTextFont(font);
     ReloadFontFrame();
     UpdateStyleButtons();
     ChangeStep();
 }
 
-void TFraObjText::BtnFSNormalClick()
+void TFraObjText::FontButtonClick(TFontButton Button)
 {
     if (!FFeld)
         return;
-    FFeld->SetUseParentFont(false);
-    TFontInfo font(FFeld->TextFont());
-    MakePlainFontStyle(font, FBtnFSFett->isEnabled());
-    FFeld->SetTextFont(font);
-    ReloadFontFrame();
-    UpdateStyleButtons();
-    ChangeStep();
-}
-
-void TFraObjText::FontStyleClick(bool Bold)
-{
-    if (!FFeld)
-        return;
-    FFeld->SetUseParentFont(false);
-    TFontInfo font(FFeld->TextFont());
-    if (Bold)
-        font.SetBold(FBtnFSFett->Down());
-    else
-        font.SetItalic(FBtnFSKursiv->Down());
-    FFeld->SetTextFont(font);
+    ApplyFontButton(FFeld, Button, FBtnFSFett, FBtnFSKursiv);
     ReloadFontFrame();
     UpdateStyleButtons();
     ChangeStep();
@@ -629,25 +600,15 @@ void TFraObjText::SonderzeichenClick(bool Symbole)
 {
     if (!FFeld || !ExecuteCharDialog)
         return;
-    QString fontName = FFeld->TextFont().Name();
-    QChar ch;
-    const int32_t result = ExecuteCharDialog(fontName, ch, Symbole, true);
+    const int32_t result =
+        PickCharacter(ExecuteCharDialog, FFeld, Symbole, [this](const QString& Text) { InsertText(Text); });
     if (result == 2)
         return;
-    InsertText(QString(ch));
     if (result == 6) {
-        FFeld->SetUseParentFont(false);
-        TFontInfo font(FFeld->TextFont());
-        font.SetName(fontName);
-        FFeld->SetTextFont(font);
         ReloadFontFrame();
         UpdateStyleButtons();
-        if (FPCTextQuelle->ActivePage() == FTSFixText) {
-            FFontName = font.FontClass() == fcSymbol ? font.Name() : QStringLiteral("Arial");
-            QFont memoFont = FMmFixText->font();
-            memoFont.setFamily(FFontName);
-            FMmFixText->setFont(memoFont);
-        }
+        if (FPCTextQuelle->ActivePage() == FTSFixText)
+            ShowMemoFont(FMmFixText, FFeld->TextFont(), FFontName);
     }
     // The insertion is reported here, not once more by the typing timer.
     FTyping->Stop();

@@ -30,6 +30,7 @@ class TPromptMemo;
 class TSDRecordBar;
 class TTimerClock;
 class RESDText;
+enum class TFontButton : uint8_t;
 
 class TFraObjText : public QWidget
 {
@@ -127,8 +128,7 @@ private:
     QString ActiveSample() const;
 
     void BtnFSSchriftClick();
-    void BtnFSNormalClick();
-    void FontStyleClick(bool Bold);
+    void FontButtonClick(TFontButton Button);
     void SonderzeichenClick(bool Symbole);
     void BtnFSBereichSchriftClick();
 

@@ -4,6 +4,7 @@
 #include "controls/MyTabCtrls.h"
 #include "graphics/BlendFill.h"
 #include "fills/ui/ColorStuff.h"
+#include "fills/ui/FillKindsFrame.h"
 #include "fills/ui/FillDialogs.h"
 #include "fills/FillTypes.h"
 #include "fills/ui/GPMusterBox.h"
@@ -191,19 +192,11 @@ void TFraRahmen3::BuildFillPage(TLineFillPage& Page, const QString& Caption, boo
 
     Page.RBHatch = new TMyRadioButton(sheet);
     SetScaledGeometry(Page.RBHatch, 8, 92, 17, 17);
-    Page.PnHatch = new TPelPanel(sheet);
-    Page.PnHatch->SetBevelOuter(bvNone);
-    SetScaledGeometry(Page.PnHatch, 30, 83, 241, 34);
-    Page.HSHatch = new TGPHatchStyleBox(Page.PnHatch);
-    SetScaledGeometry(Page.HSHatch, 4, 5, 121, 24);
-    Page.CBFore = new TPelColorBox(Page.PnHatch);
-    Page.CBFore->ReadState();
-    SetScaledGeometry(Page.CBFore, 129, 4, 54, 25);
-    Page.CBFore->setToolTip(QStringLiteral("Vordergrundfarbe"));
-    Page.CBBack = new TPelColorBox(Page.PnHatch);
-    Page.CBBack->ReadState();
-    SetScaledGeometry(Page.CBBack, 185, 4, 54, 25);
-    Page.CBBack->setToolTip(QStringLiteral("Hintergrundfarbe"));
+    const THatchPanel hatch = MakeHatchPanel(sheet, 30, 83);
+    Page.PnHatch = hatch.Panel;
+    Page.HSHatch = hatch.Style;
+    Page.CBFore = hatch.Fore;
+    Page.CBBack = hatch.Back;
     Page.Sheet->ReadState();
 
     Page.Sheet->OnClickCheck = [this, Spaces](QObject*) { FillKindClick(Spaces); };
@@ -437,52 +430,51 @@ void TFraRahmen3::FillKindClick(bool Spaces)
     Notify();
 }
 
+template <class TPart, class F>
+void TFraRahmen3::ChangePart(bool Spaces, TPart* TFillParts::*Part, const F& Apply)
+{
+    TPart* part = (Spaces ? FFS : FFL).*Part;
+    if (FChanging || !part)
+        return;
+    Apply(*part, Spaces ? FFillSpacesPage : FFillLinePage);
+    Notify();
+}
+
 void TFraRahmen3::BlendChanged(bool Spaces)
 {
-    TFillParts& parts = Spaces ? FFS : FFL;
-    if (FChanging || !parts.Blending)
-        return;
-    const TLineFillPage& page = Spaces ? FFillSpacesPage : FFillLinePage;
-    page.CBBlend->GetBlendInfo(parts.Blending->BlendInfo());
-    Notify();
+    ChangePart(Spaces, &TFillParts::Blending, [](TFillBlending& Fill, const TLineFillPage& Page) {
+        Page.CBBlend->GetBlendInfo(Fill.BlendInfo());
+    });
 }
 
 void TFraRahmen3::TextureChanged(bool Spaces)
 {
-    TFillParts& parts = Spaces ? FFS : FFL;
-    if (FChanging || !parts.Texture)
-        return;
-    const TLineFillPage& page = Spaces ? FFillSpacesPage : FFillLinePage;
-    parts.Texture->SetTexture(page.MBTexture->Texture());
-    Notify();
+    ChangePart(Spaces, &TFillParts::Texture, [](TFillTexture& Fill, const TLineFillPage& Page) {
+        Fill.SetTexture(Page.MBTexture->Texture());
+    });
 }
 
 void TFraRahmen3::HatchChanged(bool Spaces)
 {
-    TFillParts& parts = Spaces ? FFS : FFL;
-    if (FChanging || !parts.Hatch)
-        return;
-    const TLineFillPage& page = Spaces ? FFillSpacesPage : FFillLinePage;
-    parts.Hatch->HatchInfo()->SetHatchStyle(THatchStyle(page.HSHatch->Value()));
-    Notify();
+    ChangePart(Spaces, &TFillParts::Hatch, [](TFillHatch& Fill, const TLineFillPage& Page) {
+        Fill.HatchInfo()->SetHatchStyle(THatchStyle(Page.HSHatch->Value()));
+    });
 }
 
 void TFraRahmen3::HatchColorChanged(bool Spaces, TPelColorBox* Box)
 {
-    TFillParts& parts = Spaces ? FFS : FFL;
     const TLineFillPage& page = Spaces ? FFillSpacesPage : FFillLinePage;
     const bool fore = Box == page.CBFore;
     if (fore)
         page.HSHatch->SetForeground(Box->GetGPColor());
     else
         page.HSHatch->SetBackground(Box->GetGPColor());
-    if (FChanging || !parts.Hatch)
-        return;
-    if (fore)
-        parts.Hatch->HatchInfo()->SetForeColor(Box->GetGPColor());
-    else
-        parts.Hatch->HatchInfo()->SetBackColor(Box->GetGPColor());
-    Notify();
+    ChangePart(Spaces, &TFillParts::Hatch, [fore, Box](TFillHatch& Fill, const TLineFillPage&) {
+        if (fore)
+            Fill.HatchInfo()->SetForeColor(Box->GetGPColor());
+        else
+            Fill.HatchInfo()->SetBackColor(Box->GetGPColor());
+    });
 }
 
 void TFraRahmen3::ColorRequest(TColor& Color, uint8_t& Alpha, bool& Changed)

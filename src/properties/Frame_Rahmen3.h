@@ -94,6 +94,8 @@ private:
     void BuildFillPage(TLineFillPage& Page, const QString& Caption, bool Spaces);
     void LoadFillPage(TLineFillPage& Page, TFillLine* Fill, TFillParts& Parts);
     void EnableFillPage(const TLineFillPage& Page);
+    // Applies a change of the page's controls to one part of its fill, unless loading or absent.
+    template <class TPart, class F> void ChangePart(bool Spaces, TPart* TFillParts::*Part, const F& Apply);
     void UpdateEnabling();
     void UpdateSpacesTab();
     void Notify();

@@ -12,7 +12,6 @@
 #include "text/StyleZeichen.h"
 
 #include <QtCore/QLocale>
-#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -58,23 +57,9 @@ QPushButton* MakePushButton(QWidget* Parent, const QString& Caption, int32_t X, 
 
 // ---------------------------------------------------------------- TValueGrid
 
-TValueGrid::TValueGrid(QWidget* AOwner) : QWidget(AOwner), FScrollBar(new QScrollBar(Qt::Horizontal, this))
+TValueGrid::TValueGrid(QWidget* AOwner) : TColumnGrid(AOwner, 0, -1, 36)
 {
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    QObject::connect(FScrollBar, &QScrollBar::valueChanged, this, [this](int Value) { SetLeftCol(Value); });
     UpdateScrollBar();
-}
-
-void TValueGrid::SetColCount(int32_t Value)
-{
-    FColCount = std::max(0, Value);
-    if (FCol >= FColCount)
-        FCol = FColCount - 1;
-    if (FCol < 0 && FColCount > 0)
-        FCol = 0;
-    UpdateScrollBar();
-    update();
 }
 
 void TValueGrid::SetRowCount(int32_t Value)
@@ -94,13 +79,6 @@ void TValueGrid::SetCol(int32_t Value)
         OnSelectCell(this, Value);
 }
 
-void TValueGrid::SetDefaultColWidth(int32_t Value)
-{
-    FColWidth = std::max(1, Value);
-    UpdateScrollBar();
-    update();
-}
-
 void TValueGrid::SetDefaultRowHeight(int32_t Value)
 {
     FRowHeight = std::max(1, Value);
@@ -115,17 +93,6 @@ int32_t TValueGrid::VisibleColCount() const
 bool TValueGrid::AllColsVisible() const
 {
     return FColCount * FColWidth <= width();
-}
-
-void TValueGrid::SetLeftCol(int32_t Value)
-{
-    const int32_t maxLeft = std::max(0, FColCount - VisibleColCount());
-    Value = std::clamp(Value, 0, maxLeft);
-    if (Value == FLeftCol)
-        return;
-    FLeftCol = Value;
-    FScrollBar->setValue(Value);
-    update();
 }
 
 QRect TValueGrid::CellRect(int32_t ACol, int32_t ARow) const
@@ -156,14 +123,6 @@ void TValueGrid::UpdateScrollBar()
     FScrollBar->setGeometry(0, height() - sb, width(), sb);
     if (FLeftCol > maxLeft)
         SetLeftCol(maxLeft);
-}
-
-void TValueGrid::ScrollInView(int32_t ACol)
-{
-    if (ACol < FLeftCol)
-        SetLeftCol(ACol);
-    else if (ACol >= FLeftCol + VisibleColCount())
-        SetLeftCol(ACol - VisibleColCount() + 1);
 }
 
 void TValueGrid::paintEvent(QPaintEvent*)
@@ -224,26 +183,6 @@ void TValueGrid::mouseDoubleClickEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton && ColAt(e->position().toPoint()) >= 0 && OnDblClick)
         OnDblClick(this);
-}
-
-void TValueGrid::keyPressEvent(QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_Left:
-        SetCol(FCol - 1);
-        break;
-    case Qt::Key_Right:
-        SetCol(FCol + 1);
-        break;
-    case Qt::Key_Home:
-        SetCol(0);
-        break;
-    case Qt::Key_End:
-        SetCol(FColCount - 1);
-        break;
-    default:
-        QWidget::keyPressEvent(e);
-    }
 }
 
 void TValueGrid::changeEvent(QEvent* e)

@@ -2,6 +2,7 @@
 // either in a text style or in a field that keeps the values itself.
 #pragma once
 
+#include "foundation/widgets/ColumnGrid.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 #include "text/TanzendeZeichenFeld.h"
 
@@ -29,32 +30,23 @@ float RandomZeichenWert(float Max);
 
 // A grid of one or more rows with one column per value; columns can be dragged onto another
 // column. The owner paints the cells.
-class TValueGrid : public QWidget
+class TValueGrid : public TColumnGrid
 {
 public:
     explicit TValueGrid(QWidget* AOwner = nullptr);
 
-    int32_t ColCount() const { return FColCount; }
-    void SetColCount(int32_t Value);
     int32_t RowCount() const { return FRowCount; }
     void SetRowCount(int32_t Value);
-    // The current column, -1 without columns.
-    int32_t Col() const { return FCol; }
     // Raises OnSelectCell.
-    void SetCol(int32_t Value);
-    int32_t DefaultColWidth() const { return FColWidth; }
-    void SetDefaultColWidth(int32_t Value);
+    void SetCol(int32_t Value) override;
     int32_t DefaultRowHeight() const { return FRowHeight; }
     void SetDefaultRowHeight(int32_t Value);
     // All columns fit the width.
     bool AllColsVisible() const;
-    int32_t LeftCol() const { return FLeftCol; }
-    void SetLeftCol(int32_t Value);
     // In client coordinates; empty when not shown.
     QRect CellRect(int32_t ACol, int32_t ARow) const;
     // The column under X, -1 outside the cells.
     int32_t ColAt(QPoint P) const;
-    QScrollBar* ScrollBar() const { return FScrollBar; }
 
     std::function<void(TValueGrid* Sender, int32_t ACol, int32_t ARow, QPainter& Painter, const QRect& Rect,
                        bool Selected)>
@@ -70,21 +62,13 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
+    int32_t VisibleColCount() const override;
+    void UpdateScrollBar() override;
 
 private:
-    void UpdateScrollBar();
-    void ScrollInView(int32_t ACol);
-    int32_t VisibleColCount() const;
-
-    QScrollBar* FScrollBar;
-    int32_t FColCount = 0;
     int32_t FRowCount = 1;
-    int32_t FCol = -1;
-    int32_t FColWidth = 36;
     int32_t FRowHeight = 24;
-    int32_t FLeftCol = 0;
     int32_t FDragCol = -1;
 };
 

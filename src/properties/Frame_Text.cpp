@@ -97,6 +97,66 @@ void MakePlainFontStyle(TFontInfo& Font, bool BoldChoosable)
     Font.SetStrikeOut(false);
 }
 
+void EditOwnFont(TFeldTextBasis* Feld, const std::function<void(TFontInfo&)>& Edit)
+{
+    Feld->SetUseParentFont(false);
+    TFontInfo font(Feld->TextFont());
+    Edit(font);
+    Feld->SetTextFont(font);
+}
+
+void ApplyFontButton(TFeldTextBasis* Feld, TFontButton Button, const TImgSpeedBtn* Fett, const TImgSpeedBtn* Kursiv)
+{
+    EditOwnFont(Feld, [&](TFontInfo& Font) {
+        switch (Button) {
+        case TFontButton::Normal: MakePlainFontStyle(Font, Fett->isEnabled()); break;
+        case TFontButton::Fett: Font.SetBold(Fett->Down()); break;
+        case TFontButton::Kursiv: Font.SetItalic(Kursiv->Down()); break;
+        }
+    });
+}
+
+bool ChooseOwnFont(const TFontDialog& Dialog, TFeldTextBasis* Feld, const QString& Sample)
+{
+    TFontInfo font(Feld->TextFont());
+    if (!Dialog(QStringLiteral("Feldschrift auswählen:"), &font, Sample))
+        return false;
+    Feld->SetUseParentFont(false);
+    Feld->SetTextFont(font);
+    return true;
+}
+
+int32_t PickCharacter(const TCharDialog& Dialog, TFeldTextBasis* Feld, bool Symbole,
+                      const std::function<void(const QString&)>& Insert)
+{
+    QString fontName = Feld->TextFont().Name();
+    QChar ch;
+    const int32_t result = Dialog(fontName, ch, Symbole, true);
+    if (result == 2)
+        return result;
+    Insert(QString(ch));
+    if (result == 6)
+        EditOwnFont(Feld, [&fontName](TFontInfo& Font) { Font.SetName(fontName); });
+    return result;
+}
+
+QString MemoSample(const TPromptMemo* Memo)
+{
+    QString sample = Memo->textCursor().selectedText();
+    sample.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
+    if (sample.isEmpty())
+        sample = Memo->Text().section(QLatin1Char('\n'), 0, 0);
+    return sample;
+}
+
+void ShowMemoFont(TPromptMemo* Memo, const TFontInfo& Font, QString& FontName)
+{
+    FontName = Font.FontClass() == fcSymbol ? Font.Name() : QStringLiteral("Arial");
+    QFont memoFont = Memo->font();
+    memoFont.setFamily(FontName);
+    Memo->setFont(memoFont);
+}
+
 bool IsHyphenPointKey(const QEvent* e)
 {
     if (e->type() != QEvent::KeyPress)
@@ -179,9 +239,9 @@ void TFraText::BuildControls()
 
     QObject::connect(FMmText, &QPlainTextEdit::textChanged, this, [this] { MmTextChange(); });
     FBtnFSSchrift->OnClick = [this](QObject*) { BtnFSSchriftClick(); };
-    FBtnFSNormal->OnClick = [this](QObject*) { BtnFSNormalClick(); };
-    FBtnFSFett->OnClick = [this](QObject*) { BtnFSFettClick(); };
-    FBtnFSKursiv->OnClick = [this](QObject*) { BtnFSKursivClick(); };
+    FBtnFSNormal->OnClick = [this](QObject*) { FontButtonClick(TFontButton::Normal); };
+    FBtnFSFett->OnClick = [this](QObject*) { FontButtonClick(TFontButton::Fett); };
+    FBtnFSKursiv->OnClick = [this](QObject*) { FontButtonClick(TFontButton::Kursiv); };
     FBtnFSSonderzeichen->OnClick = [this](QObject*) { SonderzeichenClick(false); };
     FBtnFSSymbole->OnClick = [this](QObject*) { SonderzeichenClick(true); };
     FBtnFSBereichSchrift->OnClick = [this](QObject*) { BtnFSBereichSchriftClick(); };
@@ -278,11 +338,6 @@ void TFraText::ReloadFontFrame()
                               FOrgFeld->Text(), QString());
 }
 
-void TFraText::UseOwnFont()
-{
-    FOrgFeld->SetUseParentFont(false);
-}
-
 void TFraText::InsertText(const QString& Text)
 {
     FMmText->SetSelText(Text);
@@ -299,66 +354,26 @@ void TFraText::UpdateMemoFont()
 {
     if (!FOrgFeld)
         return;
-    const TFontInfo& font = FOrgFeld->TextFont();
-    FFontName = font.FontClass() == fcSymbol ? font.Name() : QStringLiteral("Arial");
-    QFont memoFont = FMmText->font();
-    memoFont.setFamily(FFontName);
-    FMmText->setFont(memoFont);
+    ShowMemoFont(FMmText, FOrgFeld->TextFont(), FFontName);
 }
 
 void TFraText::BtnFSSchriftClick()
 {
     if (!FOrgFeld || !ExecuteFontDialog)
         return;
-    QString sample = FMmText->textCursor().selectedText();
-    sample.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
-    if (sample.isEmpty())
-        sample = FMmText->Text().section(QLatin1Char('\n'), 0, 0);
-    TFontInfo font(FOrgFeld->TextFont());
-    if (!ExecuteFontDialog(QStringLiteral("Feldschrift auswählen:"), &font, sample))
+    if (!ChooseOwnFont(ExecuteFontDialog, FOrgFeld, MemoSample(FMmText)))
         return;
-    UseOwnFont();
-    FOrgFeld->SetTextFont(font);
     ReloadFontFrame();
     ChangeStep();
     UpdateStyleButtons();
     UpdateMemoFont();
 }
 
-void TFraText::BtnFSNormalClick()
+void TFraText::FontButtonClick(TFontButton Button)
 {
     if (!FOrgFeld)
         return;
-    UseOwnFont();
-    TFontInfo font(*FOrgFeld->DefinedFontInfo());
-    MakePlainFontStyle(font, FBtnFSFett->isEnabled());
-    FOrgFeld->SetTextFont(font);
-    ReloadFontFrame();
-    ChangeStep();
-    UpdateStyleButtons();
-}
-
-void TFraText::BtnFSFettClick()
-{
-    if (!FOrgFeld)
-        return;
-    UseOwnFont();
-    TFontInfo font(*FOrgFeld->DefinedFontInfo());
-    font.SetBold(FBtnFSFett->Down());
-    FOrgFeld->SetTextFont(font);
-    ReloadFontFrame();
-    ChangeStep();
-    UpdateStyleButtons();
-}
-
-void TFraText::BtnFSKursivClick()
-{
-    if (!FOrgFeld)
-        return;
-    UseOwnFont();
-    TFontInfo font(*FOrgFeld->DefinedFontInfo());
-    font.SetItalic(FBtnFSKursiv->Down());
-    FOrgFeld->SetTextFont(font);
+    ApplyFontButton(FOrgFeld, Button, FBtnFSFett, FBtnFSKursiv);
     ReloadFontFrame();
     ChangeStep();
     UpdateStyleButtons();
@@ -368,17 +383,11 @@ void TFraText::SonderzeichenClick(bool Symbole)
 {
     if (!FOrgFeld || !ExecuteCharDialog)
         return;
-    QString fontName = FOrgFeld->TextFont().Name();
-    QChar ch;
-    const int32_t result = ExecuteCharDialog(fontName, ch, Symbole, true);
+    const int32_t result =
+        PickCharacter(ExecuteCharDialog, FOrgFeld, Symbole, [this](const QString& Text) { InsertText(Text); });
     if (result == 2)
         return;
-    InsertText(QString(ch));
     if (result == 6) {
-        UseOwnFont();
-        TFontInfo font(*FOrgFeld->DefinedFontInfo());
-        font.SetName(fontName);
-        FOrgFeld->SetTextFont(font);
         ReloadFontFrame();
         UpdateStyleButtons();
         UpdateMemoFont();

@@ -62,6 +62,25 @@ void CreateFontButtonBar(QWidget* Parent, int32_t X, int32_t Y, const std::array
 void ShowFontStyleButtons(TImgSpeedBtn* Fett, TImgSpeedBtn* Kursiv, const TFontInfo& Font);
 // The "normal" button: no italic, underline or strike-out, and no bold where bold can be chosen.
 void MakePlainFontStyle(TFontInfo& Font, bool BoldChoosable);
+// The field takes its own font as Edit changes it.
+void EditOwnFont(TFeldTextBasis* Feld, const std::function<void(TFontInfo&)>& Edit);
+// The quick style buttons: "normal" (plain, bold kept where it cannot be chosen), bold, italic.
+enum class TFontButton : uint8_t { Normal, Fett, Kursiv };
+// The field takes its own font with the style of Button, bold and italic as their buttons stand.
+void ApplyFontButton(TFeldTextBasis* Feld, TFontButton Button, const TImgSpeedBtn* Fett, const TImgSpeedBtn* Kursiv);
+using TFontDialog = std::function<bool(const QString& DlgTitle, TGPFontInfo* FontInfo, const QString& Text)>;
+using TCharDialog = std::function<int32_t(QString& Fontname, QChar& Ch, bool Symbole, bool CanFontChange)>;
+// The font dialog on the field's font with Sample; confirmed, the field takes the font as its
+// own and true.
+bool ChooseOwnFont(const TFontDialog& Dialog, TFeldTextBasis* Feld, const QString& Sample);
+// The character dialog on the field's font; unless cancelled (2), Insert takes the character,
+// and where the font was chosen too (6), the field takes it as its own. The dialog's result.
+int32_t PickCharacter(const TCharDialog& Dialog, TFeldTextBasis* Feld, bool Symbole,
+                      const std::function<void(const QString&)>& Insert);
+// The sample of the font dialog: the memo's selection, or without one its first line.
+QString MemoSample(const TPromptMemo* Memo);
+// The memo shows a symbol font as it is and any other in Arial; FontName takes the family.
+void ShowMemoFont(TPromptMemo* Memo, const TFontInfo& Font, QString& FontName);
 // Ctrl with the minus key of the main keys, which inserts the hyphen point.
 bool IsHyphenPointKey(const QEvent* e);
 
@@ -104,8 +123,8 @@ public:
 
     // The dialogs the buttons open; replaceable for tests. Same contracts as
     // TDlgSchriften::Execute and TDlgSonderzeichen::Execute.
-    std::function<bool(const QString& DlgTitle, TGPFontInfo* FontInfo, const QString& Text)> ExecuteFontDialog;
-    std::function<int32_t(QString& Fontname, QChar& Ch, bool Symbole, bool CanFontChange)> ExecuteCharDialog;
+    TFontDialog ExecuteFontDialog;
+    TCharDialog ExecuteCharDialog;
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* e) override;
@@ -118,14 +137,10 @@ private:
     // ResetTextChars, then OnChange.
     void ChangeStep();
     void ReloadFontFrame();
-    // The field takes its own font.
-    void UseOwnFont();
     void InsertText(const QString& Text);
 
     void BtnFSSchriftClick();
-    void BtnFSNormalClick();
-    void BtnFSFettClick();
-    void BtnFSKursivClick();
+    void FontButtonClick(TFontButton Button);
     void SonderzeichenClick(bool Symbole);
     void BtnFSBereichSchriftClick();
     void BtnTrennstelleClick();

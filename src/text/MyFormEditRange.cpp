@@ -115,6 +115,45 @@ int32_t Before(const TMyFormTextPart* Part, int32_t Index)
 
 } // namespace
 
+// ---------------------------------------------------------------- written attributes
+
+namespace {
+
+template <class T> bool IsMixed(const T& Value, const T& MixedValue)
+{
+    return Value == MixedValue;
+}
+
+bool IsMixed(float Value, float)
+{
+    return std::isinf(Value) || std::isnan(Value);
+}
+
+} // namespace
+
+template <class T, class A>
+void TMyFormWrittenAttributes::Store(T& Field, const T& Value, const T& MixedValue, uint32_t Bit,
+                                     void (TMyFormEditRange::*Apply)(A))
+{
+    if (IsMixed(Value, MixedValue) || Value == Field)
+        return;
+    Field = Value;
+    FChanged |= Bit;
+    if (!FUpdating)
+        (FParent->*Apply)(Value);
+}
+
+template <class Self>
+void TMyFormWrittenAttributes::FinishUpdate(const Self* This, void (TMyFormEditRange::*Apply)(const Self*))
+{
+    if (!FUpdating)
+        return;
+    FUpdating = false;
+    if (FChanged)
+        (FParent->*Apply)(This);
+    FChanged = 0;
+}
+
 // ---------------------------------------------------------------- character attributes
 
 void TMyFormTextAttributes::SetAttributes(const TMyFormTextPart* Part)
@@ -156,91 +195,64 @@ void TMyFormTextAttributes::SetDefault()
     FParent->SetTextDefault();
 }
 
-template <class T> bool TMyFormTextAttributes::Store(T& Field, const T& Value, const T& MixedValue, uint32_t Bit)
-{
-    if (Value == MixedValue || Value == Field)
-        return false;
-    Field = Value;
-    FChanged |= Bit;
-    return !FUpdating;
-}
-
 void TMyFormTextAttributes::SetFontName(const QString& Value)
 {
-    if (Store(FFontName, Value, QString(), 1u << 0))
-        FParent->SetFontName(Value);
+    Store(FFontName, Value, QString(), 1u << 0, &TMyFormEditRange::SetFontName);
 }
 
 void TMyFormTextAttributes::SetFontSize(float Value)
 {
-    if (std::isinf(Value) || std::isnan(Value))
-        return;
-    if (Store(FFontSize, Value, kMixedValue, 1u << 1))
-        FParent->SetFontSize(Value);
+    Store(FFontSize, Value, kMixedValue, 1u << 1, &TMyFormEditRange::SetFontSize);
 }
 
 void TMyFormTextAttributes::SetBold(TBoolState Value)
 {
-    if (Store(FBold, Value, bsIndefinite, 1u << 2))
-        FParent->SetFontBold(Value);
+    Store(FBold, Value, bsIndefinite, 1u << 2, &TMyFormEditRange::SetFontBold);
 }
 
 void TMyFormTextAttributes::SetItalic(TBoolState Value)
 {
-    if (Store(FItalic, Value, bsIndefinite, 1u << 3))
-        FParent->SetFontItalic(Value);
+    Store(FItalic, Value, bsIndefinite, 1u << 3, &TMyFormEditRange::SetFontItalic);
 }
 
 void TMyFormTextAttributes::SetUppercase(TBoolState Value)
 {
-    if (Store(FUppercase, Value, bsIndefinite, 1u << 4))
-        FParent->SetUppercase(Value);
+    Store(FUppercase, Value, bsIndefinite, 1u << 4, &TMyFormEditRange::SetUppercase);
 }
 
 void TMyFormTextAttributes::SetSmallCaps(TBoolState Value)
 {
-    if (Store(FSmallCaps, Value, bsIndefinite, 1u << 5))
-        FParent->SetSmallcaps(Value);
+    Store(FSmallCaps, Value, bsIndefinite, 1u << 5, &TMyFormEditRange::SetSmallcaps);
 }
 
 void TMyFormTextAttributes::SetUnderline(TMyFormTextUnderline Value)
 {
-    if (Store(FUnderline, Value, mftuDifferent, 1u << 6))
-        FParent->SetUnderline(Value);
+    Store(FUnderline, Value, mftuDifferent, 1u << 6, &TMyFormEditRange::SetUnderline);
 }
 
 void TMyFormTextAttributes::SetUnderWord(TBoolState Value)
 {
-    if (Store(FUnderWord, Value, bsIndefinite, 1u << 7))
-        FParent->SetUnderWord(Value);
+    Store(FUnderWord, Value, bsIndefinite, 1u << 7, &TMyFormEditRange::SetUnderWord);
 }
 
 void TMyFormTextAttributes::SetUnderColor(ARGB Value)
 {
-    if (Store(FUnderColor, Value, MFTMixedColor, 1u << 8))
-        FParent->SetUnderColor(Value);
+    Store(FUnderColor, Value, MFTMixedColor, 1u << 8, &TMyFormEditRange::SetUnderColor);
 }
 
 void TMyFormTextAttributes::SetFontColor(ARGB Value)
 {
-    if (Store(FFontColor, Value, MFTMixedColor, 1u << 9))
-        FParent->SetFontColor(Value);
+    Store(FFontColor, Value, MFTMixedColor, 1u << 9, &TMyFormEditRange::SetFontColor);
 }
 
 void TMyFormTextAttributes::SetBackColor(ARGB Value)
 {
-    if (Store(FBackColor, Value, MFTMixedColor, 1u << 10))
-        FParent->SetBackColor(Value);
+    Store(FBackColor, Value, MFTMixedColor, 1u << 10, &TMyFormEditRange::SetBackColor);
 }
 
 void TMyFormTextAttributes::EndUpdate()
 {
-    if (!FUpdating)
-        return;
-    FUpdating = false;
-    if (FChanged)
-        FParent->SetTextAttribute(this);
-    FChanged = 0;
+    FinishUpdate(this, &TMyFormEditRange::SetTextAttribute);
 }
 
 void TMyFormTextAttributes::ApplyTo(TMyFormTextPart* Part) const
@@ -305,98 +317,64 @@ void TMyFormParaAttributes::AddAttributes(const TMyFormTextParagraph* Para)
     MergeValue(FBackColor, Para->BackColor(), MFTMixedColor);
 }
 
-bool TMyFormParaAttributes::StoreFloat(float& Field, float Value, uint32_t Bit)
-{
-    if (std::isinf(Value) || std::isnan(Value) || Value == Field)
-        return false;
-    Field = Value;
-    FChanged |= Bit;
-    return !FUpdating;
-}
-
-template <class T> bool TMyFormParaAttributes::Store(T& Field, const T& Value, const T& MixedValue, uint32_t Bit)
-{
-    if (Value == MixedValue || Value == Field)
-        return false;
-    Field = Value;
-    FChanged |= Bit;
-    return !FUpdating;
-}
-
 void TMyFormParaAttributes::SetJustification(TBTJustification Value)
 {
-    if (Store(FJustification, Value, btjustHard, 1u << 0))
-        FParent->SetJustification(Value);
+    Store(FJustification, Value, btjustHard, 1u << 0, &TMyFormEditRange::SetJustification);
 }
 
 void TMyFormParaAttributes::SetMarginTop(float Value)
 {
-    if (StoreFloat(FMarginTop, Value, 1u << 1))
-        FParent->SetMarginTop(Value);
+    Store(FMarginTop, Value, kMixedValue, 1u << 1, &TMyFormEditRange::SetMarginTop);
 }
 
 void TMyFormParaAttributes::SetMarginBottom(float Value)
 {
-    if (StoreFloat(FMarginBottom, Value, 1u << 2))
-        FParent->SetMarginBottom(Value);
+    Store(FMarginBottom, Value, kMixedValue, 1u << 2, &TMyFormEditRange::SetMarginBottom);
 }
 
 void TMyFormParaAttributes::SetIndentFirst(float Value)
 {
-    if (StoreFloat(FIndentFirst, Value, 1u << 3))
-        FParent->SetIndentFirst(Value);
+    Store(FIndentFirst, Value, kMixedValue, 1u << 3, &TMyFormEditRange::SetIndentFirst);
 }
 
 void TMyFormParaAttributes::SetIndentLeft(float Value)
 {
-    if (StoreFloat(FIndentLeft, Value, 1u << 4))
-        FParent->SetIndentLeft(Value);
+    Store(FIndentLeft, Value, kMixedValue, 1u << 4, &TMyFormEditRange::SetIndentLeft);
 }
 
 void TMyFormParaAttributes::SetIndentRight(float Value)
 {
-    if (StoreFloat(FIndentRight, Value, 1u << 5))
-        FParent->SetIndentRight(Value);
+    Store(FIndentRight, Value, kMixedValue, 1u << 5, &TMyFormEditRange::SetIndentRight);
 }
 
 void TMyFormParaAttributes::SetLineDistance(TMyFormTextLineDistance Value)
 {
-    if (Store(FLineDistance, Value, mftldDifferent, 1u << 6))
-        FParent->SetLineDistance(Value);
+    Store(FLineDistance, Value, mftldDifferent, 1u << 6, &TMyFormEditRange::SetLineDistance);
 }
 
 void TMyFormParaAttributes::SetProportional(float Value)
 {
-    if (StoreFloat(FProportional, Value, 1u << 7))
-        FParent->SetProportional(Value);
+    Store(FProportional, Value, kMixedValue, 1u << 7, &TMyFormEditRange::SetProportional);
 }
 
 void TMyFormParaAttributes::SetMinLineHeight(float Value)
 {
-    if (StoreFloat(FMinLineHeight, Value, 1u << 8))
-        FParent->SetMinLineHeight(Value);
+    Store(FMinLineHeight, Value, kMixedValue, 1u << 8, &TMyFormEditRange::SetMinLineHeight);
 }
 
 void TMyFormParaAttributes::SetLeading(float Value)
 {
-    if (StoreFloat(FLeading, Value, 1u << 9))
-        FParent->SetLeading(Value);
+    Store(FLeading, Value, kMixedValue, 1u << 9, &TMyFormEditRange::SetLeading);
 }
 
 void TMyFormParaAttributes::SetBackColor(ARGB Value)
 {
-    if (Store(FBackColor, Value, MFTMixedColor, 1u << 10))
-        FParent->SetParaBackColor(Value);
+    Store(FBackColor, Value, MFTMixedColor, 1u << 10, &TMyFormEditRange::SetParaBackColor);
 }
 
 void TMyFormParaAttributes::EndUpdate()
 {
-    if (!FUpdating)
-        return;
-    FUpdating = false;
-    if (FChanged)
-        FParent->SetParaAttribute(this);
-    FChanged = 0;
+    FinishUpdate(this, &TMyFormEditRange::SetParaAttribute);
 }
 
 void TMyFormParaAttributes::ApplyTo(TMyFormTextParagraph* Para) const

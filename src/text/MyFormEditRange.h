@@ -30,14 +30,36 @@ uint32_t CF_FORMTEXT();
 // Marker of mixed colours.
 constexpr ARGB MFTMixedColor = 0xFFFFFF;
 
-class TMyFormTextAttributes
+// Values written one at a time are applied to the range at once; between BeginUpdate and
+// EndUpdate they are gathered and applied together.
+class TMyFormWrittenAttributes
 {
 public:
-    explicit TMyFormTextAttributes(TMyFormEditRange* Parent) : FParent(Parent) {}
-
     void BeginUpdate() { FUpdating = true; }
-    void EndUpdate();
     bool Updating() const { return FUpdating; }
+
+protected:
+    explicit TMyFormWrittenAttributes(TMyFormEditRange* Parent) : FParent(Parent) {}
+    // Stores a written value that is neither mixed nor unchanged and, outside an update,
+    // applies it through Apply.
+    template <class T, class A>
+    void Store(T& Field, const T& Value, const T& MixedValue, uint32_t Bit,
+               void (TMyFormEditRange::*Apply)(A));
+    // Ends an update, applying what was written during it through Apply.
+    template <class Self> void FinishUpdate(const Self* This, void (TMyFormEditRange::*Apply)(const Self*));
+
+    TMyFormEditRange* FParent;
+    // The values written since the last SetAttributes, one bit each.
+    uint32_t FChanged = 0;
+    bool FUpdating = false;
+};
+
+class TMyFormTextAttributes : public TMyFormWrittenAttributes
+{
+public:
+    explicit TMyFormTextAttributes(TMyFormEditRange* Parent) : TMyFormWrittenAttributes(Parent) {}
+
+    void EndUpdate();
     void SetAttributes(const TMyFormTextPart* Part);
     void AddAttributes(const TMyFormTextPart* Part);
     void SetDefault();
@@ -69,29 +91,20 @@ public:
     void ApplyTo(TMyFormTextPart* Part) const;
 
 private:
-    // Stores a written value; true when it is to be applied now.
-    template <class T> bool Store(T& Field, const T& Value, const T& MixedValue, uint32_t Bit);
-
-    TMyFormEditRange* FParent;
-    // The values written since the last SetAttributes, one bit each.
-    uint32_t FChanged = 0;
     QString FFontName;
     float FFontSize = 0;
     TBoolState FBold = bsFalse, FItalic = bsFalse, FUppercase = bsFalse, FSmallCaps = bsFalse,
                FUnderWord = bsFalse;
     TMyFormTextUnderline FUnderline = mftuNone;
     ARGB FUnderColor = 0, FFontColor = 0, FBackColor = 0;
-    bool FUpdating = false;
 };
 
-class TMyFormParaAttributes
+class TMyFormParaAttributes : public TMyFormWrittenAttributes
 {
 public:
-    explicit TMyFormParaAttributes(TMyFormEditRange* Parent) : FParent(Parent) {}
+    explicit TMyFormParaAttributes(TMyFormEditRange* Parent) : TMyFormWrittenAttributes(Parent) {}
 
-    void BeginUpdate() { FUpdating = true; }
     void EndUpdate();
-    bool Updating() const { return FUpdating; }
     void SetAttributes(const TMyFormTextParagraph* Para);
     void AddAttributes(const TMyFormTextParagraph* Para);
 
@@ -122,17 +135,11 @@ public:
     void ApplyTo(TMyFormTextParagraph* Para) const;
 
 private:
-    template <class T> bool Store(T& Field, const T& Value, const T& MixedValue, uint32_t Bit);
-    bool StoreFloat(float& Field, float Value, uint32_t Bit);
-
-    TMyFormEditRange* FParent;
-    uint32_t FChanged = 0;
     TBTJustification FJustification = btjustLeft;
     float FMarginTop = 0, FMarginBottom = 0, FIndentFirst = 0, FIndentLeft = 0, FIndentRight = 0;
     TMyFormTextLineDistance FLineDistance = mftldEinzeilig;
     float FProportional = 1, FMinLineHeight = 0, FLeading = 0;
     ARGB FBackColor = 0;
-    bool FUpdating = false;
 };
 
 class TMyFormEditRange

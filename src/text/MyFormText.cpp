@@ -356,94 +356,64 @@ void TMyFormTextPart::ReadValues(TReader* Reader)
 
 // ---------------------------------------------------------------- placeholders
 
-TMyFormTextVariable::TMyFormTextVariable(TMyFormTextParagraph* Parent, const TMyFormTextPart* Attr,
-                                         const QString& VarName)
-    : TMyFormTextPart(Parent), FVarName(VarName)
+TMyFormTextPlaceholder::TMyFormTextPlaceholder(TMyFormTextParagraph* Parent, const TMyFormTextPart* Attr,
+                                               const QString& Source)
+    : TMyFormTextPart(Parent), FSource(Source)
 {
     if (Attr)
         CopyAttributes(Attr);
     FText = QString(QChar(MFTPlaceholderChar));
     FTerminator = mfttVarBreak;
+}
+
+std::unique_ptr<TMyFormTextPart>
+TMyFormTextPlaceholder::CloneInto(std::unique_ptr<TMyFormTextPlaceholder> Part) const
+{
+    Part->FText = FText;
+    Part->FTerminator = FTerminator;
+    return Part;
+}
+
+bool TMyFormTextPlaceholder::HasSameAttributes(const TMyFormTextPart*) const
+{
+    return false;
+}
+
+void TMyFormTextPlaceholder::Write(TWriter* Writer) const
+{
+    Write(Writer, FText, FTerminator);
+}
+
+void TMyFormTextPlaceholder::Write(TWriter* Writer, const QString& Text, TMFTTerminator Terminator) const
+{
+    WriteRecord(Writer, Text, Terminator);
+    Writer->WriteString(FSource);
+}
+
+void TMyFormTextPlaceholder::ReadValues(TReader* Reader)
+{
+    TMyFormTextPart::ReadValues(Reader);
+    FSource = Reader->ReadString();
 }
 
 std::unique_ptr<TMyFormTextPart> TMyFormTextVariable::Clone(TMyFormTextParagraph* Parent) const
 {
-    auto part = std::make_unique<TMyFormTextVariable>(Parent, this, FVarName);
-    part->FText = FText;
-    part->FTerminator = FTerminator;
-    return part;
+    return CloneInto(std::make_unique<TMyFormTextVariable>(Parent, this, FSource));
 }
 
 QString TMyFormTextVariable::AsString() const
 {
-    return QStringLiteral("«") + FVarName + QStringLiteral("»");
-}
-
-bool TMyFormTextVariable::HasSameAttributes(const TMyFormTextPart*) const
-{
-    return false;
-}
-
-void TMyFormTextVariable::Write(TWriter* Writer) const
-{
-    Write(Writer, FText, FTerminator);
-}
-
-void TMyFormTextVariable::Write(TWriter* Writer, const QString& Text, TMFTTerminator Terminator) const
-{
-    WriteRecord(Writer, Text, Terminator);
-    Writer->WriteString(FVarName);
-}
-
-void TMyFormTextVariable::ReadValues(TReader* Reader)
-{
-    TMyFormTextPart::ReadValues(Reader);
-    FVarName = Reader->ReadString();
-}
-
-TMyFormTextFunction::TMyFormTextFunction(TMyFormTextParagraph* Parent, const TMyFormTextPart* Attr,
-                                         const QString& FuncText)
-    : TMyFormTextPart(Parent), FFuncText(FuncText)
-{
-    if (Attr)
-        CopyAttributes(Attr);
-    FText = QString(QChar(MFTPlaceholderChar));
-    FTerminator = mfttVarBreak;
+    return QStringLiteral("«") + FSource + QStringLiteral("»");
 }
 
 std::unique_ptr<TMyFormTextPart> TMyFormTextFunction::Clone(TMyFormTextParagraph* Parent) const
 {
-    auto part = std::make_unique<TMyFormTextFunction>(Parent, this, FFuncText);
-    part->FText = FText;
-    part->FTerminator = FTerminator;
-    return part;
+    return CloneInto(std::make_unique<TMyFormTextFunction>(Parent, this, FSource));
 }
 
 QString TMyFormTextFunction::AsString() const
 {
-    return FFuncText;
-}
-
-bool TMyFormTextFunction::HasSameAttributes(const TMyFormTextPart*) const
-{
-    return false;
-}
-
-void TMyFormTextFunction::Write(TWriter* Writer) const
-{
-    Write(Writer, FText, FTerminator);
-}
-
-void TMyFormTextFunction::Write(TWriter* Writer, const QString& Text, TMFTTerminator Terminator) const
-{
-    WriteRecord(Writer, Text, Terminator);
-    Writer->WriteString(FFuncText);
-}
-
-void TMyFormTextFunction::ReadValues(TReader* Reader)
-{
-    TMyFormTextPart::ReadValues(Reader);
-    FFuncText = Reader->ReadString();
+    return FSource;
 }
 
 // ---------------------------------------------------------------- paragraphs

@@ -286,49 +286,56 @@ protected:
     ARGB FBackColor = 0;
 };
 
-class TMyFormTextVariable : public TMyFormTextPart
+// A run standing for a value got at layout time: its source (a variable's name, a function's
+// text) is stored after the run record, the value got for it is kept for drawing.
+class TMyFormTextPlaceholder : public TMyFormTextPart
 {
 public:
+    bool HasSameAttributes(const TMyFormTextPart* Other) const override;
+    void Write(TWriter* Writer) const override;
+    void Write(TWriter* Writer, const QString& Text, TMFTTerminator Terminator) const override;
+    void ReadValues(TReader* Reader) override;
+
+protected:
     // Takes the attributes of Attr (when given), the text "¤" and mfttVarBreak.
-    TMyFormTextVariable(TMyFormTextParagraph* Parent, const TMyFormTextPart* Attr, const QString& VarName);
+    TMyFormTextPlaceholder(TMyFormTextParagraph* Parent, const TMyFormTextPart* Attr, const QString& Source);
+    // Part with this run's text and terminator.
+    std::unique_ptr<TMyFormTextPart> CloneInto(std::unique_ptr<TMyFormTextPlaceholder> Part) const;
+
+    QString FSource;
+    QString FValue;
+};
+
+class TMyFormTextVariable : public TMyFormTextPlaceholder
+{
+public:
+    TMyFormTextVariable(TMyFormTextParagraph* Parent, const TMyFormTextPart* Attr, const QString& VarName)
+        : TMyFormTextPlaceholder(Parent, Attr, VarName)
+    {}
     std::unique_ptr<TMyFormTextPart> Clone(TMyFormTextParagraph* Parent) const override;
     int32_t Kind() const override { return 1; }
     QString AsString() const override;
-    bool HasSameAttributes(const TMyFormTextPart* Other) const override;
     void PrepareText(TMFTLayoutState& State) override;
-    void Write(TWriter* Writer) const override;
-    void Write(TWriter* Writer, const QString& Text, TMFTTerminator Terminator) const override;
-    void ReadValues(TReader* Reader) override;
 
-    const QString& VarName() const { return FVarName; }
-    void SetVarName(const QString& Value) { FVarName = Value; }
-    const QString& VarText() const { return FVarText; }
-
-private:
-    QString FVarName;
-    QString FVarText;
+    const QString& VarName() const { return FSource; }
+    void SetVarName(const QString& Value) { FSource = Value; }
+    const QString& VarText() const { return FValue; }
 };
 
-class TMyFormTextFunction : public TMyFormTextPart
+class TMyFormTextFunction : public TMyFormTextPlaceholder
 {
 public:
-    TMyFormTextFunction(TMyFormTextParagraph* Parent, const TMyFormTextPart* Attr, const QString& FuncText);
+    TMyFormTextFunction(TMyFormTextParagraph* Parent, const TMyFormTextPart* Attr, const QString& FuncText)
+        : TMyFormTextPlaceholder(Parent, Attr, FuncText)
+    {}
     std::unique_ptr<TMyFormTextPart> Clone(TMyFormTextParagraph* Parent) const override;
     int32_t Kind() const override { return 2; }
     QString AsString() const override;
-    bool HasSameAttributes(const TMyFormTextPart* Other) const override;
     void PrepareText(TMFTLayoutState& State) override;
-    void Write(TWriter* Writer) const override;
-    void Write(TWriter* Writer, const QString& Text, TMFTTerminator Terminator) const override;
-    void ReadValues(TReader* Reader) override;
 
-    const QString& FuncText() const { return FFuncText; }
-    void SetFuncText(const QString& Value) { FFuncText = Value; }
-    const QString& FuncValue() const { return FFuncValue; }
-
-private:
-    QString FFuncText;
-    QString FFuncValue;
+    const QString& FuncText() const { return FSource; }
+    void SetFuncText(const QString& Value) { FSource = Value; }
+    const QString& FuncValue() const { return FValue; }
 };
 
 class TMyFormTextParagraph

@@ -399,10 +399,10 @@ void TMyFormTextVariable::PrepareText(TMFTLayoutState& State)
     FSubParts.clear();
     if (State.ShowVarValues) {
         if (TMyFormText* owner = Owner())
-            FVarText = owner->VarRequest(FVarName);
-        LayoutChars(State, FVarText, mfttVarBreak);
+            FValue = owner->VarRequest(FSource);
+        LayoutChars(State, FValue, mfttVarBreak);
     } else
-        LayoutPlaceholder(State, FVarName, true);
+        LayoutPlaceholder(State, FSource, true);
 }
 
 void TMyFormTextFunction::PrepareText(TMFTLayoutState& State)
@@ -411,10 +411,10 @@ void TMyFormTextFunction::PrepareText(TMFTLayoutState& State)
     FSubParts.clear();
     if (!State.EditMode) {
         if (TMyFormText* owner = Owner())
-            FFuncValue = owner->FuncRequest(FFuncText);
-        LayoutChars(State, FFuncValue, mfttVarBreak);
+            FValue = owner->FuncRequest(FSource);
+        LayoutChars(State, FValue, mfttVarBreak);
     } else
-        LayoutPlaceholder(State, FFuncText, false);
+        LayoutPlaceholder(State, FSource, false);
 }
 
 // ---------------------------------------------------------------- paragraphs

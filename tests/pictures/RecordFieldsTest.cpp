@@ -4,16 +4,25 @@
 #include "TestSupport.h"
 #include "barcodes/Qor_Feld2DBarcode.h"
 #include "barcodes/Qor_FeldStrichcode.h"
+#include "document/FeldFlaeche.h"
+#include "document/FeldGrafik.h"
+#include "document/FeldText.h"
 #include "document/FeldVarText.h"
 #include "document/Fuehrungslinien.h"
 #include "document/Gitter.h"
 #include "fields/FeldSchatten.h"
+#include "fields/PassepartoutFormen.h"
 #include "fields/RahmenLinie.h"
+#include "fills/Fuellungen.h"
+#include "fills/FillTypes.h"
+#include "fills/LineStuff.h"
+#include "fills/MultiLineStuff.h"
 #include "fills/PatternFlower.h"
 #include "fills/PatternKonfetti.h"
 #include "fills/PatternQuadrate.h"
 #include "fills/PatternRauten.h"
 #include "fills/PatternRays.h"
+#include "fills/PatternTexture.h"
 #include "fills/PatternTiles.h"
 #include "fills/PatternVichy.h"
 #include "foundation/RecordFields.h"
@@ -22,6 +31,7 @@
 #include "graphics/GdiPExtPen.h"
 #include "graphics/LineStyleBox.h"
 #include "graphics/Typen.h"
+#include "nutrition/NWKAngaben.h"
 #include "pictures/BildFilterKinds.h"
 #include "shapes/GdiPExtDraw.h"
 #include "text/SchriftInfo.h"
@@ -885,6 +895,214 @@ TEST(RecordFieldsTest, GradientStyleIsReadWithoutRangeCheck)
     EXPECT_EQ(info.Color2(), 0xFF445566u);
     EXPECT_EQ(int32_t(info.Fill()), 4711);
     EXPECT_EQ(WrittenBytes([&](TWriter& w) { info.Write(w); }), bytes);
+}
+
+namespace {
+
+// A field kind's own section inside a whole field of kind Leaf: at the current version the
+// field through its own writer and reader (present flag, tag, every section); on either side of
+// a version the section's list alone.
+template <class R, class Leaf> struct TSectionCase
+{
+    static std::unique_ptr<R> Make() { return std::make_unique<Leaf>(); }
+    static void Head(const R&, TWriter&) {}
+    static void Write(const R& Record, TWriter& Writer) { const_cast<R&>(Record)._Write(&Writer); }
+    static std::unique_ptr<R> Read(TReader& Reader, int32_t Version)
+    {
+        auto field = Make();
+        if (Version != CurrentFileVersion) {
+            ReadFields(*field, Reader, Version);
+            return field;
+        }
+        EXPECT_TRUE(Reader.ReadBoolean());
+        Reader.ReadInteger();
+        field->_Read(&Reader);
+        return field;
+    }
+    static std::unique_ptr<R> Copy(const R& Source)
+    {
+        auto copied = Make();
+        copied->CopyValues(&Source);
+        return copied;
+    }
+};
+
+} // namespace
+
+TEST(RecordFieldsTest, FieldSectionsReadBackWhatTheyWrote)
+{
+    const TRecordCase cases[] = {
+        With<TFeldBasis, TSectionCase<TFeldBasis, TFeldFlaeche>>("TFeldBasis"),
+        With<TFeldFlaeche, TSectionCase<TFeldFlaeche, TFeldFlaeche>>("TFeldFlaeche"),
+        With<TFeldTextBasis, TSectionCase<TFeldTextBasis, TFeldText>>("TFeldTextBasis"),
+        With<TFeldText, TFeldCase<TFeldText>>("TFeldText"),
+        With<TFeldGrafik, TFeldCase<TFeldGrafik>>("TFeldGrafik"),
+    };
+    for (const TRecordCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Check();
+    }
+}
+
+namespace {
+
+// A record of its own read and written through pointers, as the field sections hold it.
+template <class R> struct TPointerCase
+{
+    static std::unique_ptr<R> Make() { return std::make_unique<R>(); }
+    static void Head(const R&, TWriter&) {}
+    static void Write(const R& Record, TWriter& Writer) { Record.Write(&Writer); }
+    static std::unique_ptr<R> Read(TReader& Reader, int32_t)
+    {
+        auto record = Make();
+        record->Read(&Reader);
+        return record;
+    }
+    static std::unique_ptr<R> Copy(const R& Source)
+    {
+        auto copy = Make();
+        copy->Assign(Source);
+        return copy;
+    }
+};
+
+// The form of a frame on its own; a file before the hexagons changed draws the old ones.
+struct TFrameFormCase
+{
+    static std::unique_ptr<TRahmenForm> Make() { return std::make_unique<TRahmenForm>(nullptr, ftRechteck); }
+    static void Head(const TRahmenForm&, TWriter&) {}
+    static void Write(const TRahmenForm& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<TRahmenForm> Read(TReader& Reader, int32_t)
+    {
+        return std::make_unique<TRahmenForm>(nullptr, Reader);
+    }
+    static std::unique_ptr<TRahmenForm> Copy(const TRahmenForm& Source)
+    {
+        return std::make_unique<TRahmenForm>(nullptr, Source);
+    }
+    static void Absent(TRahmenForm& Expected, int32_t Version)
+    {
+        if (Version < 36)
+            Expected.SetAlt6EckForm(true);
+    }
+};
+
+// A passe-partout kind with its parameters, read by its reader constructor.
+struct TPassepartoutCase
+{
+    static std::unique_ptr<TPassepartoutInfo> Make() { return std::make_unique<TPassepartoutInfo>(pptOval); }
+    static void Head(const TPassepartoutInfo&, TWriter&) {}
+    static void Write(const TPassepartoutInfo& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<TPassepartoutInfo> Read(TReader& Reader, int32_t)
+    {
+        return std::make_unique<TPassepartoutInfo>(Reader);
+    }
+    static std::unique_ptr<TPassepartoutInfo> Copy(const TPassepartoutInfo& Source)
+    {
+        auto copy = std::make_unique<TPassepartoutInfo>(pptRechteck);
+        copy->Assign(Source);
+        return copy;
+    }
+};
+
+struct TOutlineCase
+{
+    static std::unique_ptr<TLineInfo> Make() { return std::make_unique<TLineInfo>(); }
+    static void Head(const TLineInfo&, TWriter&) {}
+    static void Write(const TLineInfo& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<TLineInfo> Read(TReader& Reader, int32_t) { return std::make_unique<TLineInfo>(Reader); }
+    static std::unique_ptr<TLineInfo> Copy(const TLineInfo& Source)
+    {
+        auto copy = Make();
+        copy->Copy(Source);
+        return copy;
+    }
+};
+
+// A nutrition entry with a unit; on either side of a version the list alone, by the layout
+// version its flag is named for.
+struct TNutrientCase
+{
+    static std::unique_ptr<TNWKAngabeBasis> Make()
+    {
+        return std::make_unique<TNWKAngabeBasis>(nwkFett, false, nwkGramm, 70, nwkRundungA);
+    }
+    static void Head(const TNWKAngabeBasis&, TWriter&) {}
+    static void Write(const TNWKAngabeBasis& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<TNWKAngabeBasis> Read(TReader& Reader, int32_t Version)
+    {
+        auto entry = Make();
+        if (Version == CurrentFileVersion)
+            entry->Read(Reader);
+        else
+            ReadFields(*entry, Reader, Version);
+        return entry;
+    }
+    static std::unique_ptr<TNWKAngabeBasis> Copy(const TNWKAngabeBasis& Source)
+    {
+        auto copy = Make();
+        AssignFields(*copy, Source);
+        return copy;
+    }
+};
+
+// A frame with its (empty) list of lines at the current version; on either side of a version
+// the values its list names, its form (a record of its own) as the current version writes it.
+struct TFrameCase
+{
+    static std::unique_ptr<TRahmenInfos> Make() { return std::make_unique<TRahmenInfos>(ftRechteck); }
+    static void Head(const TRahmenInfos&, TWriter&) {}
+    static void Write(const TRahmenInfos& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<TRahmenInfos> Read(TReader& Reader, int32_t Version)
+    {
+        auto frame = Make();
+        if (Version == CurrentFileVersion) {
+            frame->Read(Reader);
+        } else {
+            Reader.SetVersions(CurrentLayoutVersion, CurrentFileVersion);
+            ReadFields(*frame, Reader, Version);
+        }
+        return frame;
+    }
+    static std::unique_ptr<TRahmenInfos> Copy(const TRahmenInfos& Source)
+    {
+        return std::make_unique<TRahmenInfos>(&Source);
+    }
+};
+
+} // namespace
+
+TEST(RecordFieldsTest, SmallRecordsReadBackWhatTheyWrote)
+{
+    const TRecordCase cases[] = {
+        With<TFontInfo, TPointerCase<TFontInfo>>("TFontInfo"),
+        With<TRahmenForm, TFrameFormCase>("TRahmenForm"),
+        With<TRahmenInfos, TFrameCase>("TRahmenInfos"),
+        With<TPassepartoutInfo, TPassepartoutCase>("TPassepartoutInfo"),
+        With<TLineInfo, TOutlineCase>("TLineInfo"),
+        With<TNWKAngabeBasis, TNutrientCase>("TNWKAngabeBasis"),
+        Pattern<TPatternTexture>("TPatternTexture"),
+    };
+    for (const TRecordCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Check();
+    }
+}
+
+// An outline whose record breaks off keeps every value it had, its fills included.
+TEST(RecordFieldsTest, AnOutlineReadWholeOrNotAtAll)
+{
+    TLineInfo stored;
+    stored.SetLineWidth(7.5f);
+    stored.SetDoMultiLines(true);
+    const QByteArray bytes = WrittenBytes([&](TWriter& w) { stored.Write(w); });
+    TLineInfo kept;
+    kept.SetLineWidth(2.25f);
+    const QByteArray before = WrittenBytes([&](TWriter& w) { kept.Write(w); });
+    EXPECT_ANY_THROW(ReadBytesAt(bytes.left(bytes.size() - 3), CurrentFileVersion, [&](TReader& r) { kept.Read(r); }));
+    EXPECT_EQ(WrittenBytes([&](TWriter& w) { kept.Write(w); }), before);
+    EXPECT_TRUE(ReadBytesAt(bytes, CurrentFileVersion, [&](TReader& r) { kept.Read(r); }));
+    EXPECT_EQ(WrittenBytes([&](TWriter& w) { kept.Write(w); }), bytes);
 }
 
 } // namespace RecordFieldsTest

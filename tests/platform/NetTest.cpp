@@ -60,6 +60,7 @@ TEST(HttpGet, AddressRules)
     } cases[] = {
         {"http://127.0.0.1:8080/x", true},   {"http://127.1.2.3/x", true},   {"http://localhost/x", true},
         {"http://[::1]:80/x", true},         {"https://example.invalid/x", true},
+        {"http://[::ffff:127.0.0.1]/x", true}, {"http://[::ffff:10.0.0.1]/x", false}, {"http://[::2]/x", false},
         {"http://10.0.0.1/x", false},        {"http://192.168.1.1/x", false}, {"http://example.invalid/x", false},
         {"ftp://127.0.0.1/x", false},        {"file:///etc/passwd", false},  {"http://user@127.0.0.1/x", false},
         {"", false},

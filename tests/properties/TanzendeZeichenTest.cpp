@@ -1,6 +1,7 @@
 // The dancing characters frame: random values, the list buttons, the grids and the inputs, on a
 // text style and on a field that keeps the values itself.
 #include "TestSupport.h"
+#include "fills/ui/Frame_PatternFill.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyStdCtrls.h"
@@ -473,5 +474,49 @@ TEST(TanzendeZeichenFeldTest, EditingTheCurrentOffsetUpdatesTheField)
 }
 
 } // namespace
+
+// Both column grids: the keys move the current column and scroll it into view; past the ends the
+// colour grid stays on its end and raises the selection again, the value grid ignores the key.
+TEST(ColumnGrids, KeysMoveTheCurrentColumnIntoView)
+{
+    TFillColorGrid colours;
+    TValueGrid values;
+    struct TCase
+    {
+        const char* Name;
+        TColumnGrid* Grid;
+        std::function<void(std::function<void()>)> OnSelect;
+        bool RaisedPastStart;
+    };
+    const std::vector<TCase> cases = {
+        {"colours", &colours,
+         [&](std::function<void()> F) { colours.OnSelectCell = [F](TFillColorGrid*, int32_t) { F(); }; },
+         true},
+        {"values", &values,
+         [&](std::function<void()> F) { values.OnSelectCell = [F](TValueGrid*, int32_t) { F(); }; }, false},
+    };
+    for (const TCase& c : cases) {
+        TColumnGrid* grid = c.Grid;
+        grid->resize(3 * grid->DefaultColWidth() + 4, 60);
+        grid->SetColCount(12);
+        int selects = 0;
+        c.OnSelect([&] { ++selects; });
+        QTest::keyClick(grid, Qt::Key_End);
+        EXPECT_EQ(grid->Col(), 11) << c.Name;
+        EXPECT_GT(grid->LeftCol(), 0) << c.Name;
+        QTest::keyClick(grid, Qt::Key_Left);
+        EXPECT_EQ(grid->Col(), 10) << c.Name;
+        QTest::keyClick(grid, Qt::Key_Home);
+        EXPECT_EQ(grid->Col(), 0) << c.Name;
+        EXPECT_EQ(grid->LeftCol(), 0) << c.Name;
+        QTest::keyClick(grid, Qt::Key_Right);
+        EXPECT_EQ(grid->Col(), 1) << c.Name;
+        EXPECT_EQ(selects, 4) << c.Name;
+        QTest::keyClick(grid, Qt::Key_Home);
+        QTest::keyClick(grid, Qt::Key_Left);
+        EXPECT_EQ(grid->Col(), 0) << c.Name;
+        EXPECT_EQ(selects, c.RaisedPastStart ? 6 : 5) << c.Name;
+    }
+}
 
 } // namespace TanzendeZeichenTest

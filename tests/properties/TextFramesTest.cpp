@@ -1,10 +1,12 @@
 // The text content frame and the text orientation frame.
+#include "properties/Frame_ObjText.h"
 #include "properties/Frame_Text.h"
 #include "properties/Frame_TextInfos.h"
 
 #include "controls/MyHintWindow.h"
 #include "controls/MyTabCtrls.h"
 #include "controls/PromptEdit.h"
+#include "document/FeldText.h"
 #include "document/FeldTextBasis.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/DataComboBox.h"
@@ -585,6 +587,61 @@ TEST(TextFrames, DISABLED_RenderToPng)
     text.MmText()->SetText(QStringLiteral("Zwei\nZeilen"));
     SaveTestPicture(text.grab(), QStringLiteral("tf22_text_voll"));
     SUCCEED();
+}
+
+// The object text frame's font buttons and character picker write the field's own font, one
+// change each.
+TEST(FraObjText, FontButtonsAndPickerWriteTheOwnFont)
+{
+    TFakeClock clock;
+    TFeldText feld;
+    TFraObjText frame(nullptr, &clock);
+    int changes = 0;
+    frame.OnTextChanged = [&](QObject*) { ++changes; };
+    frame.SetInfos(&feld, nullptr, nullptr);
+    feld.SetUseParentFont(true);
+
+    frame.ExecuteCharDialog = [](QString& Fontname, QChar& Ch, bool, bool) {
+        Fontname = QStringLiteral("DejaVu Sans");
+        Ch = QChar(0x2663);
+        return 6;
+    };
+    frame.BtnFSSymbole()->Click();
+    EXPECT_FALSE(feld.UseParentFont());
+    EXPECT_EQ(feld.DefinedFontInfo()->Name(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(frame.FontName(), QStringLiteral("Arial"));
+    EXPECT_EQ(frame.MmFixText()->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(changes, 1);
+
+    TFontInfo italic(*feld.DefinedFontInfo());
+    italic.SetItalic(true);
+    italic.SetUnderline(true);
+    feld.SetTextFont(italic);
+    frame.BtnFSNormal()->Click();
+    EXPECT_FALSE(feld.DefinedFontInfo()->Italic());
+    EXPECT_FALSE(feld.DefinedFontInfo()->Underline());
+    EXPECT_EQ(feld.DefinedFontInfo()->Name(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(changes, 2);
+
+    ASSERT_TRUE(frame.BtnFSKursiv()->isEnabled());
+    QTest::mouseClick(frame.BtnFSKursiv(), Qt::LeftButton);
+    EXPECT_TRUE(feld.DefinedFontInfo()->Italic());
+    EXPECT_FALSE(feld.DefinedFontInfo()->Bold());
+    EXPECT_EQ(changes, 3);
+
+    // The font dialog samples the fixed text's first line without a selection.
+    frame.MmFixText()->SetText(QStringLiteral("erste\nzweite"));
+    QString sample;
+    frame.ExecuteFontDialog = [&](const QString&, TGPFontInfo* Font, const QString& Text) {
+        sample = Text;
+        Font->SetBold(true);
+        return true;
+    };
+    feld.SetUseParentFont(true);
+    frame.BtnFSSchrift()->Click();
+    EXPECT_EQ(sample, QStringLiteral("erste"));
+    EXPECT_FALSE(feld.UseParentFont());
+    EXPECT_TRUE(feld.DefinedFontInfo()->Bold());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <random>
 
@@ -383,6 +384,47 @@ TEST_F(Range, HighlightCoversTheSelectedLinePieces)
     EXPECT_FLOAT_EQ(area[2].Width, 50);
     EXPECT_TRUE(caret.SelRange()->IsClicked(MMToEditPixel(150), MMToEditPixel(50)));
     EXPECT_FALSE(caret.SelRange()->IsClicked(MMToEditPixel(50), MMToEditPixel(50)));
+}
+
+TEST_F(Range, ParagraphAttributesApplyAtOnceOrGatheredAndSkipMixedValues)
+{
+    TMyFormText text(QStringLiteral("Arial"), 10, false, false);
+    MakeText(text, "aa\rbb");
+    text.GetPara(1)->SetMarginTop(2);
+    TMyFormCaretPos caret(&text, &Clock);
+    Select(caret, 0, 1, 1, 1);
+    TMyFormParaAttributes* a = caret.SelRange()->ParaAttributes();
+    EXPECT_TRUE(std::isinf(a->MarginTop()));
+    EXPECT_FLOAT_EQ(a->IndentLeft(), 0);
+
+    // Mixed markers, a NaN and unchanged values change nothing.
+    a->SetMarginTop(std::numeric_limits<float>::infinity());
+    a->SetMarginTop(std::numeric_limits<float>::quiet_NaN());
+    a->SetIndentLeft(0);
+    a->SetLineDistance(mftldDifferent);
+    a->SetJustification(btjustHard);
+    EXPECT_EQ(caret.UndoStack()->Count(), 0);
+
+    a->SetMarginTop(5);
+    EXPECT_EQ(caret.UndoStack()->Count(), 1);
+    a->SetMarginTop(5);
+    EXPECT_EQ(caret.UndoStack()->Count(), 1);
+
+    a->BeginUpdate();
+    a->SetIndentLeft(3);
+    a->SetJustification(btjustCenter);
+    a->SetBackColor(0xFF00FF00);
+    EXPECT_EQ(caret.UndoStack()->Count(), 1);
+    a->EndUpdate();
+    EXPECT_EQ(caret.UndoStack()->Count(), 2);
+    for (int32_t i = 0; i < 2; ++i) {
+        const TMyFormTextParagraph* para = text.GetPara(i);
+        EXPECT_FLOAT_EQ(para->MarginTop(), 5) << i;
+        EXPECT_FLOAT_EQ(para->IndentLeft(), 3) << i;
+        EXPECT_EQ(para->Justification(), btjustCenter) << i;
+        EXPECT_EQ(para->BackColor(), 0xFF00FF00u) << i;
+        EXPECT_EQ(para->LineDistance(), mftldEinzeilig) << i;
+    }
 }
 
 } // namespace MyFormEditRangeTest

@@ -853,4 +853,53 @@ TEST(Lines, StackedRectanglesLoseTheirSharedEdge)
     }
 }
 
+// Variable and function runs: a clone keeps the kind, source, text, terminator and attributes,
+// and writes the same record; the record read back gives the same source.
+TEST_F(Synthetic, PlaceholderRunsCloneAndRoundTripTheirSource)
+{
+    TMyFormText text(QStringLiteral("Arial"), 10, false, false);
+    text.Clear();
+    auto* para = text.AddPara(std::make_unique<TMyFormTextParagraph>(&text, false));
+    TMyFormTextPart* attr = para->AddPart(std::make_unique<TMyFormTextPart>(para));
+    attr->SetText(QStringLiteral("a"), mfttNone);
+    attr->SetRaw(QStringLiteral("Courier New"), 14, bsTrue, bsFalse, 0xFF112233);
+    attr->SetUnderline(mftuDouble);
+    TMyFormTextPart* var =
+        para->AddPart(std::make_unique<TMyFormTextVariable>(para, attr, QStringLiteral("Name")));
+    TMyFormTextPart* func =
+        para->AddPart(std::make_unique<TMyFormTextFunction>(para, attr, QStringLiteral("{&D}")));
+    func->SetTerminator(mfttParaEnd);
+    struct TCase
+    {
+        TMyFormTextPart* Part;
+        int32_t Kind;
+        QString Shown;
+    };
+    for (const TCase& c : {TCase{var, 1, QStringLiteral("«Name»")}, TCase{func, 2, QStringLiteral("{&D}")}}) {
+        EXPECT_EQ(c.Part->Kind(), c.Kind);
+        EXPECT_EQ(c.Part->AsString(), c.Shown);
+        EXPECT_FALSE(c.Part->HasSameAttributes(attr));
+        const std::unique_ptr<TMyFormTextPart> copy = c.Part->Clone(para);
+        EXPECT_EQ(copy->Kind(), c.Kind);
+        EXPECT_EQ(copy->AsString(), c.Shown);
+        EXPECT_EQ(copy->Text(), c.Part->Text());
+        EXPECT_EQ(copy->Terminator(), c.Part->Terminator());
+        EXPECT_EQ(copy->FontName(), QStringLiteral("Courier New"));
+        EXPECT_EQ(copy->Underline(), mftuDouble);
+        const auto record = [](const TMyFormTextPart* P) {
+            return WrittenBytes([&](TWriter& W) { P->Write(&W); });
+        };
+        EXPECT_EQ(record(copy.get()), record(c.Part)) << c.Kind;
+    }
+    const QByteArray bytes = Written(text);
+    TMyFormText back(QStringLiteral("Arial"), 10, false, false);
+    ReadInto(back, bytes);
+    EXPECT_EQ(Written(back), bytes);
+    const auto* readVar = dynamic_cast<const TMyFormTextVariable*>(back.GetPara(0)->GetPart(1));
+    const auto* readFunc = dynamic_cast<const TMyFormTextFunction*>(back.GetPara(0)->GetPart(2));
+    ASSERT_TRUE(readVar && readFunc);
+    EXPECT_EQ(readVar->VarName(), QStringLiteral("Name"));
+    EXPECT_EQ(readFunc->FuncText(), QStringLiteral("{&D}"));
+}
+
 } // namespace MyFormTextTest

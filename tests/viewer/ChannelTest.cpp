@@ -141,6 +141,8 @@ TEST_F(ChannelTest, AStaleSocketIsReplaced)
         QFile stale(path);
         ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     }
+    // nobody answers there
+    EXPECT_FALSE(RequestChannel::Send("S", 1, 107, 200));
     TRequestServer server;
     EXPECT_TRUE(server.Listen("S"));
     EXPECT_EQ(server.FullServerName(), path);

@@ -751,3 +751,100 @@ TEST_F(CssTemplates, ProjectSectionLanguagesAndChoosers)
     LanguagePool->DelInfo(swiss);
     EXPECT_EQ(LanguagePool->FindInfo(QStringLiteral("de-CH")), nullptr);
 }
+
+namespace {
+
+// Every value of a paragraph style set, from K on: two styles of other K differ in each.
+void FillStyle(CssStuff::TParaStyle& S, int K)
+{
+    using namespace CssStuff;
+    const auto px = [](int N) { return MakeHtmlValue(hvtPixel, float(N)); };
+    S.TextIndent = px(K + 1);
+    S.LineHeight = px(K + 2);
+    S.WordSpacing = px(K + 3);
+    S.BgPositionX = px(K + 4);
+    S.BgPositionY = px(K + 5);
+    for (int s = bsLeft; s <= bsBottom; ++s) {
+        S.Margin[s] = px(K + 10 + s);
+        S.Padding[s] = px(K + 20 + s);
+    }
+    S.VericalAlign = TVertAlign(vaTop + K);
+    S.TextAlign = TTextAlign(taLeft + K);
+    S.WhiteSpace = TWhiteSpace(wsNormal + K);
+    S.BgRepeat = TBgRepeat(brRepeat + K);
+    S.BgAttachment = TBgAttachment(baScroll + K);
+    S.BgPositionH = TBgPosition(bpLeftTop + K);
+    S.BgPositionV = TBgPosition(bpCenter + K);
+    S.BgColor = TColor(0x102030 + K);
+    S.BgImage = QStringLiteral("bild%1.png").arg(K);
+    S.CreateBorder();
+    S.Border->Width = px(K + 30);
+    S.Border->Color = TColor(0x405060 + K);
+    S.Border->Style = TBorderStyle(bsDotted + K);
+    for (int s = bsLeft; s <= bsBottom; ++s) {
+        S.Border->Widths[s] = px(K + 40 + s);
+        S.Border->Colors[s] = TColor(0x708090 + K + s);
+        S.Border->Styles[s] = TBorderStyle(bsDashed + K);
+    }
+}
+
+QStringList StyleValues(const CssStuff::TParaStyle& S)
+{
+    using namespace CssStuff;
+    QStringList v;
+    const auto value = [&](const THtmlValue& V) { v << QString::number(V.Typ) + u' ' + HtmlValueToText(V, true); };
+    value(S.TextIndent);
+    value(S.LineHeight);
+    value(S.WordSpacing);
+    value(S.BgPositionX);
+    value(S.BgPositionY);
+    for (int s = bsLeft; s <= bsBottom; ++s) {
+        value(S.Margin[s]);
+        value(S.Padding[s]);
+    }
+    for (int n : {int(S.VericalAlign), int(S.TextAlign), int(S.WhiteSpace), int(S.BgRepeat), int(S.BgAttachment),
+                  int(S.BgPositionH), int(S.BgPositionV)})
+        v << QString::number(n);
+    v << QString::number(S.BgColor) << S.BgImage;
+    if (!S.Border)
+        return v << QStringLiteral("no border");
+    v << QString::number(S.Border->Boxed) << QString::number(S.Border->Color) << QString::number(S.Border->Style);
+    value(S.Border->Width);
+    for (int s = bsLeft; s <= bsBottom; ++s) {
+        value(S.Border->Widths[s]);
+        v << QString::number(S.Border->Colors[s]) << QString::number(S.Border->Styles[s]);
+    }
+    return v;
+}
+
+} // namespace
+
+TEST(CssParaStyle, OverlayAndIntersectionReachEveryValue)
+{
+    using CssStuff::TParaStyle;
+    TParaStyle full, other;
+    FillStyle(full, 0);
+    FillStyle(other, 1);
+    TParaStyle none;
+    none.ClearAll();
+
+    // Laid over nothing, a style gives all its values; nothing laid over it keeps them.
+    TParaStyle over(none);
+    over.AddStyle(full);
+    EXPECT_EQ(StyleValues(over), StyleValues(full));
+    TParaStyle kept(full);
+    kept.AddStyle(none);
+    EXPECT_EQ(StyleValues(kept), StyleValues(full));
+    kept.AddStyle(other);
+    EXPECT_EQ(StyleValues(kept), StyleValues(other));
+
+    // Met with itself a style keeps every value; with one that differs in each, none.
+    TParaStyle same(full);
+    same.ComputeStyles(full);
+    EXPECT_EQ(StyleValues(same), StyleValues(full));
+    TParaStyle mixed(full);
+    mixed.ComputeStyles(other);
+    TParaStyle unset(none);
+    unset.CreateBorder();
+    EXPECT_EQ(StyleValues(mixed), StyleValues(unset));
+}

@@ -14,6 +14,25 @@
 
 #include <QtGui/QFont>
 
+THatchPanel MakeHatchPanel(QWidget* Parent, int32_t Left, int32_t Top)
+{
+    THatchPanel p{};
+    p.Panel = new TPelPanel(Parent);
+    p.Panel->SetBevelOuter(bvNone);
+    fillframe::SetBox(p.Panel, Left, Top, 241, 34);
+    p.Style = new TGPHatchStyleBox(p.Panel);
+    fillframe::SetBox(p.Style, 4, 5, 121, 24);
+    p.Fore = new TPelColorBox(p.Panel);
+    p.Fore->ReadState();
+    fillframe::SetBox(p.Fore, 129, 4, 54, 25);
+    p.Fore->setToolTip(QStringLiteral("Vordergrundfarbe"));
+    p.Back = new TPelColorBox(p.Panel);
+    p.Back->ReadState();
+    fillframe::SetBox(p.Back, 185, 4, 54, 25);
+    p.Back->setToolTip(QStringLiteral("Hintergrundfarbe"));
+    return p;
+}
+
 TFillKindsFrame::TFillKindsFrame(QWidget* AOwner, int32_t Height) : QWidget(AOwner)
 {
     setFont(fillframe::FrameFont());
@@ -43,19 +62,11 @@ TFillKindsFrame::TFillKindsFrame(QWidget* AOwner, int32_t Height) : QWidget(AOwn
     FRBSchraffur = new TMyRadioButton(gb);
     FRBSchraffur->setText(QStringLiteral("Schraffur:"));
     fillframe::SetBox(FRBSchraffur, 8, 116, 88, 17);
-    FPnSchraffur = new TPelPanel(gb);
-    FPnSchraffur->SetBevelOuter(bvNone);
-    fillframe::SetBox(FPnSchraffur, 100, 108, 241, 34);
-    FCBSchraffur = new TGPHatchStyleBox(FPnSchraffur);
-    fillframe::SetBox(FCBSchraffur, 4, 5, 121, 24);
-    FCBVGFarbe = new TPelColorBox(FPnSchraffur);
-    FCBVGFarbe->ReadState();
-    fillframe::SetBox(FCBVGFarbe, 129, 4, 54, 25);
-    FCBVGFarbe->setToolTip(QStringLiteral("Vordergrundfarbe"));
-    FCBHGFarbe = new TPelColorBox(FPnSchraffur);
-    FCBHGFarbe->ReadState();
-    fillframe::SetBox(FCBHGFarbe, 185, 4, 54, 25);
-    FCBHGFarbe->setToolTip(QStringLiteral("Hintergrundfarbe"));
+    const THatchPanel hatch = MakeHatchPanel(gb, 100, 108);
+    FPnSchraffur = hatch.Panel;
+    FCBSchraffur = hatch.Style;
+    FCBVGFarbe = hatch.Fore;
+    FCBHGFarbe = hatch.Back;
 
     FRBBild = new TMyRadioButton(gb);
     FRBBild->setText(QStringLiteral("Bild:"));

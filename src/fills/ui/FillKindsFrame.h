@@ -21,6 +21,16 @@ class TPelColorBox;
 class TPelGroupBox;
 class TPelPanel;
 
+// A hatch's controls on a panel of their own: the style, then the fore and back colours.
+struct THatchPanel
+{
+    TPelPanel* Panel;
+    TGPHatchStyleBox* Style;
+    TPelColorBox* Fore;
+    TPelColorBox* Back;
+};
+THatchPanel MakeHatchPanel(QWidget* Parent, int32_t Left, int32_t Top);
+
 class TFillKindsFrame : public QWidget
 {
 public:

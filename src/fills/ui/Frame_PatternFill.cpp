@@ -20,7 +20,6 @@
 #include "platform/win/OwnerDraw.h"
 
 #include <QtGui/QFont>
-#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
@@ -54,26 +53,11 @@ void DrawRaisedEdge(QPainter& Painter, const QRect& R)
 
 // ---------------------------------------------------------------------------------- colour grid
 
-TFillColorGrid::TFillColorGrid(QWidget* AOwner) : QWidget(AOwner), FScrollBar(new QScrollBar(Qt::Horizontal, this))
+TFillColorGrid::TFillColorGrid(QWidget* AOwner) : TColumnGrid(AOwner, 1, 0, ScaleDpi(36))
 {
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    FColWidth = ScaleDpi(36);
     FRowHeights[0] = ScaleDpi(16);
     FRowHeights[1] = ScaleDpi(32);
     FScrollBar->hide();
-    QObject::connect(FScrollBar, &QScrollBar::valueChanged, this, [this](int v) { SetLeftCol(v); });
-}
-
-void TFillColorGrid::SetColCount(int32_t Value)
-{
-    FColCount = std::max(Value, 0);
-    if (FCol >= FColCount)
-        FCol = FColCount - 1;
-    if (FCol < 0 && FColCount > 0)
-        FCol = 0;
-    UpdateScrollBar();
-    update();
 }
 
 void TFillColorGrid::SetCol(int32_t Value)
@@ -88,13 +72,6 @@ void TFillColorGrid::SetCol(int32_t Value)
         OnSelectCell(this, Value);
 }
 
-void TFillColorGrid::SetDefaultColWidth(int32_t Value)
-{
-    FColWidth = std::max(Value, 1);
-    UpdateScrollBar();
-    update();
-}
-
 void TFillColorGrid::SetRowHeights(int32_t Row, int32_t Value)
 {
     FRowHeights[Row == 0 ? 0 : 1] = std::max(Value, 1);
@@ -105,25 +82,6 @@ void TFillColorGrid::SetRowHeights(int32_t Row, int32_t Value)
 int32_t TFillColorGrid::VisibleColCount() const
 {
     return std::max(1, (width() - 2) / (FColWidth + 1));
-}
-
-void TFillColorGrid::SetLeftCol(int32_t Value)
-{
-    Value = std::clamp(Value, 0, std::max(0, FColCount - VisibleColCount()));
-    if (Value == FLeftCol)
-        return;
-    FLeftCol = Value;
-    if (FScrollBar->value() != Value)
-        FScrollBar->setValue(Value);
-    update();
-}
-
-void TFillColorGrid::ScrollInView(int32_t ACol)
-{
-    if (ACol < FLeftCol)
-        SetLeftCol(ACol);
-    else if (ACol >= FLeftCol + VisibleColCount())
-        SetLeftCol(ACol - VisibleColCount() + 1);
 }
 
 void TFillColorGrid::UpdateScrollBar()
@@ -237,26 +195,6 @@ void TFillColorGrid::mouseDoubleClickEvent(QMouseEvent* e)
     const QPoint pos = e->position().toPoint();
     if (e->button() == Qt::LeftButton && pos.y() > FRowHeights[0] + 1 && ColAt(pos.x()) >= 0 && OnDblClick)
         OnDblClick(this);
-}
-
-void TFillColorGrid::keyPressEvent(QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_Left:
-        SetCol(FCol - 1);
-        break;
-    case Qt::Key_Right:
-        SetCol(FCol + 1);
-        break;
-    case Qt::Key_Home:
-        SetCol(0);
-        break;
-    case Qt::Key_End:
-        SetCol(FColCount - 1);
-        break;
-    default:
-        QWidget::keyPressEvent(e);
-    }
 }
 
 void TFillColorGrid::wheelEvent(QWheelEvent* e)

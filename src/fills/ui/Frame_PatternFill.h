@@ -3,6 +3,7 @@
 #pragma once
 
 #include "fills/ui/FillKindsFrame.h"
+#include "foundation/widgets/ColumnGrid.h"
 #include "platform/win/WinTypes.h"
 
 #include <QtWidgets/QWidget>
@@ -29,28 +30,17 @@ using TFrameNotify = std::function<void(QObject* Sender)>;
 
 // A grid of one fixed row and one data row whose columns can be dragged to a new place; the
 // owner paints the cells.
-class TFillColorGrid : public QWidget
+class TFillColorGrid : public TColumnGrid
 {
 public:
     explicit TFillColorGrid(QWidget* AOwner = nullptr);
 
-    int32_t ColCount() const { return FColCount; }
-    void SetColCount(int32_t Value);
-    // The selected column, -1 without columns.
-    int32_t Col() const { return FCol; }
-    void SetCol(int32_t Value);
-    int32_t DefaultColWidth() const { return FColWidth; }
-    void SetDefaultColWidth(int32_t Value);
+    void SetCol(int32_t Value) override;
     int32_t RowHeights(int32_t Row) const { return FRowHeights[Row == 0 ? 0 : 1]; }
     void SetRowHeights(int32_t Row, int32_t Value);
-    // Columns that fit the width.
-    int32_t VisibleColCount() const;
-    // The first column shown.
-    int32_t LeftCol() const { return FLeftCol; }
-    void SetLeftCol(int32_t Value);
+    int32_t VisibleColCount() const override;
     // In client coordinates; empty when not shown.
     QRect CellRect(int32_t ACol, int32_t ARow) const;
-    QScrollBar* ScrollBar() const { return FScrollBar; }
 
     std::function<void(TFillColorGrid* Sender, int32_t ACol, int32_t ARow, QPainter& Painter, const QRect& Rect,
                        bool Selected)>
@@ -66,19 +56,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+    void UpdateScrollBar() override;
 
 private:
     int32_t ColAt(int32_t X) const;
-    void UpdateScrollBar();
-    void ScrollInView(int32_t ACol);
 
-    QScrollBar* FScrollBar;
-    int32_t FColCount = 1;
-    int32_t FCol = 0;
-    int32_t FLeftCol = 0;
-    int32_t FColWidth = 40;
     int32_t FRowHeights[2] = {16, 32};
     int32_t FDragFrom = -1;
     bool FDragging = false;

@@ -2,13 +2,53 @@
 
 #include <QtCore/QFile>
 
+// Types and constants only: the library is opened on the first check.
 #include <openssl/evp.h>
+
+#include <dlfcn.h>
 
 #include <memory>
 
 namespace crypto {
 
 namespace {
+
+// The library's entry points, looked up once; a process that never checks a signature does not
+// load the library.
+struct TCryptoApi
+{
+    EVP_PKEY* (*PkeyNewRawPublicKey)(int, ENGINE*, const unsigned char*, size_t) = nullptr;
+    void (*PkeyFree)(EVP_PKEY*) = nullptr;
+    EVP_MD_CTX* (*MdCtxNew)() = nullptr;
+    void (*MdCtxFree)(EVP_MD_CTX*) = nullptr;
+    int (*DigestVerifyInit)(EVP_MD_CTX*, EVP_PKEY_CTX**, const EVP_MD*, ENGINE*, EVP_PKEY*) = nullptr;
+    int (*DigestVerify)(EVP_MD_CTX*, const unsigned char*, size_t, const unsigned char*, size_t) = nullptr;
+    bool Loaded = false;
+};
+
+template <typename F>
+bool Resolve(void* Lib, const char* Name, F& Entry)
+{
+    Entry = reinterpret_cast<F>(dlsym(Lib, Name));
+    return Entry != nullptr;
+}
+
+const TCryptoApi& CryptoApi()
+{
+    static const TCryptoApi api = [] {
+        TCryptoApi a;
+        void* lib = dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL);
+        if (!lib)
+            return a;
+        a.Loaded = Resolve(lib, "EVP_PKEY_new_raw_public_key", a.PkeyNewRawPublicKey) &&
+                   Resolve(lib, "EVP_PKEY_free", a.PkeyFree) && Resolve(lib, "EVP_MD_CTX_new", a.MdCtxNew) &&
+                   Resolve(lib, "EVP_MD_CTX_free", a.MdCtxFree) &&
+                   Resolve(lib, "EVP_DigestVerifyInit", a.DigestVerifyInit) &&
+                   Resolve(lib, "EVP_DigestVerify", a.DigestVerify);
+        return a;
+    }();
+    return api;
+}
 
 constexpr qsizetype kEd25519KeySize = 32;
 constexpr qsizetype kEd25519SignatureSize = 64;
@@ -17,11 +57,11 @@ constexpr qint64 kMaxSignedFileSize = 1024LL * 1024 * 1024;
 
 struct TPkeyFree
 {
-    void operator()(EVP_PKEY* Key) const { EVP_PKEY_free(Key); }
+    void operator()(EVP_PKEY* Key) const { CryptoApi().PkeyFree(Key); }
 };
 struct TMdCtxFree
 {
-    void operator()(EVP_MD_CTX* Ctx) const { EVP_MD_CTX_free(Ctx); }
+    void operator()(EVP_MD_CTX* Ctx) const { CryptoApi().MdCtxFree(Ctx); }
 };
 
 } // namespace
@@ -30,15 +70,19 @@ bool VerifyEd25519(const QByteArray& PublicKey, const QByteArray& Message, const
 {
     if (PublicKey.size() != kEd25519KeySize || Signature.size() != kEd25519SignatureSize)
         return false;
-    const std::unique_ptr<EVP_PKEY, TPkeyFree> key(EVP_PKEY_new_raw_public_key(
+    // without the library no signature is taken as valid
+    const TCryptoApi& api = CryptoApi();
+    if (!api.Loaded)
+        return false;
+    const std::unique_ptr<EVP_PKEY, TPkeyFree> key(api.PkeyNewRawPublicKey(
         EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char*>(PublicKey.constData()),
         size_t(PublicKey.size())));
     if (!key)
         return false;
-    const std::unique_ptr<EVP_MD_CTX, TMdCtxFree> ctx(EVP_MD_CTX_new());
-    if (!ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1)
+    const std::unique_ptr<EVP_MD_CTX, TMdCtxFree> ctx(api.MdCtxNew());
+    if (!ctx || api.DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1)
         return false;
-    return EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(Signature.constData()),
+    return api.DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(Signature.constData()),
                             size_t(Signature.size()), reinterpret_cast<const unsigned char*>(Message.constData()),
                             size_t(Message.size())) == 1;
 }

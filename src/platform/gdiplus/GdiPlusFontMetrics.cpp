@@ -96,6 +96,10 @@ FaceMetrics ReadMetrics(FT_Face face)
     }
     const int32_t cell = m.CellAscent + m.CellDescent;
     m.LineSpacing = cell + std::max(0, lineGap - (cell - (hheaAscender - hheaDescender)));
+    m.BoxLeft = int32_t(face->bbox.xMin);
+    m.BoxBottom = int32_t(face->bbox.yMin);
+    m.BoxRight = int32_t(face->bbox.xMax);
+    m.BoxTop = int32_t(face->bbox.yMax);
     m.UnderlinePosition = face->underline_position;
     m.UnderlineThickness = face->underline_thickness;
     if (m.StrikeoutThickness <= 0) {

@@ -156,6 +156,13 @@ HDC TGPGraphics::GetHDC()
 {
     if (!PreparePainter())
         return nullptr;
+    FOpaqueOnly = false;
+    // the painter's user may ink anywhere
+    if (FTrackInk)
+        WhitenUnder(DeviceBounds().adjusted(-1, -1, 1, 1));
+    FTrackInk = false;
+    FInked.clear();
+    FBareWhite.clear();
     FPainter->save();
     FInHdc = true;
     return FPainter;
@@ -452,15 +459,163 @@ TStatus TGPGraphics::TransformPoints(TCoordinateSpace destSpace, TCoordinateSpac
 
 // ---------------------------------------------------------------- painting
 
-bool TGPGraphics::PreparePainter(bool text)
+namespace {
+
+// One opaque colour, which paints the same over the bare paper as over white.
+bool PlainColour(const TGPBrush& brush)
+{
+    return brush.GetType() == BrushTypeSolidColor &&
+           (static_cast<const TGPSolidBrush&>(brush).GetColor() >> 24) == 0xFF;
+}
+
+// An upright rectangle of a clip grown outward to whole device dots, so that nothing within is cut
+// and a page writes it with short integers; other clips stay.
+bool GrowToWholeDots(QPainterPath& clip)
+{
+    if (clip.elementCount() != 5 || !clip.elementAt(0).isMoveTo())
+        return false;
+    // an intersection leaves its corners a few bits apart
+    const auto same = [](double a, double b) { return std::abs(a - b) <= 1e-4; };
+    const QRectF b = clip.boundingRect();
+    QPainterPath::Element last = clip.elementAt(0);
+    for (int i = 0; i < 5; ++i) {
+        const QPainterPath::Element e = clip.elementAt(i);
+        if ((i > 0 && !e.isLineTo()) || (!same(e.x, b.left()) && !same(e.x, b.right())) ||
+            (!same(e.y, b.top()) && !same(e.y, b.bottom())))
+            return false;
+        // each side runs along one axis
+        if (i > 0 && same(e.x, last.x) == same(e.y, last.y))
+            return false;
+        last = e;
+    }
+    if (!same(last.x, clip.elementAt(0).x) || !same(last.y, clip.elementAt(0).y))
+        return false;
+    // float noise on a whole dot does not grow the rectangle by one
+    constexpr double noise = 1e-3;
+    const double left = std::floor(b.left() + noise), top = std::floor(b.top() + noise);
+    const double right = std::ceil(b.right() - noise), bottom = std::ceil(b.bottom() - noise);
+    if (right <= left || bottom <= top)
+        return false;
+    QPainterPath grown;
+    grown.setFillRule(clip.fillRule());
+    grown.addRect(QRectF(left, top, right - left, bottom - top));
+    clip = grown;
+    return true;
+}
+
+} // namespace
+
+void TGPGraphics::SetFreshPage()
+{
+    FInked.clear();
+    FBareWhite.clear();
+    FTrackInk = FPainter && !FInHdc && FPainter->paintEngine() &&
+                FPainter->paintEngine()->type() == QPaintEngine::Pdf;
+}
+
+void TGPGraphics::NoteInk(const QRectF& device, bool plain)
+{
+    FOpaqueOnly = FOpaqueOnly && plain;
+    if (!FTrackInk || device.isEmpty())
+        return;
+    // a rasterised edge shades the pixel it passes through: a point's width beyond the ink keeps
+    // the white away from it at any resolution down to a point per pixel
+    const double margin = std::max(FDpiX, FDpiY) / 72.0;
+    const QRectF r = device.adjusted(-margin, -margin, margin, margin);
+    if (!plain)
+        WhitenUnder(r);
+    // the same area again comes from the paints just before
+    for (size_t i = FInked.size(), seen = 0; i > 0 && seen < 4; --i, ++seen)
+        if (FInked[i - 1].contains(r))
+            return;
+    // beyond a page's worth of areas a new one joins the last
+    if (FInked.size() >= 256) {
+        FInked.back() |= r;
+        return;
+    }
+    FInked.push_back(r);
+}
+
+void TGPGraphics::NoteClipInk(bool plain)
+{
+    FOpaqueOnly = FOpaqueOnly && plain;
+    if (!FTrackInk)
+        return;
+    const std::optional<QPainterPath> clip = DeviceClip();
+    if (!clip) {
+        // anything may follow anywhere: the white left out goes where the page is still bare
+        WhitenUnder(DeviceBounds().adjusted(-1, -1, 1, 1));
+        FTrackInk = false;
+        FInked.clear();
+        FBareWhite.clear();
+        return;
+    }
+    // the painter's clip may be grown to the dots around it
+    const QRectF b = clip->boundingRect();
+    const double left = std::floor(b.left()), top = std::floor(b.top());
+    NoteInk(QRectF(left, top, std::ceil(b.right()) - left, std::ceil(b.bottom()) - top), plain);
+}
+
+void TGPGraphics::WhitenUnder(const QRectF& device)
+{
+    for (const QRectF& white : FBareWhite) {
+        const QRectF under = white & device;
+        if (under.isEmpty())
+            continue;
+        // never over what has been painted since
+        QPainterPath area;
+        area.addRect(under);
+        for (const QRectF& k : FInked)
+            if (k.intersects(under)) {
+                QPainterPath inked;
+                inked.addRect(k);
+                area = area.subtracted(inked);
+            }
+        if (area.isEmpty())
+            continue;
+        const QBrush brush = FPainter->brush();
+        const QPen pen = FPainter->pen();
+        FPainter->setPen(Qt::NoPen);
+        FPainter->setBrush(Qt::white);
+        FPainter->drawPath(area);
+        FPainter->setBrush(brush);
+        FPainter->setPen(pen);
+    }
+}
+
+bool TGPGraphics::InkFree(const QRectF& device) const
+{
+    if (!FTrackInk)
+        return false;
+    for (const QRectF& k : FInked)
+        if (k.intersects(device)) {
+            return false;
+        }
+    return true;
+}
+
+bool TGPGraphics::PainterReady()
 {
     if (!FPainter || FInHdc) {
         SetStatus(FInHdc ? ObjectBusy : FLastStatus != Ok ? FLastStatus : InvalidParameter);
         return false;
     }
+    return true;
+}
+
+bool TGPGraphics::PreparePainter(bool text, const QRectF* ink)
+{
+    if (!PainterReady())
+        return false;
     if (!FPainter->transform().isIdentity())
         FPainter->setTransform(QTransform());
-    if (!FPainterDirty && FPainterText == text)
+    // a clip grown to whole dots serves only paints that keep a point's width away from its edges:
+    // neither clip cuts them, so the page looks the same
+    const double margin = std::max(FDpiX, FDpiY) / 72.0;
+    const auto clear = [&](const QRectF& clip) {
+        return ink && clip.adjusted(margin, margin, -margin, -margin).contains(*ink);
+    };
+    if (!FPainterDirty && FPainterText == text && (!FClipGrown || clear(FGrownFrom)))
         return true;
     bool smooth;
     if (text)
@@ -484,7 +639,15 @@ bool TGPGraphics::PreparePainter(bool text)
         // text takes its colour from the pen: a change of clip then writes no fill colour
         if (text && FPainter->brush().style() != Qt::NoBrush)
             FPainter->setBrush(Qt::NoBrush);
-        const std::optional<QPainterPath> clip = DeviceClip();
+        std::optional<QPainterPath> clip = DeviceClip();
+        FClipGrown = false;
+        if (clip && ink) {
+            const QRectF from = clip->boundingRect();
+            if (clear(from) && GrowToWholeDots(*clip)) {
+                FClipGrown = true;
+                FGrownFrom = from;
+            }
+        }
         if (!clip) {
             if (FPainter->hasClipping())
                 FPainter->setClipping(false);
@@ -552,6 +715,7 @@ TStatus TGPGraphics::FillDeviceArea(const TGPBrush& brush, const QPainterPath& d
             return Ok;
         const std::optional<QPainterPath> clip = DeviceClip();
         const gdip::TMaskClip scope(clip ? &*clip : nullptr);
+        NoteClipInk(PlainColour(brush));
         brush.FillArea(*FPainter, deviceArea, FRender);
         return SetStatus(brush.GetLastStatus());
     }
@@ -559,6 +723,7 @@ TStatus TGPGraphics::FillDeviceArea(const TGPBrush& brush, const QPainterPath& d
         return FLastStatus;
     if (deviceArea.isEmpty())
         return Ok;
+    NoteClipInk(PlainColour(brush));
     brush.FillArea(*FPainter, deviceArea, FRender);
     return SetStatus(brush.GetLastStatus());
 }
@@ -858,6 +1023,7 @@ TStatus TGPGraphics::Clear(ARGB color)
     if (!PreparePainter())
         return FLastStatus;
     FPainter->setCompositionMode(QPainter::CompositionMode_Source);
+    NoteClipInk(false);
     FPainter->fillRect(DeviceBounds(), ArgbToQColor(color));
     FPainterDirty = true;
     return Ok;
@@ -883,7 +1049,7 @@ QRectF OnWholeDots(const QRectF& d)
 
 } // namespace
 
-bool TGPGraphics::SolidPdfRects(const TGPBrush* brush)
+bool TGPGraphics::SolidPdfRects(const TGPBrush* brush, const QRectF* ink)
 {
     if (!brush || brush->GetType() != BrushTypeSolidColor || !FPainter || !FPainter->paintEngine() ||
         FPainter->paintEngine()->type() != QPaintEngine::Pdf || FRender.type() > QTransform::TxScale)
@@ -894,16 +1060,35 @@ bool TGPGraphics::SolidPdfRects(const TGPBrush* brush)
         FPainter->setBrush(color);
     if (FPainter->pen().style() != Qt::NoPen)
         FPainter->setPen(Qt::NoPen);
-    return PreparePainter();
+    return PreparePainter(false, ink);
+}
+
+bool TGPGraphics::PaperWhite(const TGPBrush* brush) const
+{
+    return FTrackInk && !FInHdc && brush && brush->GetType() == BrushTypeSolidColor &&
+           static_cast<const TGPSolidBrush*>(brush)->GetColor() == 0xFFFFFFFF &&
+           FRender.type() <= QTransform::TxScale;
 }
 
 TStatus TGPGraphics::FillRectangle(const TGPBrush* brush, const TGPRectF& rect)
 {
     // A PDF device takes an upright solid rectangle as one, without repeating the colour, on whole
     // dots as the bars.
-    if (rect.Width > 0 && rect.Height > 0 && SolidPdfRects(brush)) {
-        FPainter->drawRect(OnWholeDots(FRender.mapRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height))));
+    if (rect.Width > 0 && rect.Height > 0 && PaperWhite(brush) &&
+        InkFree(OnWholeDots(FRender.mapRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height))))) {
+        if (FBareWhite.size() < 256)
+            FBareWhite.push_back(OnWholeDots(FRender.mapRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height))));
+        else
+            FBareWhite.back() |= OnWholeDots(FRender.mapRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height)));
         return Ok;
+    }
+    if (rect.Width > 0 && rect.Height > 0) {
+        const QRectF d = OnWholeDots(FRender.mapRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height)));
+        if (SolidPdfRects(brush, &d)) {
+            NoteInk(d, PlainColour(*brush));
+            FPainter->drawRect(d);
+            return Ok;
+        }
     }
     TGPGraphicsPath& p = Scratch();
     p.AddRectangle(rect);
@@ -916,12 +1101,22 @@ TStatus TGPGraphics::FillBars(const TGPBrush* brush, const std::vector<TGPRectF>
         return SetStatus(InvalidParameter);
     if (rects.empty())
         return Ok;
-    if (SolidPdfRects(brush)) {
+    std::vector<QRectF> bars;
+    QRectF all;
+    if (FRender.type() <= QTransform::TxScale) {
+        bars.reserve(rects.size());
+        for (const TGPRectF& r : rects)
+            if (r.Width > 0 && r.Height > 0) {
+                bars.push_back(OnWholeDots(FRender.mapRect(QRectF(r.X, r.Y, r.Width, r.Height))));
+                all |= bars.back();
+            }
+    }
+    if (SolidPdfRects(brush, &all)) {
         // Each its own fill: a rasteriser keeps a lone rectangle on whole dots, not one of many in
         // a path.
-        for (const TGPRectF& r : rects)
-            if (r.Width > 0 && r.Height > 0)
-                FPainter->drawRect(OnWholeDots(FRender.mapRect(QRectF(r.X, r.Y, r.Width, r.Height))));
+        for (const QRectF& d : bars)
+            FPainter->drawRect(d);
+        NoteInk(all, PlainColour(*brush));
         return Ok;
     }
     for (const TGPRectF& r : rects)

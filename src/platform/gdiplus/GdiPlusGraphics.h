@@ -6,6 +6,7 @@
 #include "platform/gdiplus/GdiPlusRegion.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QList>
 #include <QtCore/QRectF>
 #include <QtCore/QString>
 #include <QtGui/QTransform>
@@ -153,6 +154,12 @@ public:
 
     // Fills.
     TStatus Clear(ARGB color);
+    // The page holds nothing yet: on a PDF device an opaque white rectangle where nothing has been
+    // painted since is left out, as the paper shows the same.
+    void SetFreshPage();
+    // Whether every paint so far was of one opaque colour, which looks the same on bare paper as on
+    // white.
+    bool PaintedOpaqueOnly() const { return FOpaqueOnly; }
     TStatus FillRectangle(const TGPBrush* brush, const TGPRectF& rect);
     TStatus FillRectangle(const TGPBrush* brush, float x, float y, float width, float height);
     TStatus FillRectangle(const TGPBrush* brush, const TGPRect& rect);
@@ -309,15 +316,18 @@ protected:
     virtual TStatus StrokeGeometry(const TGPPen* pen, const gdip::PathGeometry& geometry);
     virtual TStatus FillGeometry(const TGPBrush* brush, const gdip::PathGeometry& geometry);
     TStatus FillDeviceArea(const TGPBrush& brush, const QPainterPath& deviceArea, bool text = false);
-    // Sets the painter's transform, clip, hints and composition for the next call.
-    bool PreparePainter(bool text = false);
+    // Sets the painter's transform, clip, hints and composition for the next call; ink: where the
+    // call paints, in device pixels, when known.
+    bool PreparePainter(bool text = false, const QRectF* ink = nullptr);
+    // Whether there is a painter to paint with now, without setting its state.
+    bool PainterReady();
     // PreparePainter for a fill through a cached mask that takes the clip itself, on a
     // premultiplied raster image: the painter is left unclipped and the clip unrasterised until
     // the next PreparePainter. False where the plain preparation is needed or costs nothing.
     bool PrepareUnclipped(bool text = false);
     // A solid brush on a PDF device with a mapping that only scales and moves: rectangles go out as
     // they are, in the brush's colour and no pen.
-    bool SolidPdfRects(const TGPBrush* brush);
+    bool SolidPdfRects(const TGPBrush* brush, const QRectF* ink = nullptr);
 
 private:
     struct State;
@@ -345,6 +355,22 @@ private:
                                    TUnit srcUnit, const TGPImageAttributes* attributes);
     TGPRectF ImageBounds(TGPImage& image) const;
     TGPGraphicsPath& Scratch();
+    // Notes where the next paint may ink the fresh page: within device, or within the clip. A paint
+    // that is not of one opaque colour blends with what lies beneath: the white left out goes under
+    // it first, where the page is still bare.
+    void NoteInk(const QRectF& device, bool plain);
+    void NoteClipInk(bool plain);
+    void WhitenUnder(const QRectF& device);
+    // The pen that glyphs of a solid brush take their colour from, set before the clip.
+    void SetTextPen(const TGPBrush& brush);
+    // Where glyphs at device positions may ink, from their face's box; none when it is unknown.
+    std::optional<QRectF> GlyphInk(const gdip::GlyphPlacement& glyphs, const QList<QPointF>& positions,
+                                   const QRawFont& raw) const;
+    // An opaque white brush on a fresh PDF page with an upright mapping, which may be left out where
+    // nothing lies beneath.
+    bool PaperWhite(const TGPBrush* brush) const;
+    // Whether a device rectangle lies where nothing has been painted on the fresh page.
+    bool InkFree(const QRectF& device) const;
 
     QPaintDevice* FDevice = nullptr;
     QPainter* FPainter = nullptr;
@@ -379,6 +405,12 @@ private:
     bool FPainterDirty = true;
     bool FPainterText = false;
     bool FInHdc = false;
+    bool FClipGrown = false; // the painter's clip is FGrownFrom grown to whole dots
+    QRectF FGrownFrom;
+    bool FTrackInk = false;
+    bool FOpaqueOnly = true;
+    std::vector<QRectF> FInked; // device areas that may hold ink since SetFreshPage
+    std::vector<QRectF> FBareWhite; // white fills left out since
     std::unique_ptr<TGPGraphicsPath> FScratch; // reused for the shapes of single calls
 };
 

@@ -201,7 +201,8 @@ TStatus TGPGraphics::DrawText(const QString& string, int32_t length, const TGPFo
     const TGPFontFamily* family = gdip::FontFamilyOf(*font);
     if (!family)
         return SetStatus(InvalidParameter);
-    if (!PreparePainter(true))
+    // the state goes out with the first paint, clip and pen together
+    if (!PainterReady())
         return FLastStatus;
     const float em = gdip::FontEmSizeInWorld(*font, FDpiY, PixelsPerWorldUnit());
     TStatus glyphStatus = Ok;
@@ -262,23 +263,55 @@ void TGPGraphics::EmitGlyphRun(const gdip::GlyphPlacement& glyphs, const QRawFon
     run.setPositions(positions);
     // the pen stays: runs of one colour one after the other set it once. Text takes its colour
     // from the pen alone; without a brush the page does not write a fill colour with the pen.
+    SetTextPen(brush);
+    // pen and clip go out in one state
+    const std::optional<QRectF> ink = GlyphInk(glyphs, positions, raw);
+    if (!PreparePainter(true, ink ? &*ink : nullptr))
+        return;
+    const bool plain = (static_cast<const TGPSolidBrush&>(brush).GetColor() >> 24) == 0xFF;
+    if (ink)
+        NoteInk(*ink, plain);
+    else
+        NoteClipInk(plain);
+    FPainter->drawGlyphRun(QPointF(0, 0), run);
+}
+
+std::optional<QRectF> TGPGraphics::GlyphInk(const gdip::GlyphPlacement& glyphs, const QList<QPointF>& positions,
+                                            const QRawFont& raw) const
+{
+    const gdip::FaceMetrics* m = glyphs.Face ? &gdip::MetricsOf(*glyphs.Face) : nullptr;
+    if (!m || m->EmHeight <= 0 || m->BoxRight <= m->BoxLeft || m->BoxTop <= m->BoxBottom || positions.empty())
+        return std::nullopt;
+    double left = positions[0].x(), right = left, top = positions[0].y(), bottom = top;
+    for (const QPointF& p : positions) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    const double s = raw.pixelSize() / m->EmHeight;
+    return QRectF(QPointF(left + m->BoxLeft * s, top - m->BoxTop * s),
+                  QPointF(right + m->BoxRight * s, bottom - m->BoxBottom * s));
+}
+
+void TGPGraphics::SetTextPen(const TGPBrush& brush)
+{
     const QPen pen(ArgbToQColor(static_cast<const TGPSolidBrush&>(brush).GetColor()));
     if (FPainter->pen() != pen) {
         if (FPainter->brush().style() != Qt::NoBrush)
             FPainter->setBrush(Qt::NoBrush);
         FPainter->setPen(pen);
     }
-    FPainter->drawGlyphRun(QPointF(0, 0), run);
 }
 
 bool TGPGraphics::KeepsTextAsGlyphs(const TGPBrush& brush)
 {
-    return PreparePainter(true) && GlyphRunsPossible(brush);
+    return PainterReady() && GlyphRunsPossible(brush);
 }
 
 bool TGPGraphics::FillGlyphRuns(const std::vector<TGPGlyphRun>& runs, const TGPBrush& brush)
 {
-    if (runs.empty() || !PreparePainter(true) || !GlyphRunsPossible(brush))
+    if (runs.empty() || !PainterReady() || !GlyphRunsPossible(brush))
         return false;
     // every face is looked up before the first run goes out
     std::vector<std::pair<gdip::FontFace*, QRawFont>> faces;
@@ -331,7 +364,8 @@ bool TGPGraphics::DrawGlyphText(const QString& text, const TGPFontFamily& family
         clip = FClip;
         SetClip(clipRect, CombineModeIntersect);
     }
-    if (PreparePainter(true)) {
+    // the glyphs set the state for what they cover
+    if (PainterReady()) {
         if (!glyphs.Indexes.empty())
             EmitGlyphRun(glyphs, raw, brush);
         status = glyphs.Decorations.Points.empty()
@@ -355,7 +389,7 @@ TStatus TGPGraphics::DrawStrings(const std::vector<TGPPlacedString>& strings, co
     const TGPFontFamily* family = gdip::FontFamilyOf(*font);
     if (!family)
         return SetStatus(InvalidParameter);
-    if (strings.size() > 1 && PreparePainter(true) && GlyphRunsPossible(*brush)) {
+    if (strings.size() > 1 && PainterReady() && GlyphRunsPossible(*brush)) {
         // one run for all, when every string lays out as plain glyphs of one face and needs no clip
         const float em = gdip::FontEmSizeInWorld(*font, FDpiY, PixelsPerWorldUnit());
         gdip::GlyphPlacement all;
@@ -430,6 +464,7 @@ bool TGPGraphics::FillMaskedText(const TGPBrush& brush, const std::vector<QPaint
     if (brush.GetType() != BrushTypeSolidColor)
         return false;
     const std::optional<QPainterPath> deviceClip = DeviceClip();
+    NoteClipInk(false);
     return gdip::FillTextMasks(*FPainter, areas, static_cast<const TGPSolidBrush&>(brush).GetColor(),
                                deviceClip ? &*deviceClip : nullptr);
 }
@@ -444,6 +479,7 @@ TStatus TGPGraphics::FillTextPath(const TGPBrush* brush, const TGPGraphicsPath* 
         if (!PrepareUnclipped() && !PreparePainter())
             return FLastStatus;
         const std::optional<QPainterPath> deviceClip = DeviceClip();
+        NoteClipInk(false);
         if (gdip::FillGeometryMask(*FPainter, geometry, FRender,
                                    static_cast<const TGPSolidBrush*>(brush)->GetColor(),
                                    deviceClip ? &*deviceClip : nullptr))
@@ -562,6 +598,7 @@ TStatus TGPGraphics::DrawImageParallelogram(TGPImage* image, const TGPPointF des
         return SetStatus(InvalidParameter);
     if (!PreparePainter())
         return FLastStatus;
+    NoteClipInk(false);
     const TStatus s =
         gdip::DrawImageOn(*FPainter, *image, FRender, dest, srcRect, srcUnit, attributes, FInterpolation);
     // the image part may leave its own painter state behind
@@ -578,6 +615,7 @@ TStatus TGPGraphics::DrawImageAtDevicePixel(TGPImage* image, int32_t x, int32_t 
         return FLastStatus;
     // Unsampled pixels are blended directly, not on Qt's thread pool.
     FPainter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    NoteClipInk(false);
     FPainter->drawImage(QPoint(x, y), *pixels);
     FPainterDirty = true;
     return Ok;

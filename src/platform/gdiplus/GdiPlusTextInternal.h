@@ -33,6 +33,8 @@ struct FaceMetrics
     int32_t UnderlineThickness = 0;
     int32_t StrikeoutPosition = 0;
     int32_t StrikeoutThickness = 0;
+    // the box around every glyph of the face, y up from the baseline
+    int32_t BoxLeft = 0, BoxBottom = 0, BoxRight = 0, BoxTop = 0;
 };
 
 class FontFace;

@@ -4,20 +4,23 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
-#include <QtCore/QTimer>
-#include <QtCore/QVariant>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
 #include <QtCore/QtEndian>
-#include <QtNetwork/QLocalServer>
-#include <QtNetwork/QLocalSocket>
 
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 constexpr int kRequestSize = 8;
-constexpr int kConnectionTimeoutMs = 2000;
 
 bool IsPlain(char16_t c)
 {
@@ -73,106 +76,50 @@ QString SocketPath(const QString& CallerName)
 
 bool Send(const QString& CallerName, int32_t Code, int32_t Param, int TimeoutMs)
 {
-    const QString path = SocketPath(CallerName);
+    const QByteArray path = QFile::encodeName(SocketPath(CallerName));
     if (path.isEmpty())
         return false;
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(TimeoutMs))
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= qsizetype(sizeof(address.sun_path)))
+        return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
         return false;
     char data[kRequestSize];
     qToLittleEndian<int32_t>(Code, data);
     qToLittleEndian<int32_t>(Param, data + 4);
-    socket.write(data, kRequestSize);
-    if (!socket.waitForBytesWritten(TimeoutMs))
-        return false;
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(TimeoutMs);
-    return true;
+    bool ok = false;
+    // while the viewer's backlog is full the connect fails with EAGAIN: retried until the time is up
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 || errno == EISCONN) {
+            ok = true;
+            break;
+        }
+        if ((errno != EAGAIN && errno != EINTR) || clock.elapsed() >= TimeoutMs)
+            break;
+        ::usleep(5000);
+    }
+    qsizetype sent = 0;
+    while (ok && sent < kRequestSize) {
+        const ssize_t n = ::send(fd, data + sent, size_t(kRequestSize - sent), MSG_NOSIGNAL);
+        if (n > 0) {
+            sent += n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        pollfd wait{fd, POLLOUT, 0};
+        const int left = int(std::max<qint64>(0, TimeoutMs - clock.elapsed()));
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || left == 0 || ::poll(&wait, 1, left) <= 0)
+            ok = false;
+    }
+    ::close(fd);
+    return ok;
 }
 
 } // namespace RequestChannel
 
-TRequestServer::TRequestServer(QObject* AOwner) : QObject(AOwner) {}
-
-TRequestServer::~TRequestServer()
-{
-    Close();
-}
-
-bool TRequestServer::Listen(const QString& CallerName)
-{
-    Close();
-    const QString path = RequestChannel::SocketPath(CallerName);
-    if (path.isEmpty())
-        return false;
-    if (QFileInfo::exists(path)) {
-        QLocalSocket probe;
-        probe.connectToServer(path);
-        if (probe.waitForConnected(500)) {
-            probe.abort();
-            return false;
-        }
-        QLocalServer::removeServer(path);
-    }
-    FServer = new QLocalServer(this);
-    FServer->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!FServer->listen(path)) {
-        delete FServer;
-        FServer = nullptr;
-        return false;
-    }
-    connect(FServer, &QLocalServer::newConnection, this, &TRequestServer::NewConnection);
-    return true;
-}
-
-void TRequestServer::Close()
-{
-    if (FServer) {
-        FServer->close();
-        delete FServer;
-        FServer = nullptr;
-    }
-}
-
-bool TRequestServer::IsListening() const
-{
-    return FServer && FServer->isListening();
-}
-
-QString TRequestServer::FullServerName() const
-{
-    return FServer ? FServer->fullServerName() : QString();
-}
-
-void TRequestServer::NewConnection()
-{
-    while (QLocalSocket* socket = FServer->nextPendingConnection()) {
-        socket->setReadBufferSize(kRequestSize + 1);
-        // A peer that keeps the connection open without finishing is dropped.
-        QTimer::singleShot(kConnectionTimeoutMs, socket, [socket] { socket->abort(); });
-        connect(socket, &QLocalSocket::readyRead, socket, [socket] {
-            if (socket->bytesAvailable() > kRequestSize)
-                socket->abort();
-        });
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { Finish(socket); });
-        if (socket->state() != QLocalSocket::ConnectedState)
-            Finish(socket);
-    }
-}
-
-void TRequestServer::Finish(QLocalSocket* Socket)
-{
-    if (Socket->property("qorDone").toBool())
-        return;
-    Socket->setProperty("qorDone", true);
-    const QByteArray data = Socket->isOpen() ? Socket->readAll() : QByteArray();
-    Socket->deleteLater();
-    if (data.size() != kRequestSize)
-        return;
-    const int32_t code = qFromLittleEndian<int32_t>(data.constData());
-    const int32_t param = qFromLittleEndian<int32_t>(data.constData() + 4);
-    if (OnRequest)
-        OnRequest(code, param);
-}

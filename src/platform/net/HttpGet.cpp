@@ -1,14 +1,15 @@
 #include "platform/net/HttpGet.h"
 
 #include <QtCore/QElapsedTimer>
-#include <QtNetwork/QHostAddress>
 #include <QtCore/QUrl>
 
 // Types and constants only: the library is opened on the first transfer.
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
+#include <arpa/inet.h>
 #include <dlfcn.h>
+#include <netinet/in.h>
 
 #include <algorithm>
 #include <mutex>
@@ -62,8 +63,15 @@ bool IsLoopbackHost(const QString& Host)
 {
     if (Host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
         return true;
-    const QHostAddress address(Host);
-    return !address.isNull() && address.isLoopback();
+    // an IPv6 address may carry a zone after '%'
+    const QByteArray text = Host.section(u'%', 0, 0).toLatin1();
+    in_addr v4{};
+    if (inet_pton(AF_INET, text.constData(), &v4) == 1)
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6{};
+    if (inet_pton(AF_INET6, text.constData(), &v6) != 1)
+        return false;
+    return IN6_IS_ADDR_LOOPBACK(&v6) || (IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127);
 }
 
 struct TTransfer

@@ -2,10 +2,75 @@
 
 #include <QtCore/QFile>
 
+// Types and constants only: the library is opened on first use.
 #include <zip.h>
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdint>
+
+namespace {
+
+// The library's entry points, looked up once: a process that never opens a container does not
+// load the library and what it links (its cipher library above all).
+struct TZipApi
+{
+    decltype(&::zip_discard) Discard = nullptr;
+    decltype(&::zip_error_fini) ErrorFini = nullptr;
+    decltype(&::zip_error_init) ErrorInit = nullptr;
+    decltype(&::zip_fclose) Fclose = nullptr;
+    decltype(&::zip_file_get_external_attributes) FileGetExternalAttributes = nullptr;
+    decltype(&::zip_fopen_index) FopenIndex = nullptr;
+    decltype(&::zip_fread) Fread = nullptr;
+    decltype(&::zip_get_name) GetName = nullptr;
+    decltype(&::zip_get_num_entries) GetNumEntries = nullptr;
+    decltype(&::zip_name_locate) NameLocate = nullptr;
+    decltype(&::zip_open) Open = nullptr;
+    decltype(&::zip_open_from_source) OpenFromSource = nullptr;
+    decltype(&::zip_source_buffer_create) SourceBufferCreate = nullptr;
+    decltype(&::zip_source_free) SourceFree = nullptr;
+    decltype(&::zip_stat_index) StatIndex = nullptr;
+    decltype(&::zip_stat_init) StatInit = nullptr;
+    bool Loaded = false;
+};
+
+template <typename F>
+bool ResolveZip(void* Lib, const char* Name, F& Entry)
+{
+    Entry = reinterpret_cast<F>(dlsym(Lib, Name));
+    return Entry != nullptr;
+}
+
+const TZipApi& ZipApi()
+{
+    static const TZipApi api = [] {
+        TZipApi a;
+        void* lib = dlopen("libzip.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!lib)
+            return a;
+        a.Loaded = ResolveZip(lib, "zip_discard", a.Discard) &&
+                   ResolveZip(lib, "zip_error_fini", a.ErrorFini) &&
+                   ResolveZip(lib, "zip_error_init", a.ErrorInit) &&
+                   ResolveZip(lib, "zip_fclose", a.Fclose) &&
+                   ResolveZip(lib, "zip_file_get_external_attributes", a.FileGetExternalAttributes) &&
+                   ResolveZip(lib, "zip_fopen_index", a.FopenIndex) &&
+                   ResolveZip(lib, "zip_fread", a.Fread) &&
+                   ResolveZip(lib, "zip_get_name", a.GetName) &&
+                   ResolveZip(lib, "zip_get_num_entries", a.GetNumEntries) &&
+                   ResolveZip(lib, "zip_name_locate", a.NameLocate) &&
+                   ResolveZip(lib, "zip_open", a.Open) &&
+                   ResolveZip(lib, "zip_open_from_source", a.OpenFromSource) &&
+                   ResolveZip(lib, "zip_source_buffer_create", a.SourceBufferCreate) &&
+                   ResolveZip(lib, "zip_source_free", a.SourceFree) &&
+                   ResolveZip(lib, "zip_stat_index", a.StatIndex) &&
+                   ResolveZip(lib, "zip_stat_init", a.StatInit);
+        return a;
+    }();
+    return api;
+}
+
+} // namespace
 
 TZipReader::~TZipReader()
 {
@@ -15,24 +80,28 @@ TZipReader::~TZipReader()
 bool TZipReader::Open(const QString& FileName)
 {
     Close();
+    if (!ZipApi().Loaded)
+        return false;
     int error = 0;
-    FZip = zip_open(QFile::encodeName(FileName).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    FZip = ZipApi().Open(QFile::encodeName(FileName).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
     return FZip != nullptr;
 }
 
 bool TZipReader::OpenBuffer(const QByteArray& Data)
 {
     Close();
+    if (!ZipApi().Loaded)
+        return false;
     FBuffer = Data;
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(FBuffer.constData(), zip_uint64_t(FBuffer.size()), 0, &error);
+    ZipApi().ErrorInit(&error);
+    zip_source_t* source = ZipApi().SourceBufferCreate(FBuffer.constData(), zip_uint64_t(FBuffer.size()), 0, &error);
     if (source) {
-        FZip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+        FZip = ZipApi().OpenFromSource(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
         if (!FZip)
-            zip_source_free(source);
+            ZipApi().SourceFree(source);
     }
-    zip_error_fini(&error);
+    ZipApi().ErrorFini(&error);
     if (!FZip)
         FBuffer.clear();
     return FZip != nullptr;
@@ -41,7 +110,7 @@ bool TZipReader::OpenBuffer(const QByteArray& Data)
 void TZipReader::Close()
 {
     if (FZip) {
-        zip_discard(FZip);
+        ZipApi().Discard(FZip);
         FZip = nullptr;
     }
     FBuffer.clear();
@@ -52,18 +121,18 @@ std::vector<TZipReader::TEntry> TZipReader::Entries() const
     std::vector<TEntry> entries;
     if (!FZip)
         return entries;
-    const zip_int64_t count = zip_get_num_entries(FZip, 0);
+    const zip_int64_t count = ZipApi().GetNumEntries(FZip, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         TEntry entry;
-        const char* name = zip_get_name(FZip, zip_uint64_t(i), ZIP_FL_ENC_RAW);
+        const char* name = ZipApi().GetName(FZip, zip_uint64_t(i), ZIP_FL_ENC_RAW);
         entry.Name = name ? QString::fromUtf8(name) : QString();
         zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(FZip, zip_uint64_t(i), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE))
+        ZipApi().StatInit(&st);
+        if (ZipApi().StatIndex(FZip, zip_uint64_t(i), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE))
             entry.Size = int64_t(std::min<uint64_t>(st.size, uint64_t(INT64_MAX)));
         zip_uint8_t opsys = 0;
         zip_uint32_t attributes = 0;
-        if (zip_file_get_external_attributes(FZip, zip_uint64_t(i), 0, &opsys, &attributes) == 0 &&
+        if (ZipApi().FileGetExternalAttributes(FZip, zip_uint64_t(i), 0, &opsys, &attributes) == 0 &&
             opsys == ZIP_OPSYS_UNIX) {
             const uint32_t mode = attributes >> 16;
             const uint32_t kind = mode & 0170000u;
@@ -82,7 +151,7 @@ int64_t TZipReader::IndexOf(const QString& Name) const
     if (!FZip || Name.isEmpty())
         return -1;
     // Raw bytes: no guessing of code pages, no folding of separators or case.
-    return zip_name_locate(FZip, Name.toUtf8().constData(), ZIP_FL_ENC_RAW);
+    return ZipApi().NameLocate(FZip, Name.toUtf8().constData(), ZIP_FL_ENC_RAW);
 }
 
 QStringList TZipReader::Names() const
@@ -90,9 +159,9 @@ QStringList TZipReader::Names() const
     QStringList names;
     if (!FZip)
         return names;
-    const zip_int64_t count = zip_get_num_entries(FZip, 0);
+    const zip_int64_t count = ZipApi().GetNumEntries(FZip, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
-        const char* name = zip_get_name(FZip, zip_uint64_t(i), ZIP_FL_ENC_RAW);
+        const char* name = ZipApi().GetName(FZip, zip_uint64_t(i), ZIP_FL_ENC_RAW);
         names.append(name ? QString::fromUtf8(name) : QString());
     }
     return names;
@@ -102,12 +171,12 @@ int64_t TZipReader::TotalSize() const
 {
     if (!FZip)
         return 0;
-    const zip_int64_t count = zip_get_num_entries(FZip, 0);
+    const zip_int64_t count = ZipApi().GetNumEntries(FZip, 0);
     uint64_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(FZip, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+        ZipApi().StatInit(&st);
+        if (ZipApi().StatIndex(FZip, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
             return -1;
         total += std::min<uint64_t>(st.size, uint64_t(INT64_MAX) / 2);
         if (total > uint64_t(INT64_MAX) / 2)
@@ -122,8 +191,8 @@ std::optional<QByteArray> TZipReader::Read(const QString& Name, int64_t MaxSize)
     if (index < 0)
         return std::nullopt;
     zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(FZip, zip_uint64_t(index), 0, &st) != 0)
+    ZipApi().StatInit(&st);
+    if (ZipApi().StatIndex(FZip, zip_uint64_t(index), 0, &st) != 0)
         return std::nullopt;
     if (!(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_METHOD))
         return std::nullopt;
@@ -132,14 +201,14 @@ std::optional<QByteArray> TZipReader::Read(const QString& Name, int64_t MaxSize)
     if (MaxSize < 0 || st.size > zip_uint64_t(MaxSize))
         return std::nullopt;
 
-    zip_file_t* file = zip_fopen_index(FZip, zip_uint64_t(index), 0);
+    zip_file_t* file = ZipApi().FopenIndex(FZip, zip_uint64_t(index), 0);
     if (!file)
         return std::nullopt;
     QByteArray data(qsizetype(st.size), Qt::Uninitialized);
     zip_int64_t total = 0;
     bool ok = true;
     while (total < zip_int64_t(st.size)) {
-        const zip_int64_t n = zip_fread(file, data.data() + total, st.size - zip_uint64_t(total));
+        const zip_int64_t n = ZipApi().Fread(file, data.data() + total, st.size - zip_uint64_t(total));
         if (n <= 0) {
             ok = false;
             break;
@@ -149,10 +218,10 @@ std::optional<QByteArray> TZipReader::Read(const QString& Name, int64_t MaxSize)
     // A member that yields more than its entry says is damaged too.
     if (ok) {
         char extra;
-        if (zip_fread(file, &extra, 1) != 0)
+        if (ZipApi().Fread(file, &extra, 1) != 0)
             ok = false;
     }
-    zip_fclose(file);
+    ZipApi().Fclose(file);
     if (!ok || total != zip_int64_t(st.size))
         return std::nullopt;
     return data;

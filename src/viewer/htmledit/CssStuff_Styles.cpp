@@ -10,6 +10,8 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QVariant>
 
+#include <type_traits>
+
 namespace CssStuff {
 
 namespace {
@@ -45,6 +47,75 @@ template <class E> void IntersectEnum(E& A, E B)
     if (A != B)
         A = E(0);
 }
+
+// B where it is set.
+template <class T> void TakeSet(T& A, const T& B, const std::type_identity_t<T>& Unset)
+{
+    if (B != Unset)
+        A = B;
+}
+
+void TakeValue(THtmlValue& A, const THtmlValue& B)
+{
+    if (B.Typ != hvtUnused)
+        A = B;
+}
+
+// Each value of a paragraph style beside the same value of another; the language, the picture
+// and the border stand apart.
+template <class V> void EachStyleValue(TParaStyle& A, const TParaStyle& B, const V& v)
+{
+    v(A.TextIndent, B.TextIndent);
+    v(A.LineHeight, B.LineHeight);
+    v(A.WordSpacing, B.WordSpacing);
+    v(A.BgPositionX, B.BgPositionX);
+    v(A.BgPositionY, B.BgPositionY);
+    for (int s = bsLeft; s <= bsBottom; ++s) {
+        v(A.Margin[s], B.Margin[s]);
+        v(A.Padding[s], B.Padding[s]);
+    }
+    v(A.VericalAlign, B.VericalAlign);
+    v(A.TextAlign, B.TextAlign);
+    v(A.WhiteSpace, B.WhiteSpace);
+    v(A.BgRepeat, B.BgRepeat);
+    v(A.BgAttachment, B.BgAttachment);
+    v(A.BgPositionH, B.BgPositionH);
+    v(A.BgPositionV, B.BgPositionV);
+    v(A.BgColor, B.BgColor);
+}
+
+// Each value of a border beside the same value of another.
+template <class V> void EachBorderValue(TBorder& A, const TBorder& B, const V& v)
+{
+    v(A.Width, B.Width);
+    v(A.Color, B.Color);
+    v(A.Style, B.Style);
+    for (int s = bsLeft; s <= bsBottom; ++s) {
+        v(A.Widths[s], B.Widths[s]);
+        v(A.Colors[s], B.Colors[s]);
+        v(A.Styles[s], B.Styles[s]);
+    }
+}
+
+// What two styles share: a value, kind or colour that differs becomes unset.
+struct TIntersect
+{
+    void operator()(THtmlValue& A, const THtmlValue& B) const { IntersectValue(A, B); }
+    void operator()(TColor& A, TColor B) const
+    {
+        if (A != B)
+            A = CssUnsetColor;
+    }
+    template <class E> void operator()(E& A, E B) const { IntersectEnum(A, B); }
+};
+
+// A style laid over another: what it sets replaces the value beneath.
+struct TOverlay
+{
+    void operator()(THtmlValue& A, const THtmlValue& B) const { TakeValue(A, B); }
+    void operator()(TColor& A, TColor B) const { TakeSet(A, B, CssUnsetColor); }
+    template <class E> void operator()(E& A, E B) const { TakeSet(A, B, E(0)); }
+};
 
 QString ShortValue(const THtmlValue& V)
 {
@@ -267,24 +338,7 @@ void TParaStyle::UpdateToStyle(const PMarkupElement& Element) const
 
 void TParaStyle::ComputeStyles(const TParaStyle& Other)
 {
-    IntersectValue(TextIndent, Other.TextIndent);
-    IntersectValue(LineHeight, Other.LineHeight);
-    IntersectValue(WordSpacing, Other.WordSpacing);
-    IntersectValue(BgPositionX, Other.BgPositionX);
-    IntersectValue(BgPositionY, Other.BgPositionY);
-    IntersectEnum(VericalAlign, Other.VericalAlign);
-    IntersectEnum(TextAlign, Other.TextAlign);
-    IntersectEnum(WhiteSpace, Other.WhiteSpace);
-    IntersectEnum(BgRepeat, Other.BgRepeat);
-    IntersectEnum(BgAttachment, Other.BgAttachment);
-    IntersectEnum(BgPositionH, Other.BgPositionH);
-    IntersectEnum(BgPositionV, Other.BgPositionV);
-    for (int s = bsLeft; s <= bsBottom; ++s) {
-        IntersectValue(Margin[s], Other.Margin[s]);
-        IntersectValue(Padding[s], Other.Padding[s]);
-    }
-    if (BgColor != Other.BgColor)
-        BgColor = CssUnsetColor;
+    EachStyleValue(*this, Other, TIntersect());
     if (BgImage != Other.BgImage)
         BgImage.clear();
     if (LanguageInfo != Other.LanguageInfo)
@@ -295,16 +349,7 @@ void TParaStyle::ComputeStyles(const TParaStyle& Other)
         Border.reset();
         return;
     }
-    IntersectValue(Border->Width, Other.Border->Width);
-    if (Border->Color != Other.Border->Color)
-        Border->Color = CssUnsetColor;
-    IntersectEnum(Border->Style, Other.Border->Style);
-    for (int s = bsLeft; s <= bsBottom; ++s) {
-        IntersectValue(Border->Widths[s], Other.Border->Widths[s]);
-        if (Border->Colors[s] != Other.Border->Colors[s])
-            Border->Colors[s] = CssUnsetColor;
-        IntersectEnum(Border->Styles[s], Other.Border->Styles[s]);
-    }
+    EachBorderValue(*Border, *Other.Border, TIntersect());
 }
 
 void TParaStyle::ComputeStyles(const PMarkupElement& Element)
@@ -316,56 +361,16 @@ void TParaStyle::ComputeStyles(const PMarkupElement& Element)
 
 void TParaStyle::AddStyle(const TParaStyle& Other)
 {
-    const auto take = [](THtmlValue& A, const THtmlValue& B) {
-        if (B.Typ != hvtUnused)
-            A = B;
-    };
-    take(TextIndent, Other.TextIndent);
-    take(LineHeight, Other.LineHeight);
-    take(WordSpacing, Other.WordSpacing);
-    take(BgPositionX, Other.BgPositionX);
-    take(BgPositionY, Other.BgPositionY);
-    for (int s = bsLeft; s <= bsBottom; ++s) {
-        take(Margin[s], Other.Margin[s]);
-        take(Padding[s], Other.Padding[s]);
-    }
-    if (Other.VericalAlign != vaUnused)
-        VericalAlign = Other.VericalAlign;
-    if (Other.TextAlign != taUnused)
-        TextAlign = Other.TextAlign;
-    if (Other.WhiteSpace != wsUnused)
-        WhiteSpace = Other.WhiteSpace;
-    if (Other.BgRepeat != brUnused)
-        BgRepeat = Other.BgRepeat;
-    if (Other.BgAttachment != baUnused)
-        BgAttachment = Other.BgAttachment;
-    if (Other.BgPositionH != bpUnused)
-        BgPositionH = Other.BgPositionH;
-    if (Other.BgPositionV != bpUnused)
-        BgPositionV = Other.BgPositionV;
-    if (Other.BgColor != CssUnsetColor)
-        BgColor = Other.BgColor;
+    EachStyleValue(*this, Other, TOverlay());
     if (!Other.BgImage.isEmpty())
         BgImage = Other.BgImage;
     if (!Other.Border)
         return;
     if (!Border)
         CreateBorder();
-    const TBorder& b = *Other.Border;
-    if (b.Boxed)
+    if (Other.Border->Boxed)
         Border->Boxed = true;
-    take(Border->Width, b.Width);
-    if (b.Color != CssUnsetColor)
-        Border->Color = b.Color;
-    if (b.Style != bsUnused)
-        Border->Style = b.Style;
-    for (int s = bsLeft; s <= bsBottom; ++s) {
-        take(Border->Widths[s], b.Widths[s]);
-        if (b.Colors[s] != CssUnsetColor)
-            Border->Colors[s] = b.Colors[s];
-        if (b.Styles[s] != bsUnused)
-            Border->Styles[s] = b.Styles[s];
-    }
+    EachBorderValue(*Border, *Other.Border, TOverlay());
 }
 
 void TParaStyle::CurrentStyles(const TParaStyle& Other)
@@ -399,8 +404,7 @@ void TFontInfo::ComputeStyles(const PMarkupElement& Element)
 void TFontInfo::CurrentStyles(const TFontInfo& Other)
 {
     const THtmlFontStyles& o = Other.Styles;
-    if (o.fsFamily != DefaultFontFamily)
-        Styles.fsFamily = o.fsFamily;
+    TakeSet(Styles.fsFamily, o.fsFamily, DefaultFontFamily);
     if (o.fsSize.Typ != hvtDefault)
         Styles.fsSize = o.fsSize;
     for (auto member : {&THtmlFontStyles::fsBold, &THtmlFontStyles::fsItalic, &THtmlFontStyles::fsSmallCaps,
@@ -412,10 +416,8 @@ void TFontInfo::CurrentStyles(const TFontInfo& Other)
         Styles.fsFgColor = o.fsFgColor;
     if (!o.fsBgColor.isEmpty())
         Styles.fsBgColor = o.fsBgColor;
-    if (o.fsVertAlign != fvaNormal)
-        Styles.fsVertAlign = o.fsVertAlign;
-    if (o.fsLtrSpacing.Typ != hvtUnused)
-        Styles.fsLtrSpacing = o.fsLtrSpacing;
+    TakeSet(Styles.fsVertAlign, o.fsVertAlign, fvaNormal);
+    TakeValue(Styles.fsLtrSpacing, o.fsLtrSpacing);
 }
 
 bool TFontInfo::Equal(const TFontInfo& Other) const
