@@ -13,13 +13,18 @@ inline bool TestPicturesWanted()
     return qEnvironmentVariableIsSet("QOR_TEST_PICTURES");
 }
 
-inline void SaveTestPicture(const QImage& Image, const QString& Name)
+// Where the picture Name is written (the folder is made).
+inline QString TestPicturePath(const QString& Name)
 {
-    if (!TestPicturesWanted())
-        return;
     const QString Folder = QCoreApplication::applicationDirPath() + QStringLiteral("/test-pictures");
     QDir().mkpath(Folder);
-    Image.save(Folder + QLatin1Char('/') + Name + QStringLiteral(".png"));
+    return Folder + QLatin1Char('/') + Name + QStringLiteral(".png");
+}
+
+inline void SaveTestPicture(const QImage& Image, const QString& Name)
+{
+    if (TestPicturesWanted())
+        Image.save(TestPicturePath(Name));
 }
 
 inline void SaveTestPicture(const QPixmap& Pixmap, const QString& Name)

@@ -1,4 +1,5 @@
 #include "document/Fuehrungslinien.h"
+#include "TestPictures.h"
 
 #include "DocumentSupport.h"
 #include "DocumentTestSupport.h"
@@ -670,8 +671,8 @@ TEST_F(Fuehrungslinien, DrawsLinesMarkerAndTouchedLines)
     Bereich.SetDefault(200, 120, 0, 0, 0, 0);
     lines->DrawLines(&graphics, 100, &Bereich, true);
     TGUID png;
-    if (FindEncoderByMime(QStringLiteral("image/png"), png) >= 0)
-        bitmap.Save(QDir::temp().filePath(QStringLiteral("fuehrungslinien.png")), png);
+    if (TestPicturesWanted() && FindEncoderByMime(QStringLiteral("image/png"), png) >= 0)
+        bitmap.Save(TestPicturePath(QStringLiteral("fuehrungslinien")), png);
 
     const struct
     {
@@ -718,8 +719,8 @@ TEST_F(Fuehrungslinien, DrawsLinesMarkerAndTouchedLines)
         graphics.ScaleTransform(4, 4);
         lines->DrawLines(&graphics, 400, &Bereich, true);
     }
-    if (FindEncoderByMime(QStringLiteral("image/png"), png) >= 0)
-        bitmap.Save(QDir::temp().filePath(QStringLiteral("fuehrungslinien-400.png")), png);
+    if (TestPicturesWanted() && FindEncoderByMime(QStringLiteral("image/png"), png) >= 0)
+        bitmap.Save(TestPicturePath(QStringLiteral("fuehrungslinien-400")), png);
     const struct
     {
         int X, Y;

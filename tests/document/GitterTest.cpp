@@ -1,4 +1,5 @@
 #include "document/Gitter.h"
+#include "TestPictures.h"
 
 #include "DocumentSupport.h"
 #include "DocumentTestSupport.h"
@@ -377,8 +378,8 @@ TEST_F(Gitter, DrawsDottedLinesOverAnyGround)
     f.FRotBounds = TGPRectF{110, 100, 40, 30}; // snap point on the lines x 110 and y 100
     g.DrawGitter(&graphics, &w, &f);
     TGUID png;
-    if (FindEncoderByMime(QStringLiteral("image/png"), png) >= 0)
-        bitmap.Save(QDir::temp().filePath(QStringLiteral("gitter.png")), png);
+    if (TestPicturesWanted() && FindEncoderByMime(QStringLiteral("image/png"), png) >= 0)
+        bitmap.Save(TestPicturePath(QStringLiteral("gitter")), png);
 
     auto column = [&](int X) {
         int grey = 0, white = 0, red = 0, other = 0;
@@ -421,8 +422,8 @@ TEST_F(Gitter, DrawsDottedLinesOverAnyGround)
     EXPECT_GT(column(50)[0] + column(50)[1], 40); // 40 + offset 10
     EXPECT_EQ(column(75)[3], 200 - 2 * 2);        // between lines 50 and 100, crossed at 30 and 80
     EXPECT_EQ(PixelAt(bitmap, 50, 150), ground);  // below the region
-    if (FindEncoderByMime(QStringLiteral("image/png"), png) >= 0)
-        bitmap.Save(QDir::temp().filePath(QStringLiteral("gitter-region.png")), png);
+    if (TestPicturesWanted() && FindEncoderByMime(QStringLiteral("image/png"), png) >= 0)
+        bitmap.Save(TestPicturePath(QStringLiteral("gitter-region")), png);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The layout window: arrangement of rulers, scroll bars and preview, zoom, scroll bars and
 // wheel, ruler spacing and ticks, mouse marks, events relative to the origin, the repaint service.
 #include "printing/LayoutWindow.h"
+#include "TestPictures.h"
 #include "TestSupport.h"
 
 #include "platform/win/MarkCanvas.h"
@@ -186,7 +187,7 @@ TEST_F(LayoutWindow, RulerTicksLieUnderTheSheetsMillimetres)
     TLayoutWindow l;
     Setup(l, 1300, 500, 300, 100);
     const QImage img = l.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    img.save(QDir::temp().filePath(QStringLiteral("qor-layoutwindow.png")));
+    SaveTestPicture(img, QStringLiteral("layoutwindow-rulers"));
     const TPreview* p = l.Preview();
     const int base = l.GetClientRect().Top - 1;
     const int left = l.GetClientRect().Left + 1 + std::max(0, p->SheetRect().Left);

@@ -1,6 +1,7 @@
 // The sheet preview: fitting, zoom, conversions, the painting mapping, the buffered paint with
 // the owner's content, the inverting overlay, the printer page and dropped files.
 #include "printing/Preview.h"
+#include "TestPictures.h"
 #include "TestSupport.h"
 
 #include "foundation/StringList.h"
@@ -222,7 +223,7 @@ TEST_F(PaintedPreview, PaintsBackgroundSheetAndTheOwnersContent)
     EXPECT_GT(red, 100);
     EXPECT_GT(white, 100);
     EXPECT_EQ(red + white, 144 * 10);
-    img.save(QDir::temp().filePath(QStringLiteral("qor-preview.png")));
+    SaveTestPicture(img, QStringLiteral("preview"));
 }
 
 TEST_F(PaintedPreview, OverlayDrawnTwiceRestoresEveryPixel)
@@ -251,7 +252,7 @@ TEST_F(PaintedPreview, OverlayDrawnTwiceRestoresEveryPixel)
     // Blue for focus; the painted buffer takes the outline away.
     P.DrawFocusRect(TRect{100, 100, 1200, 800}, nullptr);
     const QImage focus = Screen();
-    focus.save(QDir::temp().filePath(QStringLiteral("qor-preview-focus.png")));
+    SaveTestPicture(focus, QStringLiteral("preview-focus"));
     int blue = 0;
     for (int x = 60; x < 124; ++x) // along the top edge at (10, 10) mm, right of the content
         for (int y = 13; y <= 15; ++y)
