@@ -60,7 +60,7 @@ public:
             FDocument.SDInfo().SetEditMode(FEditMode);
             FDocument.SerDruckImages().UpdateImages();
         }
-        IsPrinting = false;
+        FDocument.VarListe().SetLaufKontext(nullptr);
         FDocument.SDInfo().SetIsPrinting(false);
         SetScreenCursor(FCursor);
         if (FDienste.HideStatus)
@@ -206,20 +206,31 @@ void TDruckSchleife::PrintLayout(TDruckArt DruckArt)
     Start = std::max(0, Start);
 
     ResetTextChars();
-    Druckzeit = Jetzt();
-    Druckdatum = FLayout->GetAktDruckDatum();
-    KopienJeEtikett = FKopien;
+    Doc.DruckEinstellungen().Druckzeit = Jetzt();
+    Doc.DruckEinstellungen().Druckdatum = FLayout->GetAktDruckDatum();
+    Doc.DruckEinstellungen().KopienJeEtikett = FKopien;
     FLayout->UpdateDruckEtiketten();
     Printer->Title = FDienste.Titel ? FDienste.Titel() : QString();
 
     const bool Seriendruck = DruckArt == daSeriendruck;
     {
         TLaufZustand Zustand(FDienste, Doc, Seriendruck);
-        IsPrinting = true;
         Doc.SDInfo().SetIsPrinting(true);
         FContext = ProgrammLaufwerte();
         FContext.IsPrinting = true;
         FContext.Document = &Doc;
+        Doc.VarListe().SetLaufKontext(&FContext);
+        // The run's counters stay with the document on every way out.
+        struct TZaehlerZurueck
+        {
+            std::array<TDruckZaehler, 4>& Zaehler;
+            const TPaintContext& Lauf;
+            ~TZaehlerZurueck()
+            {
+                for (size_t I = 0; I < 4; ++I)
+                    Zaehler[I].AktWert = Lauf.Zaehlerstand[I];
+            }
+        } ZaehlerZurueck{Doc.DruckEinstellungen().Zaehler, FContext};
         SetScreenCursor(kCursorHourGlass);
         if (FDienste.ShowStatus) {
             const int64_t Felder = GetFelder() ? GetFelder()->GetCount() : 0;
@@ -242,9 +253,10 @@ void TDruckSchleife::PrintLayout(TDruckArt DruckArt)
     }
 
     bool Gespeichert = false;
+    const std::array<TDruckZaehler, 4>& Zaehler = Doc.DruckEinstellungen().Zaehler;
     for (size_t I = 0; I < 4; ++I)
-        if (ZaehlerAktiv[I] && Zaehlerstand[I] != FLayout->GetAktStand(int32_t(I))) {
-            FLayout->SetAktStand(int32_t(I), Zaehlerstand[I]);
+        if (Zaehler[I].Speichern && Zaehler[I].AktWert != FLayout->GetAktStand(int32_t(I))) {
+            FLayout->SetAktStand(int32_t(I), Zaehler[I].AktWert);
             Gespeichert = true;
         }
     if (Gespeichert && FDienste.SaveLayout)
@@ -388,7 +400,6 @@ bool TDruckSchleife::PrintLabel1(const TDruckPosition& Position)
         FErstesEtikett = false;
         if (--FKopienRest <= 0) {
             ++FEtikett;
-            ZaehlerNaechstesEtikett();
             FContext.ZaehlerNaechstesEtikett();
             FKopienRest = FKopien;
             ++FEtikettNr;

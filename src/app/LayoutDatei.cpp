@@ -6,6 +6,7 @@
 #include "document/Layer.h"
 #include "document/Layers.h"
 #include "document/LayoutSeite.h"
+#include "document/DruckEinstellungen.h"
 #include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
@@ -112,33 +113,34 @@ const TLayoutMessage& MessageOf(TLayoutDialog Dialog)
     return Messages[Index < std::size(Messages) ? Index : size_t(MsgReadError)];
 }
 
-// The program-wide states of a preview picture painted as for a real print run.
+// The document's print state while a preview picture is painted as for a real print run.
 struct TPrintStateScope
 {
     TPrintStateScope(TQorDocument& Document, TDateTime Jetzt)
-        : FDocument(Document), FPrinting(IsPrinting), FDatum(Druckdatum), FZeit(Druckzeit),
-          FKopien(KopienJeEtikett), FEditMode(Document.SDInfo().EditMode())
+        : FDocument(Document), FE(Document.DruckEinstellungen()), FLauf(Document.VarListe().LaufKontext()),
+          FDatum(FE.Druckdatum), FZeit(FE.Druckzeit), FKopien(FE.KopienJeEtikett), FEditMode(Document.SDInfo().EditMode())
     {
-        IsPrinting = true;
         const TQorLayout* Layout = Document.Layout();
-        Druckdatum = Layout ? Layout->GetAktDruckDatum() : Jetzt;
-        Druckzeit = Jetzt;
-        KopienJeEtikett = 1;
+        FE.Druckdatum = Layout ? Layout->GetAktDruckDatum() : Jetzt;
+        FE.Druckzeit = Jetzt;
+        FE.KopienJeEtikett = 1;
         Document.SDInfo().SetEditMode(false);
         Context = ProgrammLaufwerte();
         Context.IsPrinting = true;
         Context.EditMode = false;
+        FDocument.VarListe().SetLaufKontext(&Context);
     }
     ~TPrintStateScope()
     {
-        IsPrinting = FPrinting;
-        Druckdatum = FDatum;
-        Druckzeit = FZeit;
-        KopienJeEtikett = FKopien;
+        FDocument.VarListe().SetLaufKontext(FLauf);
+        FE.Druckdatum = FDatum;
+        FE.Druckzeit = FZeit;
+        FE.KopienJeEtikett = FKopien;
         FDocument.SDInfo().SetEditMode(FEditMode);
     }
     TQorDocument& FDocument;
-    bool FPrinting;
+    TDruckEinstellungen& FE;
+    const TPaintContext* FLauf;
     TDateTime FDatum, FZeit;
     int32_t FKopien;
     bool FEditMode;
@@ -621,7 +623,7 @@ bool TLayoutDatei::LoadLayout(const QString& FileName)
     FHost.SetAktBereich(Layout ? Layout->GetLayoutEtikett1() : nullptr);
     FHost.AfterRead();
     if (Layout)
-        Layout->SetAktZaehler();
+        Layout->SetAktZaehler(Doc().DruckEinstellungen().Zaehler);
     if (Ok)
         FHost.FillLayerTree();
 

@@ -339,7 +339,7 @@ void TProgOptionen::ReadValues()
     FGSPath = ini.ReadString(SecStatus, QStringLiteral("GSPath"), QString());
     FInternetConfirm = ini.ReadBoolean(SecStatus, QStringLiteral("InternetConfirm"), true);
     FWarnKeinDru = ini.ReadBoolean(SecStatus, QStringLiteral("WarnKeinDrucker"), true);
-    AnsichtEntwurf = ini.ReadBoolean(SecStatus, QStringLiteral("Entwurf"), false);
+    Entwurf = ini.ReadBoolean(SecStatus, QStringLiteral("Entwurf"), false);
     MarkInnere = ini.ReadBoolean(SecStatus, QStringLiteral("Mark-Innere"), true);
     Lineal = ini.ReadBoolean(SecStatus, QStringLiteral("Lineal"), true);
     ProgrammStart = ini.ReadInteger(SecStatus, QStringLiteral("Programm-Start"), 0);
@@ -421,7 +421,7 @@ void TProgOptionen::WriteOptions()
     ini.WriteString(SecStatus, QStringLiteral("GSPath"), FGSPath);
     ini.WriteBoolean(SecStatus, QStringLiteral("InternetConfirm"), FInternetConfirm);
     ini.WriteBoolean(SecStatus, QStringLiteral("WarnKeinDrucker"), FWarnKeinDru);
-    ini.WriteBoolean(SecStatus, QStringLiteral("Entwurf"), AnsichtEntwurf);
+    ini.WriteBoolean(SecStatus, QStringLiteral("Entwurf"), Entwurf);
     ini.WriteBoolean(SecStatus, QStringLiteral("Mark-Innere"), MarkInnere);
     ini.WriteBoolean(SecStatus, QStringLiteral("Lineal"), Lineal);
     ini.WriteInteger(SecStatus, QStringLiteral("Programm-Start"), ProgrammStart);

@@ -179,6 +179,8 @@ public:
     QDate FUpdLastSearch; // invalid: no check yet
 
     // Values of the main window and the dialogs kept here.
+    // The draft view ("Entwurf") as the window last showed it.
+    bool Entwurf = false;
     bool MarkInnere = false;
     bool Lineal = false;
     int32_t ProgrammStart = 0;

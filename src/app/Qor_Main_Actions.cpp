@@ -1404,7 +1404,8 @@ void TFrmMain::AcFLinienBearbeitenExecute()
 
 void TFrmMain::AcAnzeigeVorschauExecute()
 {
-    AnsichtEntwurf = false;
+    FServices->Seiten.SetDraftView(false);
+    ProgOptionen().Entwurf = false;
     AcAnzeigeVorschau->setChecked(true);
     AcAnzeigeEntwurf->setChecked(false);
     Redraw();
@@ -1412,7 +1413,8 @@ void TFrmMain::AcAnzeigeVorschauExecute()
 
 void TFrmMain::AcAnzeigeEntwurfExecute()
 {
-    AnsichtEntwurf = true;
+    FServices->Seiten.SetDraftView(true);
+    ProgOptionen().Entwurf = true;
     AcAnzeigeEntwurf->setChecked(true);
     AcAnzeigeVorschau->setChecked(false);
     Redraw();

@@ -36,6 +36,7 @@
 #include "fields/FeldPassepartout.h"
 #include "fields/FeldRahmen.h"
 #include "fields/FeldShape.h"
+#include "graphics/PaintContext.h"
 #include "foundation/ProgGlobals.h"
 #include "nutrition/Qor_FeldNWKTabelle.h"
 #include "nutrition/Qor_FeldNWKTonne.h"
@@ -49,6 +50,7 @@
 #include "printing/QorPainter.h"
 #include "properties/EditTextPath.h"
 #include "tables/Qor_FeldCLP_GHS.h"
+#include "variables/Variablen.h"
 
 #include <QtCore/QLocale>
 #include <QtGui/QFontMetrics>
@@ -906,7 +908,8 @@ void TFrmMain::LWPreviewPaint(QObject* /*Sender*/)
         painter->restore();
         return;
     }
-    if (IsPrinting || !TCPreview || TCPreview->TabIndex() < 0)
+    const TPaintContext* Lauf = FQorDocument ? FQorDocument->VarListe().LaufKontext() : nullptr;
+    if ((Lauf && Lauf->IsPrinting) || !TCPreview || TCPreview->TabIndex() < 0)
         return;
     const int32_t cursor = ScreenCursor();
     try {

@@ -219,7 +219,8 @@ void TFrmMain::FormCreate()
     if (!HasDocument())
         CreateDocument();
 
-    AnsichtEntwurf = false;
+    FServices->Seiten.SetDraftView(false);
+    ProgOptionen().Entwurf = false;
     if (LbCopyright)
         LbCopyright->setText(QorIdentity::CopyrightNotice());
 
@@ -293,8 +294,8 @@ void TFrmMain::AppIdleStart1()
     AcAnzeigeMarkB->setEnabled(FPrinterFound);
     if (MIHilfeDruckerInfo)
         MIHilfeDruckerInfo->setEnabled(FPrinterFound);
-    AcAnzeigeVorschau->setChecked(!AnsichtEntwurf);
-    AcAnzeigeEntwurf->setChecked(AnsichtEntwurf);
+    AcAnzeigeVorschau->setChecked(!FServices->Seiten.DraftView());
+    AcAnzeigeEntwurf->setChecked(FServices->Seiten.DraftView());
     AcAnzeigeMarkI->setChecked(Opt.MarkInnere);
     AcAnzeigeLineal->setChecked(Opt.Lineal);
     if (LWPreview)

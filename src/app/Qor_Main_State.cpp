@@ -383,7 +383,7 @@ void TFrmMain::ResetView(bool ResetZoom)
         AcLayoutBereich->setText(QStringLiteral("&Aktuelles Etikett"));
         AcLayoutBereich->setToolTip(QStringLiteral("Eigenschaften des aktuellen Etiketts"));
         AcLayoutBereich->setStatusTip(QStringLiteral("Eigenschaften des aktuellen Etiketts"));
-        Layout->SetAktZaehler();
+        Layout->SetAktZaehler(FQorDocument->DruckEinstellungen().Zaehler);
     } else {
         setWindowTitle(CaptionBase());
         TBPosSeite->setEnabled(false);

@@ -27,17 +27,7 @@ class TLayoutBasisSeite;
 class TLayoutSeite;
 class TMyGraphics;
 
-// The current document's modified flag, read and set as a bool.
-class TGeaendertFlag
-{
-public:
-    operator bool() const;
-    TGeaendertFlag& operator=(bool Value);
-};
-extern TGeaendertFlag LayoutGeaendert;
-
 // Main thread only.
-extern bool IsPrinting;            // a print run or a layout preview picture is being painted
 
 class TFelderService
 {
@@ -141,6 +131,9 @@ public:
         if (Bereich && AktBereich() == Bereich)
             SetAktBereich(nullptr);
     }
+    // The window's design view shows the fields' draft appearance ("Entwurf").
+    virtual bool DraftView() const { return false; }
+    virtual void SetDraftView(bool /*Value*/) {}
 };
 
 // The canvas control of the design view; Preview is the field's or layer's canvas.
@@ -227,6 +220,13 @@ inline TEditHelper* WindowEditHelper()
 {
     TPageService* pages = DesignServices().Pages;
     return pages ? pages->EditHelper() : nullptr;
+}
+
+// Whether the design window shows the draft view; not without one.
+inline bool DesignDraftView()
+{
+    const TPageService* pages = DesignServices().Pages;
+    return pages && pages->DraftView();
 }
 
 // The snap grid of the current page, or none.

@@ -2,7 +2,18 @@
 // the document and are stored nowhere.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+// One of the print counters A to D.
+struct TDruckZaehler
+{
+    int32_t AktWert = 1;
+    int32_t StartWert = 1;
+    int32_t EndWert = 2147483647;
+    int32_t Delta = 0;
+    bool Speichern = true;
+};
 
 struct TDruckEinstellungen
 {
@@ -22,4 +33,12 @@ struct TDruckEinstellungen
     float DruckLinienDicke = 5;
     // ARGB colour of cut marks and lines.
     uint32_t DruckLinienFarbe = 0xFF808080;
+    // The counters A to D as the layout and the print dialog set them; a run starts from them
+    // and leaves its current values in them.
+    std::array<TDruckZaehler, 4> Zaehler;
+    // The print time and date (days since 30 December 1899) and the copies per label that the
+    // codes show outside a run: the last run's, or what the sheet painter set; zero at start.
+    double Druckzeit = 0;
+    double Druckdatum = 0;
+    int32_t KopienJeEtikett = 0;
 };

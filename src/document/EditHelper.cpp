@@ -1,5 +1,6 @@
 #include "document/EditHelper.h"
 
+#include "document/QorDocument.h"
 #include "foundation/Filer.h"
 #include "document/FeldGruppe.h"
 #include "document/Fuehrungslinien.h"
@@ -144,7 +145,7 @@ TEditHelper::~TEditHelper()
 
 void TEditHelper::Modified()
 {
-    LayoutGeaendert = true;
+    TQorDocument::Current().SetGeaendert(true);
 }
 
 void TEditHelper::OutOfLayer(TFeldBasis* Feld)

@@ -23,7 +23,6 @@
 #include <type_traits>
 #include <utility>
 
-bool IsPrinting = false;
 
 namespace {
 

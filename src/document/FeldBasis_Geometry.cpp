@@ -4,6 +4,7 @@
 #include "document/FeldBasis.h"
 
 #include "document/FeldBasis_Private.h"
+#include "document/QorDocument.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusRegion.h"
 
@@ -446,7 +447,7 @@ namespace {
 void RegionAligned(TFeldBasis* Feld)
 {
     Feld->UpdateRect();
-    LayoutGeaendert = true;
+    TQorDocument::Current().SetGeaendert(true);
     Feld->UpdateInspektorNode();
 }
 
@@ -499,7 +500,7 @@ void TFeldBasis::SizeHAuto()
     FPosX = 0;
     FRelXPos = rxpRahmenLinks;
     FAutoWidth = true;
-    LayoutGeaendert = true;
+    TQorDocument::Current().SetGeaendert(true);
     UpdateInspektorNode();
     FreeShowBitmap();
 }
@@ -509,7 +510,7 @@ void TFeldBasis::SizeVAuto()
     FPosY = 0;
     FRelYPos = rypRahmenOben;
     FAutoHeight = true;
-    LayoutGeaendert = true;
+    TQorDocument::Current().SetGeaendert(true);
     UpdateInspektorNode();
     FreeShowBitmap();
 }

@@ -140,7 +140,7 @@ QString TFeldVarText::GetText(int32_t /*AufnNr*/, bool Edit) const
     const QString first = FVarText->FirstLineText();
     // Outside a paint the design view's state names the field.
     const bool Druck = FMalKontext && FMalKontext->IsPrinting;
-    const bool Entwurf = FMalKontext ? FMalKontext->DraftView : AnsichtEntwurf;
+    const bool Entwurf = FMalKontext ? FMalKontext->DraftView : DesignDraftView();
     if (Entwurf && !Druck)
         return FeldName();
     if (first.isEmpty() && (Edit || !Druck))

@@ -2,6 +2,7 @@
 
 #include "barcodes/Qor_Feld2DBarcode.h"
 #include "barcodes/Qor_FeldStrichcode.h"
+#include "document/QorDocument.h"
 #include "tables/Qor_FeldTabelle.h"
 
 #include "foundation/Filer.h"
@@ -830,7 +831,7 @@ bool TQorFelder::ClipboardPaste(TLayoutBereich* Bereich)
     }
     if (edit)
         edit->AddUndoPaste();
-    LayoutGeaendert = true;
+    TQorDocument::Current().SetGeaendert(true);
     return true;
 }
 

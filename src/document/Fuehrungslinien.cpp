@@ -1,5 +1,6 @@
 #include "document/Fuehrungslinien.h"
 
+#include "document/QorDocument.h"
 #include "foundation/Filer.h"
 #include "graphics/Region.h"
 #include "document/DesignState.h"
@@ -638,7 +639,7 @@ void TFuehrungslinien::CreateNewLine(int32_t SeitenID, float X, float Y, float D
     linie->ShowHint();
     WithUndo([&](TUndoService& U) { U.AddUndoGuidelineNew(SeitenID, linie->ID(), linie); });
     Repaint();
-    LayoutGeaendert = true;
+    TQorDocument::Current().SetGeaendert(true);
 }
 
 bool TFuehrungslinien::DeleteAktLinie(int32_t SeitenID)
@@ -651,7 +652,7 @@ bool TFuehrungslinien::DeleteAktLinie(int32_t SeitenID)
     FAktLinie = nullptr;
     Repaint();
     SetHintLineText(KeineObjekte);
-    LayoutGeaendert = true;
+    TQorDocument::Current().SetGeaendert(true);
     return true;
 }
 
@@ -760,7 +761,7 @@ bool TFuehrungslinien::Touched(int32_t SeitenID, float X, float Y, TShiftState S
         }
         // The step holds the line as it was before the drag moves it.
         WithUndo([&](TUndoService& U) { U.AddUndoGuidelineChanged(FAktion, SeitenID, L); });
-        LayoutGeaendert = true;
+        TQorDocument::Current().SetGeaendert(true);
         if (TPreviewService* preview = DesignServices().Preview)
             preview->StartLineMoving(FPreview);
         if (FPointMoving) {

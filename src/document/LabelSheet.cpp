@@ -67,8 +67,3 @@ void SetVariablen(TLayoutDaten* Variablen)
     TheVariablen = Variablen;
 }
 
-std::array<TDruckZaehler, 4>& DruckZaehler()
-{
-    static std::array<TDruckZaehler, 4> Zaehler;
-    return Zaehler;
-}

@@ -6,6 +6,7 @@
 // themselves are document/EtikettenBlatt.h.
 
 #include "document/LayoutBereich.h"
+#include "document/DruckEinstellungen.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 #include "document/EtikettenBlatt.h"
 
@@ -54,16 +55,6 @@ public:
     virtual void Write(TWriter& Writer) const = 0;
 };
 
-// One of the program-wide print counters A to D.
-struct TDruckZaehler
-{
-    int32_t AktWert = 1;
-    int32_t StartWert = 1;
-    int32_t EndWert = 2147483647;
-    int32_t Delta = 0;
-    bool Speichern = true;
-};
-
 // The installed parts; none until the program installs them. The document does not own them.
 TEtikettenKatalog* EtikettenKatalog();
 void SetEtikettenKatalog(TEtikettenKatalog* Katalog);
@@ -75,6 +66,3 @@ TLayoutDaten* SeriendruckInfo();
 void SetSeriendruckInfo(TLayoutDaten* Info);
 TLayoutDaten* Variablen();
 void SetVariablen(TLayoutDaten* Variablen);
-
-// The program-wide print counters A to D.
-std::array<TDruckZaehler, 4>& DruckZaehler();

@@ -1,5 +1,6 @@
 #include "document/Layers.h"
 
+#include "document/QorDocument.h"
 #include "foundation/Filer.h"
 #include "document/DesignState.h"
 #include "document/FeldBasis.h"
@@ -11,8 +12,6 @@
 
 #include <algorithm>
 #include <mutex>
-
-bool AnsichtEntwurf = false;
 
 namespace {
 
@@ -145,7 +144,7 @@ void TLayers::DeleteLayer(TLayer* Layer, TLayer* NewAktLayer)
     FLayerIDs.RemoveItem(Layer);
     FNamen.RemoveItem(Layer);
     FLayers.DeleteItem(Layer);
-    LayoutGeaendert = true;
+    TQorDocument::Current().SetGeaendert(true);
 }
 
 void TLayers::DelFelder()

@@ -57,7 +57,6 @@ TLayerInspector* LayerInspector();
 class TLayers;
 
 // Main thread only.
-extern bool AnsichtEntwurf; // the main window's draft view (option "Entwurf")
 
 class TLayers
 {

@@ -130,6 +130,8 @@ public:
     TEditHelper* EditHelper() const override { return FEditHelper; }
     // The window's own helper; the window keeps it.
     void SetEditHelper(TEditHelper* Helper) { FEditHelper = Helper; }
+    bool DraftView() const override { return FEntwurf; }
+    void SetDraftView(bool Value) override { FEntwurf = Value; }
 
 private:
     TLayoutSeite* FAktSeite = nullptr;
@@ -137,4 +139,5 @@ private:
     TLayoutBereich* FAktBereich = nullptr;
     TFeldBasis* FAktFeld = nullptr;
     TEditHelper* FEditHelper = nullptr;
+    bool FEntwurf = false;
 };

@@ -147,7 +147,7 @@ float TPainter::WindowZoom() const
 
 const TPaintContext& TPainter::DesignContext() const
 {
-    FContext.DraftView = AnsichtEntwurf;
+    FContext.DraftView = DesignDraftView();
     FContext.Zoom = WindowZoom();
     return FContext;
 }

@@ -186,15 +186,3 @@ void SetLayout(TQorLayout* Layout)
     TQorDocument::Current().ShowLayout(Layout);
 }
 
-TGeaendertFlag::operator bool() const
-{
-    return TQorDocument::Current().Geaendert();
-}
-
-TGeaendertFlag& TGeaendertFlag::operator=(bool Value)
-{
-    TQorDocument::Current().SetGeaendert(Value);
-    return *this;
-}
-
-TGeaendertFlag LayoutGeaendert;

@@ -3,6 +3,7 @@
 #include "document/Fuehrungslinien.h"
 #include "document/Gitter.h"
 #include "document/LayoutSeite.h"
+#include "document/QorDocument.h"
 
 std::vector<TFeldBasis*> TQorEditHelper::InAktBereich() const
 {
@@ -43,7 +44,7 @@ void TQorEditHelper::ChangeAngle(double NewRotate)
     AktFeld()->SetRotate(NewRotate);
     if (FHost)
         FHost->DrawFocusRect(AktFeld());
-    LayoutGeaendert = true;
+    TQorDocument::Current().SetGeaendert(true);
 }
 
 void TQorEditHelper::ChangeField(TFeldBasis* Feld)
@@ -75,7 +76,7 @@ void TQorEditHelper::ChangePos(float dx, float dy, bool ShiftKey, bool Undo, boo
                     FHost->LayoutUpdate();
             }
     }
-    LayoutGeaendert = true;
+    TQorDocument::Current().SetGeaendert(true);
 }
 
 void TQorEditHelper::ChangeSize(float dx, float dy, bool Undo)
@@ -95,7 +96,7 @@ void TQorEditHelper::ChangeSize(float dx, float dy, bool Undo)
         if (FHost)
             FHost->DrawFocusRect(feld);
     }
-    LayoutGeaendert = true;
+    TQorDocument::Current().SetGeaendert(true);
     FTimer.start();
 }
 
@@ -117,7 +118,7 @@ void TQorEditHelper::ChangeSize(float dx, float dy, TSizeTypeSet SizeTypeSet, bo
                 FHost->DrawFocusRect(feld);
         }
     }
-    LayoutGeaendert = true;
+    TQorDocument::Current().SetGeaendert(true);
     FTimer.start();
 }
 

@@ -386,10 +386,10 @@ TDateTime TQorLayout::GetAktDruckDatum() const
 
 // ---------------------------------------------------------------- counters
 
-void TQorLayout::SetAktZaehler() const
+void TQorLayout::SetAktZaehler(std::array<TDruckZaehler, 4>& Zaehler) const
 {
     for (size_t I = 0; I < 4; ++I) {
-        TDruckZaehler& Z = DruckZaehler()[I];
+        TDruckZaehler& Z = Zaehler[I];
         Z.AktWert = FAktStand[I];
         Z.StartWert = FStartWert[I];
         Z.EndWert = FEndWert[I];
@@ -402,10 +402,10 @@ void TQorLayout::SetAktZaehler() const
     }
 }
 
-void TQorLayout::UpdateAktDelta()
+void TQorLayout::UpdateAktDelta(const std::array<TDruckZaehler, 4>& Zaehler)
 {
     for (size_t I = 0; I < 4; ++I)
-        FSchrittweite[I] = DruckZaehler()[I].Delta;
+        FSchrittweite[I] = Zaehler[I].Delta;
 }
 
 // ---------------------------------------------------------------- printable labels

@@ -102,10 +102,10 @@ public:
     void SetAktStand(int32_t Index, int32_t Value) { FAktStand[Idx(Index)] = Value; }
     bool GetWertSpeichern(int32_t Index) const { return FWertSpeichern[Idx(Index)]; }
     void SetWertSpeichern(int32_t Index, bool Value) { FWertSpeichern[Idx(Index)] = Value; }
-    // Loads the program-wide print counters before printing.
-    void SetAktZaehler() const;
-    // Takes the step values back from the program-wide print counters.
-    void UpdateAktDelta();
+    // Loads a document's print counters from the layout.
+    void SetAktZaehler(std::array<TDruckZaehler, 4>& Zaehler) const;
+    // Takes the step values back from a document's print counters.
+    void UpdateAktDelta(const std::array<TDruckZaehler, 4>& Zaehler);
 
     void UpdateDruckEtiketten();
     // True when a label at that sheet rectangle is printed under the last-row rule.

@@ -17,14 +17,11 @@ public:
     virtual void SetFilteredNo(int32_t Value) = 0;
 };
 
-// What the painter asks of the variables: the print counters' next step (their values are
-// DruckZaehler()) and the values the date and time functions read.
+// What the painter asks of the variables: the values the date and time functions read.
 class TDruckVariablen
 {
 public:
     virtual ~TDruckVariablen() = default;
-    // Every counter with a step adds it; past a set end it starts again at its start value.
-    virtual void ZaehlerNaechstesEtikett() = 0;
     virtual void SetDruckZeitWerte(TDateTime Zeit, TDateTime DruckDatum, int32_t AnzKopien) = 0;
 };
 

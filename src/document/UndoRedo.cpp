@@ -402,7 +402,7 @@ void TUndoRedo::MarkChanged()
     if (FDocument)
         FDocument->SetGeaendert(true);
     else
-        LayoutGeaendert = true;
+        TQorDocument::Current().SetGeaendert(true);
 }
 
 void MarkLayoutChanged()
@@ -410,7 +410,7 @@ void MarkLayoutChanged()
     if (TUndoRedo* Undo = GetUndoRedo())
         Undo->MarkChanged();
     else
-        LayoutGeaendert = true;
+        TQorDocument::Current().SetGeaendert(true);
 }
 
 void TUndoRedo::Performed()

@@ -107,7 +107,7 @@ TDlgDrucken::TDlgDrucken(TEtikettenBlatt* Blatt, bool Seriendruck, TQorDocument&
     IISDBisSatz->SetValue(Anzahl);
     PnSDVonBis->SetEnabled(false);
 
-    const auto& Z = DruckZaehler();
+    const auto& Z = FDoc.DruckEinstellungen().Zaehler;
     for (size_t I = 0; I < 4; ++I) {
         IIStartwert[I]->SetValue(Z[I].StartWert);
         if (Z[I].EndWert == ZaehlerOhneEnde)
@@ -523,7 +523,7 @@ void TDlgDrucken::Bestaetigen()
     E.DruckSchnittLinien = BtnSchnittL->Down();
     E.DruckLinienDicke = float(FIDicke->Value() * 10.0);
     E.DruckLinienFarbe = FFarbe;
-    auto& Z = DruckZaehler();
+    auto& Z = E.Zaehler;
     for (size_t I = 0; I < 4; ++I) {
         Z[I].StartWert = IIStartwert[I]->Value();
         Z[I].EndWert = IIEndwert[I]->Value();

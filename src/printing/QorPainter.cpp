@@ -8,12 +8,16 @@
 #include "document/LayoutBereich.h"
 #include "document/LayoutSeite.h"
 #include "document/PaintConstants.h"
+#include "document/DruckEinstellungen.h"
+#include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/win/Canvas.h"
 #include "platform/win/ScreenCursor.h"
 #include "document/EtikettenBlatt.h"
 #include "variables/AutoText.h"
+#include "variables/Variablen.h"
 
 #include <array>
 
@@ -37,12 +41,6 @@ TLayers* BereichLayers(const TLayoutBereich* Bereich)
     return TLayers::GetAktLayers();
 }
 
-void ResetZaehler()
-{
-    for (TDruckZaehler& Z : DruckZaehler())
-        Z.AktWert = Z.StartWert;
-}
-
 // Damaged layouts may hold no copies; every content is shown at least once.
 int32_t Kopien(const TQorLayout* Layout)
 {
@@ -55,23 +53,15 @@ TGPRectF Gekippt(const TGPRectF& R, float Breite)
     return TGPRectF{Breite - R.Y - R.Height, R.X, R.Height, R.Width};
 }
 
-// The record and the counters as the sheet view found them.
+// The record as the sheet view found it.
 struct TSerienZustand
 {
     TSeriendruckDaten* Daten = SeriendruckDaten();
     int32_t Start = Daten ? Daten->GetFilteredNo() : -1;
-    std::array<int32_t, 4> AktWerte{};
 
-    TSerienZustand()
-    {
-        for (size_t I = 0; I < 4; ++I)
-            AktWerte[I] = DruckZaehler()[I].AktWert;
-    }
     // True when the record had to be put back.
     bool Restore() const
     {
-        for (size_t I = 0; I < 4; ++I)
-            DruckZaehler()[I].AktWert = AktWerte[I];
         if (!Daten || Daten->GetFilteredNo() == Start)
             return false;
         Daten->SetFilteredNo(Start);
@@ -83,12 +73,12 @@ struct TSerienZustand
 class TAutoTextDruckVariablen : public TDruckVariablen
 {
 public:
-    void ZaehlerNaechstesEtikett() override { ::ZaehlerNaechstesEtikett(); }
     void SetDruckZeitWerte(TDateTime Zeit, TDateTime DruckDatum, int32_t AnzKopien) override
     {
-        Druckzeit = Zeit;
-        Druckdatum = DruckDatum;
-        KopienJeEtikett = AnzKopien;
+        TDruckEinstellungen& E = TQorDocument::Current().DruckEinstellungen();
+        E.Druckzeit = Zeit;
+        E.Druckdatum = DruckDatum;
+        E.KopienJeEtikett = AnzKopien;
     }
 };
 
@@ -151,7 +141,7 @@ void TQorPainter::BeforeForeground(TMyGraphics* /*Graphics*/)
 void TQorPainter::PaintBereichHintergrund(TMyGraphics* Graphics)
 {
     TLayoutBereich* Bereich = WindowBereich();
-    if (Bereich && !AnsichtEntwurf)
+    if (Bereich && !DesignDraftView())
         Bereich->PaintHintergrund(Graphics);
 }
 
@@ -244,7 +234,7 @@ void TQorPainter::PaintWorkSpace(TMyGraphics* Graphics)
     PaintLabelFrame(Graphics, Layout);
     Bereich->MoveToOffset();
     try {
-        if (!AnsichtEntwurf)
+        if (!DesignDraftView())
             Bereich->PaintHintergrund(Graphics);
         PaintGitterBitmap(Graphics);
         PaintLayers(Graphics);
@@ -315,12 +305,46 @@ void TQorPainter::PaintEtiketten(TMyGraphics* Graphics)
 
     const TSerienZustand Zustand;
     const int32_t Start = Zustand.Start;
+    // The labels show the document's counters stepped label by label in the sheet's own context;
+    // the document's counters stay as they are.
+    TQorDocument& Doc = TQorDocument::Current();
+    TPaintContext Etiketten = Graphics->PaintContext();
+    {
+        const TPaintContext Werte = ProgrammLaufwerte();
+        Etiketten.Laufwerte = true;
+        Etiketten.Zaehlerstand = Werte.Zaehlerstand;
+        Etiketten.Zaehlerstart = Werte.Zaehlerstart;
+        Etiketten.Zaehlerende = Werte.Zaehlerende;
+        Etiketten.Zaehlerschritt = Werte.Zaehlerschritt;
+        Etiketten.ZaehlerAktiv = Werte.ZaehlerAktiv;
+        Etiketten.Druckzeit = Werte.Druckzeit;
+        Etiketten.Druckdatum = Werte.Druckdatum;
+        Etiketten.KopienJeEtikett = Werte.KopienJeEtikett;
+    }
+    struct TBlattKontext
+    {
+        TMyGraphics* Graphics;
+        const TPaintContext& Alt;
+        TVariablen& Vars;
+        const TPaintContext* AltLauf;
+        TBlattKontext(TMyGraphics* G, const TPaintContext& Neu, TVariablen& V)
+            : Graphics(G), Alt(G->PaintContext()), Vars(V), AltLauf(V.LaufKontext())
+        {
+            Graphics->SetPaintContext(&Neu);
+            Vars.SetLaufKontext(&Neu);
+        }
+        ~TBlattKontext()
+        {
+            Graphics->SetPaintContext(&Alt);
+            Vars.SetLaufKontext(AltLauf);
+        }
+    } BlattKontext(Graphics, Etiketten, Doc.VarListe());
     try {
         const auto Art = [&](int32_t Nr, const TEtikettenInfo& Info, TLayoutBereich* Bereich,
                              const TGPRectF& MaxRect) {
             const bool Versetzt = Nr == 1 && IstVersatzTyp(Blatt->FEtikettenTyp) && Info.FVersatz != etvKein;
             int32_t R = Anzahl, N = 0;
-            ResetZaehler();
+            Etiketten.ZaehlerZuruecksetzen();
             for (const TEtiPosition& P : Blatt->GetPositionen(Nr)) {
                 const TGPRectF EtiRect = Kippen ? Gekippt(P.Rect, Breite) : P.Rect;
                 if ((Versetzt || P.Reihe == Info.FReihen) && !Layout->CheckLastRow(EtiRect)) {
@@ -333,8 +357,7 @@ void TQorPainter::PaintEtiketten(TMyGraphics* Graphics)
                             EtiRect);
                 if (--R == 0) {
                     ++N;
-                    if (TDruckVariablen* V = AktDruckVariablen())
-                        V->ZaehlerNaechstesEtikett();
+                    Etiketten.ZaehlerNaechstesEtikett();
                     R = Anzahl;
                 }
             }

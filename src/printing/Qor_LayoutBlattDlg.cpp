@@ -1,5 +1,6 @@
 #include "printing/Qor_LayoutBlattDlg.h"
 
+#include "document/QorDocument.h"
 #include "printing/DatumMonatDlg.h"
 #include "controls/DlgColors.h"
 #include "document/DesignState.h"
@@ -1086,7 +1087,7 @@ bool TDlgLayoutBlatt::EtikettenArtPruefen()
         if (TUndoRedo* Undo = GetUndoRedo())
             Undo->AddUndoFields(QStringLiteral("Objekte zu Etikett 1 verschoben"), Liste, true);
         Felder->ChangeEtikett(L->GetLayoutEtikett1());
-        LayoutGeaendert = true;
+        TQorDocument::Current().SetGeaendert(true);
         return true;
     }
     if (Antwort == EtiArtLoeschen) {
@@ -1100,7 +1101,7 @@ bool TDlgLayoutBlatt::EtikettenArtPruefen()
         if (TUndoRedo* Undo = GetUndoRedo())
             Undo->AddUndoDeleted(QStringLiteral("Alle Objekte auf Etikett 2 gelöscht"), Liste, true);
         Felder->DeleteAufSeite(Seite);
-        LayoutGeaendert = true;
+        TQorDocument::Current().SetGeaendert(true);
         return true;
     }
     return false;
@@ -1206,6 +1207,6 @@ void TDlgLayoutBlatt::Uebernehmen(bool& AnderesBlatt)
 
     if (FNeu || AnderesBlatt)
         L->SetEtikett(FNeu);
-    L->SetAktZaehler();
-    LayoutGeaendert = true;
+    L->SetAktZaehler(TQorDocument::Current().DruckEinstellungen().Zaehler);
+    TQorDocument::Current().SetGeaendert(true);
 }

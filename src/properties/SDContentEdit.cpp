@@ -3,6 +3,7 @@
 #include "document/Felder.h"
 #include "document/QorDocument.h"
 #include "document/QorLayout.h"
+#include "document/QorDocument.h"
 #include "foundation/Basics.h"
 #include "foundation/FlagGuard.h"
 #include "platform/thread/MainTimer.h"
@@ -199,7 +200,7 @@ void TSDContentEdit::AutoTextClick()
     if (!ExecuteAutoTextDlg(this, code, Document()))
         return;
     if (TQorLayout* layout = Document().Layout())
-        layout->UpdateAktDelta();
+        layout->UpdateAktDelta(Document().DruckEinstellungen().Zaehler);
     if (found)
         REText->SetSel(start - 1, length);
     const int32_t pos = REText->SelStart();

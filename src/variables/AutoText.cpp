@@ -1,4 +1,6 @@
 #include "variables/AutoText.h"
+#include "document/DruckEinstellungen.h"
+#include "document/QorDocument.h"
 
 #include "foundation/Basics.h"
 #include "foundation/Exceptions.h"
@@ -14,14 +16,6 @@
 #include <cmath>
 #include <limits>
 
-TZaehlerWerte<int32_t, &TDruckZaehler::AktWert> Zaehlerstand;
-TZaehlerWerte<int32_t, &TDruckZaehler::StartWert> Zaehlerstart;
-TZaehlerWerte<int32_t, &TDruckZaehler::EndWert> Zaehlerende;
-TZaehlerWerte<int32_t, &TDruckZaehler::Delta> Zaehlerschritt;
-TZaehlerWerte<bool, &TDruckZaehler::Speichern> ZaehlerAktiv;
-TDateTime Druckzeit = 0;
-TDateTime Druckdatum = 0;
-int32_t KopienJeEtikett = 0;
 
 namespace {
 
@@ -550,16 +544,30 @@ TPaintContext ProgrammLaufwerte()
 {
     TPaintContext C;
     C.Laufwerte = true;
-    for (size_t I = 0; I < 4; ++I) {
-        C.Zaehlerstand[I] = Zaehlerstand[I];
-        C.Zaehlerstart[I] = Zaehlerstart[I];
-        C.Zaehlerende[I] = Zaehlerende[I];
-        C.Zaehlerschritt[I] = Zaehlerschritt[I];
-        C.ZaehlerAktiv[I] = ZaehlerAktiv[I];
+    TQorDocument& Doc = TQorDocument::Current();
+    if (const TPaintContext* Lauf = Doc.VarListe().LaufKontext(); Lauf && Lauf->Laufwerte) {
+        C.Zaehlerstand = Lauf->Zaehlerstand;
+        C.Zaehlerstart = Lauf->Zaehlerstart;
+        C.Zaehlerende = Lauf->Zaehlerende;
+        C.Zaehlerschritt = Lauf->Zaehlerschritt;
+        C.ZaehlerAktiv = Lauf->ZaehlerAktiv;
+        C.Druckzeit = Lauf->Druckzeit;
+        C.Druckdatum = Lauf->Druckdatum;
+        C.KopienJeEtikett = Lauf->KopienJeEtikett;
+        return C;
     }
-    C.Druckzeit = Druckzeit;
-    C.Druckdatum = Druckdatum;
-    C.KopienJeEtikett = KopienJeEtikett;
+    const TDruckEinstellungen& E = Doc.DruckEinstellungen();
+    const std::array<TDruckZaehler, 4>& Z = E.Zaehler;
+    for (size_t I = 0; I < 4; ++I) {
+        C.Zaehlerstand[I] = Z[I].AktWert;
+        C.Zaehlerstart[I] = Z[I].StartWert;
+        C.Zaehlerende[I] = Z[I].EndWert;
+        C.Zaehlerschritt[I] = Z[I].Delta;
+        C.ZaehlerAktiv[I] = Z[I].Speichern;
+    }
+    C.Druckzeit = E.Druckzeit;
+    C.Druckdatum = E.Druckdatum;
+    C.KopienJeEtikett = E.KopienJeEtikett;
     return C;
 }
 
@@ -590,21 +598,6 @@ bool FindAutoTextCode(const QString& Text, int32_t SelStart, int32_t SelLength, 
     Start = int32_t(Auf + 1);
     Length = int32_t(Zu - Auf + 1);
     return true;
-}
-
-void ZaehlerNaechstesEtikett()
-{
-    for (size_t I = 0; I < 4; ++I) {
-        if (Zaehlerschritt[I] == 0)
-            continue;
-        int64_t Wert = int64_t(Zaehlerstand[I]) + Zaehlerschritt[I];
-        const bool Vorbei = Zaehlerende[I] != ZaehlerOhneEnde &&
-                            (Zaehlerschritt[I] > 0 ? Wert > Zaehlerende[I] : Wert < Zaehlerende[I]);
-        // A value that would leave 32 bits restarts as a passed end does.
-        if (Vorbei || Wert > kMaxInt || Wert < std::numeric_limits<int32_t>::min())
-            Wert = Zaehlerstart[I];
-        Zaehlerstand[I] = int32_t(Wert);
-    }
 }
 
 QString FormatDatum(TDateTime Date, const QString& Format)

@@ -18,31 +18,8 @@ enum TZaehler : uint8_t { zlA, zlB, zlC, zlD };
 // Counter end meaning none.
 constexpr int32_t ZaehlerOhneEnde = 2147483647;
 
-// One value of each of the counters A to D. The counters themselves are the program-wide
-// DruckZaehler() that the layout fills and the sheet painter steps, so every user sees one state.
-template <class T, T TDruckZaehler::*Feld> class TZaehlerWerte
-{
-public:
-    T& operator[](size_t Index) const { return DruckZaehler()[Index].*Feld; }
-    TZaehlerWerte& operator=(const std::array<T, 4>& Werte)
-    {
-        for (size_t I = 0; I < 4; ++I)
-            (*this)[I] = Werte[I];
-        return *this;
-    }
-};
-
-// Current value, start value, end value (ZaehlerOhneEnde: none), step, and whether the
-// counter's value goes back into the layout after the print run.
-extern TZaehlerWerte<int32_t, &TDruckZaehler::AktWert> Zaehlerstand;
-extern TZaehlerWerte<int32_t, &TDruckZaehler::StartWert> Zaehlerstart;
-extern TZaehlerWerte<int32_t, &TDruckZaehler::EndWert> Zaehlerende;
-extern TZaehlerWerte<int32_t, &TDruckZaehler::Delta> Zaehlerschritt;
-extern TZaehlerWerte<bool, &TDruckZaehler::Speichern> ZaehlerAktiv;
-// Zero at start.
-extern TDateTime Druckzeit;
-extern TDateTime Druckdatum;
-extern int32_t KopienJeEtikett;
+// The counters, print date, print time and copies per label are the document's
+// (TDruckEinstellungen); a run steps its own in its paint context.
 
 // Every recognised code replaced by its value; exceptions of variables pass to the caller.
 QString ExpandAutoText(const QString& Text);
@@ -52,16 +29,14 @@ QString ExpandAutoTextSafe(const QString& Text);
 // The counters, print date and print time taken from a context that carries a run's values.
 QString ExpandAutoText(const QString& Text, const TPaintContext& Context);
 QString ExpandAutoTextSafe(const QString& Text, const TPaintContext& Context);
-// A context with the program's counters, print date and time as a run's values.
+// A context with the current document's counters, print date and time as a run's values; while a
+// run or the sheet view paints the document, that one's.
 TPaintContext ProgrammLaufwerte();
 
 // The code at the selection or the caret (0-based SelStart); Start is 1-based.
 // An edit passes its text, selection start and selection length.
 bool FindAutoTextCode(const QString& Text, int32_t SelStart, int32_t SelLength, int32_t& Start,
                       int32_t& Length);
-
-// Every counter with a step moves on by one label; past its end it restarts at its start value.
-void ZaehlerNaechstesEtikett();
 
 // A date written with a format of the date code; an empty format gives the short date.
 QString FormatDatum(TDateTime Date, const QString& Format);

@@ -1,6 +1,7 @@
 #include "variables/Variablen.h"
 
 #include "document/DesignState.h"
+#include "document/ZoomThread.h"
 #include "foundation/Basics.h"
 #include "foundation/Filer.h"
 #include "foundation/StringList.h"
@@ -229,7 +230,8 @@ void TVarBasis::UpdateIn(const QString& Params, const TPaintContext* Context)
 
 bool TVarBasis::Druckend() const
 {
-    return FKontext ? FKontext->IsPrinting : IsPrinting;
+    const TPaintContext* Kontext = FKontext ? FKontext : VarListe().LaufKontext();
+    return Kontext && Kontext->IsPrinting;
 }
 
 QString TVarBasis::VarTypeName() const
@@ -888,6 +890,12 @@ void TVariablen::NaechstesEtikett(const TPaintContext* Context)
     for (TVarBasis* V : FAbfrage)
         V->NaechstesEtikett();
     UpdateValues(Context);
+}
+
+void TVariablen::SetLaufKontext(const TPaintContext* Context)
+{
+    const std::lock_guard Lock(RenderLock());
+    FLaufKontext = Context;
 }
 
 void TVariablen::UpdateValues(const TPaintContext* Context)

@@ -525,6 +525,11 @@ public:
     // Every variable computed once, for the record and mode of Context (without one for the
     // program's state); an error stays in the failing variable as its text.
     void UpdateValues(const TPaintContext* Context = nullptr);
+    // The context of the print run, layout preview picture or sheet view being painted, none
+    // otherwise; variables and codes computed without a context of their own take it. It changes
+    // under the render lock, so that a zoom render sees one context from its start to its end.
+    const TPaintContext* LaufKontext() const { return FLaufKontext; }
+    void SetLaufKontext(const TPaintContext* Context);
     // After a rename.
     void Resort();
 
@@ -538,6 +543,7 @@ private:
     std::vector<std::unique_ptr<TVarBasis>> FVars;
     std::vector<TVarBasis*> FAbfrage;
     int32_t FVarIdx = 0;
+    const TPaintContext* FLaufKontext = nullptr;
 };
 
 // The current document's list.

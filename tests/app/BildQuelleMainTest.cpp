@@ -4,6 +4,7 @@
 #include "DrawnFieldSupport.h"
 
 #include "document/EtikettenBlatt.h"
+#include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
 #include "fields/FeldBild.h"
@@ -111,7 +112,7 @@ TEST_F(BildQuelleMainFixture, APictureFieldEditedThroughItsPicturePropertiesShow
     auto* Feld = dynamic_cast<TFeldBild*>(Main()->EditHelper()->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     ASSERT_FALSE(Feld->HasImage());
-    LayoutGeaendert = false;
+    TQorDocument::Current().SetGeaendert(false);
 
     // the field menu offers the picture properties for a picture field
     Main()->PMFeldPopup();
@@ -123,7 +124,7 @@ TEST_F(BildQuelleMainFixture, APictureFieldEditedThroughItsPicturePropertiesShow
     EXPECT_TRUE(Seriell) << "opened with serial-print sources";
     ASSERT_TRUE(Feld->HasImage());
     EXPECT_EQ(Feld->BildInfos()->Count(), 1);
-    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_TRUE(TQorDocument::Current().Geaendert());
 
     // the design view shows the inverted colours where the field lies; a click there selects it
     const std::vector<QPoint> Cyan = InkOf(Feld, IsCyan);

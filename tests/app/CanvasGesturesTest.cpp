@@ -2,6 +2,7 @@
 
 #include "document/FeldText.h"
 #include "document/Painter.h"
+#include "document/QorDocument.h"
 #include "document/UndoRedo.h"
 #include "printing/Preview.h"
 
@@ -434,7 +435,7 @@ TEST_F(CanvasGestures, TextToolDrawsAField)
     EXPECT_EQ(feld->Layer(), TLayers::GetAktLayer());
     EXPECT_NE(GetFelder()->Find(feld->ID()), nullptr);
     EXPECT_EQ(Main->FNeuesFeld, ftKeins);
-    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_TRUE(TQorDocument::Current().Geaendert());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "SerialRoadSupport.h"
 
 #include "document/EditHelper.h"
+#include "document/QorDocument.h"
 #include "foundation/widgets/CustomInput.h"
 #include "printing/DlgDrucken.h"
 #include "variables/Seriendruck.h"
@@ -194,7 +195,7 @@ TEST_F(DatenquelleRoad, SheetSettingsConnectACsvThroughTheWizard)
         FileName = Csv;
         return true;
     });
-    LayoutGeaendert = false;
+    TQorDocument::Current().SetGeaendert(false);
     Messages.clear();
     Answers = {0};
     int32_t Seiten = 0;
@@ -242,7 +243,7 @@ TEST_F(DatenquelleRoad, SheetSettingsConnectACsvThroughTheWizard)
     EXPECT_EQ(SDInfo().FileType(), sdft_Text);
     ASSERT_EQ(SDInfo().RecordCount(), 3);
     EXPECT_EQ(SDInfo().GetValues(QStringLiteral("»Name«|»Ort«"), 1), QStringLiteral("Weiß \"Karl\"|Bonn"));
-    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_TRUE(TQorDocument::Current().Geaendert());
     EXPECT_EQ(QDir(ProgOptionen().OldDataPath).absolutePath(), QDir(Root + "daten").absolutePath());
 
     // The text dialog lists the file's names in file order under "Seriendruckfeld".

@@ -4,6 +4,7 @@
 
 #include "document/Gitter.h"
 #include "document/LayoutSeite.h"
+#include "document/QorDocument.h"
 #include "document/UndoRedo.h"
 #include "app/DlgKlonen.h"
 #include "document/FeldFlaeche.h"
@@ -164,7 +165,7 @@ TEST_F(DesignerDialogsMain, GridDialogSetsSpacingShownOnCanvasAndSaved)
     StartSheet();
     TGitter* G = Main()->AktSeite()->Gitter();
     const int32_t Steps = GetUndoRedo()->UndoCount();
-    LayoutGeaendert = false;
+    TQorDocument::Current().SetGeaendert(false);
     FromMenu(Main()->MIWerkzeuge, Main()->AcGitterBearbeiten, {[this](QWidget* M) {
                  auto* D = dynamic_cast<TDlgGitterlinien*>(M);
                  if (!D || !QTest::qWaitForWindowExposed(M))
@@ -181,7 +182,7 @@ TEST_F(DesignerDialogsMain, GridDialogSetsSpacingShownOnCanvasAndSaved)
     EXPECT_FLOAT_EQ(G->GitterY(), 100);
     EXPECT_TRUE(G->Sichtbar());
     EXPECT_TRUE(Main()->AcGitterAnzeigen->isChecked());
-    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_TRUE(TQorDocument::Current().Geaendert());
     EXPECT_EQ(GetUndoRedo()->UndoCount(), Steps + 1);
     EXPECT_EQ(GetUndoRedo()->GetUndoAction(), uaGridChanged);
 
@@ -226,7 +227,7 @@ TEST_F(DesignerDialogsMain, GuideLineDialogAddsALineShownUndoneAndSaved)
     EXPECT_TRUE(Linie->IstHorizontal());
     EXPECT_FLOAT_EQ(Linie->DrehPosY(), 185);
     EXPECT_TRUE(L->Sichtbar());
-    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_TRUE(TQorDocument::Current().Geaendert());
     EXPECT_EQ(GetUndoRedo()->GetUndoAction(), uaGuidelinesChanged);
 
     // The active line's red across the canvas row of its position, not 2 mm above (where only
@@ -289,7 +290,7 @@ TEST_F(DesignerDialogsMain, RegionDialogShowsMarginsAndTakesEditsOnlyOnConfirm)
     EXPECT_EQ((std::vector<float>{B->FRndLinks, B->FRndRechts, B->FRndOben, B->FRndUnten}),
               (std::vector<float>{25, 30, 0, 300}));
     EXPECT_EQ(U->UndoCount(), Steps + 1);
-    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_TRUE(TQorDocument::Current().Geaendert());
 
     // Margins, fill and font edited, then "Verwerfen": the region as before, no step.
     const QByteArray Before = RegionBytes(B);

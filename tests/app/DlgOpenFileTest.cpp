@@ -448,7 +448,7 @@ TEST_F(OpenRoadFixture, ThePreviewOfAnotherLayoutLeavesTheOpenChangedOneAsItWas)
     TFeldBasis* Feld = Felder->GetItems(0);
     GetUndoRedo()->AddUndoChanged(QStringLiteral("Verschieben"), Feld, true);
     Feld->SetPosX(Feld->PosX() + 50);
-    LayoutGeaendert = true;
+    TQorDocument::Current().SetGeaendert(true);
     const auto Stand = [&] {
         QStringList S;
         for (int32_t I = 0; I < GetFelder()->GetCount(); ++I) {
@@ -482,7 +482,7 @@ TEST_F(OpenRoadFixture, ThePreviewOfAnotherLayoutLeavesTheOpenChangedOneAsItWas)
 
     EXPECT_EQ(GetFelder(), Felder);
     EXPECT_EQ(Stand(), Vorher);
-    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_TRUE(TQorDocument::Current().Geaendert());
     EXPECT_EQ(GetUndoRedo()->UndoCount(), Schritte);
     EXPECT_EQ(Main()->LayoutDatei()->Path(), LayoutFolder + "Muster");
 }

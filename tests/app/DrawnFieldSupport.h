@@ -236,13 +236,10 @@ protected:
             G.SetSmoothingMode(SmoothingModeAntiAlias);
             G.SetTextRenderingHint(TextRenderingHintAntiAlias);
             G.Clear(0xFFFFFFFFu);
-            const bool Printing = IsPrinting;
-            IsPrinting = true;
             TPaintContext Druck;
             Druck.IsPrinting = true;
             G.SetPaintContext(&Druck);
             Feld->Paint(&G);
-            IsPrinting = Printing;
         }
         const QImage Gemalt = gdip::ImagePixels(Bild);
         const QRect Feld0 = QRect(int(Feld->PosX()) - 10, int(Feld->PosY()) - 10, int(Feld->Width()) + 20,

@@ -7,6 +7,7 @@
 // into a PDF file.
 #include "app/DruckSchleife.h"
 
+#include "DokumentZaehler.h"
 #include "barcodes/Qor_FeldStrichcode.h"
 
 #include "document/DocumentTestSupport.h"
@@ -186,6 +187,8 @@ protected:
     std::vector<TFrage> Fragen;
     int32_t AbbruchBei = -1; // the prompt's label number that cancels
     int32_t Gespeichert = 0;
+    // Counter A of the document when the run asked its first label.
+    int32_t AmStart = 0;
     int32_t Canvas = 0;
 
     DruckSchleifeFixture()
@@ -206,19 +209,19 @@ protected:
         }
         SD.GetFilteredRecords();
         SD.SetFilteredNo(7);
-        DruckZaehler().fill(TDruckZaehler{});
-        DruckZaehler()[0] = TDruckZaehler{1, 1, TQorLayout::Unbegrenzt, 1, false};
+        DokumentZaehler().fill(TDruckZaehler{});
+        DokumentZaehler()[0] = TDruckZaehler{1, 1, TQorLayout::Unbegrenzt, 1, false};
         Dienste.DrawEtikett = [this](TMyGraphics* G, TLayoutBereich* Bereich, TEtikettenTyp,
                                      const TEtikettenInfo&, int32_t Spalte, int32_t Reihe, const TGPRectF&,
                                      const TGPRectF& EtiRect) {
-            // The label is painted with the run's context, whose counters step with the program's.
+            // The label is painted with the run's context, which steps its own counters: the
+            // document's stay where the run started until it ends.
             const TPaintContext& Context = G->PaintContext();
             EXPECT_TRUE(Context.IsPrinting && Context.Laufwerte && !Context.DraftView);
-            EXPECT_EQ(Context.Zaehlerstand, (std::array<int32_t, 4>{Zaehlerstand[0], Zaehlerstand[1],
-                                                                     Zaehlerstand[2], Zaehlerstand[3]}));
+            EXPECT_EQ(DokumentZaehler()[0].AktWert, AmStart);
             Log.push_back({GlobalPrinter()->PageNumber(), Bereich == Layout->GetLayoutEtikett1() ? 1 : 2,
                            Spalte, Reihe, R(EtiRect.X), R(EtiRect.Y), R(EtiRect.Width), R(EtiRect.Height),
-                           Laufend->Etikett(), Laufend->Kopien() - Laufend->KopienRest(), Zaehlerstand[0],
+                           Laufend->Etikett(), Laufend->Kopien() - Laufend->KopienRest(), Context.Zaehlerstand[0],
                            SDInfo().GetFilteredNo()});
         };
         Dienste.Abfrage = [this](TQorDocument&, bool Start, int32_t EtiNr, TEtikettenTyp, const TEtikettenInfo& Info,
@@ -226,10 +229,12 @@ protected:
             const int32_t Art = &Info == Blatt.FEtikett1.get() ? 1 : 2;
             EXPECT_EQ(Bereich, Art == 1 ? Layout->GetLayoutEtikett1() : Layout->GetLayoutEtikett2());
             Fragen.push_back({Start, EtiNr, Art});
-            if (Start)
+            if (Start) {
+                AmStart = DokumentZaehler()[0].AktWert;
                 VarListe().Druckbeginn();
-            else
+            } else {
                 VarListe().NaechstesEtikett();
+            }
             return EtiNr != AbbruchBei;
         };
         Dienste.SaveLayout = [this] { ++Gespeichert; };
@@ -242,7 +247,7 @@ protected:
         DesignServices().Bereiche = nullptr;
         SetGlobalDrucker(nullptr);
         GlobalPrinter()->SetBackend(nullptr);
-        DruckZaehler().fill(TDruckZaehler{});
+        DokumentZaehler().fill(TDruckZaehler{});
         SchnittEinstellungen() = TSchnittEinstellungen{};
         AnsichtOptionen() = TAnsichtOptionen{};
     }
@@ -339,7 +344,7 @@ protected:
         TDruckEinstellungen& E = Dokument.DruckEinstellungen();
         E.DruckKopien = I.Kopien;
         // The print dialog sets the counters the run starts from.
-        Zaehlerstand[0] = 1;
+        DokumentZaehler()[0].AktWert = 1;
         if (I.Serie) {
             E.ErsterSatz = I.Erster;
             E.LetzterSatz = I.N;
@@ -420,7 +425,7 @@ protected:
     // The state every run leaves.
     void ExpectRestored(int32_t Cursor, int32_t Satz)
     {
-        EXPECT_FALSE(IsPrinting);
+        EXPECT_FALSE(SDInfo().IsPrinting());
         EXPECT_FALSE(SDInfo().IsPrinting());
         EXPECT_FALSE(GlobalPrinter()->Printing());
         EXPECT_EQ(ScreenCursor(), Cursor);
@@ -494,7 +499,7 @@ TEST_F(DruckSchleifeFixture, CasesOfTheLoop)
     EXPECT_EQ(Inhalte, (std::vector<int32_t>{0, 0, 1, 1, 2, 2}));
     EXPECT_EQ(Fragen, (std::vector<TFrage>{{true, 1, 1}, {false, 2, 1}, {false, 3, 1}}));
     EXPECT_EQ(Log.back().ZaehlerA, 3);
-    EXPECT_EQ(KopienJeEtikett, 2);
+    EXPECT_EQ(DokumentDruck().KopienJeEtikett, 2);
 
     // From label 6 of 24: the first sheet holds labels 6 to 24, the second starts at label 1.
     Drucken(140);
@@ -532,7 +537,7 @@ TEST_F(DruckSchleifeFixture, CountersStepPerContentAndWrapAtTheirEnd)
 {
     Setze(b3x8);
     Einstellen({"", false, 5, 0, 2, 0});
-    DruckZaehler()[0] = TDruckZaehler{1, 1, 7, 3, false};
+    DokumentZaehler()[0] = TDruckZaehler{1, 1, 7, 3, false};
     Run(daGleich);
     std::vector<int32_t> Werte;
     for (const TGedruckt& G : Log)
@@ -572,7 +577,7 @@ TEST_F(DruckSchleifeFixture, ASheetWithoutPrintableLabelIsRefused)
     }
     EXPECT_TRUE(Drucker->Documents().empty());
     EXPECT_TRUE(Log.empty());
-    EXPECT_FALSE(IsPrinting);
+    EXPECT_FALSE(SDInfo().IsPrinting());
 }
 
 TEST_F(DruckSchleifeFixture, CancellingTheStartLabelPrintsNothing)
@@ -590,7 +595,7 @@ TEST_F(DruckSchleifeFixture, AFailingPageEndsTheRunAndStoresNoCounter)
     Drucken(140, true);
     Setze(b3x8);
     Einstellen({"", true, 40, 0, 1, 0});
-    ZaehlerAktiv[0] = true;
+    DokumentZaehler()[0].Speichern = true;
     Layout->SetAktStand(0, 1);
     const int32_t Cursor = ScreenCursor();
     EXPECT_THROW(Run(daSeriendruck), EPrinter);
@@ -606,7 +611,7 @@ TEST_F(DruckSchleifeFixture, AnExceptionWhilePaintingEndsTheDocumentAndPassesOn)
 {
     Setze(b3x8);
     Einstellen({"", true, 40, 0, 1, 0});
-    ZaehlerAktiv[0] = true;
+    DokumentZaehler()[0].Speichern = true;
     const auto Malen = Dienste.DrawEtikett;
     Dienste.DrawEtikett = [&](TMyGraphics* G, TLayoutBereich* B, TEtikettenTyp T, const TEtikettenInfo& I,
                               int32_t S, int32_t R, const TGPRectF& M, const TGPRectF& E) {
@@ -667,8 +672,8 @@ TEST_F(DruckSchleifeFixture, KeptCountersGoBackIntoTheLayoutOnce)
         SCOPED_TRACE(C.Name);
         Drucken(140);
         Einstellen({"", false, 5, 0, 1, 0});
-        DruckZaehler()[0] = TDruckZaehler{1, 1, TQorLayout::Unbegrenzt, C.ASchritt, C.AKeep};
-        DruckZaehler()[1] = TDruckZaehler{1, 1, TQorLayout::Unbegrenzt, C.BSchritt, C.BKeep};
+        DokumentZaehler()[0] = TDruckZaehler{1, 1, TQorLayout::Unbegrenzt, C.ASchritt, C.AKeep};
+        DokumentZaehler()[1] = TDruckZaehler{1, 1, TQorLayout::Unbegrenzt, C.BSchritt, C.BKeep};
         Layout->SetAktStand(0, 1);
         Layout->SetAktStand(1, 1);
         Gespeichert = 0;
@@ -792,14 +797,12 @@ TEST_F(DruckSchleifePdf, ALabelFromThePdfMatchesTheLabelPaintedIntoAnImage)
         G.SetPageScale(0.1f);
         G.Clear(0xFFFFFFFF);
         G.TranslateTransform(-EtiRect.X, -EtiRect.Y);
-        IsPrinting = true;
         TPaintContext Druck;
         Druck.IsPrinting = true;
         G.SetPaintContext(&Druck);
         TQorPainter Maler(nullptr);
         Maler.DrawEtikett(&G, Layout->GetLayoutEtikett1(), Blatt.FEtikettenTyp, *Blatt.FEtikett1, 3, 2,
                           Blatt.Etikett1Bereich(false), EtiRect);
-        IsPrinting = false;
     }
     const QImage Gemalt = gdip::ImagePixels(Bitmap);
     int32_t Anders = 0, Tinte = 0;
@@ -990,7 +993,6 @@ TEST_F(DruckSchleifeSerienText, RecordsPrintAsTextLookAsPaintedAndDecode)
             G.SetPageScale(0.1f);
             G.Clear(0xFFFFFFFF);
             G.TranslateTransform(-float(Pixel.x()) / ProZehntel, -float(Pixel.y()) / ProZehntel);
-            IsPrinting = true;
             TPaintContext Druck;
             Druck.IsPrinting = true;
             G.SetPaintContext(&Druck);
@@ -1001,7 +1003,6 @@ TEST_F(DruckSchleifeSerienText, RecordsPrintAsTextLookAsPaintedAndDecode)
             Maler.DrawEtikett(&G, Layout->GetLayoutEtikett1(), Blatt.FEtikettenTyp, *Blatt.FEtikett1, N.Spalte,
                               N.Reihe, Blatt.Etikett1Bereich(false), N.Rect);
             SDInfo().SetEditMode(true);
-            IsPrinting = false;
         }
         // the label as a whole may sit a pixel off the sheet's grid (rounding); within it every ink
         // pixel is within one pixel of the painted label

@@ -2,6 +2,7 @@
 
 #include "document/FeldFlaeche.h"
 #include "document/FeldText.h"
+#include "document/QorDocument.h"
 #include "fills/FillTypes.h"
 #include "fills/Fuellungen.h"
 #include "fills/GPTextureStuff.h"
@@ -217,9 +218,9 @@ TEST_F(LayoutDateiTest, SaveLoadSaveIsByteIdentical)
     BuildDocument();
     const int32_t Anzahl = Felder->GetCount();
     ASSERT_EQ(Anzahl, 6);
-    LayoutGeaendert = true;
+    TQorDocument::Current().SetGeaendert(true);
     ASSERT_TRUE(SaveAs(QStringLiteral("Etikett.kvl")));
-    EXPECT_FALSE(LayoutGeaendert);
+    EXPECT_FALSE(TQorDocument::Current().Geaendert());
     const QString F = FilePath(QStringLiteral("Etikett.kvl"));
     const QByteArray Erst = ReadFile(F);
 
@@ -527,9 +528,9 @@ TEST_F(LayoutDateiTest, EveryFailedFileOperationLeavesTheFileAndTheBackup)
         TFailingFileOps Ops(PosixFileOps(), N);
         Datei->SetFileOps(&Ops);
         Host.Shown.clear();
-        LayoutGeaendert = true;
+        TQorDocument::Current().SetGeaendert(true);
         EXPECT_FALSE(Datei->SaveLayout(false));
-        EXPECT_TRUE(LayoutGeaendert);
+        EXPECT_TRUE(TQorDocument::Current().Geaendert());
         EXPECT_EQ(ReadFile(F), Alt);
         EXPECT_EQ(ReadFile(Bak), QByteArrayLiteral("die alte Sicherung"));
         EXPECT_EQ(
@@ -685,7 +686,7 @@ TEST_F(LayoutDateiTest, DataSourceStepAsksAndReports)
         EXPECT_TRUE(Datei->LoadLayout(F));
         EXPECT_EQ(Host.Dialogs(), C.Gefragt);
         EXPECT_EQ(SDInfo().FileName(), C.Danach);
-        EXPECT_EQ(LayoutGeaendert, C.Geaendert);
+        EXPECT_EQ(TQorDocument::Current().Geaendert(), C.Geaendert);
         if (!Host.Shown.empty() && Host.Shown[0].Dialog == DlgSameSDFile) {
             EXPECT_EQ(Host.Shown[0].Args, (QStringList{C.Pfad, QStringLiteral("kunden.txt")}));
         }

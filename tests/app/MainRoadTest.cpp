@@ -3,6 +3,7 @@
 #include "RoadSupport.h"
 
 #include "app/DruckSchleife.h"
+#include "document/QorDocument.h"
 #include "foundation/Filer.h"
 #include "app/LayoutDatei.h"
 #include "controls/MyTabCtrls.h"
@@ -128,7 +129,7 @@ TEST_F(MainRoadFixture, WizardSheetFieldsUndoSaveReopenWholeSheetAndPrint)
     Main()->AcDateiSpeichern->trigger();
     QApplication::processEvents();
     ASSERT_TRUE(QFileInfo(Datei).isFile());
-    EXPECT_FALSE(LayoutGeaendert);
+    EXPECT_FALSE(TQorDocument::Current().Geaendert());
     Stop();
 
     Start({"-file=" + Datei}, 2);

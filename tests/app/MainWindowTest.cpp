@@ -1,6 +1,10 @@
 #include "MainWindowSupport.h"
 
 #include "app/FeldDialoge.h"
+#include "app/ProgOptionen.h"
+#include "document/DesignState.h"
+#include "document/QorDocument.h"
+#include "text/TextInfo.h"
 #include "controls/MyTabCtrls.h"
 #include "document/FeldGruppe.h"
 #include "foundation/ProgGlobals.h"
@@ -364,7 +368,7 @@ TEST_F(MainWindowTest, CancellingThePdfFileEndsThePrintWithoutAMessage)
     EXPECT_TRUE(Dialoge.empty()) << Dialoge.front().first.toStdString();
     EXPECT_FALSE(GlobalPrinter()->Printing());
     EXPECT_TRUE(QDir(Dir.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
-    EXPECT_FALSE(IsPrinting);
+    EXPECT_FALSE(SDInfo().IsPrinting());
 }
 
 // ---------------------------------------------------------------- views and messages
@@ -388,6 +392,28 @@ TEST_F(MainWindowTest, TheLabelViewIsAtLeast210By140Millimetres)
         EXPECT_FLOAT_EQ(Main->LayoutValue(true).Breite, 210);
         EXPECT_FLOAT_EQ(Main->LayoutValue(true).Hoehe, 297);
     }
+}
+
+// The draft view is the window's: its page services keep it, the design painter and the fields
+// read it there, and the option that is saved follows it.
+TEST_F(MainWindowTest, TheDraftViewIsTheWindowsAndTheSavedOptionFollowsIt)
+{
+    EXPECT_FALSE(DesignDraftView());
+    Main->AcAnzeigeEntwurf->trigger();
+    EXPECT_TRUE(DesignDraftView());
+    EXPECT_TRUE(Main->Painter()->DesignContext().DraftView);
+    EXPECT_TRUE(ProgOptionen().Entwurf);
+    EXPECT_FALSE(Main->AcAnzeigeVorschau->isChecked());
+    // Code that finds no design window sees no draft view.
+    TPageService* Seiten = DesignServices().Pages;
+    DesignServices().Pages = nullptr;
+    EXPECT_FALSE(DesignDraftView());
+    DesignServices().Pages = Seiten;
+    Main->AcAnzeigeVorschau->trigger();
+    EXPECT_FALSE(DesignDraftView());
+    EXPECT_FALSE(Main->Painter()->DesignContext().DraftView);
+    EXPECT_FALSE(ProgOptionen().Entwurf);
+    EXPECT_FALSE(Main->AcAnzeigeEntwurf->isChecked());
 }
 
 TEST_F(MainWindowTest, ThePageMessageShowsAnotherPageOnly)
@@ -443,7 +469,7 @@ TEST_F(MainWindowTest, ANewLayoutClearsTheOldDocumentOnlyWhenConfirmed)
     Select({AddFeld(Etikett2(), 100, 50, 300, 100)});
     AddFeld(Etikett1(), 100, 50, 300, 100);
     GetUndoRedo()->AddUndoNew(QStringLiteral("Neu"), Main->AktFeld(), true);
-    LayoutGeaendert = false;
+    TQorDocument::Current().SetGeaendert(false);
     TEtikettenBlatt* Neu = Sheet(500, 200);
     int32_t FelderBeimSchreiben = -1;
     bool Bestaetigen = false;
@@ -470,7 +496,7 @@ TEST_F(MainWindowTest, ANewLayoutClearsTheOldDocumentOnlyWhenConfirmed)
     EXPECT_EQ(Main->AktFeld(), nullptr);
     EXPECT_EQ(Main->AktBereich(), Etikett1());
     EXPECT_EQ(Etikett2(), nullptr);
-    EXPECT_FALSE(LayoutGeaendert);
+    EXPECT_FALSE(TQorDocument::Current().Geaendert());
     EXPECT_EQ(Main->TCPreview->TabCount(), 2);
 }
 
@@ -491,7 +517,7 @@ TEST_F(MainWindowTest, AskingToSaveChanges)
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
         Main->LayoutDatei()->SetFileName(QString());
-        LayoutGeaendert = true;
+        TQorDocument::Current().SetGeaendert(true);
         Dialoge.clear();
         Antworten = {C.Antwort};
         Main->SetSaveChooser([&](const QString&, const QString&, QString& FileName) {
@@ -502,7 +528,7 @@ TEST_F(MainWindowTest, AskingToSaveChanges)
         ASSERT_FALSE(Dialoge.empty());
         EXPECT_EQ(Dialoge.front().first, QStringLiteral("DlgAenderungen"));
         EXPECT_EQ(Dialoge.front().second, QStringList{QStringLiteral("<ohne Namen>")});
-        EXPECT_EQ(LayoutGeaendert, !C.Ergebnis);
+        EXPECT_EQ(TQorDocument::Current().Geaendert(), !C.Ergebnis);
     }
 }
 
@@ -664,7 +690,7 @@ TEST_F(MainWindowTest, TextAlignmentItemsOfTheFieldMenu)
     Main->MITextLinks->trigger();
     EXPECT_EQ(Text->TextInfo()->Justification(), btjustLeft);
     EXPECT_EQ(GetUndoRedo()->UndoCount(), Schritte + 1);
-    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_TRUE(TQorDocument::Current().Geaendert());
     // The same alignment again records nothing.
     Main->MITextLinks->trigger();
     EXPECT_EQ(GetUndoRedo()->UndoCount(), Schritte + 1);

@@ -5,6 +5,7 @@
 
 #include "document/DesignState.h"
 #include "document/EditHelper.h"
+#include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
 #include "controls/MyTabCtrls.h"
@@ -92,10 +93,10 @@ protected:
                                         {nwkZucker, "20"},
                                         {nwkSalz, "1,2"}},
                                        "30"));
-        LayoutGeaendert = false;
+        TQorDocument::Current().SetGeaendert(false);
         Main()->MIVerwNWKInfos->trigger();
         EXPECT_TRUE(Editor.Done());
-        EXPECT_TRUE(LayoutGeaendert);
+        EXPECT_TRUE(TQorDocument::Current().Geaendert());
         EXPECT_EQ(NWKInfos->AngabenListe().FindArt(nwkSalz)->Menge100(), 1.2);
         EXPECT_EQ(NWKInfos->Portion(), 30);
     }
@@ -113,7 +114,6 @@ protected:
             G.SetPageScale(0.1f);
             G.Clear(0xFFFFFFFF);
             G.TranslateTransform(-Rect.X, -Rect.Y);
-            IsPrinting = true;
             TPaintContext Druck;
             Druck.IsPrinting = true;
             G.SetPaintContext(&Druck);
@@ -121,7 +121,6 @@ protected:
             Maler.DrawEtikett(&G, GetLayout()->GetLayoutEtikett1(), Blatt.FEtikettenTyp, *Blatt.FEtikett1,
                               K % Blatt.FEtikett1->FSpalten + 1, K / Blatt.FEtikett1->FSpalten + 1,
                               Blatt.Etikett1Bereich(false), Rect);
-            IsPrinting = false;
         }
         return gdip::ImagePixels(Bitmap).convertToFormat(QImage::Format_ARGB32);
     }
@@ -362,7 +361,7 @@ TEST_F(NWKTonneFixture, AFieldDrawnTooSmallForItsIconsTakesTheSizeTheyNeed)
     ASSERT_EQ(Tonnen().size(), 1u);
     EXPECT_EQ(Tonnen().front()->Width(), Breite);
     EXPECT_EQ(Tonnen().front()->Height(), Hoehe);
-    LayoutGeaendert = false;
+    TQorDocument::Current().SetGeaendert(false);
 }
 
 TEST_F(NWKTonneFixture, ANewFieldWithoutValuesAsksForThemFirst)
@@ -395,7 +394,7 @@ TEST_F(NWKTonneFixture, ANewFieldWithoutValuesAsksForThemFirst)
     Drag(1100, 100, 1900, 700);
     EXPECT_EQ(Tonnen().size(), 2u);
     EXPECT_TRUE(Gefragt.isEmpty());
-    LayoutGeaendert = false;
+    TQorDocument::Current().SetGeaendert(false);
 }
 
 } // namespace NWKTonneMainTest

@@ -27,12 +27,10 @@ protected:
         Dir = FDir.path() + "/";
         FSavedPersonal = PersonalDir;
         PersonalDir = Dir + "Dokumente/";
-        AnsichtEntwurf = true;
     }
     void TearDown() override
     {
         PersonalDir = FSavedPersonal;
-        AnsichtEntwurf = false;
     }
     QString Touch(const QString& name)
     {
@@ -61,12 +59,13 @@ TEST_F(ProgOptionenTest, MissingFileGivesTheDefaultsAndWritesThemBack)
 {
     {
         TProgOptionen options;
+        options.Entwurf = true;
         EXPECT_FALSE(options.ReadOptions(Dir + "Qor.opt"));
         EXPECT_TRUE(options.FBackupFile);
         EXPECT_TRUE(options.FGalerieConfirm);
         EXPECT_TRUE(options.FInternetConfirm);
         EXPECT_TRUE(options.FWarnKeinDru);
-        EXPECT_FALSE(AnsichtEntwurf);
+        EXPECT_FALSE(options.Entwurf);
         EXPECT_TRUE(options.MarkInnere);
         EXPECT_TRUE(options.Lineal);
         EXPECT_EQ(options.ProgrammStart, 0);
@@ -102,7 +101,7 @@ TEST_F(ProgOptionenTest, ValuesAndFoldersAsStored)
     options.ReadOptUpdate();
     EXPECT_FALSE(options.FBackupFile);
     EXPECT_TRUE(options.FGalerieConfirm);
-    EXPECT_TRUE(AnsichtEntwurf);
+    EXPECT_TRUE(options.Entwurf);
     EXPECT_EQ(options.MoveSizeStep, 1.0f);
     EXPECT_EQ(options.ProgrammStart, 2);
     EXPECT_EQ(options.RootPath, "/daten/");

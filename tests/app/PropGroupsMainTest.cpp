@@ -5,6 +5,7 @@
 // fields print in label 1.
 #include "DrawnFieldSupport.h"
 #include "MetafileBytes.h"
+#include "document/QorDocument.h"
 #include "text/GraphicFontSupport.h"
 
 #include "controls/BitmapGrid.h"
@@ -757,7 +758,7 @@ TEST_F(TPropsMainFixture, EveryKindShowsItsGroupsAndRecordsOneValueTypedIntoTheF
         ASSERT_NO_FATAL_FAILURE(Row.Edit(Shown.front()->Frame(), Feld));
         ASSERT_EQ(GetUndoRedo()->UndoCount(), Steps + 1);
         EXPECT_EQ(GetUndoRedo()->UndoItem(Steps)->FText, QString::fromUtf8(Row.UndoText));
-        EXPECT_TRUE(LayoutGeaendert);
+        EXPECT_TRUE(TQorDocument::Current().Geaendert());
         EXPECT_GT(Differing(Before, View(Where)), 20);
         const QByteArray Edited = FieldBytes(GetFelder()->Find(ID));
 

@@ -3,6 +3,7 @@
 // into one leaves the other as it was.
 #include "LayoutDateiSupport.h"
 
+#include "DokumentZaehler.h"
 #include "app/DruckSchleife.h"
 #include "app/LayoutDatei.h"
 #include "controls/MyTabCtrls.h"
@@ -69,7 +70,7 @@ protected:
     ~QorDocumentFixture() override
     {
         GlobalPrinter()->SetBackend(nullptr);
-        DruckZaehler().fill(TDruckZaehler{});
+        DokumentZaehler().fill(TDruckZaehler{});
     }
 
     // A document of its own with the layout file read into it.
@@ -113,7 +114,7 @@ protected:
         const QString Pdf = FilePath(Name);
         GlobalPrinter()->SetBackend(std::make_unique<TPdfFilePrinter>(Pdf));
         GlobalPrinter()->SetScaling(cscMM10);
-        Doc.Layout()->SetAktZaehler();
+        Doc.Layout()->SetAktZaehler(Doc.DruckEinstellungen().Zaehler);
         TDruckDienste Dienste;
         Dienste.Abfrage = [](TQorDocument& Gedruckt, bool Start, int32_t, TEtikettenTyp, const TEtikettenInfo&,
                              TLayoutBereich*) {

@@ -221,19 +221,19 @@ TEST_F(SDKommandos, DisconnectAsksAndLeavesTheFile)
     sd.SetFileName(Datei);
     ASSERT_TRUE(sd.LoadValues());
     Main->CheckSDItems();
-    LayoutGeaendert = false;
+    TQorDocument::Current().SetGeaendert(false);
 
     Antworten = {1};
     Main->ACSDTrennen->trigger();
     EXPECT_EQ(sd.FieldCount(), 2);
-    EXPECT_FALSE(LayoutGeaendert);
+    EXPECT_FALSE(TQorDocument::Current().Geaendert());
 
     Antworten = {0};
     Main->ACSDTrennen->trigger();
     EXPECT_EQ(Dialoge.back().first, QStringLiteral("DlgDQTrennen"));
     EXPECT_EQ(Dialoge.back().second, QStringList{Datei});
     EXPECT_EQ(sd.FieldCount(), 0);
-    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_TRUE(TQorDocument::Current().Geaendert());
     EXPECT_EQ(Main->TxtSerDruckDatei->text(), QStringLiteral("(Keine ausgewählt)"));
     EXPECT_EQ(Bytes(), Vorher);
 }

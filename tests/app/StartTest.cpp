@@ -4,6 +4,7 @@
 #include "app/LayoutDatei.h"
 #include "app/Qor_Infobox.h"
 #include "app/Qor_Willkommen.h"
+#include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "printing/EtikettenPool.h"
 #include "printing/Herstellermodus.h"
@@ -131,7 +132,7 @@ TEST_F(StartFixture, ClosingAModifiedLayoutAsksAndACancelledSaveKeepsTheProgramR
     };
     for (const auto& c : cases) {
         Main()->show();
-        LayoutGeaendert = true;
+        TQorDocument::Current().SetGeaendert(true);
         QStringList Asked;
         Main()->SetDialogHook([&](const QString& Name, const QStringList&) {
             Asked << Name;
@@ -146,7 +147,7 @@ TEST_F(StartFixture, ClosingAModifiedLayoutAsksAndACancelledSaveKeepsTheProgramR
         EXPECT_EQ(Asked, QStringList{"DlgAenderungen"});
         EXPECT_EQ(Chooser, c.Answer == 0 ? 1 : 0);
         EXPECT_EQ(Main()->isVisible(), !c.Closes);
-        EXPECT_EQ(LayoutGeaendert, !c.Closes);
+        EXPECT_EQ(TQorDocument::Current().Geaendert(), !c.Closes);
     }
 }
 

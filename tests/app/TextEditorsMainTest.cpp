@@ -13,6 +13,7 @@
 #include "document/LayoutBereich.h"
 #include "document/LayoutSeite.h"
 #include "document/Painter.h"
+#include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "fields/FeldShape.h"
 #include "foundation/widgets/ImageButtons.h"
@@ -162,13 +163,13 @@ TEST_F(TextEditorsFixture, CurvedTextPathDraggedDiscardedAppliedSavedAndPrinted)
     EXPECT_EQ(InfoBytes(*Feld->TextInfo()), InfoVorher);
     EXPECT_EQ(InkOf(Feld), Vorher);
 
-    LayoutGeaendert = false;
+    TQorDocument::Current().SetGeaendert(false);
     const int32_t Schritte = GetUndoRedo()->UndoCount();
     DragMiddlePoint();
     QTest::mouseClick(Editor->BtnUebernehmen(), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_FALSE(Editor->isVisible());
-    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_TRUE(TQorDocument::Current().Geaendert());
     EXPECT_EQ(GetUndoRedo()->UndoCount(), Schritte) << "the editor keeps no step";
     const std::vector<QPoint> Nachher = InkOf(Feld);
     ASSERT_GT(Nachher.size(), 200u);
@@ -359,11 +360,11 @@ TEST_F(TextEditorsFixture, ShapeTextRectangleEdgeDraggedDiscardedAppliedSavedAnd
     EXPECT_EQ(Feld->OFPolygons()->TextRect(), RechteckVorher);
     EXPECT_EQ(Glyphs(), Vorher);
 
-    LayoutGeaendert = false;
+    TQorDocument::Current().SetGeaendert(false);
     DragLeftEdge();
     QTest::mouseClick(Editor->BtnUebernehmen(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_TRUE(TQorDocument::Current().Geaendert());
     const std::vector<QPoint> Nachher = Glyphs();
     ASSERT_GT(Nachher.size(), 50u);
     EXPECT_GT(Centre(Nachher).x(), Centre(Vorher).x() + 20) << "the glyphs moved right";

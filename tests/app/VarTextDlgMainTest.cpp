@@ -103,13 +103,11 @@ protected:
             G.FFaktor = 0.1f;
             G.SetPageScale(0.1f);
             G.Clear(0xFFFFFFFF);
-            IsPrinting = true;
             TPaintContext Druck;
             Druck.IsPrinting = true;
             G.SetPaintContext(&Druck);
             SDInfo().SetFilteredNo(K);
             Feld->DrawFormText(&G, TGPRectF{Feld->PosX(), Feld->PosY(), Feld->Width(), Feld->Height()});
-            IsPrinting = false;
         }
         return gdip::ImagePixels(Bitmap);
     }

@@ -9,6 +9,7 @@
 #include "document/FeldTextBasis.h"
 #include "document/Layer.h"
 #include "document/LayerPanel.h"
+#include "document/QorDocument.h"
 #include "foundation/Filer.h"
 
 #include <QtCore/QBuffer>
@@ -152,8 +153,7 @@ public:
     ~TFakeDocument()
     {
         DesignServices() = FSaved;
-        IsPrinting = false;
-        LayoutGeaendert = false;
+        TQorDocument::Current().SetGeaendert(false);
     }
     TFakeDocument(const TFakeDocument&) = delete;
     TFakeDocument& operator=(const TFakeDocument&) = delete;

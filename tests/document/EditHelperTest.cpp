@@ -7,6 +7,7 @@
 #include "document/Felder.h"
 #include "document/Gitter.h"
 #include "document/LayoutSeite.h"
+#include "document/QorDocument.h"
 #include "document/QorEditHelper.h"
 #include "document/UndoRedo.h"
 #include "foundation/ExtClipbrd.h"
@@ -157,7 +158,7 @@ TEST_F(EditFixture, CopyAndPasteMoveTheCopiesOnThePageWhateverTheFieldIsPlacedFr
             EXPECT_EQ(LastStep()->FAction, uaFieldNew);
         }
         EXPECT_EQ(Helper.CopyCount(), 1);
-        EXPECT_TRUE(LayoutGeaendert);
+        EXPECT_TRUE(TQorDocument::Current().Geaendert());
         Helper.ClearSelBuffer();
         Layer1.DelFelder();
     }
@@ -445,10 +446,10 @@ TEST_F(EditFixture, KeyboardMovesStepWithCaptureOffAndAnEmptySelectionOnlyModifi
     pages.Gitter = &gitter;
     DesignServices().Pages = &pages;
 
-    LayoutGeaendert = false;
+    TQorDocument::Current().SetGeaendert(false);
     Helper.ChangePos(1, 0);
     EXPECT_EQ(Undo.UndoCount(), 0);
-    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_TRUE(TQorDocument::Current().Geaendert());
 
     TFeldFlaeche* a = Add(100, 100);
     Select({a});

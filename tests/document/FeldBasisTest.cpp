@@ -1,6 +1,7 @@
 #include "DocumentTestSupport.h"
 #include "TestSupport.h"
 
+#include "document/QorDocument.h"
 #include "fields/FeldSchatten.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "graphics/PaintContext.h"
@@ -215,7 +216,7 @@ TEST_F(FeldBasisFixture, AutomaticSizeTakesTheInnerRectangle)
     EXPECT_EQ(f->FRelYPos, rypRahmenOben);
     EXPECT_FLOAT_EQ(f->WinRect().Y, 50);
     EXPECT_FLOAT_EQ(f->WinRect().Height, 500);
-    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_TRUE(TQorDocument::Current().Geaendert());
 }
 
 TEST_F(FeldBasisFixture, NegativeSizeMovesTheOrigin)
@@ -335,10 +336,10 @@ TEST_F(FeldBasisFixture, RegionAlignmentPutsTheTurnedBoundsOnTheInnerEdges)
             auto f = Field(333, 222, 100, 100);
             f->SetRotate(deg * kPi / 180);
             f->UpdateRect();
-            LayoutGeaendert = false;
+            TQorDocument::Current().SetGeaendert(false);
             (f.get()->*c.Move)(0);
             EXPECT_NEAR((f.get()->*c.Edge)(), c.Expected, 1.0);
-            EXPECT_TRUE(LayoutGeaendert);
+            EXPECT_TRUE(TQorDocument::Current().Geaendert());
         }
     }
 }

@@ -246,7 +246,6 @@ TEST(FeldFlaeche, PaintsDirectlyAndThroughTheShowBitmap)
     Doc.Bereiche.Regions = {&Page};
     for (bool printing : {true, false}) {
         SCOPED_TRACE(printing);
-        IsPrinting = printing;
         class TArea : public TFeldFlaeche
         {
         public:

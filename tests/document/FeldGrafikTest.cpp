@@ -84,7 +84,6 @@ struct TPage
     // The field painted on a white page, as printed or through its show bitmap.
     QImage Paint(TFeldGrafik& Feld, bool Printing, const char* Name)
     {
-        IsPrinting = Printing;
         TPaintContext context;
         context.IsPrinting = Printing;
         TGPBitmap bitmap{600, 400, PixelFormat32bppARGB};
@@ -94,7 +93,6 @@ struct TPage
             g.Clear(GPColor::White);
             Feld.Paint(&g);
         }
-        IsPrinting = false;
         QImage image = gdip::ImagePixels(bitmap);
         if (const QByteArray dir = qgetenv("QOR_TEST_PNG"); !dir.isEmpty())
             image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/grafik-%1-%2.png")

@@ -1,6 +1,7 @@
 #include "document/FeldText.h"
 #include "DocumentSupport.h"
 #include "DocumentTestSupport.h"
+#include "DokumentZaehler.h"
 #include "TestSupport.h"
 
 #include "document/Felder.h"
@@ -671,7 +672,7 @@ TEST(FeldText, PaintsAutoTextValues)
     TTextDocument Doc;
     VarListe().Clear();
     VarListe().Add(std::make_unique<TVarAusdruckNum>(QStringLiteral("Kaputt"), QStringLiteral("1 +")));
-    Zaehlerstand = {7, 0, 0, 0};
+    SetzeZaehler(&TDruckZaehler::AktWert, {7, 0, 0, 0});
     const auto painted = [&](const QString& Text) {
         TProbe p(&Doc.Page);
         p.SetText(Text);
@@ -681,7 +682,7 @@ TEST(FeldText, PaintsAutoTextValues)
     QImage failing;
     EXPECT_NO_THROW(failing = painted(QStringLiteral("{$Kaputt}")));
     EXPECT_TRUE(failing == painted(QStringLiteral("?Kaputt: Wert erwartet")));
-    DruckZaehler().fill(TDruckZaehler{});
+    DokumentZaehler().fill(TDruckZaehler{});
     VarListe().Clear();
 }
 

@@ -8,6 +8,7 @@
 #include "document/FeldGruppe.h"
 #include "document/FeldText.h"
 #include "document/Felder.h"
+#include "document/QorDocument.h"
 #include "fields/FeldNotizen.h"
 #include "fields/FeldSchatten.h"
 #include "fills/Fuellungen.h"
@@ -561,7 +562,7 @@ TEST_F(FelderFixture, PasteIntoTheOwnDocumentGivesFreshIdentifiers)
         SCOPED_TRACE(format.toStdString());
         Felder.ClearList();
         Edit = TRecordingEdit();
-        LayoutGeaendert = false;
+        TQorDocument::Current().SetGeaendert(false);
         TFeldFlaeche* a = AddFlaeche(40, &Page0);
         TFeldFlaeche* b = AddFlaeche(50, &Page0);
         // A field of another document with an identifier free here.
@@ -588,7 +589,7 @@ TEST_F(FelderFixture, PasteIntoTheOwnDocumentGivesFreshIdentifiers)
         EXPECT_EQ(Edit.Clears, 1);
         EXPECT_EQ(Edit.Selected, Ids({3, 4}));
         EXPECT_EQ(Edit.UndoSteps, 1);
-        EXPECT_TRUE(LayoutGeaendert);
+        EXPECT_TRUE(TQorDocument::Current().Geaendert());
     }
 }
 
@@ -615,7 +616,7 @@ TEST_F(FelderFixture, DamagedOrMissingClipboardDataPastesNothing)
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.Name);
-        LayoutGeaendert = false;
+        TQorDocument::Current().SetGeaendert(false);
         PutOnClipboard(QString::fromLatin1(k.Format), k.Bytes);
         if (k.Raises)
             EXPECT_THROW(Felder.ClipboardPaste(AsBereich(&Page1)), EReadError);
@@ -624,7 +625,7 @@ TEST_F(FelderFixture, DamagedOrMissingClipboardDataPastesNothing)
         EXPECT_EQ(IdsOf(Felder), Ids({1}));
         EXPECT_EQ(IdsOf(Layer1), Ids({1}));
         EXPECT_EQ(Edit.Clears + Edit.UndoSteps, 0);
-        EXPECT_FALSE(LayoutGeaendert);
+        EXPECT_FALSE(TQorDocument::Current().Geaendert());
     }
     // Without an active layer nothing is pasted either.
     PutOnClipboard(QStringLiteral("Mox: Vyb-Field"),

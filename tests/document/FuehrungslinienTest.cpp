@@ -5,6 +5,7 @@
 #include "DocumentTestSupport.h"
 #include "document/Gitter.h"
 #include "document/LayoutBereich.h"
+#include "document/QorDocument.h"
 #include "foundation/ProgGlobals.h"
 #include "foundation/StringList.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -360,7 +361,7 @@ TEST_F(Fuehrungslinien, DragsMoveRotateAndSlideTheLine)
         SCOPED_TRACE(c.Aktion);
         Doc.Undo.Steps.clear();
         Doc.Preview.Starts = Doc.Preview.Ends = 0;
-        LayoutGeaendert = false;
+        TQorDocument::Current().SetGeaendert(false);
         auto lines = MakeLines({{{c.Pivot.X, c.Pivot.Y, c.Angle}}});
         TFuehrungslinie* l = lines->Linie(0);
         // Without a pressed button the machine only sets the cursor.
@@ -381,7 +382,7 @@ TEST_F(Fuehrungslinien, DragsMoveRotateAndSlideTheLine)
         EXPECT_EQ(step.SeitenID, 7);
         EXPECT_FLOAT_EQ(step.Linie->DrehPosX(), c.Pivot.X); // recorded before the pivot jumps
         EXPECT_FLOAT_EQ(step.Linie->DrehPosY(), c.Pivot.Y);
-        EXPECT_TRUE(LayoutGeaendert);
+        EXPECT_TRUE(TQorDocument::Current().Geaendert());
         EXPECT_EQ(Doc.Preview.Starts, 1);
 
         if (c.MoveCursor)
@@ -438,7 +439,7 @@ TEST_F(Fuehrungslinien, CreateSelectAndDelete)
     EXPECT_EQ(second->ID(), 2);
     EXPECT_EQ(lines->AktLinie(), second);
     EXPECT_FLOAT_EQ(second->StartX(), 0); // positioned at once
-    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_TRUE(TQorDocument::Current().Geaendert());
     ASSERT_EQ(Doc.Undo.Steps.size(), 2u);
     EXPECT_EQ(Doc.Undo.Steps[1].Kind, QStringLiteral("new"));
     EXPECT_EQ(Doc.Undo.Steps[1].ID, 2);
@@ -450,12 +451,12 @@ TEST_F(Fuehrungslinien, CreateSelectAndDelete)
     EXPECT_TRUE(lines->IsHitLinie(100, 250)); // the vertical line comes first
     EXPECT_EQ(lines->AktLinie()->ID(), 1);
 
-    LayoutGeaendert = false;
+    TQorDocument::Current().SetGeaendert(false);
     EXPECT_TRUE(lines->DeleteAktLinie(3));
     EXPECT_EQ(lines->AktLinie(), nullptr);
     EXPECT_EQ(lines->Count(), 1);
     EXPECT_EQ(HintLineText, keine);
-    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_TRUE(TQorDocument::Current().Geaendert());
     EXPECT_EQ(Doc.Undo.Steps.back().Kind, QStringLiteral("deleted"));
     EXPECT_EQ(Doc.Undo.Steps.back().ID, 1);
     EXPECT_FLOAT_EQ(Doc.Undo.Steps.back().Linie->Drehung(), 90);

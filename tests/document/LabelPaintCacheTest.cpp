@@ -115,14 +115,11 @@ struct TLabel : TFakeDocument
             g.SetPageScale(0.1f);
             g.SetTextRenderingHint(TextRenderingHintAntiAlias);
             g.SetSmoothingMode(SmoothingModeAntiAlias);
-            const bool printing = IsPrinting;
-            IsPrinting = true;
             TPaintContext Druck;
             Druck.IsPrinting = true;
             g.SetPaintContext(&Druck);
             for (const auto& f : Felder)
                 f->Paint(&g);
-            IsPrinting = printing;
         }
         return gdip::ImagePixels(bitmap).convertToFormat(QImage::Format_ARGB32);
     }
@@ -316,8 +313,6 @@ TEST(LabelPaintCache, WorkerRendersTextsWhileTheMainThreadDrawsTheSameFont)
 // and fractional positions, cold and warm.
 TEST(LabelPaintCache, ScreenCopiesOfShowBitmapsGiveTheSampledPixels)
 {
-    const bool printing = IsPrinting;
-    IsPrinting = false;
     for (const float scale : {0.378f, 1.0f, 1.512f})
         for (const float shift : {0.0f, 0.37f}) {
             SCOPED_TRACE(testing::Message() << scale << " px per unit, moved " << shift);
@@ -331,15 +326,12 @@ TEST(LabelPaintCache, ScreenCopiesOfShowBitmapsGiveTheSampledPixels)
             paper.fill(0xFFF0F0F0u);
             EXPECT_GT(DifferentPixels(sampled, paper), int(4 * 110 * 170 * scale * scale * 0.9f));
         }
-    IsPrinting = printing;
 }
 
 // After a change the copy is made again: a warm label changed equals a fresh one with the change,
 // sampled, and differs from before.
 TEST(LabelPaintCache, ScreenCopiesFollowChanges)
 {
-    const bool printing = IsPrinting;
-    IsPrinting = false;
     const struct
     {
         const char* Name;
@@ -371,7 +363,6 @@ TEST(LabelPaintCache, ScreenCopiesFollowChanges)
             EXPECT_GT(DifferentPixels(before, after), 20);
         }
     }
-    IsPrinting = printing;
 }
 
 } // namespace LabelPaintCacheTest

@@ -281,7 +281,6 @@ TEST_F(LayerFixture, HiddenAndNonPrintableLayers)
         SCOPED_TRACE(c.Expected);
         Layer.SetSichtbar(c.Sichtbar);
         Layer.SetDruckbar(c.Druckbar);
-        IsPrinting = c.Printing;
         TPaintContext context;
         context.IsPrinting = c.Printing;
         g.SetPaintContext(&context);
@@ -294,7 +293,6 @@ TEST_F(LayerFixture, HiddenAndNonPrintableLayers)
         Layer.CreateMoveBitmaps(nullptr);
         EXPECT_EQ(journal, c.Expected);
     }
-    IsPrinting = false;
 }
 
 TEST_F(LayerFixture, PaintVariantsChooseFieldsByRegionKindAndCurrentField)

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include "document/Layers.h"
+#include "document/QorDocument.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
@@ -89,7 +90,6 @@ protected:
     {
         TLayers::SetAktLayers(nullptr);
         SetLayerInspector(nullptr);
-        AnsichtEntwurf = false;
         SetHintLineText(QString());
     }
 
@@ -193,7 +193,7 @@ TEST_F(LayersFixture, DeletingALayerActivatesItsNeighbourAndKeepsTheLastOne)
     for (const auto& k : cases) {
         Build({"A", "B", "C"});
         Layers.ActivateLayer(Layers.GetLayer(k.Active));
-        LayoutGeaendert = false;
+        TQorDocument::Current().SetGeaendert(false);
         TLayer* newAkt = k.NewAkt < 0 ? nullptr : Layers.GetLayer(k.NewAkt);
         const QString deleted = Layers.GetLayer(k.Deleted)->Name();
         Layers.DeleteLayer(Layers.GetLayer(k.Deleted), newAkt);
@@ -203,7 +203,7 @@ TEST_F(LayersFixture, DeletingALayerActivatesItsNeighbourAndKeepsTheLastOne)
         EXPECT_TRUE(FrameActive(Layers.AktLayer()));
         EXPECT_EQ(Layers.Find(deleted), nullptr);
         EXPECT_EQ(Layers.Find(k.Deleted + 1), nullptr);
-        EXPECT_TRUE(LayoutGeaendert);
+        EXPECT_TRUE(TQorDocument::Current().Geaendert());
     }
 
     // Fields left on a deleted layer move onto the new active one; the last layer stays.

@@ -1,5 +1,6 @@
 #include "DocumentSupport.h"
 #include "DocumentTestSupport.h"
+#include "DokumentZaehler.h"
 #include "TestSupport.h"
 
 #include "document/FeldFlaeche.h"
@@ -126,8 +127,8 @@ QImage Allein(TSeite& Seite, const TPaintContext& Context)
 TEST(PaintContext, TwoContextsInTurnPaintAsEachAlone)
 {
     InitializeGdiPStuff();
-    const TDruckZaehler Vorher = DruckZaehler()[0];
-    DruckZaehler()[0] = TDruckZaehler{1, 1, 9, 1, true};
+    const TDruckZaehler Vorher = DokumentZaehler()[0];
+    DokumentZaehler()[0] = TDruckZaehler{1, 1, 9, 1, true};
     TSeite Seite;
 
     TQorDocument Dokument;
@@ -155,12 +156,12 @@ TEST(PaintContext, TwoContextsInTurnPaintAsEachAlone)
     EXPECT_FALSE(DruckAllein == Allein(Seite, ErsterSatz)) << "the record comes from the context";
     EXPECT_EQ(static_cast<TFeldText&>(*Seite.Felder[2]).DisplayText(Druck), QStringLiteral("Dora"));
     EXPECT_EQ(static_cast<TFeldText&>(*Seite.Felder[2]).DisplayText(Vorschau), QStringLiteral("Anna"));
-    DruckZaehler()[0].AktWert = 7;
+    DokumentZaehler()[0].AktWert = 7;
     TPaintContext Sieben = ProgrammLaufwerte();
     EXPECT_EQ(Sieben.Zaehlerstand[0], 7);
     EXPECT_TRUE(Allein(Seite, TPaintContext{}) == Allein(Seite, Sieben))
         << "without run values the codes show the program's counter";
-    DruckZaehler()[0].AktWert = 1;
+    DokumentZaehler()[0].AktWert = 1;
 
     TBild A(Druck), B(Vorschau);
     for (int Runde = 0; Runde < 2; ++Runde) {
@@ -173,9 +174,9 @@ TEST(PaintContext, TwoContextsInTurnPaintAsEachAlone)
         EXPECT_TRUE(A.Pixels() == DruckAllein) << Runde;
         EXPECT_TRUE(B.Pixels() == VorschauAllein) << Runde;
     }
-    EXPECT_EQ(DruckZaehler()[0].AktWert, 1);
+    EXPECT_EQ(DokumentZaehler()[0].AktWert, 1);
     EXPECT_EQ(Dokument.SDInfo().GetFilteredNo(), 0) << "the data source stays at its own record";
-    DruckZaehler()[0] = Vorher;
+    DokumentZaehler()[0] = Vorher;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "DocumentSupport.h"
 #include "DocumentTestSupport.h"
+#include "DokumentZaehler.h"
 #include "TestSupport.h"
 
 #include "document/Fuehrungslinien.h"
@@ -193,7 +194,7 @@ protected:
         SetSeriendruckInfo(nullptr);
         SetGlobalDrucker(nullptr);
         SetEtikettenKatalog(nullptr);
-        DruckZaehler().fill(TDruckZaehler{});
+        DokumentZaehler().fill(TDruckZaehler{});
     }
 
     std::unique_ptr<TQorLayout> NewLayout()
@@ -482,8 +483,8 @@ TEST_F(QorLayoutFixture, CountersLoadedForPrinting)
         Layout->SetSchrittweite(2, C.Schritt);
         Layout->SetAktStand(2, C.Akt);
         Layout->SetWertSpeichern(2, false);
-        Layout->SetAktZaehler();
-        const TDruckZaehler& Z = DruckZaehler()[2];
+        Layout->SetAktZaehler(DokumentZaehler());
+        const TDruckZaehler& Z = DokumentZaehler()[2];
         EXPECT_EQ(Z.AktWert, C.Geladen);
         EXPECT_EQ(Z.StartWert, C.Start);
         EXPECT_EQ(Z.EndWert, C.Ende);
@@ -491,8 +492,8 @@ TEST_F(QorLayoutFixture, CountersLoadedForPrinting)
         EXPECT_FALSE(Z.Speichern);
         EXPECT_EQ(Layout->GetAktStand(2), C.Akt);
     }
-    DruckZaehler()[1].Delta = 7;
-    Layout->UpdateAktDelta();
+    DokumentZaehler()[1].Delta = 7;
+    Layout->UpdateAktDelta(DokumentZaehler());
     EXPECT_EQ(Layout->GetSchrittweite(1), 7);
 }
 

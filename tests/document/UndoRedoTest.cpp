@@ -750,7 +750,7 @@ TEST_F(UndoFixture, EverySeededScriptUndoesToTheStartAndRedoesToTheEnd)
         }
         seen.insert(kinds.begin(), kinds.end());
         ASSERT_EQ(Undo.UndoCount(), int32_t(kinds.size()));
-        LayoutGeaendert = false;
+        TQorDocument::Current().SetGeaendert(false);
 
         for (size_t i = kinds.size(); i-- > 0;) {
             ASSERT_EQ(int(Undo.GetUndoAction()), int(kinds[i]));
@@ -760,7 +760,7 @@ TEST_F(UndoFixture, EverySeededScriptUndoesToTheStartAndRedoesToTheEnd)
             SCOPED_TRACE(testing::Message() << "undo of step " << i << ", kind " << int(kinds[i]));
             ExpectSame(Snapshot(), states[i]);
         }
-        EXPECT_TRUE(LayoutGeaendert);
+        EXPECT_TRUE(TQorDocument::Current().Geaendert());
         for (size_t i = 0; i < kinds.size(); ++i) {
             ASSERT_EQ(int(Undo.GetRedoAction()), int(kinds[i]));
             PerformRedo();
@@ -938,12 +938,12 @@ TEST_F(UndoFixture, AStepWhoseObjectIsGoneIsDroppedAndChangesNothing)
         SCOPED_TRACE(c.Name);
         c.Record();
         c.Remove();
-        LayoutGeaendert = false;
+        TQorDocument::Current().SetGeaendert(false);
         const auto before = Snapshot();
         PerformUndo();
         EXPECT_EQ(Undo.UndoCount(), 0);
         EXPECT_EQ(Undo.RedoCount(), 0);
-        EXPECT_FALSE(LayoutGeaendert);
+        EXPECT_FALSE(TQorDocument::Current().Geaendert());
         ExpectSame(Snapshot(), before);
     }
 }
@@ -957,15 +957,15 @@ TEST_F(UndoFixture, AStepMarksTheDocumentOfItsHistoryNotTheCurrentOne)
     TQorDocument Eigenes;
     Undo.SetDocument(&Eigenes);
     Undo.AddUndoChanged(QStringLiteral("geändert"), a, true);
-    LayoutGeaendert = false;
+    TQorDocument::Current().SetGeaendert(false);
     PerformUndo();
     EXPECT_TRUE(Eigenes.Geaendert());
-    EXPECT_FALSE(LayoutGeaendert);
+    EXPECT_FALSE(TQorDocument::Current().Geaendert());
     // an edit beside the history reaches the same document through the installed history
     Eigenes.SetGeaendert(false);
     MarkLayoutChanged();
     EXPECT_TRUE(Eigenes.Geaendert());
-    EXPECT_FALSE(LayoutGeaendert);
+    EXPECT_FALSE(TQorDocument::Current().Geaendert());
     Undo.SetDocument(nullptr);
 }
 

@@ -29,8 +29,6 @@ bool Reddish(ARGB c)
 // Red and non-white pixels of the field painted at (10, 10) on a white page.
 std::pair<int, int> PaintCounts(TFeldBasis& F, bool Draft)
 {
-    const bool printing = IsPrinting;
-    IsPrinting = true;
     TPaintContext context;
     context.IsPrinting = true;
     context.DraftView = Draft;
@@ -42,7 +40,6 @@ std::pair<int, int> PaintCounts(TFeldBasis& F, bool Draft)
         g.Clear(White);
         F.Paint(&g);
     }
-    IsPrinting = printing;
     int red = 0, ink = 0;
     for (int y = 0; y < 170; ++y)
         for (int x = 0; x < 320; ++x) {

@@ -60,7 +60,6 @@ struct TPage
 
     QImage Paint(const std::vector<TFeldBasis*>& Felder, bool Printing, int W = 600, int H = 400)
     {
-        IsPrinting = Printing;
         TPaintContext context;
         context.IsPrinting = Printing;
         context.DraftView = Draft;
@@ -72,7 +71,6 @@ struct TPage
             for (TFeldBasis* f : Felder)
                 f->Paint(&g);
         }
-        IsPrinting = false;
         return gdip::ImagePixels(bitmap);
     }
 };

@@ -88,13 +88,10 @@ protected:
     static void SetUpTestSuite() { InitializeGdiPStuff(); }
     void SetUp() override
     {
-        FPrinting = IsPrinting;
-        IsPrinting = true;
         Context.IsPrinting = true;
         G.SetPaintContext(&Context);
         G.Clear(0xFFFFFFFFu);
     }
-    void TearDown() override { IsPrinting = FPrinting; }
 
     TPaintContext Context;
     TGPBitmap Bitmap{400, 400, PixelFormat32bppARGB};
@@ -114,9 +111,6 @@ protected:
         f->ChangeWinRect(X, Y, W, H);
         return f;
     }
-
-private:
-    bool FPrinting = false;
 };
 
 TEST_F(FeldForm, DefaultsNamesAndTheMenu)
@@ -650,7 +644,6 @@ TEST_F(FeldForm, MaskedTextCutsItsLettersFromTheFill)
 
 TEST_F(FeldForm, AFieldWithTextNeverPaintsFromItsShowBitmap)
 {
-    IsPrinting = false;
     Context.IsPrinting = false;
     auto f = Field(ftStern, 50, 50, 300, 300);
     f->SetText(QStringLiteral("Neu"));
@@ -683,7 +676,6 @@ TEST_F(FeldForm, TheShadowOfAStarFallsLowerRight)
 
 TEST_F(FeldForm, PaintedOnAWorkerAndTheMainThreadAtOnce)
 {
-    IsPrinting = false;
     Context.IsPrinting = false;
     auto f = Field(ftStern, 50, 50, 300, 300);
     f->SetText(QStringLiteral("Neu"));

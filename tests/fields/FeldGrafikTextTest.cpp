@@ -64,12 +64,9 @@ protected:
         auto Probe = GraphicFontSupport::MakeFont(GraphicFontSupport::RedABlueB());
         GraphicFontSupport::WriteFontFile(Dir.path(), "Probe", *Probe);
         ResetGraphicFonts(Dir.path());
-        FPrinting = IsPrinting;
-        IsPrinting = true;
     }
     void TearDown() override
     {
-        IsPrinting = FPrinting;
         SetGraphicFontResolver({});
         ResetGraphicFonts();
     }
@@ -111,9 +108,6 @@ protected:
     }
 
     QTemporaryDir Dir;
-
-private:
-    bool FPrinting = false;
 };
 
 } // namespace

@@ -44,11 +44,8 @@ protected:
     static void SetUpTestSuite() { InitializeGdiPStuff(); }
     void SetUp() override
     {
-        FPrinting = IsPrinting;
-        IsPrinting = true;
         Context.IsPrinting = true;
     }
-    void TearDown() override { IsPrinting = FPrinting; }
 
     // Paints the field on a fresh white page of W x H.
     void PaintOn(TFeldLinie& F, int W, int H)
@@ -92,9 +89,6 @@ protected:
 
     std::unique_ptr<TGPBitmap> Bitmap;
     TPaintContext Context;
-
-private:
-    bool FPrinting = false;
 };
 
 TEST_F(FeldLinie, DefaultsNamesAndCopies)

@@ -34,11 +34,8 @@ protected:
     static void SetUpTestSuite() { InitializeGdiPStuff(); }
     void SetUp() override
     {
-        FPrinting = IsPrinting;
-        IsPrinting = true;
         Druck.IsPrinting = true;
     }
-    void TearDown() override { IsPrinting = FPrinting; }
 
     TPaintContext Druck;
 
@@ -59,9 +56,6 @@ protected:
             }
         return ink;
     }
-
-private:
-    bool FPrinting = false;
 };
 
 TEST_F(FeldMengenText, ANewFieldIsAnEmptyParagraphWithoutBackground)

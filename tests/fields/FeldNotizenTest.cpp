@@ -38,11 +38,8 @@ protected:
     static void SetUpTestSuite() { InitializeGdiPStuff(); }
     void SetUp() override
     {
-        FPrinting = IsPrinting;
-        IsPrinting = true;
         Context.IsPrinting = true;
     }
-    void TearDown() override { IsPrinting = FPrinting; }
 
     // A field of W x H at (10, 10) painted on a white page.
     void PaintOn(TFeldNotizen& F, float W, float H)
@@ -98,7 +95,6 @@ protected:
 
     std::unique_ptr<TGPBitmap> Bitmap;
     TPaintContext Context;
-    bool FPrinting = false;
 };
 
 } // namespace

@@ -46,12 +46,9 @@ protected:
     static void SetUpTestSuite() { InitializeGdiPStuff(); }
     void SetUp() override
     {
-        FPrinting = IsPrinting;
-        IsPrinting = true;
         Context = TPaintContext{};
         Context.IsPrinting = true;
     }
-    void TearDown() override { IsPrinting = FPrinting; }
 
     static std::unique_ptr<TGPBitmap> PaintOn(TFeldPassepartout& F, int W, int H)
     {
@@ -93,9 +90,6 @@ protected:
 
     std::unique_ptr<TGPBitmap> Bitmap;
     static inline TPaintContext Context;
-
-private:
-    bool FPrinting = false;
 };
 
 void ExpectRect(const TGPRectF& Got, const TGPRectF& Want)

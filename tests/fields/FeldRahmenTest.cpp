@@ -59,13 +59,10 @@ protected:
     static void SetUpTestSuite() { InitializeGdiPStuff(); }
     void SetUp() override
     {
-        FPrinting = IsPrinting;
-        IsPrinting = true;
         Context.IsPrinting = true;
         G.SetPaintContext(&Context);
         G.Clear(0xFFFFFFFFu);
     }
-    void TearDown() override { IsPrinting = FPrinting; }
 
     TPaintContext Context;
     TGPBitmap Bitmap{400, 300, PixelFormat32bppARGB};
@@ -84,9 +81,6 @@ protected:
                 n += At(x, y) != 0xFFFFFFFFu;
         return n;
     }
-
-private:
-    bool FPrinting = false;
 };
 
 } // namespace

@@ -102,13 +102,10 @@ protected:
     static void SetUpTestSuite() { InitializeGdiPStuff(); }
     void SetUp() override
     {
-        FPrinting = IsPrinting;
-        IsPrinting = true;
         Context.IsPrinting = true;
         G.SetPaintContext(&Context);
         G.Clear(0xFFFFFFFFu);
     }
-    void TearDown() override { IsPrinting = FPrinting; }
 
     TPaintContext Context;
     TGPBitmap Bitmap{400, 400, PixelFormat32bppARGB};
@@ -144,9 +141,6 @@ protected:
         F.Paint(&G);
     }
     QImage Snapshot() { return gdip::ImagePixels(Bitmap).copy(); }
-
-private:
-    bool FPrinting = false;
 };
 
 TEST_F(FeldShape, ANewFieldHasACoralOutlineAndAVioletToThistleFill)
@@ -266,7 +260,6 @@ TEST_F(FeldShape, DeformedTextOnAShapeThatCannotDeformIsPaintedUndeformed)
 
 TEST_F(FeldShape, PaintingOnTheShowBitmapFillsOnlyTheShape)
 {
-    IsPrinting = false;
     Context.IsPrinting = false;
     auto f = Field();
     MakeCircle(*f);
@@ -314,8 +307,6 @@ TEST_F(FeldShape, TheRecordWithInnerFormOutlineAndFillRoundTrips)
 TEST(FeldShapeDeform, TextWarpedIntoAWaveFollowsTheTopBorder)
 {
     InitializeGdiPStuff();
-    const bool printing = IsPrinting;
-    IsPrinting = true;
     const float scale = 600 / 254.0f;
     const TGPRectF field{20, 20, 600, 300};
     TGPBitmap bitmap(int(std::ceil((field.X * 2 + field.Width) * scale)),
@@ -341,7 +332,6 @@ TEST(FeldShapeDeform, TextWarpedIntoAWaveFollowsTheTopBorder)
     f.TextInfo()->SetTextRichtung(trDeformiert);
     f.SetText(QStringLiteral("TTTTTT"));
     f.Paint(&g);
-    IsPrinting = printing;
     TGPRectF letters;
     ASSERT_NE(f.TextPath(), nullptr);
     f.TextPath()->GetBounds(&letters);
@@ -420,8 +410,6 @@ QImage FreshPaint(const TFeldShape& F)
 TEST(FeldShapeRepaint, EveryChangeRepaintsAsAPaintThatKeepsNothing)
 {
     InitializeGdiPStuff();
-    const bool printing = IsPrinting;
-    IsPrinting = false;
     TFeldShape f;
     f.ChangeWinRect(30, 30, 620, 300);
     WaveShape::BuildWave(*f.OFPolygons(), {0.1f, -0.02f, 0.22f}, {0.9f, 0.78f, 1.02f}, 11);
@@ -456,5 +444,4 @@ TEST(FeldShapeRepaint, EveryChangeRepaintsAsAPaintThatKeepsNothing)
             EXPECT_GT(MaxChannelDifference(fresh, last), 32) << "the change shows";
         last = repaint;
     }
-    IsPrinting = printing;
 }

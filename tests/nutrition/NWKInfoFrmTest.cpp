@@ -2,6 +2,7 @@
 
 #include "RecordingDialog.h"
 #include "document/DesignState.h"
+#include "document/QorDocument.h"
 #include "foundation/Filer.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ImageButtons.h"
@@ -132,7 +133,7 @@ TEST_F(NWKInfoFrmTest, DiscardingPutsBackTheSectionAndTheTextsAsBeforeOpening)
     const QString Packung = NWKInfos->PackungText(), Portion = NWKInfos->PortionText();
     const QString Fett = NWKInfos->AngabenListe().FindArt(nwkFett)->Angabe100();
     TJa Ja;
-    LayoutGeaendert = false;
+    TQorDocument::Current().SetGeaendert(false);
     EXPECT_FALSE(RunEditor([&](TFrmNWK_Info& F) {
         F.SetVerwerfenDialog(&Ja);
         F.RBEinheitML->click();
@@ -150,7 +151,7 @@ TEST_F(NWKInfoFrmTest, DiscardingPutsBackTheSectionAndTheTextsAsBeforeOpening)
     EXPECT_EQ(NWKInfos->PackungText(), Packung);
     EXPECT_EQ(NWKInfos->PortionText(), Portion);
     EXPECT_EQ(NWKInfos->AngabenListe().FindArt(nwkFett)->Angabe100(), Fett);
-    EXPECT_FALSE(LayoutGeaendert);
+    EXPECT_FALSE(TQorDocument::Current().Geaendert());
     // reopened, the selected entry shows the restored amount
     RunEditor([](TFrmNWK_Info& F) {
         EXPECT_EQ(F.Angabe()->AngabenArt(), nwkFett);
@@ -176,7 +177,7 @@ TEST_F(NWKInfoFrmTest, OnlyAChangedFormAsksBeforeDiscarding)
         EXPECT_EQ(Nein.Calls.size(), 1u);
     }));
     EXPECT_TRUE(NWKInfos->AngabenListe().FindArt(nwkVitaminC)->ImmerAnzeigen());
-    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_TRUE(TQorDocument::Current().Geaendert());
     EXPECT_FALSE(RunEditor([&](TFrmNWK_Info& F) {
         F.SetVerwerfenDialog(&Ja);
         F.BtnVerwerfen->click();

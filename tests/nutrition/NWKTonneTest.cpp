@@ -97,8 +97,6 @@ QImage PaintField(TFeldNWKTonne& F, float Width, float Height)
     constexpr float kDpi = 600;
     TGPBitmap bild(int((Width + 200) * kDpi / 254), int((Height + 200) * kDpi / 254), PixelFormat32bppARGB);
     bild.SetResolution(kDpi, kDpi);
-    const bool printing = IsPrinting;
-    IsPrinting = true;
     {
         TMyGraphics g(&bild);
         TPaintContext druck;
@@ -111,7 +109,6 @@ QImage PaintField(TFeldNWKTonne& F, float Width, float Height)
         F.ChangeWinRect(10, 10, Width, Height);
         F.Paint(&g);
     }
-    IsPrinting = printing;
     return gdip::ImagePixels(bild).convertToFormat(QImage::Format_ARGB32);
 }
 

@@ -3,6 +3,7 @@
 // printable label.
 #include "printing/DlgDrucken.h"
 
+#include "DokumentZaehler.h"
 #include "document/LabelSheet.h"
 #include "document/QorLayout.h"
 #include "foundation/widgets/CustomInput.h"
@@ -66,13 +67,13 @@ protected:
         Layout->FEtikettenBlatt = &Blatt;
         Layout->FAnzKopien = 1;
         SetLayout(Layout.get());
-        DruckZaehler().fill(TDruckZaehler{});
+        DokumentZaehler().fill(TDruckZaehler{});
     }
     ~DlgDruckenTest() override
     {
         SetGlobalDrucker(nullptr);
         SetLayout(nullptr);
-        DruckZaehler().fill(TDruckZaehler{});
+        DokumentZaehler().fill(TDruckZaehler{});
     }
 
     // N records with the fields Name and Ort.
@@ -189,7 +190,7 @@ TEST_F(DlgDruckenTest, CounterCheckAsksOnlyForACounterThatNeverEnds)
 
 TEST_F(DlgDruckenTest, NoKeepsTheDialogOpenAtTheCountersEnd)
 {
-    DruckZaehler()[1] = TDruckZaehler{1, 1, 2, 1, true};
+    DokumentZaehler()[1] = TDruckZaehler{1, 1, 2, 1, true};
     TDlgDrucken Dlg(&Blatt, false, Dokument);
     Dlg.show();
     bool Gefragt = false;
@@ -215,7 +216,7 @@ TEST_F(DlgDruckenTest, ConfirmingWritesTheSettingsAndCounters)
     Layout->FDruSchnittLinien = true;
     Layout->FDruLinienDicke = 3;
     Layout->FDruLinienFarbe = 0xFF112233;
-    DruckZaehler()[2] = TDruckZaehler{5, 1, 2147483647, 2, false};
+    DokumentZaehler()[2] = TDruckZaehler{5, 1, 2147483647, 2, false};
     TDlgDrucken Dlg(&Blatt, false, Dokument);
     EXPECT_FALSE(Dlg.BtnSchnittM->Down());
     EXPECT_TRUE(Dlg.BtnSchnittL->Down());
@@ -234,8 +235,8 @@ TEST_F(DlgDruckenTest, ConfirmingWritesTheSettingsAndCounters)
     EXPECT_FLOAT_EQ(E.DruckLinienDicke, 3);
     EXPECT_EQ(E.DruckLinienFarbe, 0xFF112233u);
     EXPECT_EQ(Layout->FDruckArt, daGleich);
-    EXPECT_EQ(DruckZaehler()[0].AktWert, 40);
-    const TDruckZaehler& C = DruckZaehler()[2];
+    EXPECT_EQ(DokumentZaehler()[0].AktWert, 40);
+    const TDruckZaehler& C = DokumentZaehler()[2];
     EXPECT_EQ(C.AktWert, 5);
     EXPECT_EQ(C.StartWert, 1);
     EXPECT_EQ(C.EndWert, 2147483647);
@@ -447,7 +448,7 @@ TEST_F(DlgDruckenTest, LooksRight)
 {
     Dokument.DruckEinstellungen().GewuenschteEtiketten = 10;
     Saetze(12);
-    DruckZaehler()[0] = TDruckZaehler{3, 1, 50, 1, true};
+    DokumentZaehler()[0] = TDruckZaehler{3, 1, 50, 1, true};
     TDlgDrucken Dlg(&Blatt, true, Dokument);
     Dlg.show();
     QTest::mouseClick(Dlg.LbSchnittM, Qt::LeftButton);

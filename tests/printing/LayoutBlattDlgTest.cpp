@@ -1,6 +1,8 @@
 // The sheet settings: the print date on a frozen clock, the counter check, the change from a
 // two-kind to a one-kind sheet with fields on label 2, the favourite that follows the shown
 // sheet, and the main road from the wizard to a confirmed new layout.
+#include "document/QorDocument.h"
+#include "DokumentZaehler.h"
 #include "printing/Qor_LayoutBlattDlg.h"
 
 #include "LayoutBlattDlgTestSupport.h"
@@ -277,7 +279,7 @@ TEST_F(LayoutBlattDlgTest, MainRoadToANewLayoutWithTheFavouriteDeclined)
     EXPECT_EQ(Layout->FEtikettenBlatt, Ziel);
     EXPECT_EQ(FavoritenPool()->Count(), 0);
     EXPECT_EQ(Layout->GetLayoutEtikett1()->Breite(), 700);
-    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_TRUE(TQorDocument::Current().Geaendert());
 }
 
 TEST_F(LayoutBlattDlgTest, ConfirmingWritesTheLayoutWithAnUndoStepAndPromotesTheFavourite)
@@ -289,7 +291,7 @@ TEST_F(LayoutBlattDlgTest, ConfirmingWritesTheLayoutWithAnUndoStepAndPromotesThe
     FavoritenPool()->MoveToFirst(FavoritenPool()->FindName(QStringLiteral("Zweites")));
     Verwende(A);
     Layout->FDruLinienFarbe = 0xFF112233;
-    LayoutGeaendert = false;
+    TQorDocument::Current().SetGeaendert(false);
     TDlgLayoutBlatt Dlg(Layout.get(), false);
     Dlg.show();
     ASSERT_EQ(Dlg.Favorit(), FavoritenPool()->FindName(QStringLiteral("Erstes")));
@@ -320,8 +322,8 @@ TEST_F(LayoutBlattDlgTest, ConfirmingWritesTheLayoutWithAnUndoStepAndPromotesThe
     EXPECT_EQ(Layout->FDruDatQuelle, ddqOffset);
     EXPECT_EQ(Layout->FDruDatOffsetW, 2);
     EXPECT_EQ(Layout->FDruLinienFarbe, 0xFF0000FFu);
-    EXPECT_EQ(DruckZaehler()[0].StartWert, 7);
-    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_EQ(DokumentZaehler()[0].StartWert, 7);
+    EXPECT_TRUE(TQorDocument::Current().Geaendert());
     EXPECT_EQ(Undo.GetUndoText(), QStringLiteral("Angaben zum Etikettenblatt wurden verändert"));
     EXPECT_EQ(FavoritenPool()->Blatt(0)->Name(), QStringLiteral("Erstes"));
     EXPECT_EQ(FavoritenPool()->Count(), 2);

@@ -2,6 +2,7 @@
 // dialogs they open.
 #pragma once
 
+#include "DokumentZaehler.h"
 #include "EtiAssistentTestSupport.h"
 
 #include "document/DesignState.h"
@@ -92,7 +93,7 @@ protected:
         SetHerstellerText(QString());
         SetTodaySource(nullptr);
         DoneEtikettenPools();
-        DruckZaehler().fill(TDruckZaehler{});
+        DokumentZaehler().fill(TDruckZaehler{});
     }
 
     TEtikettenBlatt* Add(const TBlattWerte& W) { return EtikettenPool()->AddEtikett(NeuesBlatt(W), false); }

@@ -3,6 +3,7 @@
 // the sheet view leaves behind, and the labels on rendered pixels.
 #include "printing/QorPainter.h"
 
+#include "DokumentZaehler.h"
 #include "document/DocumentTestSupport.h"
 
 #include "document/LabelSheet.h"
@@ -49,11 +50,6 @@ class TFakeVariablen : public TDruckVariablen
 {
 public:
     int32_t Kopien = -1;
-    void ZaehlerNaechstesEtikett() override
-    {
-        for (TDruckZaehler& Z : DruckZaehler())
-            Z.AktWert += Z.Delta;
-    }
     void SetDruckZeitWerte(TDateTime, TDateTime, int32_t AnzKopien) override { Kopien = AnzKopien; }
 };
 
@@ -87,7 +83,7 @@ public:
     {
         if (int32_t(FLog.size()) == WirftBei)
             throw std::runtime_error("field");
-        FLog.push_back({FArt, FSerien.No, DruckZaehler()[0].AktWert});
+        FLog.push_back({FArt, FSerien.No, Graphics->PaintContext().Zaehlerstand[0]});
         TGPSolidBrush Brush(FFarbe);
         Graphics->FillRectangle(&Brush, FWinRect);
     }
@@ -140,8 +136,8 @@ protected:
         AnsichtOptionen().SDVariabel = true;
         Painter.OnUpdatePreviews = [this] { ++Updates; };
         // Counter A counts from 1 by 1; counter B stands where printing left it.
-        DruckZaehler()[0] = TDruckZaehler{1, 1, TQorLayout::Unbegrenzt, 1, true};
-        DruckZaehler()[1] = TDruckZaehler{7, 1, TQorLayout::Unbegrenzt, 2, true};
+        DokumentZaehler()[0] = TDruckZaehler{1, 1, TQorLayout::Unbegrenzt, 1, true};
+        DokumentZaehler()[1] = TDruckZaehler{7, 1, TQorLayout::Unbegrenzt, 2, true};
     }
     ~QorPainterFixture() override
     {
@@ -151,7 +147,7 @@ protected:
         SetGlobalDrucker(nullptr);
         SetDruckVariablen(nullptr);
         SetSeriendruckDaten(nullptr);
-        DruckZaehler().fill(TDruckZaehler{});
+        DokumentZaehler().fill(TDruckZaehler{});
         AnsichtOptionen() = TAnsichtOptionen{};
         SchnittEinstellungen() = TSchnittEinstellungen{};
     }
@@ -236,12 +232,12 @@ protected:
     void PaintSheet(TBild& Bild)
     {
         const int32_t Vorher = Serien.No;
-        const int32_t B = DruckZaehler()[1].AktWert;
+        const int32_t B = DokumentZaehler()[1].AktWert;
         Doc.Pages.SetAktBereich(nullptr);
         Painter.PaintWorkSpace(Bild.Graphics.get());
         EXPECT_EQ(Serien.No, Vorher);
-        EXPECT_EQ(DruckZaehler()[0].AktWert, 1);
-        EXPECT_EQ(DruckZaehler()[1].AktWert, B);
+        EXPECT_EQ(DokumentZaehler()[0].AktWert, 1);
+        EXPECT_EQ(DokumentZaehler()[1].AktWert, B);
     }
 };
 
@@ -364,13 +360,13 @@ TEST_F(QorPainterFixture, AFieldThatThrowsLeavesRecordAndCountersAsFound)
     const std::vector<TMerkFeld*> Felder = Use();
     Felder[0]->WirftBei = 3;
     Serien.No = 4;
-    DruckZaehler()[0].AktWert = 9;
+    DokumentZaehler()[0].AktWert = 9;
     TBild Bild;
     EXPECT_THROW(Painter.PaintWorkSpace(Bild.Graphics.get()), std::runtime_error);
     EXPECT_EQ(Log.size(), 3u);
     EXPECT_EQ(Serien.No, 4);
-    EXPECT_EQ(DruckZaehler()[0].AktWert, 9);
-    EXPECT_EQ(DruckZaehler()[1].AktWert, 7);
+    EXPECT_EQ(DokumentZaehler()[0].AktWert, 9);
+    EXPECT_EQ(DokumentZaehler()[1].AktWert, 7);
 }
 
 TEST_F(QorPainterFixture, SheetViewOnPixels)

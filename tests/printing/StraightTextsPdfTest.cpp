@@ -41,8 +41,6 @@ void Prepare(TMyGraphics& G)
 
 void PaintAll(TMyGraphics& G, const std::vector<TextKindsPage::TArt>& Arten)
 {
-    const bool Vorher = IsPrinting;
-    IsPrinting = true;
     TPaintContext Druck;
     Druck.IsPrinting = true;
     G.SetPaintContext(&Druck);
@@ -50,7 +48,6 @@ void PaintAll(TMyGraphics& G, const std::vector<TextKindsPage::TArt>& Arten)
         if (A.Feld)
             A.Feld->Paint(&G);
     G.SetPaintContext(nullptr);
-    IsPrinting = Vorher;
 }
 
 QString Tool(const QString& Program, const QStringList& Arguments)

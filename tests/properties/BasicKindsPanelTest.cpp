@@ -7,6 +7,7 @@
 #include "controls/MyRichEdit.h"
 #include "controls/PromptEdit.h"
 #include "document/FeldGrafik.h"
+#include "document/QorDocument.h"
 #include "fields/FeldBild.h"
 #include "fields/FeldForm.h"
 #include "fields/FeldGrafikText.h"
@@ -271,7 +272,7 @@ TEST_P(BasicSteps, OneStepWithItsTextAndItsSideEffects)
     const QByteArray before = FieldBytes(feld);
     const int resets = Resets(feld);
     SetHintLineText("vorher");
-    LayoutGeaendert = false;
+    TQorDocument::Current().SetGeaendert(false);
 
     // The frames write the field before they fire.
     feld.SetPosX(feld.PosX() + 7);
@@ -281,7 +282,7 @@ TEST_P(BasicSteps, OneStepWithItsTextAndItsSideEffects)
     EXPECT_EQ(LastStep()->FText, QString::fromUtf8(row.Text));
     EXPECT_EQ(LastStep()->FeldID(), feld.ID());
     EXPECT_EQ(FieldBytes(*LastStep()->FFeld), before);
-    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_TRUE(TQorDocument::Current().Geaendert());
     EXPECT_EQ(FieldBytes(*const_cast<TFeldBasis*>(Props.OldFeld())), FieldBytes(feld));
     EXPECT_EQ(Resets(feld) > resets, row.Glyphs);
     const QString hint = HintLineText;

@@ -7,6 +7,7 @@
 #include "document/FeldFlaeche.h"
 #include "document/Felder.h"
 #include "document/LayoutBereich.h"
+#include "document/QorDocument.h"
 #include "document/UndoRedo.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ExtDlg.h"
@@ -143,7 +144,7 @@ protected:
                 Form->SetModalResult(mrDlgNo);
             return Form->ModalResult();
         };
-        LayoutGeaendert = false;
+        TQorDocument::Current().SetGeaendert(false);
     }
     ~FeldDlgPattern() override
     {
@@ -251,7 +252,7 @@ TEST_F(FeldDlgPattern, ConfirmCancelAndTakeOverRecordTheRightSteps)
         Undo.Clear();
         Feld->SetPosX(100);
         Feld->SetIstNeu(c.IstNeu);
-        LayoutGeaendert = false;
+        TQorDocument::Current().SetGeaendert(false);
         Script = [&](TDlgTestFeld* F) {
             EXPECT_EQ(OkEnabled(F), c.IstNeu);
             c.Script(F);
@@ -260,7 +261,7 @@ TEST_F(FeldDlgPattern, ConfirmCancelAndTakeOverRecordTheRightSteps)
         EXPECT_EQ(Steps(), c.Steps);
         EXPECT_FLOAT_EQ(Feld->PosX(), c.PosX);
         EXPECT_EQ(Feld->IstNeu(), c.IstNeuAfter);
-        EXPECT_EQ(LayoutGeaendert, c.Modified);
+        EXPECT_EQ(TQorDocument::Current().Geaendert(), c.Modified);
     }
 }
 

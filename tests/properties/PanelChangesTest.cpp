@@ -3,6 +3,7 @@
 #include "PanelSupport.h"
 
 #include "document/DesignState.h"
+#include "document/QorDocument.h"
 #include "fields/FeldSchatten.h"
 #include "foundation/widgets/CustomInput.h"
 
@@ -39,7 +40,7 @@ TEST_P(PanelSteps, OneStepWithItsTextAgainstTheStateBefore)
     TFeldBasis& feld = FeldOf(row.Kind);
     Props.ShowProps(&feld);
     const QByteArray before = FieldBytes(feld);
-    LayoutGeaendert = false;
+    TQorDocument::Current().SetGeaendert(false);
 
     row.Fire(Props, feld, Region);
 
@@ -50,7 +51,7 @@ TEST_P(PanelSteps, OneStepWithItsTextAgainstTheStateBefore)
     EXPECT_EQ(step->FeldID(), feld.ID());
     ASSERT_NE(step->FFeld, nullptr);
     EXPECT_EQ(FieldBytes(*step->FFeld), before);
-    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_TRUE(TQorDocument::Current().Geaendert());
     // The clone follows: undoing the step restores the record byte for byte.
     EXPECT_EQ(FieldBytes(*const_cast<TFeldBasis*>(Props.OldFeld())), FieldBytes(feld));
     feld.CopyValues(step->FFeld.get());

@@ -12,6 +12,7 @@
 #include "barcodes/ui/Qor_Frame_Obj2DBarcode.h"
 #include "barcodes/ui/Qor_Frame_ObjStrichcode.h"
 #include "document/FeldVarText.h"
+#include "document/QorDocument.h"
 #include "foundation/widgets/DataComboBox.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "nutrition/NWKInfos.h"
@@ -337,10 +338,10 @@ TEST_F(ProgramKinds, EveryFrameEventGivesOneStepWithItsText)
         Props.ShowProps(&feld);
         const QByteArray before = FieldBytes(feld);
         Undo.Clear();
-        LayoutGeaendert = false;
+        TQorDocument::Current().SetGeaendert(false);
         row.Fire(feld);
         ExpectOneStep(feld, before, row.Text);
-        EXPECT_TRUE(LayoutGeaendert);
+        EXPECT_TRUE(TQorDocument::Current().Geaendert());
         Undo.Clear();
     }
 }
@@ -387,10 +388,10 @@ TEST_F(ProgramKinds, AnEventWithoutAChangeRecordsNoStep)
         TFeldBasis& feld = *Kinds()[row.Kind];
         Props.ShowProps(&feld);
         Undo.Clear();
-        LayoutGeaendert = false;
+        TQorDocument::Current().SetGeaendert(false);
         row.Fire(feld);
         EXPECT_EQ(Undo.UndoCount(), 0);
-        EXPECT_FALSE(LayoutGeaendert);
+        EXPECT_FALSE(TQorDocument::Current().Geaendert());
     }
 }
 

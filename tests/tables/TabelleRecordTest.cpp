@@ -426,10 +426,7 @@ TEST(TabelleRecord, HostileRecordsFailFastOrPaintNormally)
     g.SetPaintContext(&druck);
     QElapsedTimer clock;
     clock.start();
-    const bool printing = IsPrinting;
-    IsPrinting = true;
     viele.Paint(&g);
-    IsPrinting = printing;
     EXPECT_LT(clock.elapsed(), 2000);
 }
 

@@ -81,8 +81,6 @@ protected:
     static void SetUpTestSuite() { InitializeGdiPStuff(); }
     void SetUp() override
     {
-        FPrinting = IsPrinting;
-        IsPrinting = true;
         Context.IsPrinting = true;
         Bitmap->SetResolution(254, 254);
         G = std::make_unique<TMyGraphics>(Bitmap.get());
@@ -93,7 +91,6 @@ protected:
         G->SetSmoothingMode(SmoothingModeAntiAlias);
         G->Clear(kWeiss);
     }
-    void TearDown() override { IsPrinting = FPrinting; }
 
     ARGB At(int X, int Y) const
     {
@@ -110,9 +107,6 @@ protected:
     std::unique_ptr<TGPBitmap> Bitmap = std::make_unique<TGPBitmap>(700, 500, PixelFormat32bppARGB);
     TPaintContext Context;
     std::unique_ptr<TMyGraphics> G;
-
-private:
-    bool FPrinting = false;
 };
 
 } // namespace TabelleTest

@@ -258,7 +258,6 @@ TEST_F(TabelleZeichnen, ATurnedTableKeepsItsCellsInsideTheTurnedField)
 TEST_F(TabelleZeichnen, ThePlaceholderViewShowsOnlyTheKindName)
 {
     auto t = Raster();
-    IsPrinting = false;
     Context.IsPrinting = false;
     Context.DraftView = true;
     Paint(*t);

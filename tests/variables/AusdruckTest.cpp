@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "DokumentZaehler.h"
 #include "foundation/StringList.h"
 #include "variables/Ausdruck.h"
 #include "variables/AutoText.h"
@@ -21,12 +22,12 @@ protected:
         VarListe().Clear();
         VarListe().Add(std::make_unique<TVarKonstateText>(QStringLiteral("x"), QStringLiteral("abc")));
         VarListe().Add(std::make_unique<TVarKonstateNum>(QStringLiteral("Preis"), 12.5));
-        Zaehlerstand = {7, 0, 0, 0};
+        SetzeZaehler(&TDruckZaehler::AktWert, {7, 0, 0, 0});
     }
     void TearDown() override
     {
         VarListe().Clear();
-        DruckZaehler().fill(TDruckZaehler{});
+        DokumentZaehler().fill(TDruckZaehler{});
     }
 };
 

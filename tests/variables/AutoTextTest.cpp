@@ -1,6 +1,8 @@
 #include "TestSupport.h"
+#include "DokumentZaehler.h"
 #include "document/QorDocument.h"
 #include "foundation/StringList.h"
+#include "graphics/PaintContext.h"
 #include "variables/Ausdruck.h"
 #include "variables/AutoText.h"
 #include "variables/ProgFunktionen.h"
@@ -31,12 +33,12 @@ protected:
     void SetUp() override
     {
         SetUhr([] { return Zeitpunkt(2026, 1, 31, 14, 5, 9); });
-        Druckzeit = Zeitpunkt(2026, 1, 31, 14, 5, 9);
-        Druckdatum = Zeitpunkt(2024, 2, 29);
-        Zaehlerstand = {7, 3, 0, 2};
-        Zaehlerstart = {1, 1, 0, 1};
-        Zaehlerende = {ZaehlerOhneEnde, ZaehlerOhneEnde, 0, 3};
-        Zaehlerschritt = {1, 0, 0, 1};
+        DokumentDruck().Druckzeit = Zeitpunkt(2026, 1, 31, 14, 5, 9);
+        DokumentDruck().Druckdatum = Zeitpunkt(2024, 2, 29);
+        SetzeZaehler(&TDruckZaehler::AktWert, {7, 3, 0, 2});
+        SetzeZaehler(&TDruckZaehler::StartWert, {1, 1, 0, 1});
+        SetzeZaehler(&TDruckZaehler::EndWert, {ZaehlerOhneEnde, ZaehlerOhneEnde, 0, 3});
+        SetzeZaehler(&TDruckZaehler::Delta, {1, 0, 0, 1});
         ZufallSeed = 0;
         VarListe().Add(std::make_unique<TVarKonstateNum>(QStringLiteral("Preis"), 12.5));
         VarListe().Add(std::make_unique<TVarKonstateText>(QStringLiteral("Name"), QStringLiteral("Hallo Welt")));
@@ -46,8 +48,8 @@ protected:
     void TearDown() override
     {
         SetUhr({});
-        DruckZaehler().fill(TDruckZaehler{});
-        Druckzeit = Druckdatum = 0;
+        DokumentZaehler().fill(TDruckZaehler{});
+        DokumentDruck().Druckzeit = DokumentDruck().Druckdatum = 0;
     }
 };
 
@@ -221,27 +223,39 @@ TEST_F(AutoTextTest, CountersStepLabelByLabel)
     };
     for (const auto& F : Faelle) {
         SCOPED_TRACE(F.Stand);
-        Zaehlerstand = {F.Stand, 0, 0, 0};
-        Zaehlerstart = {F.Start, 0, 0, 0};
-        Zaehlerende = {F.Ende, 0, 0, 0};
-        Zaehlerschritt = {F.Schritt, 0, 0, 0};
+        TPaintContext Lauf;
+        Lauf.Zaehlerstand = {F.Stand, 0, 0, 0};
+        Lauf.Zaehlerstart = {F.Start, 0, 0, 0};
+        Lauf.Zaehlerende = {F.Ende, 0, 0, 0};
+        Lauf.Zaehlerschritt = {F.Schritt, 0, 0, 0};
         for (int32_t Soll : F.Folge) {
-            ZaehlerNaechstesEtikett();
-            EXPECT_EQ(Zaehlerstand[0], Soll);
-            EXPECT_EQ(Zaehlerstand[1], 0);
+            Lauf.ZaehlerNaechstesEtikett();
+            EXPECT_EQ(Lauf.Zaehlerstand[0], Soll);
+            EXPECT_EQ(Lauf.Zaehlerstand[1], 0);
         }
     }
 }
 
-TEST_F(AutoTextTest, CodesShowTheProgramWideCounters)
+TEST_F(AutoTextTest, CodesShowTheDocumentsCountersAndARunStepsItsOwn)
 {
-    DruckZaehler()[2] = TDruckZaehler{42, 40, 50, 5, false};
+    DokumentZaehler()[2] = TDruckZaehler{42, 40, 50, 5, false};
     EXPECT_EQ(ExpandAutoText(QStringLiteral("{#C} {#CS} {#CE}")), QStringLiteral("42 40 50"));
-    ZaehlerNaechstesEtikett();
-    EXPECT_EQ(DruckZaehler()[2].AktWert, 47);
-    ZaehlerNaechstesEtikett();
-    EXPECT_EQ(DruckZaehler()[2].AktWert, 40);
-    EXPECT_FALSE(ZaehlerAktiv[2]);
+    TPaintContext Lauf = ProgrammLaufwerte();
+    Lauf.ZaehlerNaechstesEtikett();
+    EXPECT_EQ(Lauf.Zaehlerstand[2], 47);
+    EXPECT_EQ(ExpandAutoText(QStringLiteral("{#C}"), Lauf), QStringLiteral("47"));
+    Lauf.ZaehlerNaechstesEtikett();
+    EXPECT_EQ(Lauf.Zaehlerstand[2], 40);
+    EXPECT_FALSE(Lauf.ZaehlerAktiv[2]);
+    // The document's counter stays; another document shows its own.
+    EXPECT_EQ(DokumentZaehler()[2].AktWert, 42);
+    TQorDocument Anderes;
+    Anderes.DruckEinstellungen().Zaehler[2].AktWert = 3;
+    {
+        const TDocumentScope Scope(Anderes);
+        EXPECT_EQ(ExpandAutoText(QStringLiteral("{#C}")), QStringLiteral("3"));
+    }
+    EXPECT_EQ(ExpandAutoText(QStringLiteral("{#C}")), QStringLiteral("42"));
 }
 
 TEST_F(AutoTextTest, HostileTextsNeverCrash)

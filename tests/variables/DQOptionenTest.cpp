@@ -288,8 +288,8 @@ TEST_F(DQOptionen, StoresWhatTheRowsAndKeysShow)
             EXPECT_EQ(d.result(), QDialog::Accepted);
         }
         c.Check(sd);
-        EXPECT_TRUE(LayoutGeaendert);
-        LayoutGeaendert = false;
+        EXPECT_TRUE(TQorDocument::Current().Geaendert());
+        TQorDocument::Current().SetGeaendert(false);
     }
 }
 
@@ -349,7 +349,7 @@ TEST_F(DQOptionen, NoRecordPassingWarnsNoKeepsOpenAndDiscardRestores)
     EXPECT_EQ(Settings(), before);
     EXPECT_EQ(sd.GetFilteredCount(), 10);
     EXPECT_EQ(sd.GetFilteredNo(), 4);
-    EXPECT_FALSE(LayoutGeaendert);
+    EXPECT_FALSE(TQorDocument::Current().Geaendert());
 }
 
 TEST_F(DQOptionen, ValueFieldFindsAutoTextCodesAndPartFieldTakesNoTyping)

@@ -426,7 +426,7 @@ TEST_F(DlgAbfrageTest, OrderIsTakenOnlyAfterAMove)
         for (int i = 0; i < 3; ++i)
             VarListe().Find(QString(QChar(u'A' + i)))->SetAbfrageIdx(i + 1);
         VarListe().Resort();
-        LayoutGeaendert = false;
+        TQorDocument::Current().SetGeaendert(false);
         bool VorherAus = true;
         bool ObenAus = false;
         bool Nachher = false;
@@ -450,7 +450,7 @@ TEST_F(DlgAbfrageTest, OrderIsTakenOnlyAfterAMove)
         EXPECT_TRUE(ObenAus);
         EXPECT_EQ(Nachher, F.Uebernehmen);
         EXPECT_EQ(Reihenfolge(), F.Ergebnis);
-        EXPECT_EQ(LayoutGeaendert, F.Uebernehmen);
+        EXPECT_EQ(TQorDocument::Current().Geaendert(), F.Uebernehmen);
     }
 }
 

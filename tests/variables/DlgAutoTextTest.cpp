@@ -1,4 +1,5 @@
 #include "variables/ui/DlgAutoTextForm.h"
+#include "DokumentZaehler.h"
 #include "document/QorDocument.h"
 
 #include "TestSupport.h"
@@ -35,11 +36,11 @@ protected:
     void SetUp() override
     {
         SetUhr([] { return EncodeDateTime(QDate(2026, 1, 31), QTime(14, 5, 9)); });
-        Druckzeit = EncodeDateTime(QDate(2026, 1, 31), QTime(14, 5, 9));
-        Druckdatum = EncodeDateTime(QDate(2024, 2, 29), QTime());
-        DruckZaehler().fill(TDruckZaehler{});
-        Zaehlerstand = {7, 3, 12, 2};
-        Zaehlerschritt = {1, 0, 0, 1};
+        DokumentDruck().Druckzeit = EncodeDateTime(QDate(2026, 1, 31), QTime(14, 5, 9));
+        DokumentDruck().Druckdatum = EncodeDateTime(QDate(2024, 2, 29), QTime());
+        DokumentZaehler().fill(TDruckZaehler{});
+        SetzeZaehler(&TDruckZaehler::AktWert, {7, 3, 12, 2});
+        SetzeZaehler(&TDruckZaehler::Delta, {1, 0, 0, 1});
         ZufallSeed = 5;
         VarListe().Add(std::make_unique<TVarKonstateNum>(QStringLiteral("Preis"), 12.5));
         VarListe().Add(std::make_unique<TVarAusdruckText>(QStringLiteral("Kreis"), QStringLiteral("x$Kreis")));
@@ -51,8 +52,8 @@ protected:
     {
         Dlg.reset();
         SetUhr({});
-        DruckZaehler().fill(TDruckZaehler{});
-        Druckzeit = Druckdatum = 0;
+        DokumentZaehler().fill(TDruckZaehler{});
+        DokumentDruck().Druckzeit = DokumentDruck().Druckdatum = 0;
     }
     // The preview of a code, drawn the same way the dialog draws it.
     static QString Expanded(const QString& Code)
@@ -176,7 +177,7 @@ TEST_F(DlgAutoTextFixture, TheCounterStepGoesIntoTheOpenLayout)
     TQorLayout Layout(nullptr, nullptr);
     Layout.SetDefault();
     SetLayout(&Layout);
-    LayoutGeaendert = false;
+    TQorDocument::Current().SetGeaendert(false);
     Dlg->Prepare(QString(), false);
     Dlg->Zaehler->RBZaehler[1]->setChecked(true);
     EXPECT_EQ(Dlg->IISchrittweite->Value(), Layout.GetSchrittweite(1));
@@ -185,10 +186,10 @@ TEST_F(DlgAutoTextFixture, TheCounterStepGoesIntoTheOpenLayout)
     QString Code;
     Dlg->Uebernehmen(Code);
     EXPECT_EQ(Code, "{#B}");
-    Layout.SetAktZaehler();
-    EXPECT_EQ(Zaehlerschritt[1], 5);
+    Layout.SetAktZaehler(DokumentZaehler());
+    EXPECT_EQ(DokumentZaehler()[1].Delta, 5);
     EXPECT_EQ(Layout.GetSchrittweite(1), 5);
-    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_TRUE(TQorDocument::Current().Geaendert());
 
     // Other pages leave the steps alone.
     Dlg->Prepare(QStringLiteral("{#B}"), false);
@@ -197,7 +198,7 @@ TEST_F(DlgAutoTextFixture, TheCounterStepGoesIntoTheOpenLayout)
     Dlg->Uebernehmen(Code);
     EXPECT_EQ(Layout.GetSchrittweite(1), 5);
     SetLayout(nullptr);
-    LayoutGeaendert = false;
+    TQorDocument::Current().SetGeaendert(false);
 }
 
 TEST_F(DlgAutoTextFixture, ACircularVariableShowsItsMessage)

@@ -1,4 +1,5 @@
 #include "variables/ui/ProgFuncParamsDlg.h"
+#include "DokumentZaehler.h"
 #include "document/QorDocument.h"
 
 #include "TestSupport.h"
@@ -36,16 +37,16 @@ protected:
     void SetUp() override
     {
         SetUhr([] { return EncodeDateTime(QDate(2026, 1, 31), QTime(14, 5, 9)); });
-        Druckzeit = EncodeDateTime(QDate(2026, 1, 31), QTime(14, 5, 9));
-        Druckdatum = EncodeDateTime(QDate(2024, 2, 29), QTime());
-        DruckZaehler().fill(TDruckZaehler{});
+        DokumentDruck().Druckzeit = EncodeDateTime(QDate(2026, 1, 31), QTime(14, 5, 9));
+        DokumentDruck().Druckdatum = EncodeDateTime(QDate(2024, 2, 29), QTime());
+        DokumentZaehler().fill(TDruckZaehler{});
         Dlg = std::make_unique<TDlgProgFuncParams>();
     }
     void TearDown() override
     {
         Dlg.reset();
         SetUhr({});
-        Druckzeit = Druckdatum = 0;
+        DokumentDruck().Druckzeit = DokumentDruck().Druckdatum = 0;
     }
     static TProgFunktion* Func(TProgFunc F) { return ProgFunktionen()->Func(F); }
 
@@ -150,7 +151,7 @@ TEST_F(ParamsFixture, VerwerfenLeavesTheParameterAndARangeErrorIsShown)
 TEST(FunktionSeite, ShowAndStoreThroughTheControls)
 {
     SetUhr([] { return EncodeDateTime(QDate(2026, 1, 31), QTime(14, 5, 9)); });
-    Druckzeit = EncodeDateTime(QDate(2026, 1, 31), QTime(14, 5, 9));
+    DokumentDruck().Druckzeit = EncodeDateTime(QDate(2026, 1, 31), QTime(14, 5, 9));
     TFunktionSeite Seite(nullptr);
     const struct
     {
@@ -192,7 +193,7 @@ TEST(FunktionSeite, ShowAndStoreThroughTheControls)
     EXPECT_EQ(Seite.PCFuncTypes->ActivePage(), Seite.TSZaehler);
     EXPECT_EQ(Seite.ProgFunc(), pfZaehlerA);
     SetUhr({});
-    Druckzeit = 0;
+    DokumentDruck().Druckzeit = 0;
 }
 
 } // namespace ProgFuncParamsTest

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "DokumentZaehler.h"
 #include "document/QorDocument.h"
 #include "variables/AutoText.h"
 #include "variables/TextAusdruck.h"
@@ -23,11 +24,11 @@ protected:
         VarListe().Add(std::make_unique<TVarKonstateText>(QStringLiteral("Vorname"), QStringLiteral("Max")));
         VarListe().Add(std::make_unique<TVarKonstateText>(QStringLiteral("Nachname"), QStringLiteral("Muster")));
         VarListe().Add(std::make_unique<TVarAusdruckNum>(QStringLiteral("Kaputt"), QStringLiteral("1 +")));
-        Zaehlerstand = {7, 0, 0, 0};
+        SetzeZaehler(&TDruckZaehler::AktWert, {7, 0, 0, 0});
     }
     void TearDown() override
     {
-        DruckZaehler().fill(TDruckZaehler{});
+        DokumentZaehler().fill(TDruckZaehler{});
     }
 };
 

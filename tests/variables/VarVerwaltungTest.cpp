@@ -70,7 +70,7 @@ protected:
         VarListe().Add(std::make_unique<TVarKonstateText>(QStringLiteral("Alpha"), QStringLiteral("a")));
         VarListe().Add(std::make_unique<TVarKonstateNum>(QStringLiteral("Preis"), 2.5));
         VarListe().Add(std::make_unique<TVarAusdruckText>(QStringLiteral("Zeta"), QStringLiteral("x")));
-        LayoutGeaendert = false;
+        TQorDocument::Current().SetGeaendert(false);
         Dlg = std::make_unique<TDlgVariablenVerw>();
         Dlg->Prepare(Dokument);
         Dlg->show();
@@ -182,7 +182,7 @@ TEST_F(VarVerwaltungFixture, AcceptingNewConstantsWritesTheRecordAndReportsAChan
     EXPECT_EQ(Shown(), (QStringList{"Alpha", "Firma", "Preis", "Zeta"}));
     EXPECT_EQ(Dlg->LBVariablen->currentItem()->text(), QStringLiteral("Firma"));
     EXPECT_TRUE(Dlg->Changed());
-    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_TRUE(TQorDocument::Current().Geaendert());
 
     Click(Dlg->BtnVarNew);
     ChooseKind(vtKonstNum);
@@ -246,7 +246,7 @@ TEST_F(VarVerwaltungFixture, LookingChangesNothingAndDeletingAsksFirst)
     TypeName(QStringLiteral("Anders"));
     Click(Dlg->BtnVerwerfen);
     EXPECT_FALSE(Dlg->Changed());
-    EXPECT_FALSE(LayoutGeaendert);
+    EXPECT_FALSE(TQorDocument::Current().Geaendert());
     EXPECT_EQ(Dlg->EdtName->text(), QStringLiteral("Preis"));
     const QByteArray Vorher = Record(VarListe());
     {
@@ -265,7 +265,7 @@ TEST_F(VarVerwaltungFixture, LookingChangesNothingAndDeletingAsksFirst)
     EXPECT_EQ(VarListe().Find(QStringLiteral("Preis")), nullptr);
     EXPECT_FALSE(Dlg->BtnVarDelete->isEnabled());
     EXPECT_TRUE(Dlg->Changed());
-    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_TRUE(TQorDocument::Current().Geaendert());
 }
 
 TEST_F(VarVerwaltungFixture, ADocumentHandedInIsTheOneShownAndChanged)

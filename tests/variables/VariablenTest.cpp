@@ -1,4 +1,5 @@
 #include "variables/Variablen.h"
+#include "DokumentZaehler.h"
 #include "document/QorDocument.h"
 
 #include "TestSupport.h"
@@ -35,14 +36,13 @@ protected:
     TQorDocument Dokument;
     TDocumentScope Scope{Dokument};
 
-    void SetUp() override
-    {
-        IsPrinting = false;
-    }
-    void TearDown() override
-    {
-        IsPrinting = false;
-    }
+    // What a print run hands the list while it paints.
+    TPaintContext Lauf = [] {
+        TPaintContext Context;
+        Context.IsPrinting = true;
+        return Context;
+    }();
+    void Druckt(bool Ja) { VarListe().SetLaufKontext(Ja ? &Lauf : nullptr); }
 
     static TVarBasis* Text(const char* Name, const char* Wert)
     {
@@ -155,11 +155,11 @@ TEST_F(Variablen, ValuesByKind)
         {"list prompt with a text", Farbe, false, 2, "rot", -1},
     };
     for (const TFall& f : Faelle) {
-        IsPrinting = f.Druckt;
+        Druckt(f.Druckt);
         EXPECT_EQ(f.Var->AsText(f.Nachkomma), QString::fromUtf8(f.Text)) << f.Titel;
         EXPECT_EQ(f.Var->AsValue(-1), f.Wert) << f.Titel;
     }
-    IsPrinting = false;
+    Druckt(false);
     EXPECT_TRUE(Wahl->IstNum());
     EXPECT_FALSE(Farbe->IstNum());
 
@@ -180,9 +180,9 @@ TEST_F(Variablen, ValuesByKind)
         Frage->SetAktText(QString::fromUtf8(a.Akt));
         Frage->SetPlatzhalter(QString::fromUtf8(a.Platzhalter));
         Frage->SetVorgabe(QString::fromUtf8(a.Vorgabe));
-        IsPrinting = true;
+        Druckt(true);
         EXPECT_EQ(Frage->AktValue(), QString::fromUtf8(a.Druck)) << a.Akt << a.Platzhalter << a.Vorgabe;
-        IsPrinting = false;
+        Druckt(false);
         EXPECT_EQ(Frage->AktValue(), QString::fromUtf8(a.Entwurf)) << a.Akt << a.Platzhalter << a.Vorgabe;
     }
 
@@ -356,8 +356,8 @@ TEST_F(Variablen, NumericExpressions)
 
 TEST_F(Variablen, BuiltInFunctionKind)
 {
-    const int32_t Alt = Zaehlerstand[0];
-    Zaehlerstand[0] = 7;
+    const int32_t Alt = DokumentZaehler()[0].AktWert;
+    DokumentZaehler()[0].AktWert = 7;
     auto* F = Neu<TVarFunktion>("F");
     ASSERT_NE(F->ProgFunktion(), nullptr);
     EXPECT_EQ(F->ProgFunktion()->VarFunc(), pfZaehlerA);
@@ -391,14 +391,14 @@ TEST_F(Variablen, BuiltInFunctionKind)
 
     // computed once per pass
     VarListe().UpdateValues();
-    Zaehlerstand[0] = 9;
+    DokumentZaehler()[0].AktWert = 9;
     EXPECT_EQ(F->AktValue(), QStringLiteral("8"));
     VarListe().UpdateValues();
     EXPECT_EQ(F->AktValue(), QStringLiteral("10"));
 
     F->SetProgFunc(pfUhrzeit);
     EXPECT_FALSE(F->IstNum());
-    Zaehlerstand[0] = Alt;
+    DokumentZaehler()[0].AktWert = Alt;
 }
 
 TEST_F(Variablen, DatePromptUsesTheDateFormat)
@@ -505,6 +505,29 @@ TEST_F(Variablen, PromptsDueByInterval)
     }
 }
 
+// A run paints one document: the prompts of another open document stay in the design view.
+TEST_F(Variablen, ARunPrintsTheAnswersOfItsOwnDocumentOnly)
+{
+    auto* Frage = Neu<TVarAbfrageText>("Frage");
+    Frage->SetAktText(QStringLiteral("Eva"));
+    TQorDocument Anderes;
+    auto* Fremd = static_cast<TVarAbfrageText*>(
+        Anderes.VarListe().Add(std::make_unique<TVarAbfrageText>(QStringLiteral("Frage"))));
+    Fremd->SetAktText(QStringLiteral("Udo"));
+    Anderes.VarListe().SetLaufKontext(&Lauf);
+    EXPECT_EQ(Frage->AktValue(), QStringLiteral("{$Frage}"));
+    Druckt(true);
+    EXPECT_EQ(Frage->AktValue(), QStringLiteral("Eva"));
+    {
+        const TDocumentScope Scope(Anderes);
+        EXPECT_EQ(Fremd->AktValue(), QStringLiteral("Udo"));
+        Anderes.VarListe().SetLaufKontext(nullptr);
+        EXPECT_EQ(Fremd->AktValue(), QStringLiteral("{$Frage}"));
+    }
+    EXPECT_EQ(Frage->AktValue(), QStringLiteral("Eva"));
+    Druckt(false);
+}
+
 TEST_F(Variablen, PrintRunThroughTheList)
 {
     auto* Nr = Neu<TVarZaehler>("Nr");
@@ -512,7 +535,7 @@ TEST_F(Variablen, PrintRunThroughTheList)
     Formel("Zeile", "Etikett $Nr");
     auto* Frage = Neu<TVarAbfrageText>("Frage");
     Frage->SetAktText(QStringLiteral("Eva"));
-    IsPrinting = true;
+    Druckt(true);
     const char* Erwartet[] = {"Etikett 0001", "Etikett 0001", "Etikett 0002", "Etikett 0002", "Etikett 0003"};
     for (int32_t Etikett = 0; Etikett < 5; ++Etikett) {
         if (Etikett == 0)
@@ -524,7 +547,7 @@ TEST_F(Variablen, PrintRunThroughTheList)
         EXPECT_EQ(ExpandAutoText(QStringLiteral("{$Frage}: {$zeile}")),
                   QStringLiteral("Eva: ") + QString::fromUtf8(Erwartet[Etikett]));
     }
-    IsPrinting = false;
+    Druckt(false);
     EXPECT_EQ(ExpandAutoText(QStringLiteral("{$Frage}")), QStringLiteral("{$Frage}"));
     EXPECT_EQ(Nr->Hinweis(), QStringLiteral("Aktueller Wert: ~0003~"));
     // the next run starts again
@@ -613,7 +636,7 @@ TEST_F(Variablen, EvaluateForTheirPaintContext)
     EXPECT_EQ(F->Text(), QStringLiteral("P Anna"));
     VarListe().Druckbeginn(&Druck);
     EXPECT_EQ(F->Text(), QStringLiteral("Ja Carl"));
-    EXPECT_FALSE(IsPrinting);
+    EXPECT_EQ(VarListe().LaufKontext(), nullptr);
     EXPECT_EQ(Sd.GetFilteredNo(), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "document/DesignState.h"
 #include "document/LayoutBereich.h"
+#include "document/QorDocument.h"
 #include "document/UndoRedo.h"
 #include "fills/Fuellungen.h"
 #include "foundation/Basics.h"
@@ -180,7 +181,7 @@ bool TDlgBereichLayout::Finish(int32_t Result)
     B->SetFontInfo(*FFont);
     B->FUseParentFont = UseParent;
     FFont.reset();
-    LayoutGeaendert = true;
+    TQorDocument::Current().SetGeaendert(true);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/InfoLabel.h"
 #include "document/DesignState.h"
+#include "document/QorDocument.h"
 #include "foundation/Basics.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/DataComboBox.h"
@@ -618,7 +619,7 @@ bool TFrmNWK_Info::Execute(QWidget* Owner)
     Form->FChanged = false;
     const int Result = Form->exec();
     if (Result == KindModalResult(bkYes)) {
-        LayoutGeaendert = true;
+        TQorDocument::Current().SetGeaendert(true);
         return true;
     }
     NWKInfos->Restore();

@@ -16,6 +16,7 @@
 #include "platform/win/ScreenCursor.h"
 #include "printing/LayoutWindow.h"
 #include "variables/VarZaehler.h"
+#include "variables/Variablen.h"
 
 #include <QtCore/QTimer>
 #include <QtCore/QVariant>
@@ -374,8 +375,9 @@ void TDlgAbfrage::LWVorschauPaint()
     // The label as the run prints it, or as the design view shows it outside a run.
     TPaintContext Context;
     Context.Document = FDocument;
-    Context.IsPrinting = IsPrinting;
-    Context.DraftView = AnsichtEntwurf && !IsPrinting;
+    const TPaintContext* Lauf = (FDocument ? FDocument->VarListe() : VarListe()).LaufKontext();
+    Context.IsPrinting = Lauf && Lauf->IsPrinting;
+    Context.DraftView = DesignDraftView() && !Context.IsPrinting;
     G.SetPaintContext(&Context);
     G.SetTextRenderingHint(TextRenderingHintAntiAlias);
     G.SetSmoothingMode(SmoothingModeAntiAlias);

@@ -367,7 +367,10 @@ QWidget* TFraAbfrageDatum::SetVariable(TVarAbfrageDatum* Variable, TLayoutWindow
         SetDatum(DateToDateTime(Today()));
         break;
     case abdDruckdatum:
+    {
+        const TDateTime Druckdatum = ProgrammLaufwerte().Druckdatum;
         SetDatum(Druckdatum > 0 ? Druckdatum : DateToDateTime(Today()));
+    }
         break;
     case abdWieAngegeben:
         SetDatum(Variable->VorgabeDatum());

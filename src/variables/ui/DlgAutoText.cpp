@@ -3,6 +3,7 @@
 #include "controls/MyTabCtrls.h"
 #include "document/DesignState.h"
 #include "document/QorDocument.h"
+#include "document/DruckEinstellungen.h"
 #include "document/QorLayout.h"
 #include "foundation/StringList.h"
 #include "foundation/widgets/CustomInput.h"
@@ -166,7 +167,7 @@ int32_t TDlgAutoText::Schrittweite(int32_t Zaehler) const
 {
     if (const TQorLayout* L = Document().Layout())
         return L->GetSchrittweite(Zaehler);
-    return Zaehlerschritt[size_t(Zaehler & 3)];
+    return TQorDocument::Current().DruckEinstellungen().Zaehler[size_t(Zaehler & 3)].Delta;
 }
 
 void TDlgAutoText::ZaehlerChange()
@@ -308,7 +309,7 @@ void TDlgAutoText::Uebernehmen(QString& AutoText)
     if (FFilter || PageControl1->ActivePage() != TSZaehler)
         return;
     const int32_t Schritt = IISchrittweite->Value();
-    Zaehlerschritt[size_t(FZaehler)] = Schritt;
+    Document().DruckEinstellungen().Zaehler[size_t(FZaehler)].Delta = Schritt;
     if (TQorLayout* L = Document().Layout(); L && L->GetSchrittweite(FZaehler) != Schritt) {
         L->SetSchrittweite(FZaehler, Schritt);
         Document().SetGeaendert(true);

@@ -3,6 +3,7 @@
 #include "controls/InputGrid.h"
 #include "controls/PromptEdit.h"
 #include "document/DesignState.h"
+#include "document/QorDocument.h"
 #include "foundation/widgets/PelPanel.h"
 #include "foundation/widgets/RykCtrl.h"
 #include "variables/AutoText.h"
@@ -738,7 +739,7 @@ void TDlgDQOptionen::BtnOKClick()
     sd.SyncFiltered();
     if (sd.GetFilteredCount() == 0 && SDMessage(this, QStringLiteral("DlgKeineDatensaetze"), {}) != 0)
         return;
-    LayoutGeaendert = true;
+    TQorDocument::Current().SetGeaendert(true);
     accept();
 }
 

@@ -1,6 +1,7 @@
 #include "variables/ui/Qor_DQStrukturDlg.h"
 
 #include "document/DesignState.h"
+#include "document/QorDocument.h"
 #include "foundation/widgets/RykCtrl.h"
 #include "variables/Seriendruck.h"
 #include "variables/ui/SDDialoge.h"
@@ -413,6 +414,6 @@ void TDlgDQStruktur::BtnOKClick()
         sd.SetMustSave(true);
     }
     SDSaveValuesAsking(sd, this);
-    LayoutGeaendert = true;
+    TQorDocument::Current().SetGeaendert(true);
     accept();
 }
