@@ -82,7 +82,6 @@ void PaintAll(TDocument& Doc, TPage& Page)
 
 void Finish(benchmark::State& state, TDocument& Doc, TPage& Page)
 {
-    IsPrinting = false;
     if (!Page.Painted(Doc))
         state.SkipWithError("a field is missing on the page");
     Page.SaveIfAsked();
@@ -97,7 +96,6 @@ void BM_PaintDirect(benchmark::State& state)
     TDocument doc;
     doc.Build(kFields);
     TPage page;
-    IsPrinting = true;
     for (auto _ : state)
         PaintAll(doc, page);
     Finish(state, doc, page);
@@ -109,7 +107,6 @@ void BM_PaintShowBitmaps(benchmark::State& state)
     TDocument doc;
     doc.Build(kFields);
     TPage page;
-    IsPrinting = false;
     PaintAll(doc, page);
     for (auto _ : state)
         PaintAll(doc, page);
@@ -125,7 +122,6 @@ void BM_PaintNewShowBitmaps(benchmark::State& state)
     TDocument doc;
     doc.Build(kFields);
     TPage page;
-    IsPrinting = false;
     for (auto _ : state) {
         for (const auto& f : doc.Felder)
             f->FreeShowBitmap();

@@ -98,7 +98,6 @@ void BM_FrameSheetPrint(benchmark::State& State)
     const TEtikettenInfo& E = *Scene.Sheet.Blatt.FEtikett1;
     const TGPRectF MaxRect = Scene.Sheet.Blatt.Etikett1Bereich(false);
     const std::vector<TEtiPosition> Positionen = Scene.Sheet.Blatt.GetPositionen(1);
-    IsPrinting = true;
     bool Erste = true;
     for (auto _ : State) {
         if (!Erste)
@@ -115,7 +114,6 @@ void BM_FrameSheetPrint(benchmark::State& State)
                                       P.Reihe, MaxRect, P.Rect);
         benchmark::ClobberMemory();
     }
-    IsPrinting = false;
     Printer.EndDoc();
     State.counters["labels/s"] = benchmark::Counter(double(State.iterations()) * 24, benchmark::Counter::kIsRate);
 }

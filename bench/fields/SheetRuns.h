@@ -54,7 +54,6 @@ inline void RunSheetPrint(benchmark::State& State, TQorPainter& Painter, const T
     const TEtikettenInfo& E = *Blatt.FEtikett1;
     const TGPRectF MaxRect = Blatt.Etikett1Bereich(false);
     const std::vector<TEtiPosition> Positionen = Blatt.GetPositionen(1);
-    IsPrinting = true;
     bool Erste = true;
     for (auto _ : State) {
         if (!Erste)
@@ -70,7 +69,6 @@ inline void RunSheetPrint(benchmark::State& State, TQorPainter& Painter, const T
             Painter.DrawEtikett(&G, Bereich, Blatt.FEtikettenTyp, E, P.Spalte, P.Reihe, MaxRect, P.Rect);
         benchmark::ClobberMemory();
     }
-    IsPrinting = false;
     Printer.EndDoc();
     State.counters["labels/s"] =
         benchmark::Counter(double(State.iterations()) * double(Positionen.size()), benchmark::Counter::kIsRate);

@@ -97,10 +97,10 @@ public:
         return true;
     }
     int32_t ExecuteOpenDialog(bool, bool, QString&) override { return 0; }
-    void PaintPreview(TMyGraphics* Graphics, TLayoutBereich* Bereich) override
+    void PaintPreview(TMyGraphics* Graphics, TLayoutBereich* Bereich, const TQorLayout* Layout) override
     {
         if (MitVorschau)
-            TLayoutDateiHost::PaintPreview(Graphics, Bereich);
+            TLayoutDateiHost::PaintPreview(Graphics, Bereich, Layout);
     }
 };
 

@@ -136,7 +136,6 @@ void PaintAll(TDocument& Doc, TPage& Page)
 
 void Finish(benchmark::State& state, TDocument& Doc, TPage& Page)
 {
-    IsPrinting = false;
     for (const auto& f : Doc.Felder)
         if (!f->GraphicReadable())
             state.SkipWithError("a picture cannot be decoded");
@@ -155,7 +154,6 @@ void BM_PaintCold(benchmark::State& state)
     const QByteArray picture = PictureEmf();
     TDocument doc;
     TPage page;
-    IsPrinting = true;
     uint32_t round = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -175,7 +173,6 @@ void BM_PaintWarm(benchmark::State& state)
     TDocument doc;
     doc.Build(PictureEmf());
     TPage page;
-    IsPrinting = true;
     PaintAll(doc, page);
     for (auto _ : state)
         PaintAll(doc, page);

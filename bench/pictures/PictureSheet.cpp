@@ -95,7 +95,6 @@ struct TSheet final : TPictureSheet
         Printer = std::make_unique<TPrinter>(std::make_unique<TPdfFilePrinter>(Dir.filePath("bilder.pdf")));
         Printer->SetScaling(cscMM10);
         Printer->BeginDoc(QStringLiteral("Etiketten"), false);
-        IsPrinting = true;
         First = true;
     }
 
@@ -119,7 +118,6 @@ struct TSheet final : TPictureSheet
 
     void EndPrint() override
     {
-        IsPrinting = false;
         Printer->EndDoc();
         Printer.reset();
     }

@@ -214,14 +214,12 @@ void BM_PaintVignettedField600Dpi(benchmark::State& state)
     TMyGraphics graphics(&label);
     graphics.SetPageUnit(UnitPixel);
     graphics.ScaleTransform(pixelsPerUnit, pixelsPerUnit);
-    IsPrinting = true;
     feld.Paint(&graphics); // warm: output and vignette built
     constexpr int Paints = 10;
     for (auto _ : state) {
         for (int i = 0; i < Paints; ++i)
             feld.Paint(&graphics);
     }
-    IsPrinting = false;
     state.counters["paints_per_s"] =
         benchmark::Counter(double(Paints), benchmark::Counter::kIsIterationInvariantRate);
 }

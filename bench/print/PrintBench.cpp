@@ -50,6 +50,7 @@
 
 #include "../BenchSupport.h"
 #include "../Sheet3x8.h"
+#include "PdfStreams.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,33 +83,10 @@ QString Ean(int32_t I)
     return Ziffern + QString::number((10 - Summe % 10) % 10);
 }
 
-// The bytes of the page operators, inflated: the streams without a dictionary of their own
-// beyond length and filter (fonts and pictures carry more).
+// The bytes of the page operators, inflated.
 double PageOperatorBytes(const QString& Pdf)
 {
-    QFile File(Pdf);
-    if (!File.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray Data = File.readAll();
-    double Bytes = 0;
-    qsizetype At = 0;
-    while ((At = Data.indexOf("stream\n", At)) >= 0) {
-        const qsizetype Dict = Data.lastIndexOf("<<", At);
-        const QByteArray Head = Data.mid(Dict, At - Dict);
-        At += 7;
-        const qsizetype End = Data.indexOf("endstream", At);
-        if (End < 0)
-            break;
-        if (Head.contains("FlateDecode") && !Head.contains("/Length1") && !Head.contains("/Subtype") &&
-            !Head.contains("/Type")) {
-            QByteArray Packed(4, '\0');
-            qToBigEndian<quint32>(1 << 26, Packed.data());
-            Packed += Data.mid(At, End - At);
-            Bytes += double(qUncompress(Packed).size());
-        }
-        At = End + 9;
-    }
-    return Bytes;
+    return double(PdfPageOperators(Pdf).size());
 }
 
 QString Daten(const QTemporaryDir& Dir, int32_t N)
@@ -234,7 +212,7 @@ void BM_PrintSerial(benchmark::State& State)
     for (auto _ : State) {
         const auto Start = std::chrono::steady_clock::now();
         const std::clock_t CpuStart = std::clock();
-        DruckZaehler()[0] = TDruckZaehler{1, 1, TQorLayout::Unbegrenzt, 1, false};
+        D.Zaehler[0] = TDruckZaehler{1, 1, TQorLayout::Unbegrenzt, 1, false};
         TDruckDienste Dienste;
         Dienste.DruckStart = [](TEtikettenBlatt*, int32_t& Start) {
             Start = 0;
@@ -245,7 +223,7 @@ void BM_PrintSerial(benchmark::State& State)
         Seiten = Schleife.BlattNr();
         Wand += std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
         Cpu += double(std::clock() - CpuStart) / CLOCKS_PER_SEC;
-        if (Zaehlerstand[0] != N + 1) {
+        if (D.Zaehler[0].AktWert != N + 1) {
             State.SkipWithError("wrong final counter");
             break;
         }
@@ -388,7 +366,7 @@ void BM_PrintNewcomer(benchmark::State& State)
     double Wand = 0;
     for (auto _ : State) {
         const auto Start = std::chrono::steady_clock::now();
-        DruckZaehler()[0] = TDruckZaehler{1, 1, TQorLayout::Unbegrenzt, 1, false};
+        D.Zaehler[0] = TDruckZaehler{1, 1, TQorLayout::Unbegrenzt, 1, false};
         TDruckDienste Dienste;
         Dienste.DruckStart = [](TEtikettenBlatt*, int32_t& Start) {
             Start = 0;

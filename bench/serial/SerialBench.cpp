@@ -4,6 +4,7 @@
 // numeric expression). Prints records per second for loading, the filter and sort time, labels
 // per second and peak memory.
 #include "foundation/Basics.h"
+#include "graphics/PaintContext.h"
 #include "variables/AutoText.h"
 #include "variables/Seriendruck.h"
 #include "variables/Variablen.h"
@@ -178,25 +179,30 @@ void BM_ExpandLabels(benchmark::State& State)
     s.SetIsPrinting(true);
     VarListe().Clear();
     VarListe().Add(std::make_unique<TVarAusdruckNum>(QStringLiteral("Brutto"), QStringLiteral("(7,5 + 2) * 1,19")));
-    Druckdatum = 46000;
-    Zaehlerstand[zlA] = 1;
-    Zaehlerschritt[zlA] = 1;
+    // the run's own counters and date, stepped per label as the print loop does
+    TPaintContext Lauf;
+    Lauf.IsPrinting = true;
+    Lauf.EditMode = false;
+    Lauf.Laufwerte = true;
+    Lauf.Druckdatum = 46000;
+    Lauf.Zaehlerstand[zlA] = 1;
+    Lauf.Zaehlerschritt[zlA] = 1;
     const QString text = QString::fromUtf8("»Vorname« »Name«\r»Ort«, {%TT.MM.JJJJ} Nr. {#A6} Brutto {$Brutto,2}");
     int64_t chars = 0;
     for (auto _ : State) {
-        VarListe().Druckbeginn();
+        VarListe().Druckbeginn(&Lauf);
         for (int32_t label = 0; label < kRecords; ++label) {
             s.SetFilteredNo(label);
             if (label > 0)
-                VarListe().NaechstesEtikett();
-            const QString out = ExpandAutoTextSafe(s.GetText(text));
+                VarListe().NaechstesEtikett(&Lauf);
+            const QString out = ExpandAutoTextSafe(s.GetText(text), Lauf);
             chars += out.size();
             static bool shown = false;
             if (!shown) {
                 shown = true;
                 std::printf("first label: %s\n", qPrintable(QString(out).replace(u'\r', u'|')));
             }
-            ZaehlerNaechstesEtikett();
+            Lauf.ZaehlerNaechstesEtikett();
         }
     }
     benchmark::DoNotOptimize(chars);

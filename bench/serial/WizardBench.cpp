@@ -68,7 +68,7 @@ void BM_WizardOnCsv(benchmark::State& State)
         T.restart();
         Form.BtnWeiter->click();
         Form.BtnWeiter->click();
-        Form.ApplyResult(File);
+        Form.ApplyResult(SDInfo(), File);
         Import = double(T.nsecsElapsed()) / 1e6;
         if (SDInfo().RecordCount() != kSerialRecords) {
             State.SkipWithError("import incomplete");

@@ -73,7 +73,6 @@ void BM_PrintSheet(benchmark::State& State)
     const std::vector<TEtiPosition> Positionen = Scene->Blatt().GetPositionen(1);
     const TSchnittEinstellungen Schnitt{true, true, 5, 0xFF808080};
     SchnittEinstellungen() = Schnitt;
-    IsPrinting = true;
     bool Erste = true;
     for (auto _ : State) {
         if (!Erste)
@@ -89,7 +88,6 @@ void BM_PrintSheet(benchmark::State& State)
                                          P.Reihe, MaxRect, P.Rect);
         benchmark::ClobberMemory();
     }
-    IsPrinting = false;
     Printer.EndDoc();
     Labels(State);
 }

@@ -73,12 +73,9 @@ void BM_GraphicTextFieldPaintWarm(benchmark::State& state)
     g.SetPageUnit(UnitMillimeter);
     g.SetPageScale(0.1f);
     g.FFaktor = 0.1f;
-    const bool printing = IsPrinting;
-    IsPrinting = true;
     field.Paint(&g);
     for (auto _ : state)
         field.Paint(&g);
-    IsPrinting = printing;
     state.counters["chars"] = field.TextChars() ? double(field.TextChars()->size()) : 0;
     state.SetItemsProcessed(state.iterations());
     ResetGraphicFonts();

@@ -5,6 +5,7 @@
 
 #include "graphics/GdiPStuff_FontInfo.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
+#include "PdfStreams.h"
 
 #include <gtest/gtest.h>
 
@@ -34,34 +35,9 @@ const TGPFontInfo& Font()
     return font;
 }
 
-// The inflated content streams of a PDF file, one after the other.
 QByteArray PageOperators(const QString& Pdf)
 {
-    QFile File(Pdf);
-    if (!File.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray Data = File.readAll();
-    QByteArray Out;
-    qsizetype At = 0;
-    while ((At = Data.indexOf("stream\n", At)) >= 0) {
-        At += 7;
-        const qsizetype End = Data.indexOf("endstream", At);
-        if (End < 0)
-            break;
-        if (!Data.mid(Data.lastIndexOf("<<", At), At - Data.lastIndexOf("<<", At)).contains("FlateDecode") ||
-            Data.mid(Data.lastIndexOf("<<", At), At - Data.lastIndexOf("<<", At)).contains("/Length1")) {
-            At = End + 9;
-            continue;
-        }
-        QByteArray Packed(4, '\0');
-        qToBigEndian<quint32>(1 << 20, Packed.data());
-        Packed += Data.mid(At, End - At);
-        const QByteArray Plain = qUncompress(Packed);
-        if (Plain.contains(" re\n") || Plain.contains("Tj\n"))
-            Out += Plain;
-        At = End + 9;
-    }
-    return Out;
+    return PdfPageOperators(Pdf);
 }
 
 int Count(const QByteArray& Text, const char* Pattern)

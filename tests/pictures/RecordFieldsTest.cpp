@@ -651,12 +651,12 @@ struct TSpalteCase
     }
 };
 
-// A field kind: at the current version the whole record through the field's own writer and
-// reader (present flag, tag, the shared field values, the list); on either side of a version
-// the list alone, as the record's list names it.
-template <class R> struct TFeldCase
+// A field kind's section inside a whole field of kind Leaf (the kind itself when it is one): at
+// the current version the field through its own writer and reader (present flag, tag, every
+// section); on either side of a version the section's list alone.
+template <class R, class Leaf> struct TSectionCase
 {
-    static std::unique_ptr<R> Make() { return std::make_unique<R>(); }
+    static std::unique_ptr<R> Make() { return std::make_unique<Leaf>(); }
     static void Head(const R&, TWriter&) {}
     static void Write(const R& Record, TWriter& Writer) { const_cast<R&>(Record)._Write(&Writer); }
     static std::unique_ptr<R> Read(TReader& Reader, int32_t Version)
@@ -678,6 +678,7 @@ template <class R> struct TFeldCase
         return copied;
     }
 };
+template <class R> using TFeldCase = TSectionCase<R, R>;
 
 template <class R, class Case> constexpr TRecordCase With(const char* Name)
 {
@@ -897,38 +898,6 @@ TEST(RecordFieldsTest, GradientStyleIsReadWithoutRangeCheck)
     EXPECT_EQ(int32_t(info.Fill()), 4711);
     EXPECT_EQ(WrittenBytes([&](TWriter& w) { info.Write(w); }), bytes);
 }
-
-namespace {
-
-// A field kind's own section inside a whole field of kind Leaf: at the current version the
-// field through its own writer and reader (present flag, tag, every section); on either side of
-// a version the section's list alone.
-template <class R, class Leaf> struct TSectionCase
-{
-    static std::unique_ptr<R> Make() { return std::make_unique<Leaf>(); }
-    static void Head(const R&, TWriter&) {}
-    static void Write(const R& Record, TWriter& Writer) { const_cast<R&>(Record)._Write(&Writer); }
-    static std::unique_ptr<R> Read(TReader& Reader, int32_t Version)
-    {
-        auto field = Make();
-        if (Version != CurrentFileVersion) {
-            ReadFields(*field, Reader, Version);
-            return field;
-        }
-        EXPECT_TRUE(Reader.ReadBoolean());
-        Reader.ReadInteger();
-        field->_Read(&Reader);
-        return field;
-    }
-    static std::unique_ptr<R> Copy(const R& Source)
-    {
-        auto copied = Make();
-        copied->CopyValues(&Source);
-        return copied;
-    }
-};
-
-} // namespace
 
 TEST(RecordFieldsTest, FieldSectionsReadBackWhatTheyWrote)
 {

@@ -3,6 +3,7 @@
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusText.h"
+#include "PdfStreams.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
@@ -65,31 +66,9 @@ void Print(const QString& Pdf, bool Fresh, const TScene& Scene)
     Scene(G);
 }
 
-// The page's operators: the deflated streams without a dictionary of their own, inflated.
 QByteArray PageOperators(const QString& Pdf)
 {
-    QFile File(Pdf);
-    if (!File.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray Data = File.readAll();
-    QByteArray Operators;
-    qsizetype At = 0;
-    while ((At = Data.indexOf("stream\n", At)) >= 0) {
-        const qsizetype Dict = Data.lastIndexOf("<<", At);
-        const QByteArray Head = Data.mid(Dict, At - Dict);
-        At += 7;
-        const qsizetype End = Data.indexOf("endstream", At);
-        if (End < 0)
-            break;
-        if (Head.contains("FlateDecode") && !Head.contains("/Length1") && !Head.contains("/Subtype") &&
-            !Head.contains("/Type")) {
-            QByteArray Packed(4, '\0');
-            qToBigEndian<quint32>(1 << 24, Packed.data());
-            Operators += qUncompress(Packed + Data.mid(At, End - At));
-        }
-        At = End + 9;
-    }
-    return Operators;
+    return PdfPageOperators(Pdf);
 }
 
 // The numbers of every clip path: the lines after a "Q q" up to its "W" operator.

@@ -1,0 +1,35 @@
+#pragma once
+
+// The page operators of a PDF file: its deflated streams whose dictionary holds no more than
+// length and filter (fonts and pictures carry more), inflated, one after the other.
+#include <QtCore/QByteArray>
+#include <QtCore/QFile>
+#include <QtCore/QString>
+#include <QtCore/QtEndian>
+
+inline QByteArray PdfPageOperators(const QString& Pdf)
+{
+    QFile File(Pdf);
+    if (!File.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray Data = File.readAll();
+    QByteArray Operators;
+    qsizetype At = 0;
+    while ((At = Data.indexOf("stream\n", At)) >= 0) {
+        const qsizetype Dict = Data.lastIndexOf("<<", At);
+        const QByteArray Head = Data.mid(Dict, At - Dict);
+        At += 7;
+        const qsizetype End = Data.indexOf("endstream", At);
+        if (End < 0)
+            break;
+        if (Head.contains("FlateDecode") && !Head.contains("/Length1") && !Head.contains("/Subtype") &&
+            !Head.contains("/Type")) {
+            // qUncompress wants the size first; a guess that is too small grows.
+            QByteArray Packed(4, '\0');
+            qToBigEndian<quint32>(1 << 20, Packed.data());
+            Operators += qUncompress(Packed + Data.mid(At, End - At));
+        }
+        At = End + 9;
+    }
+    return Operators;
+}
