@@ -822,31 +822,28 @@ void TMyTabSheet::SetPageControl(TMyPageControl* Value)
         setParent(nullptr);
 }
 
-void TMyTabSheet::SetCaption(const QString& Value)
+template <class T> void TMyTabSheet::SetShown(T& Field, const T& Value)
 {
-    if (Value == FCaption)
+    if (Value == Field)
         return;
-    FCaption = Value;
+    Field = Value;
     if (FPageControl)
         FPageControl->PageChanged(this);
+}
+
+void TMyTabSheet::SetCaption(const QString& Value)
+{
+    SetShown(FCaption, Value);
 }
 
 void TMyTabSheet::SetTabVisible(bool Value)
 {
-    if (Value == FTabVisible)
-        return;
-    FTabVisible = Value;
-    if (FPageControl)
-        FPageControl->PageChanged(this);
+    SetShown(FTabVisible, Value);
 }
 
 void TMyTabSheet::SetImageIndex(int32_t Value)
 {
-    if (Value == FImageIndex)
-        return;
-    FImageIndex = Value;
-    if (FPageControl)
-        FPageControl->PageChanged(this);
+    SetShown(FImageIndex, Value);
 }
 
 int32_t TMyTabSheet::PageIndex() const

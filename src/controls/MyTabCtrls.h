@@ -351,6 +351,8 @@ protected:
 
 private:
     friend class TMyPageControl;
+    // Takes a changed value and tells the page control.
+    template <class T> void SetShown(T& Field, const T& Value);
     TMyPageControl* FPageControl = nullptr;
     QString FCaption;
     bool FTabVisible = true;

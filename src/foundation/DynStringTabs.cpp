@@ -114,10 +114,7 @@ void AppendUtf8Units(QByteArray& out, const QString& value)
     }
 }
 
-namespace {
-
-// The value of bytes that AppendUtf8Units wrote.
-QString Unpacked(const char* p, qsizetype n)
+QString DecodeUtf8Units(const char* p, qsizetype n)
 {
     QString out;
     out.reserve(n);
@@ -148,6 +145,8 @@ QString Unpacked(const char* p, qsizetype n)
     }
     return out;
 }
+
+namespace {
 
 int32_t PackedInt(const char* b, qsizetype at)
 {
@@ -255,7 +254,7 @@ QString TDynStringRow::Col(int32_t idx) const
     const qsizetype base = 4 + width * qsizetype(n);
     const int32_t start = idx == 0 ? 0 : PackedEnd(FPacked.get(), idx - 1, width);
     const int32_t end = PackedEnd(FPacked.get(), idx, width);
-    return Unpacked(FPacked.get() + base + start, end - start);
+    return DecodeUtf8Units(FPacked.get() + base + start, end - start);
 }
 
 void TDynStringRow::SetCol(int32_t idx, const QString& value)

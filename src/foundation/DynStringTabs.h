@@ -14,6 +14,9 @@ class QByteArray;
 // Appends the UTF-8 of value's UTF-16 code units; a surrogate without its partner is encoded on
 // its own (three bytes), so that reading the bytes back gives the same units.
 void AppendUtf8Units(QByteArray& out, const QString& value);
+// The text of n bytes that AppendUtf8Units wrote; three-byte forms of surrogates stay single
+// code units, a sequence cut short at the end takes what is there.
+QString DecodeUtf8Units(const char* p, qsizetype n);
 
 // Bob Jenkins' lookup3 hash (hashlittle) of the length bytes at key.
 uint32_t HashLittle(const void* key, size_t length, uint32_t initval);

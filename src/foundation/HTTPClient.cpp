@@ -1,6 +1,7 @@
 #include "foundation/HTTPClient.h"
 
 #include "foundation/Filer.h"
+#include "foundation/Inflate.h"
 #include "foundation/PhpStuff.h"
 #include "foundation/RegStuff.h"
 #include "foundation/StringList.h"
@@ -13,7 +14,6 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QThread>
 
-#include <zlib.h>
 
 #include <cmath>
 
@@ -36,32 +36,8 @@ constexpr qsizetype kMaxInflated = 64 * 1024 * 1024;
 
 QByteArray Inflate(const QByteArray& Data)
 {
-    z_stream z{};
-    if (inflateInit(&z) != Z_OK)
-        throw EReadError(QStringLiteral("Fehler beim Entpacken"));
     QByteArray out;
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Data.constData()));
-    z.avail_in = uInt(Data.size());
-    char chunk[16384];
-    int rc = Z_OK;
-    while (rc == Z_OK) {
-        z.next_out = reinterpret_cast<Bytef*>(chunk);
-        z.avail_out = sizeof chunk;
-        rc = inflate(&z, Z_NO_FLUSH);
-        if (rc != Z_OK && rc != Z_STREAM_END)
-            break;
-        out.append(chunk, qsizetype(sizeof chunk - z.avail_out));
-        if (out.size() > kMaxInflated) {
-            rc = Z_MEM_ERROR;
-            break;
-        }
-        if (rc == Z_OK && z.avail_in == 0 && z.avail_out != 0) {
-            rc = Z_DATA_ERROR; // ended early
-            break;
-        }
-    }
-    inflateEnd(&z);
-    if (rc != Z_STREAM_END)
+    if (!InflateCapped(Data, kMaxInflated, out))
         throw EReadError(QStringLiteral("Fehler beim Entpacken"));
     return out;
 }

@@ -4,6 +4,7 @@
 #include "foundation/Exceptions.h"
 #include "foundation/Filer.h"
 #include "foundation/HTTPClient.h"
+#include "foundation/Inflate.h"
 #include "foundation/StringList.h"
 #include "pictures/BildSchritte.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
@@ -11,7 +12,6 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QLocale>
 
-#include <zlib.h>
 
 #include <algorithm>
 
@@ -26,31 +26,6 @@ std::unique_ptr<TBilderInfos>& IndexSlot()
     return index;
 }
 
-QByteArray InflateCapped(const QByteArray& Data, bool& Ok)
-{
-    Ok = false;
-    z_stream z{};
-    if (inflateInit(&z) != Z_OK)
-        return {};
-    QByteArray out;
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Data.constData()));
-    z.avail_in = uInt(Data.size());
-    char chunk[16384];
-    int rc = Z_OK;
-    while (rc == Z_OK) {
-        z.next_out = reinterpret_cast<Bytef*>(chunk);
-        z.avail_out = sizeof chunk;
-        rc = inflate(&z, Z_NO_FLUSH);
-        if (rc != Z_OK && rc != Z_STREAM_END)
-            break;
-        out.append(chunk, qsizetype(sizeof chunk - z.avail_out));
-        if (out.size() > kMaxContainer || (rc == Z_OK && z.avail_in == 0 && z.avail_out != 0))
-            break;
-    }
-    inflateEnd(&z);
-    Ok = rc == Z_STREAM_END;
-    return out;
-}
 
 } // namespace
 
@@ -91,9 +66,8 @@ TZubErrorCode UnpackZubStream(QByteArray MemStream, QByteArray& Stream)
         return zecDecryptError;
     }
     try {
-        bool ok = false;
-        QByteArray plain = InflateCapped(MemStream, ok);
-        if (!ok)
+        QByteArray plain;
+        if (!InflateCapped(MemStream, kMaxContainer, plain))
             return zecDecomprError;
         QBuffer buffer(&plain);
         buffer.open(QIODevice::ReadOnly);

@@ -266,37 +266,7 @@ QByteArray EncodeUtf8Line(const QString& Line)
 
 QString DecodeUtf8Line(const QByteArray& Bytes)
 {
-    const auto* p = reinterpret_cast<const uint8_t*>(Bytes.constData());
-    const qsizetype n = Bytes.size();
-    QString out;
-    out.reserve(n);
-    for (qsizetype i = 0; i < n;) {
-        const uint8_t b = p[i];
-        char32_t cp = b;
-        qsizetype more = 0;
-        if (b >= 0xF0) {
-            cp = b & 0x07;
-            more = 3;
-        } else if (b >= 0xE0) {
-            cp = b & 0x0F;
-            more = 2;
-        } else if (b >= 0xC0) {
-            cp = b & 0x1F;
-            more = 1;
-        }
-        more = std::min(more, n - i - 1);
-        for (qsizetype k = 1; k <= more; ++k)
-            cp = (cp << 6) | (p[i + k] & 0x3F);
-        i += more + 1;
-        if (cp > 0xFFFF) {
-            out += QChar(QChar::highSurrogate(cp));
-            out += QChar(QChar::lowSurrogate(cp));
-        } else {
-            // three-byte forms of surrogates stay single code units
-            out += QChar(char16_t(cp));
-        }
-    }
-    return out;
+    return DecodeUtf8Units(Bytes.constData(), Bytes.size());
 }
 
 } // namespace sd
