@@ -197,6 +197,14 @@ template <class R> std::vector<int> Differences(const R& A, const R& B, bool Pla
     return v.Positions;
 }
 
+// A record read through a table of kinds, kept only when it is of kind R.
+template <class R, class Owner> std::unique_ptr<R> OfKind(Owner Read)
+{
+    if (!dynamic_cast<R*>(Read.get()))
+        return nullptr;
+    return std::unique_ptr<R>(static_cast<R*>(Read.release()));
+}
+
 // A chain filter, read as a picture reads it: its Boolean, then kind and values.
 template <class R> struct TFilterCase
 {
@@ -210,10 +218,7 @@ template <class R> struct TFilterCase
     static std::unique_ptr<R> Read(TReader& Reader, int32_t Version)
     {
         EXPECT_TRUE(Reader.ReadBoolean());
-        auto filter = ReadBildFilter(nullptr, Reader, Version);
-        if (!dynamic_cast<R*>(filter.get()))
-            return nullptr;
-        return std::unique_ptr<R>(static_cast<R*>(filter.release()));
+        return OfKind<R>(ReadBildFilter(nullptr, Reader, Version));
     }
     static std::unique_ptr<R> Copy(const R& Source)
     {
@@ -254,10 +259,7 @@ template <class R> struct TPatternCase
     static void Write(const R& Record, TWriter& Writer) { Record.Write(Writer); }
     static std::unique_ptr<R> Read(TReader& Reader, int32_t)
     {
-        TPatternBasicPtr pattern = TPatternBasic::Load(Reader);
-        if (!dynamic_cast<R*>(pattern.get()))
-            return nullptr;
-        return std::unique_ptr<R>(static_cast<R*>(pattern.release()));
+        return OfKind<R>(TPatternBasic::Load(Reader));
     }
     static std::unique_ptr<R> Copy(const R& Source)
     {
@@ -439,10 +441,7 @@ template <class R> struct TVarCase
     static std::unique_ptr<R> Read(TReader& Reader, int32_t)
     {
         EXPECT_TRUE(Reader.ReadBoolean());
-        std::unique_ptr<TVarBasis> var = TVarBasis::ReadVar(Reader);
-        if (!dynamic_cast<R*>(var.get()))
-            return nullptr;
-        return std::unique_ptr<R>(static_cast<R*>(var.release()));
+        return OfKind<R>(TVarBasis::ReadVar(Reader));
     }
     static std::unique_ptr<R> Copy(const R& Source)
     {
@@ -578,10 +577,7 @@ template <class R> struct TTileCase
     static void Write(const R& Record, TWriter& Writer) { Record.Write(Writer); }
     static std::unique_ptr<R> Read(TReader& Reader, int32_t)
     {
-        auto tile = TPatternTileBasic::Load(Reader);
-        if (!dynamic_cast<R*>(tile.get()))
-            return nullptr;
-        return std::unique_ptr<R>(static_cast<R*>(tile.release()));
+        return OfKind<R>(TPatternTileBasic::Load(Reader));
     }
     static std::unique_ptr<R> Copy(const R& Source)
     {
