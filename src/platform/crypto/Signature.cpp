@@ -1,11 +1,12 @@
 #include "platform/crypto/Signature.h"
 
+#include "platform/LibraryEntry.h"
+
 #include <QtCore/QFile>
 
 // Types and constants only: the library is opened on the first check.
 #include <openssl/evp.h>
 
-#include <dlfcn.h>
 
 #include <memory>
 
@@ -26,13 +27,6 @@ struct TCryptoApi
     bool Loaded = false;
 };
 
-template <typename F>
-bool Resolve(void* Lib, const char* Name, F& Entry)
-{
-    Entry = reinterpret_cast<F>(dlsym(Lib, Name));
-    return Entry != nullptr;
-}
-
 const TCryptoApi& CryptoApi()
 {
     static const TCryptoApi api = [] {
@@ -40,11 +34,11 @@ const TCryptoApi& CryptoApi()
         void* lib = dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL);
         if (!lib)
             return a;
-        a.Loaded = Resolve(lib, "EVP_PKEY_new_raw_public_key", a.PkeyNewRawPublicKey) &&
-                   Resolve(lib, "EVP_PKEY_free", a.PkeyFree) && Resolve(lib, "EVP_MD_CTX_new", a.MdCtxNew) &&
-                   Resolve(lib, "EVP_MD_CTX_free", a.MdCtxFree) &&
-                   Resolve(lib, "EVP_DigestVerifyInit", a.DigestVerifyInit) &&
-                   Resolve(lib, "EVP_DigestVerify", a.DigestVerify);
+        a.Loaded = ResolveEntry(lib, "EVP_PKEY_new_raw_public_key", a.PkeyNewRawPublicKey) &&
+                   ResolveEntry(lib, "EVP_PKEY_free", a.PkeyFree) && ResolveEntry(lib, "EVP_MD_CTX_new", a.MdCtxNew) &&
+                   ResolveEntry(lib, "EVP_MD_CTX_free", a.MdCtxFree) &&
+                   ResolveEntry(lib, "EVP_DigestVerifyInit", a.DigestVerifyInit) &&
+                   ResolveEntry(lib, "EVP_DigestVerify", a.DigestVerify);
         return a;
     }();
     return api;

@@ -1,6 +1,7 @@
 // Metafiles: header parsing, record-chain checks, conversion to SVG (EMF and
 // EMF+ through emf2svg, WMF through libwmf's SVG device) and drawing.
 #include "platform/gdiplus/GdiPlusImaging_Internal.h"
+#include "platform/LibraryEntry.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QIODevice>
@@ -14,7 +15,6 @@ extern "C" {
 #include <libwmf/svg.h>
 }
 
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -30,13 +30,6 @@ namespace {
 
 // The converters' libraries are opened on the first metafile: a process that reads none does not
 // load them and what they stand on.
-template <typename F>
-bool ResolveMeta(void* Lib, const char* Name, F& Entry)
-{
-    Entry = reinterpret_cast<F>(dlsym(Lib, Name));
-    return Entry != nullptr;
-}
-
 struct TEmfApi
 {
     int (*Convert)(char*, size_t, char**, size_t*, generatorOptions*) = nullptr;
@@ -48,7 +41,7 @@ const TEmfApi& EmfApi()
     static const TEmfApi api = [] {
         TEmfApi a;
         if (void* lib = dlopen("libemf2svg.so.1", RTLD_NOW | RTLD_LOCAL))
-            a.Loaded = ResolveMeta(lib, "emf2svg", a.Convert);
+            a.Loaded = ResolveEntry(lib, "emf2svg", a.Convert);
         return a;
     }();
     return api;
@@ -73,13 +66,13 @@ const TWmfApi& WmfApi()
     static const TWmfApi api = [] {
         TWmfApi a;
         if (void* lib = dlopen("libwmf-0.2.so.7", RTLD_NOW | RTLD_LOCAL))
-            a.Loaded = ResolveMeta(lib, "wmf_api_create", a.ApiCreate) &&
-                       ResolveMeta(lib, "wmf_api_destroy", a.ApiDestroy) &&
-                       ResolveMeta(lib, "wmf_mem_open", a.MemOpen) && ResolveMeta(lib, "wmf_mem_close", a.MemClose) &&
-                       ResolveMeta(lib, "wmf_scan", a.Scan) && ResolveMeta(lib, "wmf_play", a.Play) &&
-                       ResolveMeta(lib, "wmf_stream_create", a.StreamCreate) &&
-                       ResolveMeta(lib, "wmf_stream_destroy", a.StreamDestroy) &&
-                       ResolveMeta(lib, "wmf_svg_function", a.SvgFunction);
+            a.Loaded = ResolveEntry(lib, "wmf_api_create", a.ApiCreate) &&
+                       ResolveEntry(lib, "wmf_api_destroy", a.ApiDestroy) &&
+                       ResolveEntry(lib, "wmf_mem_open", a.MemOpen) && ResolveEntry(lib, "wmf_mem_close", a.MemClose) &&
+                       ResolveEntry(lib, "wmf_scan", a.Scan) && ResolveEntry(lib, "wmf_play", a.Play) &&
+                       ResolveEntry(lib, "wmf_stream_create", a.StreamCreate) &&
+                       ResolveEntry(lib, "wmf_stream_destroy", a.StreamDestroy) &&
+                       ResolveEntry(lib, "wmf_svg_function", a.SvgFunction);
         return a;
     }();
     return api;

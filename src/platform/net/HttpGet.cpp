@@ -1,5 +1,7 @@
 #include "platform/net/HttpGet.h"
 
+#include "platform/LibraryEntry.h"
+
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QUrl>
 
@@ -8,7 +10,6 @@
 #include <curl/curl.h>
 
 #include <arpa/inet.h>
-#include <dlfcn.h>
 #include <netinet/in.h>
 
 #include <algorithm>
@@ -32,13 +33,6 @@ struct TCurlApi
     bool Loaded = false;
 };
 
-template <typename F>
-bool Resolve(void* Lib, const char* Name, F& Entry)
-{
-    Entry = reinterpret_cast<F>(dlsym(Lib, Name));
-    return Entry != nullptr;
-}
-
 const TCurlApi& CurlApi()
 {
     static const TCurlApi api = [] {
@@ -46,12 +40,12 @@ const TCurlApi& CurlApi()
         void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
         if (!lib)
             return a;
-        a.Loaded = Resolve(lib, "curl_global_init", a.GlobalInit) && Resolve(lib, "curl_easy_init", a.EasyInit) &&
-                   Resolve(lib, "curl_easy_setopt", a.EasySetopt) &&
-                   Resolve(lib, "curl_easy_perform", a.EasyPerform) &&
-                   Resolve(lib, "curl_easy_getinfo", a.EasyGetinfo) &&
-                   Resolve(lib, "curl_easy_cleanup", a.EasyCleanup) &&
-                   Resolve(lib, "curl_easy_strerror", a.EasyStrerror);
+        a.Loaded = ResolveEntry(lib, "curl_global_init", a.GlobalInit) && ResolveEntry(lib, "curl_easy_init", a.EasyInit) &&
+                   ResolveEntry(lib, "curl_easy_setopt", a.EasySetopt) &&
+                   ResolveEntry(lib, "curl_easy_perform", a.EasyPerform) &&
+                   ResolveEntry(lib, "curl_easy_getinfo", a.EasyGetinfo) &&
+                   ResolveEntry(lib, "curl_easy_cleanup", a.EasyCleanup) &&
+                   ResolveEntry(lib, "curl_easy_strerror", a.EasyStrerror);
         if (a.Loaded)
             a.GlobalInit(CURL_GLOBAL_DEFAULT);
         return a;

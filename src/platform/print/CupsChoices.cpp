@@ -1,11 +1,12 @@
 #include "platform/print/CupsChoices.h"
 
+#include "platform/LibraryEntry.h"
+
 #include <QtCore/QFile>
 
 #include <cups/cups.h>
 #include <cups/ppd.h>
 
-#include <dlfcn.h>
 
 // The driver-description calls are the only way to the driver's own option names and texts.
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
@@ -23,20 +24,13 @@ struct TCupsApi
     bool Loaded = false;
 };
 
-template <typename F>
-bool ResolveCups(void* Lib, const char* Name, F& Entry)
-{
-    Entry = reinterpret_cast<F>(dlsym(Lib, Name));
-    return Entry != nullptr;
-}
-
 const TCupsApi& CupsApi()
 {
     static const TCupsApi api = [] {
         TCupsApi a;
         if (void* lib = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL))
-            a.Loaded = ResolveCups(lib, "cupsGetPPD2", a.GetPPD2) && ResolveCups(lib, "ppdOpenFile", a.OpenFile) &&
-                       ResolveCups(lib, "ppdFindOption", a.FindOption) && ResolveCups(lib, "ppdClose", a.Close);
+            a.Loaded = ResolveEntry(lib, "cupsGetPPD2", a.GetPPD2) && ResolveEntry(lib, "ppdOpenFile", a.OpenFile) &&
+                       ResolveEntry(lib, "ppdFindOption", a.FindOption) && ResolveEntry(lib, "ppdClose", a.Close);
         return a;
     }();
     return api;

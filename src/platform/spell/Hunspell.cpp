@@ -1,7 +1,8 @@
 #include "platform/spell/Hunspell.h"
 
+#include "platform/LibraryEntry.h"
+
 #include <cstdlib>
-#include <dlfcn.h>
 
 bool HunspellLoaded = false;
 void* HunspellLibHandle = nullptr;
@@ -35,13 +36,6 @@ void AtExit()
         CloseLibrary();
 }
 
-template <typename T>
-bool Resolve(void* Library, T& Entry, const char* Name)
-{
-    Entry = reinterpret_cast<T>(dlsym(Library, Name));
-    return Entry != nullptr;
-}
-
 } // namespace
 
 bool LoadHunspellLibrary(const char* LibName)
@@ -56,10 +50,10 @@ bool LoadHunspellLibrary(const char* LibName)
     THunspellFreeList FreeList = nullptr;
     THunspellAdd Add = nullptr;
     THunspellGetDicEncoding GetDicEncoding = nullptr;
-    const bool All = Resolve(Library, Create, "Hunspell_create") && Resolve(Library, Destroy, "Hunspell_destroy")
-                     && Resolve(Library, Spell, "Hunspell_spell") && Resolve(Library, Suggest, "Hunspell_suggest")
-                     && Resolve(Library, FreeList, "Hunspell_free_list") && Resolve(Library, Add, "Hunspell_add")
-                     && Resolve(Library, GetDicEncoding, "Hunspell_get_dic_encoding");
+    const bool All = ResolveEntry(Library, "Hunspell_create", Create) && ResolveEntry(Library, "Hunspell_destroy", Destroy)
+                     && ResolveEntry(Library, "Hunspell_spell", Spell) && ResolveEntry(Library, "Hunspell_suggest", Suggest)
+                     && ResolveEntry(Library, "Hunspell_free_list", FreeList) && ResolveEntry(Library, "Hunspell_add", Add)
+                     && ResolveEntry(Library, "Hunspell_get_dic_encoding", GetDicEncoding);
     if (!All || HunspellLoaded || LiveHandles > 0) {
         // An incomplete library, or one bound already: the binding stays.
         dlclose(Library);

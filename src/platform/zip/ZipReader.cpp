@@ -1,11 +1,12 @@
 #include "platform/zip/ZipReader.h"
 
+#include "platform/LibraryEntry.h"
+
 #include <QtCore/QFile>
 
 // Types and constants only: the library is opened on first use.
 #include <zip.h>
 
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -35,13 +36,6 @@ struct TZipApi
     bool Loaded = false;
 };
 
-template <typename F>
-bool ResolveZip(void* Lib, const char* Name, F& Entry)
-{
-    Entry = reinterpret_cast<F>(dlsym(Lib, Name));
-    return Entry != nullptr;
-}
-
 const TZipApi& ZipApi()
 {
     static const TZipApi api = [] {
@@ -49,22 +43,22 @@ const TZipApi& ZipApi()
         void* lib = dlopen("libzip.so.4", RTLD_NOW | RTLD_LOCAL);
         if (!lib)
             return a;
-        a.Loaded = ResolveZip(lib, "zip_discard", a.Discard) &&
-                   ResolveZip(lib, "zip_error_fini", a.ErrorFini) &&
-                   ResolveZip(lib, "zip_error_init", a.ErrorInit) &&
-                   ResolveZip(lib, "zip_fclose", a.Fclose) &&
-                   ResolveZip(lib, "zip_file_get_external_attributes", a.FileGetExternalAttributes) &&
-                   ResolveZip(lib, "zip_fopen_index", a.FopenIndex) &&
-                   ResolveZip(lib, "zip_fread", a.Fread) &&
-                   ResolveZip(lib, "zip_get_name", a.GetName) &&
-                   ResolveZip(lib, "zip_get_num_entries", a.GetNumEntries) &&
-                   ResolveZip(lib, "zip_name_locate", a.NameLocate) &&
-                   ResolveZip(lib, "zip_open", a.Open) &&
-                   ResolveZip(lib, "zip_open_from_source", a.OpenFromSource) &&
-                   ResolveZip(lib, "zip_source_buffer_create", a.SourceBufferCreate) &&
-                   ResolveZip(lib, "zip_source_free", a.SourceFree) &&
-                   ResolveZip(lib, "zip_stat_index", a.StatIndex) &&
-                   ResolveZip(lib, "zip_stat_init", a.StatInit);
+        a.Loaded = ResolveEntry(lib, "zip_discard", a.Discard) &&
+                   ResolveEntry(lib, "zip_error_fini", a.ErrorFini) &&
+                   ResolveEntry(lib, "zip_error_init", a.ErrorInit) &&
+                   ResolveEntry(lib, "zip_fclose", a.Fclose) &&
+                   ResolveEntry(lib, "zip_file_get_external_attributes", a.FileGetExternalAttributes) &&
+                   ResolveEntry(lib, "zip_fopen_index", a.FopenIndex) &&
+                   ResolveEntry(lib, "zip_fread", a.Fread) &&
+                   ResolveEntry(lib, "zip_get_name", a.GetName) &&
+                   ResolveEntry(lib, "zip_get_num_entries", a.GetNumEntries) &&
+                   ResolveEntry(lib, "zip_name_locate", a.NameLocate) &&
+                   ResolveEntry(lib, "zip_open", a.Open) &&
+                   ResolveEntry(lib, "zip_open_from_source", a.OpenFromSource) &&
+                   ResolveEntry(lib, "zip_source_buffer_create", a.SourceBufferCreate) &&
+                   ResolveEntry(lib, "zip_source_free", a.SourceFree) &&
+                   ResolveEntry(lib, "zip_stat_index", a.StatIndex) &&
+                   ResolveEntry(lib, "zip_stat_init", a.StatInit);
         return a;
     }();
     return api;
