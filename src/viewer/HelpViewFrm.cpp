@@ -493,9 +493,19 @@ void TFrmHelpView::ZamTopicSetSource()
 void TFrmHelpView::LayoutRegions()
 {
     // While the next topic loads, the old document waits in vain; the new one is laid out when
-    // it is there.
-    if (!FDocument2.IsNull() && FDocument2.IsCurrent() && !FZamTopic->Busy())
-        LayoutTopicRegions(FDocument2);
+    // it is there. The layout reads the page while events go on; a layout asked for meanwhile
+    // (a zoom's resize) is run after it, so the last sizes read are the ones written.
+    if (FLayingOut) {
+        FLayoutAgain = true;
+        return;
+    }
+    FLayingOut = true;
+    do {
+        FLayoutAgain = false;
+        if (!FDocument2.IsNull() && FDocument2.IsCurrent() && !FZamTopic->Busy())
+            LayoutTopicRegions(FDocument2);
+    } while (FLayoutAgain);
+    FLayingOut = false;
 }
 
 namespace {

@@ -299,6 +299,9 @@ private:
     bool FShowing = false;
     TTopic* FQueuedTopic = nullptr;
     bool FQueuedHistory = false;
+    // A layout waits for the page; a resize arriving meanwhile runs it again afterwards.
+    bool FLayingOut = false;
+    bool FLayoutAgain = false;
 };
 
 // The topic's text as a reader sees it: head, scripts and styles removed, block ends as line

@@ -305,6 +305,8 @@ TEST_F(HelpWindowTest, AZoomStepPlacesTheRegionsAgain)
     const QString fits = QStringLiteral(
         "String(Math.abs(document.getElementById('footer').getBoundingClientRect().bottom - document.body.clientHeight)"
         " <= 1)");
+    // The start-up list can change the view's height once more after the load.
+    ASSERT_TRUE(Topic()->WaitUntil([&] { return Page(fits) == QStringLiteral("true"); }));
     const int before = Page(QStringLiteral("String(document.body.clientHeight)")).toInt();
     window->AcFontSize->trigger();
     EXPECT_EQ(Topic()->ZoomPercent(), 200);
