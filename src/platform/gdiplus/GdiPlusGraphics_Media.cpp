@@ -7,6 +7,7 @@
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusTextInternal.h"
 #include "platform/gdiplus/GdiPlusTextMasks.h"
+#include "platform/print/PdfWriter.h"
 
 #include <QtGui/QGlyphRun>
 #include <QtGui/QPaintEngine>
@@ -273,6 +274,12 @@ void TGPGraphics::EmitGlyphRun(const gdip::GlyphPlacement& glyphs, const QRawFon
         NoteInk(*ink, plain);
     else
         NoteClipInk(plain);
+    // the file writer of our own takes the glyphs as they are; the painter would hand it outlines
+    if (auto* pdf = dynamic_cast<TPdfPaintEngine*>(FPainter->paintEngine())) {
+        pdf->syncState();
+        pdf->DrawGlyphRun(run);
+        return;
+    }
     FPainter->drawGlyphRun(QPointF(0, 0), run);
 }
 

@@ -1,10 +1,10 @@
 #include "platform/print/PdfFilePrinter.h"
+#include "platform/print/PdfWriter.h"
 
 #include <QtCore/QFile>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPageSize>
-#include <QtGui/QPdfWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -132,12 +132,8 @@ QPaintDevice* TPdfFilePrinter::BeginDocument(const QString& title, const TPrinte
         return nullptr;
     if (FFileName.isEmpty())
         return nullptr;
-    const int32_t dpi = DpiOf(settings);
-    auto writer = std::make_unique<QPdfWriter>(FFileName);
-    writer->setResolution(dpi);
-    writer->setTitle(title);
-    const QPageLayout layout = PageLayout(settings);
-    if (!writer->setPageLayout(layout))
+    auto writer = std::make_unique<TPdfWriter>(FFileName, PageLayout(settings), DpiOf(settings), title);
+    if (!writer->IsOpen())
         return nullptr;
     FWriter = std::move(writer);
     FAborted = false;
@@ -146,7 +142,7 @@ QPaintDevice* TPdfFilePrinter::BeginDocument(const QString& title, const TPrinte
 
 QPaintDevice* TPdfFilePrinter::NewPage()
 {
-    if (!FWriter || !FWriter->newPage())
+    if (!FWriter || !FWriter->NewPage())
         return nullptr;
     return FWriter.get();
 }
@@ -155,13 +151,16 @@ bool TPdfFilePrinter::EndDocument()
 {
     if (!FWriter)
         return false;
-    FWriter.reset();
     if (FAborted) {
+        FWriter->Abort();
+        FWriter.reset();
         FAborted = false;
         QFile::remove(FFileName);
         return false;
     }
-    return QFile::exists(FFileName);
+    const bool written = FWriter->Finish();
+    FWriter.reset();
+    return written && QFile::exists(FFileName);
 }
 
 void TPdfFilePrinter::AbortDocument()

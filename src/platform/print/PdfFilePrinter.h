@@ -10,7 +10,7 @@
 #include <memory>
 
 class QPageLayout;
-class QPdfWriter;
+class TPdfWriter;
 
 class TPdfFilePrinter : public TPrinterBackend
 {
@@ -56,6 +56,6 @@ private:
     QString FName;
     QMargins FStrips;
     int32_t FDpi = Dpi;
-    std::unique_ptr<QPdfWriter> FWriter;
+    std::unique_ptr<TPdfWriter> FWriter;
     bool FAborted = false;
 };

@@ -1,0 +1,47 @@
+// The glyphs of a TrueType face that a PDF file shows: the font program cut down to them (glyph ids
+// kept, the others empty), their widths and the characters they stand for, read from the face's own
+// tables.
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <vector>
+
+class QRawFont;
+
+class TPdfFontSubset
+{
+public:
+    // Reads the face's tables; Valid() is false for a face without TrueType outlines.
+    explicit TPdfFontSubset(const QRawFont& font);
+
+    bool Valid() const { return FValid; }
+    // The face's identity among others: its names and header.
+    static QByteArray KeyOf(const QRawFont& font);
+
+    void Use(uint32_t glyph);
+    // The advance of a glyph in thousandths of the em, as /W gives it.
+    double Width(uint32_t glyph) const;
+
+    // The TrueType program of the used glyphs and the parts they are made of.
+    QByteArray Program();
+    // The /W array of the used glyphs.
+    QByteArray Widths() const;
+    // A CMap from glyph ids to the characters of the face's character map.
+    QByteArray ToUnicode() const;
+    // The PostScript name, the font descriptor's entries after /FontName.
+    QByteArray PostScriptName() const { return FName; }
+    QByteArray Descriptor() const;
+
+private:
+    bool FValid = false;
+    QByteArray FHead, FHhea, FMaxp, FHmtx, FLoca, FGlyf, FCmap, FCvt, FFpgm, FPrep, FName, FOs2, FPost;
+    int32_t FGlyphs = 0, FMetrics = 0, FUnitsPerEm = 1000;
+    bool FLongLoca = false;
+    std::vector<bool> FUsed;
+
+    uint32_t GlyphStart(uint32_t glyph) const;
+    uint32_t GlyphEnd(uint32_t glyph) const;
+};

@@ -1,0 +1,805 @@
+#include "platform/print/PdfWriter.h"
+#include "platform/print/PdfFontSubset.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QHash>
+#include <QtCore/QSaveFile>
+#include <QtGui/QGlyphRun>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtGui/QPainterPathStroker>
+#include <QtGui/QPixmap>
+#include <QtGui/QRawFont>
+#include <QtGui/QTextLayout>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A number as the page writes it: at most four decimals, integers without a point.
+void Num(QByteArray& out, double v)
+{
+    if (!std::isfinite(v))
+        v = 0;
+    v = std::clamp(v, -1e9, 1e9);
+    long long k = std::llround(v * 10000.0);
+    char buf[40];
+    char* p = buf;
+    if (k < 0) {
+        *p++ = '-';
+        k = -k;
+    }
+    p = std::to_chars(p, buf + 30, k / 10000).ptr;
+    if (long long f = k % 10000) {
+        char digits[4];
+        for (int i = 3; i >= 0; --i, f /= 10)
+            digits[i] = char('0' + f % 10);
+        int n = 4;
+        while (digits[n - 1] == '0')
+            --n;
+        *p++ = '.';
+        for (int i = 0; i < n; ++i)
+            *p++ = digits[i];
+    }
+    *p++ = ' ';
+    out.append(buf, p - buf);
+}
+
+void Matrix(QByteArray& out, const QTransform& m)
+{
+    Num(out, m.m11());
+    Num(out, m.m12());
+    Num(out, m.m21());
+    Num(out, m.m22());
+    Num(out, m.dx());
+    Num(out, m.dy());
+    out += "cm\n";
+}
+
+QByteArray Deflated(const QByteArray& data)
+{
+    uLongf size = compressBound(uLong(data.size()));
+    QByteArray out(qsizetype(size), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.constData()),
+                  uLong(data.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+        return {};
+    out.resize(qsizetype(size));
+    return out;
+}
+
+QByteArray Ref(int object)
+{
+    return QByteArray::number(object) + " 0 R";
+}
+
+QByteArray TextString(const QString& text)
+{
+    if (text.isEmpty())
+        return "()";
+    QByteArray hex = "<FEFF";
+    for (const QChar c : text)
+        hex += QByteArray::number(c.unicode() | 0x10000, 16).mid(1).toUpper();
+    return hex + '>';
+}
+
+} // namespace
+
+struct TPdfDocument
+{
+    QSaveFile File;
+    bool Ok = false;
+    qint64 Offset = 0;
+    std::vector<qint64> Offsets{0, 0, 0, 0, 0};
+    QPageLayout Layout;
+    int Dpi = 600;
+    QString Title;
+    QRect FullPoints, PaintPoints, PaintPixels;
+    QByteArray Page;
+    std::vector<int> Pages;
+    bool PageOpen = false;
+
+    struct TFace
+    {
+        std::unique_ptr<TPdfFontSubset> Subset;
+        int Object = 0;
+    };
+    std::vector<TFace> Faces;
+    std::unordered_map<QByteArray, int> FaceByKey;
+    std::vector<std::pair<QRawFont, int>> Recent;
+    std::vector<int> Images;
+    std::map<std::tuple<qint64, int, int, int, int>, int> ImageByKey;
+    std::vector<int> Alphas;
+
+    // painter state
+    QTransform T;
+    QPen Pen;
+    QBrush Brush;
+    QPointF BrushOrigin;
+    double Opacity = 1;
+    QPainter::RenderHints Hints;
+    bool ClipOn = false;
+    std::vector<QPainterPath> Clips;
+    // page state as written
+    bool ClipDirty = true, InClip = false, AllClipped = false;
+    QRgb FillRgb = 0;
+    bool FillKnown = false;
+    int Alpha = 1000;
+
+    TPdfDocument(const QString& fileName) : File(fileName) {}
+
+    int Allocate()
+    {
+        Offsets.push_back(0);
+        return int(Offsets.size() - 1);
+    }
+    void Write(const QByteArray& data)
+    {
+        if (Ok && File.write(data) != data.size())
+            Ok = false;
+        Offset += data.size();
+    }
+    void Begin(int object)
+    {
+        Offsets[size_t(object)] = Offset;
+        Write(QByteArray::number(object) + " 0 obj\n");
+    }
+    void Object(int object, const QByteArray& body)
+    {
+        Begin(object);
+        Write(body + "\nendobj\n");
+    }
+    void Stream(int object, const QByteArray& dict, const QByteArray& data, bool deflate = true)
+    {
+        const QByteArray packed = deflate ? Deflated(data) : data;
+        if (deflate && packed.isEmpty() && !data.isEmpty())
+            Ok = false;
+        Begin(object);
+        Write("<< " + dict + (deflate ? "/Filter /FlateDecode " : "") + "/Length " +
+              QByteArray::number(packed.size()) + " >>\nstream\n");
+        Write(packed);
+        Write("\nendstream\nendobj\n");
+    }
+
+    void StartPage()
+    {
+        Page.clear();
+        const double s = 72.0 / Dpi;
+        Matrix(Page, QTransform(s, 0, 0, -s, PaintPoints.left(), FullPoints.height() - PaintPoints.top()));
+        PageOpen = true;
+        InClip = false;
+        ClipDirty = true;
+        FillKnown = false;
+        Alpha = 1000;
+    }
+    void EndPage()
+    {
+        if (!PageOpen)
+            return;
+        if (InClip)
+            Page += "Q\n";
+        const int contents = Allocate(), page = Allocate();
+        Stream(contents, {}, Page);
+        Object(page, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " +
+                         QByteArray::number(double(FullPoints.width()), 'f', 6) + ' ' +
+                         QByteArray::number(double(FullPoints.height()), 'f', 6) + "] /Resources 4 0 R /Contents " +
+                         Ref(contents) + " >>");
+        Pages.push_back(page);
+        Page.clear();
+        PageOpen = false;
+    }
+
+    // The clip as the painter has it, written anew with the first paint after a change; false
+    // when nothing shows through it.
+    bool Clip()
+    {
+        if (ClipDirty) {
+            Page += InClip ? "Q q\n" : "q\n";
+            InClip = true;
+            FillKnown = false;
+            Alpha = 1000;
+            AllClipped = false;
+            if (ClipOn)
+                for (const QPainterPath& c : Clips)
+                    if (c.isEmpty())
+                        AllClipped = true;
+            if (ClipOn && !AllClipped)
+                for (const QPainterPath& c : Clips) {
+                    Path(c);
+                    Page += c.fillRule() == Qt::WindingFill ? "W n\n" : "W* n\n";
+                }
+            ClipDirty = false;
+        }
+        return !AllClipped;
+    }
+    void SetAlpha(double a)
+    {
+        const int key = int(std::lround(std::clamp(a, 0.0, 1.0) * 1000));
+        if (key == Alpha)
+            return;
+        auto at = std::find(Alphas.begin(), Alphas.end(), key);
+        if (at == Alphas.end())
+            at = Alphas.insert(Alphas.end(), key);
+        Page += "/GA" + QByteArray::number(at - Alphas.begin()) + " gs\n";
+        Alpha = key;
+    }
+    void SetFill(const QColor& color)
+    {
+        const QRgb rgb = color.rgb() & 0xFFFFFF;
+        if (!FillKnown || rgb != FillRgb) {
+            Num(Page, qRed(rgb) / 255.0);
+            Num(Page, qGreen(rgb) / 255.0);
+            Num(Page, qBlue(rgb) / 255.0);
+            Page += "rg\n";
+            FillRgb = rgb;
+            FillKnown = true;
+        }
+        SetAlpha(color.alphaF() * Opacity);
+    }
+    void Path(const QPainterPath& p)
+    {
+        const int n = p.elementCount();
+        QPointF start;
+        for (int i = 0; i < n; ++i) {
+            const QPainterPath::Element& e = p.elementAt(i);
+            if (e.isMoveTo()) {
+                if (i > 0 && p.elementAt(i - 1).x == start.x() && p.elementAt(i - 1).y == start.y())
+                    Page += "h\n";
+                start = QPointF(e.x, e.y);
+                Num(Page, e.x);
+                Num(Page, e.y);
+                Page += "m\n";
+            } else if (e.isLineTo()) {
+                Num(Page, e.x);
+                Num(Page, e.y);
+                Page += "l\n";
+            } else if (e.isCurveTo() && i + 2 < n) {
+                for (int k = 0; k < 3; ++k) {
+                    Num(Page, p.elementAt(i + k).x);
+                    Num(Page, p.elementAt(i + k).y);
+                }
+                Page += "c\n";
+                i += 2;
+            }
+        }
+        if (n > 1 && p.elementAt(n - 1).x == start.x() && p.elementAt(n - 1).y == start.y())
+            Page += "h\n";
+    }
+
+    // A fill of the painter's path, in its coordinates, with a brush.
+    void Fill(const QPainterPath& path, const QBrush& brush)
+    {
+        if (brush.style() == Qt::NoBrush || (brush.style() == Qt::SolidPattern && brush.color().alpha() == 0))
+            return;
+        if (brush.style() == Qt::SolidPattern) {
+            SetFill(brush.color());
+            Path(T.isIdentity() ? path : T.map(path));
+            Page += path.fillRule() == Qt::WindingFill ? "f\n" : "f*\n";
+            return;
+        }
+        // other brushes go as the picture they paint at the page's resolution
+        QRectF bounds = T.map(path).boundingRect() & QRectF(PaintPixels.translated(-PaintPixels.topLeft()));
+        if (ClipOn)
+            for (const QPainterPath& c : Clips)
+                bounds &= c.boundingRect();
+        const QRect r = bounds.toAlignedRect();
+        if (r.isEmpty())
+            return;
+        QImage image(r.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(0);
+        {
+            QPainter p(&image);
+            p.setRenderHints(Hints);
+            p.translate(-r.topLeft());
+            p.setTransform(T, true);
+            p.setBrushOrigin(BrushOrigin);
+            p.setOpacity(Opacity);
+            p.setPen(Qt::NoPen);
+            p.setBrush(brush);
+            p.drawPath(path);
+        }
+        Picture(QRectF(r), image, QTransform(), 1);
+    }
+
+    int ImageObject(const QImage& source, const QRect& part)
+    {
+        const auto key = std::make_tuple(source.cacheKey(), part.x(), part.y(), part.width(), part.height());
+        if (const auto found = ImageByKey.find(key); found != ImageByKey.end())
+            return found->second;
+        const QImage image = (part == source.rect() ? source : source.copy(part))
+                                 .convertToFormat(source.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                           : QImage::Format_RGB32);
+        const int w = image.width(), h = image.height();
+        bool alpha = false, gray = true;
+        for (int y = 0; y < h && (!alpha || gray); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < w; ++x) {
+                alpha = alpha || qAlpha(line[x]) != 255;
+                gray = gray && qRed(line[x]) == qGreen(line[x]) && qGreen(line[x]) == qBlue(line[x]);
+            }
+        }
+        QByteArray colours(qsizetype(w) * h * (gray ? 1 : 3), Qt::Uninitialized), alphas;
+        if (alpha)
+            alphas.resize(qsizetype(w) * h);
+        char* c = colours.data();
+        for (int y = 0; y < h; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < w; ++x) {
+                *c++ = char(qRed(line[x]));
+                if (!gray) {
+                    *c++ = char(qGreen(line[x]));
+                    *c++ = char(qBlue(line[x]));
+                }
+                if (alpha)
+                    alphas[qsizetype(y) * w + x] = char(qAlpha(line[x]));
+            }
+        }
+        const QByteArray size = "/Width " + QByteArray::number(w) + " /Height " + QByteArray::number(h) +
+                                " /BitsPerComponent 8 ";
+        int mask = 0;
+        if (alpha) {
+            mask = Allocate();
+            Stream(mask, "/Type /XObject /Subtype /Image " + size + "/ColorSpace /DeviceGray ", alphas);
+        }
+        const int object = Allocate();
+        Stream(object,
+               "/Type /XObject /Subtype /Image " + size + (gray ? "/ColorSpace /DeviceGray " : "/ColorSpace /DeviceRGB ") +
+                   (mask ? "/SMask " + Ref(mask) + ' ' : QByteArray()),
+               colours);
+        Images.push_back(object);
+        const int index = int(Images.size() - 1);
+        ImageByKey.emplace(key, index);
+        return index;
+    }
+
+    // A picture over the rectangle r of the coordinates that transform maps to the device.
+    void Picture(const QRectF& r, const QImage& image, const QTransform& transform, double opacity,
+                 const QRect& part = QRect())
+    {
+        if (image.isNull() || r.isEmpty())
+            return;
+        const QRect from = part.isNull() ? image.rect() : part & image.rect();
+        if (from.isEmpty())
+            return;
+        const int index = ImageObject(image, from);
+        const int alpha = Alpha;
+        Page += "q\n";
+        SetAlpha(opacity);
+        Matrix(Page, QTransform(r.width(), 0, 0, -r.height(), r.x(), r.y() + r.height()) * transform);
+        Page += "/Im" + QByteArray::number(index) + " Do\nQ\n";
+        Alpha = alpha;
+    }
+
+    int FaceOf(const QRawFont& raw)
+    {
+        for (const auto& [font, index] : Recent)
+            if (font == raw)
+                return index;
+        const QByteArray key = TPdfFontSubset::KeyOf(raw);
+        int index;
+        if (const auto found = FaceByKey.find(key); found != FaceByKey.end()) {
+            index = found->second;
+        } else {
+            TFace face;
+            face.Subset = std::make_unique<TPdfFontSubset>(raw);
+            if (face.Subset->Valid())
+                face.Object = Allocate();
+            Faces.push_back(std::move(face));
+            index = int(Faces.size() - 1);
+            FaceByKey.emplace(key, index);
+        }
+        if (Recent.size() >= 8)
+            Recent.erase(Recent.begin());
+        Recent.emplace_back(raw, index);
+        return index;
+    }
+
+    void WriteFonts(QByteArray& names)
+    {
+        for (size_t i = 0; i < Faces.size(); ++i) {
+            TPdfFontSubset& s = *Faces[i].Subset;
+            if (!Faces[i].Object)
+                continue;
+            // a tag of six capitals from the face's number
+            QByteArray tag;
+            for (uint32_t n = uint32_t(i) * 2654435761u + 12345u, k = 0; k < 6; ++k, n /= 26)
+                tag += char('A' + n % 26);
+            const QByteArray name = '/' + tag + '+' + s.PostScriptName();
+            const QByteArray program = s.Program();
+            const int file = Allocate(), descriptor = Allocate(), cid = Allocate(), map = Allocate();
+            Stream(file, "/Length1 " + QByteArray::number(program.size()) + ' ', program);
+            Object(descriptor, "<< /Type /FontDescriptor /FontName " + name + '\n' + s.Descriptor() +
+                                   "/FontFile2 " + Ref(file) + " >>");
+            Object(cid, "<< /Type /Font /Subtype /CIDFontType2 /BaseFont " + name +
+                            "\n/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"
+                            "\n/FontDescriptor " +
+                            Ref(descriptor) + " /CIDToGIDMap /Identity\n/W " + s.Widths() + " >>");
+            Stream(map, {}, s.ToUnicode(), false);
+            Object(Faces[i].Object, "<< /Type /Font /Subtype /Type0 /BaseFont " + name +
+                                        " /Encoding /Identity-H /DescendantFonts [" + Ref(cid) +
+                                        "] /ToUnicode " + Ref(map) + " >>");
+            names += "/F" + QByteArray::number(qulonglong(i)) + ' ' + Ref(Faces[i].Object) + '\n';
+        }
+    }
+
+    bool Finish()
+    {
+        EndPage();
+        QByteArray fonts, images, states;
+        WriteFonts(fonts);
+        for (size_t i = 0; i < Images.size(); ++i)
+            images += "/Im" + QByteArray::number(qulonglong(i)) + ' ' + Ref(Images[i]) + '\n';
+        for (size_t i = 0; i < Alphas.size(); ++i) {
+            QByteArray a;
+            Num(a, Alphas[i] / 1000.0);
+            states += "/GA" + QByteArray::number(qulonglong(i)) + " << /ca " + a + "/CA " + a + ">>\n";
+        }
+        Object(4, "<< /ProcSet [/PDF /Text /ImageB /ImageC]\n/Font <<\n" + fonts + ">>\n/XObject <<\n" + images +
+                      ">>\n/ExtGState <<\n" + states + ">> >>");
+        QByteArray kids;
+        for (const int page : Pages)
+            kids += Ref(page) + '\n';
+        Object(2, "<< /Type /Pages /Kids [\n" + kids + "] /Count " + QByteArray::number(qulonglong(Pages.size())) +
+                      " >>");
+        Object(1, "<< /Type /Catalog /Pages 2 0 R >>");
+        Object(3, "<< /Title " + TextString(Title) + " /CreationDate (D:" +
+                      QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddhhmmss")).toLatin1() +
+                      "Z) >>");
+        const qint64 xref = Offset;
+        QByteArray table = "xref\n0 " + QByteArray::number(qulonglong(Offsets.size())) + "\n0000000000 65535 f \n";
+        char entry[32];
+        for (size_t i = 1; i < Offsets.size(); ++i) {
+            if (Offsets[i] > 0)
+                std::snprintf(entry, sizeof entry, "%010lld 00000 n \n", static_cast<long long>(Offsets[i]));
+            else
+                std::snprintf(entry, sizeof entry, "0000000000 00001 f \n");
+            table += entry;
+        }
+        Write(table + "trailer\n<< /Size " + QByteArray::number(qulonglong(Offsets.size())) +
+              " /Root 1 0 R /Info 3 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n");
+        if (!Ok) {
+            File.cancelWriting();
+            File.commit();
+            return false;
+        }
+        return File.commit();
+    }
+};
+
+// ---------------------------------------------------------------- engine
+
+namespace {
+
+// As the PDF engine of the toolkit: no blending modes, no perspective, no conical or bounding-box
+// gradients.
+QPaintEngine::PaintEngineFeatures Features()
+{
+    return QPaintEngine::AllFeatures &
+           ~(QPaintEngine::PorterDuff | QPaintEngine::PerspectiveTransform |
+             QPaintEngine::ObjectBoundingModeGradients | QPaintEngine::ConicalGradientFill);
+}
+
+} // namespace
+
+TPdfPaintEngine::TPdfPaintEngine(TPdfDocument& document) : QPaintEngine(Features()), FDocument(document) {}
+
+TPdfPaintEngine::~TPdfPaintEngine() = default;
+
+void TPdfPaintEngine::updateState(const QPaintEngineState& state)
+{
+    TPdfDocument& d = FDocument;
+    const DirtyFlags flags = state.state();
+    if (flags & DirtyTransform)
+        d.T = state.transform();
+    if (flags & DirtyPen)
+        d.Pen = state.pen();
+    if (flags & DirtyBrush)
+        d.Brush = state.brush();
+    if (flags & DirtyBrushOrigin)
+        d.BrushOrigin = state.brushOrigin();
+    if (flags & DirtyOpacity)
+        d.Opacity = state.opacity();
+    if (flags & DirtyHints)
+        d.Hints = state.renderHints();
+    const auto clip = [&](const QPainterPath& path, Qt::ClipOperation op) {
+        d.ClipDirty = true;
+        if (op == Qt::NoClip) {
+            d.ClipOn = false;
+            d.Clips.clear();
+            return;
+        }
+        d.ClipOn = true;
+        QPainterPath mapped = d.T.isIdentity() ? path : d.T.map(path);
+        if (op == Qt::ReplaceClip) {
+            d.Clips.assign(1, mapped);
+        } else if (op == Qt::IntersectClip) {
+            d.Clips.push_back(mapped);
+        } else if (painter()) {
+            d.Clips.assign(1, d.T.map(painter()->clipPath()));
+        }
+    };
+    if (flags & DirtyClipPath) {
+        clip(state.clipPath(), state.clipOperation());
+    } else if (flags & DirtyClipRegion) {
+        QPainterPath path;
+        for (const QRect& r : state.clipRegion())
+            path.addRect(r);
+        clip(path, state.clipOperation());
+    } else if ((flags & DirtyClipEnabled) && state.isClipEnabled() != d.ClipOn) {
+        d.ClipOn = state.isClipEnabled();
+        d.ClipDirty = true;
+    }
+}
+
+void TPdfPaintEngine::drawPath(const QPainterPath& path)
+{
+    TPdfDocument& d = FDocument;
+    if (!d.Clip())
+        return;
+    d.Fill(path, d.Brush);
+    if (d.Pen.style() == Qt::NoPen)
+        return;
+    QPainterPathStroker stroker(d.Pen);
+    if (d.Pen.isCosmetic()) {
+        stroker.setWidth(d.Pen.widthF() > 0 ? d.Pen.widthF() : 1);
+        const QTransform t = d.T;
+        d.T = QTransform();
+        QPainterPath outline = stroker.createStroke(t.map(path));
+        outline.setFillRule(Qt::WindingFill);
+        d.Fill(outline, d.Pen.brush());
+        d.T = t;
+        return;
+    }
+    QPainterPath outline = stroker.createStroke(path);
+    outline.setFillRule(Qt::WindingFill);
+    d.Fill(outline, d.Pen.brush());
+}
+
+void TPdfPaintEngine::drawRects(const QRectF* rects, int count)
+{
+    TPdfDocument& d = FDocument;
+    if (d.Pen.style() != Qt::NoPen || d.Brush.style() != Qt::SolidPattern || d.T.type() > QTransform::TxScale) {
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
+        for (int i = 0; i < count; ++i)
+            path.addRect(rects[i]);
+        drawPath(path);
+        return;
+    }
+    if (!d.Clip() || d.Brush.color().alpha() == 0 || count <= 0)
+        return;
+    d.SetFill(d.Brush.color());
+    for (int i = 0; i < count; ++i) {
+        const QRectF r = d.T.mapRect(rects[i]);
+        Num(d.Page, r.x());
+        Num(d.Page, r.y());
+        Num(d.Page, r.width());
+        Num(d.Page, r.height());
+        d.Page += "re\n";
+    }
+    d.Page += "f\n";
+}
+
+void TPdfPaintEngine::drawRects(const QRect* rects, int count)
+{
+    std::vector<QRectF> f(rects, rects + std::max(count, 0));
+    drawRects(f.data(), count);
+}
+
+void TPdfPaintEngine::drawPolygon(const QPointF* points, int count, PolygonDrawMode mode)
+{
+    if (count < 2)
+        return;
+    QPainterPath path(points[0]);
+    for (int i = 1; i < count; ++i)
+        path.lineTo(points[i]);
+    if (mode == PolylineMode) {
+        const QBrush brush = FDocument.Brush;
+        FDocument.Brush = QBrush();
+        drawPath(path);
+        FDocument.Brush = brush;
+        return;
+    }
+    path.closeSubpath();
+    path.setFillRule(mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
+    drawPath(path);
+}
+
+void TPdfPaintEngine::drawPolygon(const QPoint* points, int count, PolygonDrawMode mode)
+{
+    std::vector<QPointF> f(points, points + std::max(count, 0));
+    drawPolygon(f.data(), count, mode);
+}
+
+void TPdfPaintEngine::drawPixmap(const QRectF& r, const QPixmap& pixmap, const QRectF& source)
+{
+    drawImage(r, pixmap.toImage(), source);
+}
+
+void TPdfPaintEngine::drawImage(const QRectF& r, const QImage& image, const QRectF& source, Qt::ImageConversionFlags)
+{
+    TPdfDocument& d = FDocument;
+    if (!d.Clip())
+        return;
+    d.Picture(r, image, d.T, d.Opacity, source.toAlignedRect());
+}
+
+void TPdfPaintEngine::DrawGlyphRun(const QGlyphRun& run)
+{
+    TPdfDocument& d = FDocument;
+    const QRawFont raw = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    if (!raw.isValid() || glyphs.isEmpty() || glyphs.size() != positions.size() || !d.Clip())
+        return;
+    const int index = d.FaceOf(raw);
+    TPdfDocument::TFace& face = d.Faces[size_t(index)];
+    const QColor colour = d.Pen.color();
+    if (!face.Object) {
+        QPainterPath outlines;
+        outlines.setFillRule(Qt::WindingFill);
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            outlines.addPath(raw.pathForGlyph(glyphs[i]).translated(positions[i]));
+        d.Fill(outlines, colour);
+        return;
+    }
+    d.SetFill(colour);
+    QByteArray& page = d.Page;
+    const double size = raw.pixelSize();
+    page += "BT\n/F" + QByteArray::number(index) + ' ';
+    Num(page, size);
+    page += "Tf\n";
+    const QTransform tm = QTransform(1, 0, 0, -1, 0, 0) * d.T;
+    Num(page, tm.m11());
+    Num(page, tm.m12());
+    Num(page, tm.m21());
+    Num(page, tm.m22());
+    Num(page, tm.dx());
+    Num(page, tm.dy());
+    page += "Tm\n";
+    // a glyph where the one before leaves the pen joins its string; the others move there
+    double lineX = 0, lineY = 0, nextX = 0, nextY = 0;
+    bool open = false;
+    char hex[8];
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        const double x = positions[i].x(), y = -positions[i].y();
+        if (!open || std::abs(x - nextX) > 0.01 || std::abs(y - nextY) > 0.01) {
+            if (open)
+                page += "> Tj\n";
+            Num(page, x - lineX);
+            Num(page, y - lineY);
+            page += "Td <";
+            lineX = nextX = x;
+            lineY = nextY = y;
+            open = true;
+        }
+        face.Subset->Use(glyphs[i]);
+        std::snprintf(hex, sizeof hex, "%04X", glyphs[i] & 0xFFFF);
+        page.append(hex, 4);
+        nextX += face.Subset->Width(glyphs[i]) * size / 1000;
+    }
+    page += "> Tj\nET\n";
+}
+
+void TPdfPaintEngine::drawTextItem(const QPointF& p, const QTextItem& item)
+{
+    // the item gives no glyphs: the text is laid out again in its font on this device
+    const QString text = item.text();
+    if (text.isEmpty())
+        return;
+    QTextLayout layout(text, item.font(), painter() ? painter()->device() : nullptr);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid())
+        return;
+    line.setPosition(QPointF(0, 0));
+    const QPointF origin = p - QPointF(0, line.ascent());
+    for (QGlyphRun run : layout.glyphRuns()) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& at : positions)
+            at += origin;
+        run.setPositions(positions);
+        DrawGlyphRun(run);
+    }
+}
+
+// ---------------------------------------------------------------- device
+
+TPdfWriter::TPdfWriter(const QString& fileName, const QPageLayout& layout, int dpi, const QString& title)
+    : FDocument(std::make_unique<TPdfDocument>(fileName))
+{
+    TPdfDocument& d = *FDocument;
+    d.Layout = layout;
+    d.Dpi = dpi;
+    d.Title = title;
+    d.FullPoints = layout.fullRectPoints();
+    d.PaintPoints = layout.paintRectPoints();
+    d.PaintPixels = layout.paintRectPixels(dpi);
+    d.Ok = d.File.open(QIODevice::WriteOnly);
+    if (!d.Ok)
+        return;
+    d.Write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+    d.StartPage();
+    FEngine = std::make_unique<TPdfPaintEngine>(d);
+}
+
+TPdfWriter::~TPdfWriter()
+{
+    if (FDocument && FDocument->File.isOpen())
+        FDocument->File.cancelWriting();
+}
+
+bool TPdfWriter::IsOpen() const
+{
+    return FEngine && FDocument->Ok;
+}
+
+bool TPdfWriter::NewPage()
+{
+    if (!IsOpen())
+        return false;
+    FDocument->EndPage();
+    FDocument->StartPage();
+    return FDocument->Ok;
+}
+
+bool TPdfWriter::Finish()
+{
+    return IsOpen() && FDocument->Finish();
+}
+
+void TPdfWriter::Abort()
+{
+    if (FDocument->File.isOpen())
+        FDocument->File.cancelWriting();
+}
+
+QPaintEngine* TPdfWriter::paintEngine() const
+{
+    return FEngine.get();
+}
+
+int TPdfWriter::metric(PaintDeviceMetric metric) const
+{
+    const TPdfDocument& d = *FDocument;
+    switch (metric) {
+    case PdmWidth:
+        return d.PaintPixels.width();
+    case PdmHeight:
+        return d.PaintPixels.height();
+    case PdmWidthMM:
+        return int(std::lround(d.PaintPixels.width() * 25.4 / d.Dpi));
+    case PdmHeightMM:
+        return int(std::lround(d.PaintPixels.height() * 25.4 / d.Dpi));
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY:
+        return d.Dpi;
+    case PdmNumColors:
+        return INT_MAX;
+    case PdmDepth:
+        return 32;
+    case PdmDevicePixelRatio:
+        return 1;
+    case PdmDevicePixelRatioScaled:
+        return int(QPaintDevice::devicePixelRatioFScale());
+    default:
+        return QPaintDevice::metric(metric);
+    }
+}

@@ -1,0 +1,65 @@
+// A paint device that writes a PDF 1.4 file page by page: fills and clips as paths, pictures as
+// image objects, glyph runs as text in embedded subsets of their TrueType faces.
+#pragma once
+
+#include <QtCore/QString>
+#include <QtGui/QPageLayout>
+#include <QtGui/QPaintDevice>
+#include <QtGui/QPaintEngine>
+
+#include <memory>
+
+class QGlyphRun;
+struct TPdfDocument;
+
+class TPdfPaintEngine : public QPaintEngine
+{
+public:
+    explicit TPdfPaintEngine(TPdfDocument& document);
+    ~TPdfPaintEngine() override;
+
+    // Glyphs at their positions in the painter's coordinates, coloured by the pen: text in the
+    // face's subset; a face without TrueType outlines fills its glyphs' outlines.
+    void DrawGlyphRun(const QGlyphRun& run);
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::Pdf; }
+    void updateState(const QPaintEngineState& state) override;
+    void drawPath(const QPainterPath& path) override;
+    void drawRects(const QRectF* rects, int count) override;
+    void drawRects(const QRect* rects, int count) override;
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override;
+    void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override;
+    void drawPixmap(const QRectF& r, const QPixmap& pixmap, const QRectF& source) override;
+    void drawImage(const QRectF& r, const QImage& image, const QRectF& source,
+                   Qt::ImageConversionFlags flags = Qt::AutoColor) override;
+    void drawTextItem(const QPointF& p, const QTextItem& item) override;
+
+private:
+    TPdfDocument& FDocument;
+};
+
+class TPdfWriter : public QPaintDevice
+{
+public:
+    // Opens the file; the first page is begun.
+    TPdfWriter(const QString& fileName, const QPageLayout& layout, int dpi, const QString& title);
+    ~TPdfWriter() override;
+
+    bool IsOpen() const;
+    bool NewPage();
+    // Writes what is left and puts the file in place; false when anything could not be written.
+    bool Finish();
+    // Drops the file.
+    void Abort();
+
+    QPaintEngine* paintEngine() const override;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override;
+
+private:
+    std::unique_ptr<TPdfDocument> FDocument;
+    std::unique_ptr<TPdfPaintEngine> FEngine;
+};
