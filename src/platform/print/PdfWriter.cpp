@@ -121,6 +121,7 @@ struct TPdfDocument
     std::vector<int> Images;
     std::map<std::tuple<qint64, int, int, int, int>, int> ImageByKey;
     std::vector<int> Alphas;
+    std::vector<int> Shadings;
 
     // painter state
     QTransform T;
@@ -288,6 +289,8 @@ struct TPdfDocument
             Page += path.fillRule() == Qt::WindingFill ? "f\n" : "f*\n";
             return;
         }
+        if (brush.style() == Qt::LinearGradientPattern && Shading(path, brush))
+            return;
         // other brushes go as the picture they paint at the page's resolution
         QRectF bounds = T.map(path).boundingRect() & QRectF(PaintPixels.translated(-PaintPixels.topLeft()));
         if (ClipOn)
@@ -310,6 +313,109 @@ struct TPdfDocument
             p.drawPath(path);
         }
         Picture(QRectF(r), image, QTransform(), 1);
+    }
+
+    // A linear gradient of opaque colours as an axial shading over the path: false for others.
+    bool Shading(const QPainterPath& path, const QBrush& brush)
+    {
+        const auto* g = static_cast<const QLinearGradient*>(brush.gradient());
+        if (!g || g->coordinateMode() != QGradient::LogicalMode || g->stops().isEmpty())
+            return false;
+        QGradientStops stops = g->stops();
+        for (const QGradientStop& stop : stops)
+            if (stop.second.alpha() != 255)
+                return false;
+        const QTransform space = brush.transform() * T;
+        bool invertible = false;
+        const QTransform back = space.inverted(&invertible);
+        const QPointF a = g->start(), d = g->finalStop() - g->start();
+        const double length = d.x() * d.x() + d.y() * d.y();
+        if (!invertible || !(length > 0))
+            return false;
+        // the periods the area spans
+        double low = 0, high = 1;
+        if (g->spread() != QGradient::PadSpread) {
+            const QPolygonF corners = back.map(QPolygonF(T.map(path).boundingRect()));
+            low = 1e300;
+            high = -1e300;
+            for (const QPointF& c : corners) {
+                const double t = ((c.x() - a.x()) * d.x() + (c.y() - a.y()) * d.y()) / length;
+                low = std::min(low, std::floor(t));
+                high = std::max(high, std::ceil(t));
+            }
+            if (!(high - low <= 256))
+                return false;
+            high = std::max(high, low + 1);
+        }
+        if (stops.first().first > 0)
+            stops.prepend({0, stops.first().second});
+        if (stops.last().first < 1)
+            stops.append({1, stops.last().second});
+        const auto colour = [](const QColor& c) {
+            QByteArray out = "[";
+            Num(out, c.redF());
+            Num(out, c.greenF());
+            Num(out, c.blueF());
+            out.chop(1);
+            return out + ']';
+        };
+        QByteArray functions, bounds, encode;
+        int pieces = 0;
+        for (qsizetype i = 0; i + 1 < stops.size(); ++i) {
+            if (stops[i + 1].first <= stops[i].first)
+                continue;
+            if (pieces++) {
+                Num(bounds, stops[i].first);
+            }
+            functions += "<< /FunctionType 2 /Domain [0 1] /C0 " + colour(stops[i].second) + " /C1 " +
+                         colour(stops[i + 1].second) + " /N 1 >>\n";
+            encode += "0 1 ";
+        }
+        if (!pieces)
+            functions = "<< /FunctionType 2 /Domain [0 1] /C0 " + colour(stops.last().second) + " /C1 " +
+                        colour(stops.last().second) + " /N 1 >>\n";
+        const int period = Allocate();
+        Object(period, pieces > 1 ? "<< /FunctionType 3 /Domain [0 1] /Functions [\n" + functions + "] /Bounds [" +
+                                         bounds + "] /Encode [" + encode + "] >>"
+                                   : functions);
+        QByteArray function = Ref(period);
+        if (g->spread() != QGradient::PadSpread) {
+            QByteArray all, cuts, ways;
+            for (double k = low; k < high; ++k) {
+                all += Ref(period) + ' ';
+                if (k > low)
+                    Num(cuts, k);
+                const bool mirrored = g->spread() == QGradient::ReflectSpread && std::fmod(std::abs(k), 2) == 1;
+                ways += mirrored ? "1 0 " : "0 1 ";
+            }
+            const int stitched = Allocate();
+            QByteArray domain;
+            Num(domain, low);
+            Num(domain, high);
+            Object(stitched, "<< /FunctionType 3 /Domain [" + domain + "] /Functions [" + all + "] /Bounds [" + cuts +
+                                 "] /Encode [" + ways + "] >>");
+            function = Ref(stitched);
+        }
+        QByteArray coords, domain;
+        Num(coords, a.x() + low * d.x());
+        Num(coords, a.y() + low * d.y());
+        Num(coords, a.x() + high * d.x());
+        Num(coords, a.y() + high * d.y());
+        Num(domain, low);
+        Num(domain, high);
+        const int shading = Allocate();
+        Object(shading, "<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [" + coords + "] /Domain [" + domain +
+                            "] /Function " + function + " /Extend [true true] >>");
+        Shadings.push_back(shading);
+        const int alpha = Alpha;
+        Page += "q\n";
+        Path(T.isIdentity() ? path : T.map(path));
+        Page += path.fillRule() == Qt::WindingFill ? "W n\n" : "W* n\n";
+        SetAlpha(Opacity);
+        Matrix(Page, space);
+        Page += "/Sh" + QByteArray::number(qulonglong(Shadings.size() - 1)) + " sh\nQ\n";
+        Alpha = alpha;
+        return true;
     }
 
     int ImageObject(const QImage& source, const QRect& part)
@@ -445,8 +551,11 @@ struct TPdfDocument
             Num(a, Alphas[i] / 1000.0);
             states += "/GA" + QByteArray::number(qulonglong(i)) + " << /ca " + a + "/CA " + a + ">>\n";
         }
+        QByteArray shadings;
+        for (size_t i = 0; i < Shadings.size(); ++i)
+            shadings += "/Sh" + QByteArray::number(qulonglong(i)) + ' ' + Ref(Shadings[i]) + '\n';
         Object(4, "<< /ProcSet [/PDF /Text /ImageB /ImageC]\n/Font <<\n" + fonts + ">>\n/XObject <<\n" + images +
-                      ">>\n/ExtGState <<\n" + states + ">> >>");
+                      ">>\n/ExtGState <<\n" + states + ">>\n/Shading <<\n" + shadings + ">> >>");
         QByteArray kids;
         for (const int page : Pages)
             kids += Ref(page) + '\n';
