@@ -5,6 +5,7 @@
 
 #include "graphics/GdiPStuff_FontInfo.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
+#include "platform/print/PdfWriter.h"
 #include "PdfStreams.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
 #include <QtGui/QImage>
+#include <QtGui/QPageLayout>
 #include <QtGui/QPageSize>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
@@ -45,19 +47,32 @@ int Count(const QByteArray& Text, const char* Pattern)
     return int(QString::fromLatin1(Text).count(QRegularExpression(QString::fromLatin1(Pattern))));
 }
 
-void Print(const QString& Pdf, const std::function<void(TMyGraphics&)>& Draw)
+// Through the toolkit's PDF writer or the print backend's own.
+void Print(const QString& Pdf, const std::function<void(TMyGraphics&)>& Draw, bool Own)
 {
+    const auto Paint = [&](QPaintDevice& D) {
+        QPainter Painter(&D);
+        TMyGraphics G(&Painter, 600, false);
+        G.SetPageUnit(UnitMillimeter);
+        G.SetPageScale(0.1f);
+        G.FFaktor = 0.1f;
+        G.SetSmoothingMode(SmoothingModeAntiAlias);
+        Draw(G);
+    };
+    if (Own) {
+        TPdfWriter Writer(Pdf,
+                          QPageLayout(QPageSize(QSizeF(60, 40), QPageSize::Millimeter), QPageLayout::Portrait,
+                                      QMarginsF()),
+                          600, {});
+        Paint(Writer);
+        Writer.Finish();
+        return;
+    }
     QPdfWriter Writer(Pdf);
     Writer.setResolution(600);
     Writer.setPageSize(QPageSize(QSizeF(60, 40), QPageSize::Millimeter));
     Writer.setPageMargins(QMarginsF());
-    QPainter Painter(&Writer);
-    TMyGraphics G(&Painter, 600, false);
-    G.SetPageUnit(UnitMillimeter);
-    G.SetPageScale(0.1f);
-    G.FFaktor = 0.1f;
-    G.SetSmoothingMode(SmoothingModeAntiAlias);
-    Draw(G);
+    Paint(Writer);
 }
 
 } // namespace
@@ -90,25 +105,27 @@ TEST(BarcodePdfState, SymbolsGoOutWithOneTextRunAndNoStateBetweenTheirBars)
          },
          30},
     };
-    for (const TCase& C : Cases) {
-        QTemporaryDir Dir;
-        const QString Pdf = Dir.filePath(QStringLiteral("s.pdf"));
-        Print(Pdf, C.Draw);
-        const QByteArray Ops = PageOperators(Pdf);
-        ASSERT_FALSE(Ops.isEmpty()) << C.Name;
-        EXPECT_EQ(Count(Ops, "\\bBT\\b"), 1) << C.Name << "\n" << Ops.constData();
-        EXPECT_EQ(Count(Ops, " re\\n"), C.Bars) << C.Name;
-        // from the first bar to the last nothing but rectangles and their fills
-        const qsizetype First = Ops.indexOf(" re\n");
-        const qsizetype Last = Ops.lastIndexOf(" re\n");
-        const QByteArray Between = Ops.mid(First, Last - First);
-        EXPECT_EQ(Count(Between, "(^|\\n)[qQ]\\b"), 0) << C.Name << "\n" << Between.constData();
-        EXPECT_FALSE(Between.contains(" Tf")) << C.Name;
-        // bars and digits on whole device dots: their numbers are integers
-        EXPECT_EQ(Count(Between, "[0-9]\\.[0-9]"), 0) << C.Name << "\n" << Between.constData();
-        EXPECT_EQ(Count(Ops, "[0-9]\\.[0-9]+\\s+Td|[0-9]\\.[0-9]+\\s+[-0-9.]+\\s+Td"), 0)
-            << C.Name << "\n" << Ops.constData();
-        EXPECT_GT(Count(Ops, "-?[0-9]+ -?[0-9]+ Td"), 0) << C.Name;
+    for (const bool Own : {false, true}) {
+        for (const TCase& C : Cases) {
+            QTemporaryDir Dir;
+            const QString Pdf = Dir.filePath(QStringLiteral("s.pdf"));
+            Print(Pdf, C.Draw, Own);
+            const QByteArray Ops = PageOperators(Pdf);
+            ASSERT_FALSE(Ops.isEmpty()) << C.Name;
+            EXPECT_EQ(Count(Ops, "\\bBT\\b"), 1) << C.Name << "\n" << Ops.constData();
+            EXPECT_EQ(Count(Ops, " re\\n"), C.Bars) << C.Name;
+            // from the first bar to the last nothing but rectangles and their fills
+            const qsizetype First = Ops.indexOf(" re\n");
+            const qsizetype Last = Ops.lastIndexOf(" re\n");
+            const QByteArray Between = Ops.mid(First, Last - First);
+            EXPECT_EQ(Count(Between, "(^|\\n)[qQ]\\b"), 0) << C.Name << "\n" << Between.constData();
+            EXPECT_FALSE(Between.contains(" Tf")) << C.Name;
+            // bars and digits on whole device dots: their numbers are integers
+            EXPECT_EQ(Count(Between, "[0-9]\\.[0-9]"), 0) << C.Name << "\n" << Between.constData();
+            EXPECT_EQ(Count(Ops, "[0-9]\\.[0-9]+\\s+Td|[0-9]\\.[0-9]+\\s+[-0-9.]+\\s+Td"), 0)
+                << C.Name << "\n" << Ops.constData();
+            EXPECT_GT(Count(Ops, "-?[0-9]+ -?[0-9]+ Td"), 0) << C.Name;
+        }
     }
 }
 

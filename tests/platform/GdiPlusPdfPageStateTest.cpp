@@ -3,6 +3,7 @@
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusText.h"
+#include "platform/print/PdfWriter.h"
 #include "PdfStreams.h"
 
 #include <QtCore/QFile>
@@ -11,6 +12,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
 #include <QtGui/QImage>
+#include <QtGui/QPageLayout>
 #include <QtGui/QPageSize>
 #include <QtGui/QPdfWriter>
 
@@ -50,20 +52,43 @@ void Labels(TGPGraphics& G)
     }
 }
 
-// The scene on a PDF page of 60 x 16 mm at 600 dpi; fresh: the page is announced as bare.
-void Print(const QString& Pdf, bool Fresh, const TScene& Scene)
+// The two writers of PDF files, the toolkit's and the print backend's own, and how each spells
+// the start of a clip and a colour of fills.
+struct TWriter
 {
+    const char* Name;
+    bool Own;
+    const char* ClipStart;
+    const char* White;
+};
+const TWriter Writers[] = {{"toolkit", false, "Q q", "1 1 1 scn"}, {"own", true, "q", "1 1 1 rg"}};
+
+// The scene on a PDF page of 60 x 16 mm at 600 dpi; fresh: the page is announced as bare.
+void Print(const QString& Pdf, bool Fresh, const TScene& Scene, const TWriter& W = Writers[0])
+{
+    const auto Paint = [&](QPaintDevice& D) {
+        TGPGraphics G(&D);
+        G.SetPageUnit(UnitMillimeter);
+        G.SetSmoothingMode(SmoothingModeAntiAlias);
+        G.SetTextRenderingHint(TextRenderingHintAntiAlias);
+        if (Fresh)
+            G.SetFreshPage();
+        Scene(G);
+    };
+    if (W.Own) {
+        TPdfWriter Writer(Pdf,
+                          QPageLayout(QPageSize(QSizeF(60, 16), QPageSize::Millimeter), QPageLayout::Portrait,
+                                      QMarginsF()),
+                          600, {});
+        Paint(Writer);
+        Writer.Finish();
+        return;
+    }
     QPdfWriter Writer(Pdf);
     Writer.setResolution(600);
     Writer.setPageSize(QPageSize(QSizeF(60, 16), QPageSize::Millimeter));
     Writer.setPageMargins(QMarginsF());
-    TGPGraphics G(&Writer);
-    G.SetPageUnit(UnitMillimeter);
-    G.SetSmoothingMode(SmoothingModeAntiAlias);
-    G.SetTextRenderingHint(TextRenderingHintAntiAlias);
-    if (Fresh)
-        G.SetFreshPage();
-    Scene(G);
+    Paint(Writer);
 }
 
 QByteArray PageOperators(const QString& Pdf)
@@ -71,15 +96,15 @@ QByteArray PageOperators(const QString& Pdf)
     return PdfPageOperators(Pdf);
 }
 
-// The numbers of every clip path: the lines after a "Q q" up to its "W" operator.
-QStringList ClipNumbers(const QByteArray& Operators)
+// The numbers of every clip path: the lines after the clip's start up to its "W" operator.
+QStringList ClipNumbers(const QByteArray& Operators, const TWriter& W)
 {
     QStringList Numbers;
     const QList<QByteArray> Lines = Operators.split('\n');
     for (qsizetype I = 0; I < Lines.size(); ++I) {
         if (!Lines[I].startsWith("W"))
             continue;
-        for (qsizetype K = I - 1; K >= 0 && Lines[K] != "Q q"; --K)
+        for (qsizetype K = I - 1; K >= 0 && Lines[K] != W.ClipStart && Lines[K] != "Q q"; --K)
             for (const QByteArray& Word : Lines[K].split(' '))
                 if (!Word.isEmpty() && (Word[0] == '-' || Word[0] == '.' || (Word[0] >= '0' && Word[0] <= '9')))
                     Numbers << QString::fromLatin1(Word);
@@ -102,42 +127,50 @@ QImage Rasterise(const QTemporaryDir& Dir, const QString& Pdf, int Dpi)
 
 TEST(GdiPlusPdfPageState, LabelsWriteWholeDotClipsNoBareWhiteAndTheirStateOnce)
 {
-    QTemporaryDir Dir;
-    const QString Fresh = Dir.filePath(QStringLiteral("frisch.pdf"));
-    const QString Kept = Dir.filePath(QStringLiteral("weiss.pdf"));
-    Print(Fresh, true, Labels);
-    Print(Kept, false, Labels);
-    const QByteArray Ops = PageOperators(Fresh);
-    const QByteArray KeptOps = PageOperators(Kept);
-    ASSERT_TRUE(Ops.contains("BT")) << "the names went out as text";
+    for (const TWriter& W : Writers) {
+        QTemporaryDir Dir;
+        const QString Fresh = Dir.filePath(QStringLiteral("frisch.pdf"));
+        const QString Kept = Dir.filePath(QStringLiteral("weiss.pdf"));
+        Print(Fresh, true, Labels, W);
+        Print(Kept, false, Labels, W);
+        const QByteArray Ops = PageOperators(Fresh);
+        const QByteArray KeptOps = PageOperators(Kept);
+        ASSERT_TRUE(Ops.contains("BT")) << W.Name << ": the names went out as text";
 
-    // the label's clip goes out once, with its first paint, a rectangle of five corners on whole
-    // dots: nothing inside comes near its edges
-    EXPECT_EQ(Ops.count("W* n"), 2);
-    const QStringList Numbers = ClipNumbers(Ops);
-    EXPECT_EQ(Numbers.size(), 2 * 5 * 2);
-    for (const QString& N : Numbers)
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^-?\\d+$")).match(N).hasMatch()) << N.toStdString();
+        // the label's clip goes out once, with its first paint, a rectangle of five corners on whole
+        // dots: nothing inside comes near its edges
+        EXPECT_EQ(Ops.count("W* n"), 2) << W.Name;
+        const QStringList Numbers = ClipNumbers(Ops, W);
+        EXPECT_EQ(Numbers.size(), 2 * 5 * 2) << W.Name;
+        for (const QString& N : Numbers)
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^-?\\d+$")).match(N).hasMatch())
+                << W.Name << ": " << N.toStdString();
 
-    // the labels and the symbols' grounds lie on bare paper: no white is written; announced
-    // otherwise the page keeps all four
-    EXPECT_EQ(Ops.count("1 1 1 scn"), 0);
-    EXPECT_EQ(KeptOps.count("1 1 1 scn"), 4);
+        // the labels and the symbols' grounds lie on bare paper: no white is written; announced
+        // otherwise the page keeps all four
+        EXPECT_EQ(Ops.count(W.White), 0) << W.Name;
+        EXPECT_EQ(KeptOps.count(W.White), 4) << W.Name;
 
-    // after the page's own start: the pen only where text follows bars (the first label's
-    // digits, the second label's name and digits), the bars' colour once per label, no empty
-    // save and restore
-    const QByteArray Labels = Ops.mid(Ops.indexOf("W* n"));
-    EXPECT_EQ(Labels.count("SCN"), 3);
-    EXPECT_EQ(Labels.count("0 0 0 scn\n/GSa gs\n") - Labels.count("BT"), 2);
-    EXPECT_EQ(Labels.count("q\nQ\n"), 0);
+        const QByteArray Labels = Ops.mid(Ops.indexOf("W* n"));
+        if (W.Own) {
+            // text takes the fill colour: one colour per label, for its name, bars and digits
+            EXPECT_EQ(Labels.count(" rg\n"), 2) << Labels.constData();
+        } else {
+            // after the page's own start: the pen only where text follows bars (the first label's
+            // digits, the second label's name and digits), the bars' colour once per label
+            EXPECT_EQ(Labels.count("SCN"), 3);
+            EXPECT_EQ(Labels.count("0 0 0 scn\n/GSa gs\n") - Labels.count("BT"), 2);
+        }
+        // no empty save and restore
+        EXPECT_EQ(Labels.count("q\nQ\n"), 0) << W.Name;
 
-    // the page shows the same as with the white fills
-    for (const int Dpi : {300, 600}) {
-        const QImage A = Rasterise(Dir, Fresh, Dpi);
-        const QImage B = Rasterise(Dir, Kept, Dpi);
-        ASSERT_FALSE(A.isNull()) << Dpi;
-        EXPECT_EQ(A, B) << Dpi;
+        // the page shows the same as with the white fills
+        for (const int Dpi : {300, 600}) {
+            const QImage A = Rasterise(Dir, Fresh, Dpi);
+            const QImage B = Rasterise(Dir, Kept, Dpi);
+            ASSERT_FALSE(A.isNull()) << W.Name << Dpi;
+            EXPECT_EQ(A, B) << W.Name << Dpi;
+        }
     }
 }
 
@@ -180,12 +213,13 @@ TEST(GdiPlusPdfPageState, WhiteOverInkIsKept)
              G.FillRectangle(&Grey, 45.f, 2.f, 10.f, 5.f);
          }, 1},
     };
-    for (const auto& C : Cases) {
-        QTemporaryDir Dir;
-        const QString Pdf = Dir.filePath(QStringLiteral("t.pdf"));
-        Print(Pdf, true, C.Scene);
-        EXPECT_EQ(PageOperators(Pdf).count("1 1 1 scn"), C.Whites) << C.Name;
-    }
+    for (const TWriter& W : Writers)
+        for (const auto& C : Cases) {
+            QTemporaryDir Dir;
+            const QString Pdf = Dir.filePath(QStringLiteral("t.pdf"));
+            Print(Pdf, true, C.Scene, W);
+            EXPECT_EQ(PageOperators(Pdf).count(W.White), C.Whites) << W.Name << ": " << C.Name;
+        }
 }
 
 // A gradient blends with what lies beneath: where the white was left out and nothing has been
@@ -201,16 +235,18 @@ TEST(GdiPlusPdfPageState, AGradientOnBarePaperGetsItsWhiteBeneath)
         G.FillRectangle(&Verlauf, 10.37f, 2.41f, 20.13f, 5.29f);
     };
     QTemporaryDir Dir;
-    const QString Fresh = Dir.filePath(QStringLiteral("frisch.pdf"));
-    const QString Kept = Dir.filePath(QStringLiteral("weiss.pdf"));
-    Print(Fresh, true, Scene);
-    Print(Kept, false, Scene);
-    // the white goes under the gradient alone
-    EXPECT_EQ(PageOperators(Fresh).count("1 1 1 scn"), 1);
-    for (const int Dpi : {300, 600}) {
-        const QImage A = Rasterise(Dir, Fresh, Dpi);
-        ASSERT_FALSE(A.isNull()) << Dpi;
-        EXPECT_EQ(A, Rasterise(Dir, Kept, Dpi)) << Dpi;
+    for (const TWriter& W : Writers) {
+        const QString Fresh = Dir.filePath(QStringLiteral("frisch.pdf"));
+        const QString Kept = Dir.filePath(QStringLiteral("weiss.pdf"));
+        Print(Fresh, true, Scene, W);
+        Print(Kept, false, Scene, W);
+        // the white goes under the gradient alone
+        EXPECT_EQ(PageOperators(Fresh).count(W.White), 1) << W.Name;
+        for (const int Dpi : {300, 600}) {
+            const QImage A = Rasterise(Dir, Fresh, Dpi);
+            ASSERT_FALSE(A.isNull()) << W.Name << Dpi;
+            EXPECT_EQ(A, Rasterise(Dir, Kept, Dpi)) << W.Name << Dpi;
+        }
     }
 
     // the print loop leaves white out only after a sheet of opaque colours alone
