@@ -20,6 +20,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -28,21 +29,18 @@
 
 namespace {
 
-// A number as the page writes it: at most four decimals, integers without a point.
-void Num(QByteArray& out, double v)
+// A number as the page writes it: at most four decimals, integers without a point; then a space.
+char* Num(char* p, double v)
 {
-    if (!std::isfinite(v))
+    if (!(v > -1e9 && v < 1e9))
         v = 0;
-    v = std::clamp(v, -1e9, 1e9);
-    long long k = std::llround(v * 10000.0);
-    char buf[40];
-    char* p = buf;
+    long long k = static_cast<long long>(v * 10000.0 + (v >= 0 ? 0.5 : -0.5));
     if (k < 0) {
         *p++ = '-';
         k = -k;
     }
-    p = std::to_chars(p, buf + 30, k / 10000).ptr;
-    if (long long f = k % 10000) {
+    p = std::to_chars(p, p + 24, k / 10000).ptr;
+    if (int f = int(k % 10000)) {
         char digits[4];
         for (int i = 3; i >= 0; --i, f /= 10)
             digits[i] = char('0' + f % 10);
@@ -50,12 +48,52 @@ void Num(QByteArray& out, double v)
         while (digits[n - 1] == '0')
             --n;
         *p++ = '.';
-        for (int i = 0; i < n; ++i)
-            *p++ = digits[i];
+        std::memcpy(p, digits, size_t(n));
+        p += n;
     }
     *p++ = ' ';
-    out.append(buf, p - buf);
+    return p;
 }
+
+void Num(QByteArray& out, double v)
+{
+    char buf[40];
+    out.append(buf, Num(buf, v) - buf);
+}
+
+// Operators gathered on the stack and appended to the page at once.
+struct TOps
+{
+    QByteArray& Out;
+    char Buf[512];
+    char* P = Buf;
+
+    explicit TOps(QByteArray& out) : Out(out) {}
+    ~TOps() { Flush(); }
+    void Flush()
+    {
+        Out.append(Buf, P - Buf);
+        P = Buf;
+    }
+    // room for a few more numbers
+    void Room()
+    {
+        if (P > Buf + sizeof Buf - 160)
+            Flush();
+    }
+    TOps& N(double v)
+    {
+        P = Num(P, v);
+        return *this;
+    }
+    template <size_t K>
+    TOps& T(const char (&text)[K])
+    {
+        std::memcpy(P, text, K - 1);
+        P += K - 1;
+        return *this;
+    }
+};
 
 void Matrix(QByteArray& out, const QTransform& m)
 {
@@ -68,12 +106,12 @@ void Matrix(QByteArray& out, const QTransform& m)
     out += "cm\n";
 }
 
-QByteArray Deflated(const QByteArray& data)
+QByteArray Deflated(const QByteArray& data, int level)
 {
     uLongf size = compressBound(uLong(data.size()));
     QByteArray out(qsizetype(size), Qt::Uninitialized);
     if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.constData()),
-                  uLong(data.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+                  uLong(data.size()), level) != Z_OK)
         return {};
     out.resize(qsizetype(size));
     return out;
@@ -161,9 +199,9 @@ struct TPdfDocument
         Begin(object);
         Write(body + "\nendobj\n");
     }
-    void Stream(int object, const QByteArray& dict, const QByteArray& data, bool deflate = true)
+    void Stream(int object, const QByteArray& dict, const QByteArray& data, bool deflate = true, int level = Z_DEFAULT_COMPRESSION)
     {
-        const QByteArray packed = deflate ? Deflated(data) : data;
+        const QByteArray packed = deflate ? Deflated(data, level) : data;
         if (deflate && packed.isEmpty() && !data.isEmpty())
             Ok = false;
         Begin(object);
@@ -191,7 +229,8 @@ struct TPdfDocument
         if (InClip)
             Page += "Q\n";
         const int contents = Allocate(), page = Allocate();
-        Stream(contents, {}, Page);
+        // the pages of a long run go out fast: their operators repeat, the fastest level packs them well
+        Stream(contents, {}, Page, true, Z_BEST_SPEED);
         Object(page, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " +
                          QByteArray::number(double(FullPoints.width()), 'f', 6) + ' ' +
                          QByteArray::number(double(FullPoints.height()), 'f', 6) + "] /Resources 4 0 R /Contents " +
@@ -252,30 +291,26 @@ struct TPdfDocument
     {
         const int n = p.elementCount();
         QPointF start;
+        TOps ops(Page);
         for (int i = 0; i < n; ++i) {
+            ops.Room();
             const QPainterPath::Element& e = p.elementAt(i);
             if (e.isMoveTo()) {
                 if (i > 0 && p.elementAt(i - 1).x == start.x() && p.elementAt(i - 1).y == start.y())
-                    Page += "h\n";
+                    ops.T("h\n");
                 start = QPointF(e.x, e.y);
-                Num(Page, e.x);
-                Num(Page, e.y);
-                Page += "m\n";
+                ops.N(e.x).N(e.y).T("m\n");
             } else if (e.isLineTo()) {
-                Num(Page, e.x);
-                Num(Page, e.y);
-                Page += "l\n";
+                ops.N(e.x).N(e.y).T("l\n");
             } else if (e.isCurveTo() && i + 2 < n) {
-                for (int k = 0; k < 3; ++k) {
-                    Num(Page, p.elementAt(i + k).x);
-                    Num(Page, p.elementAt(i + k).y);
-                }
-                Page += "c\n";
+                for (int k = 0; k < 3; ++k)
+                    ops.N(p.elementAt(i + k).x).N(p.elementAt(i + k).y);
+                ops.T("c\n");
                 i += 2;
             }
         }
         if (n > 1 && p.elementAt(n - 1).x == start.x() && p.elementAt(n - 1).y == start.y())
-            Page += "h\n";
+            ops.T("h\n");
     }
 
     // A fill of the painter's path, in its coordinates, with a brush.
@@ -689,15 +724,13 @@ void TPdfPaintEngine::drawRects(const QRectF* rects, int count)
     if (!d.Clip() || d.Brush.color().alpha() == 0 || count <= 0)
         return;
     d.SetFill(d.Brush.color());
+    TOps ops(d.Page);
     for (int i = 0; i < count; ++i) {
+        ops.Room();
         const QRectF r = d.T.mapRect(rects[i]);
-        Num(d.Page, r.x());
-        Num(d.Page, r.y());
-        Num(d.Page, r.width());
-        Num(d.Page, r.height());
-        d.Page += "re\n";
+        ops.N(r.x()).N(r.y()).N(r.width()).N(r.height()).T("re\n");
     }
-    d.Page += "f\n";
+    ops.T("f\n");
 }
 
 void TPdfPaintEngine::drawRects(const QRect* rects, int count)
@@ -764,41 +797,38 @@ void TPdfPaintEngine::DrawGlyphRun(const QGlyphRun& run)
         return;
     }
     d.SetFill(colour);
-    QByteArray& page = d.Page;
+    TOps ops(d.Page);
+    ops.T("BT\n/F");
+    ops.P = std::to_chars(ops.P, ops.P + 12, index).ptr;
     const double size = raw.pixelSize();
-    page += "BT\n/F" + QByteArray::number(index) + ' ';
-    Num(page, size);
-    page += "Tf\n";
+    ops.T(" ").N(size).T("Tf\n");
     const QTransform tm = QTransform(1, 0, 0, -1, 0, 0) * d.T;
-    Num(page, tm.m11());
-    Num(page, tm.m12());
-    Num(page, tm.m21());
-    Num(page, tm.m22());
-    Num(page, tm.dx());
-    Num(page, tm.dy());
-    page += "Tm\n";
+    ops.N(tm.m11()).N(tm.m12()).N(tm.m21()).N(tm.m22()).N(tm.dx()).N(tm.dy()).T("Tm\n");
     // a glyph where the one before leaves the pen joins its string; the others move there
+    static const char Hex[] = "0123456789ABCDEF";
     double lineX = 0, lineY = 0, nextX = 0, nextY = 0;
     bool open = false;
-    char hex[8];
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        ops.Room();
         const double x = positions[i].x(), y = -positions[i].y();
         if (!open || std::abs(x - nextX) > 0.01 || std::abs(y - nextY) > 0.01) {
             if (open)
-                page += "> Tj\n";
-            Num(page, x - lineX);
-            Num(page, y - lineY);
-            page += "Td <";
+                ops.T("> Tj\n");
+            ops.N(x - lineX).N(y - lineY).T("Td <");
             lineX = nextX = x;
             lineY = nextY = y;
             open = true;
         }
-        face.Subset->Use(glyphs[i]);
-        std::snprintf(hex, sizeof hex, "%04X", glyphs[i] & 0xFFFF);
-        page.append(hex, 4);
-        nextX += face.Subset->Width(glyphs[i]) * size / 1000;
+        const quint32 g = glyphs[i];
+        face.Subset->Use(g);
+        ops.P[0] = Hex[(g >> 12) & 15];
+        ops.P[1] = Hex[(g >> 8) & 15];
+        ops.P[2] = Hex[(g >> 4) & 15];
+        ops.P[3] = Hex[g & 15];
+        ops.P += 4;
+        nextX += face.Subset->Width(g) * size / 1000;
     }
-    page += "> Tj\nET\n";
+    ops.T("> Tj\nET\n");
 }
 
 void TPdfPaintEngine::drawTextItem(const QPointF& p, const QTextItem& item)
