@@ -557,6 +557,8 @@ struct TPdfDocument
             for (uint32_t n = uint32_t(i) * 2654435761u + 12345u, k = 0; k < 6; ++k, n /= 26)
                 tag += char('A' + n % 26);
             const QByteArray name = '/' + tag + '+' + s.PostScriptName();
+            // widths and characters of the glyphs shown, before the program adds the parts of composites
+            const QByteArray widths = s.Widths(), characters = s.ToUnicode();
             const QByteArray program = s.Program();
             const int file = Allocate(), descriptor = Allocate(), cid = Allocate(), map = Allocate();
             Stream(file, "/Length1 " + QByteArray::number(program.size()) + ' ', program);
@@ -565,8 +567,8 @@ struct TPdfDocument
             Object(cid, "<< /Type /Font /Subtype /CIDFontType2 /BaseFont " + name +
                             "\n/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"
                             "\n/FontDescriptor " +
-                            Ref(descriptor) + " /CIDToGIDMap /Identity\n/W " + s.Widths() + " >>");
-            Stream(map, {}, s.ToUnicode(), false);
+                            Ref(descriptor) + " /CIDToGIDMap /Identity\n/W " + widths + " >>");
+            Stream(map, {}, characters, false);
             Object(Faces[i].Object, "<< /Type /Font /Subtype /Type0 /BaseFont " + name +
                                         " /Encoding /Identity-H /DescendantFonts [" + Ref(cid) +
                                         "] /ToUnicode " + Ref(map) + " >>");
@@ -810,7 +812,8 @@ void TPdfPaintEngine::DrawGlyphRun(const QGlyphRun& run)
     bool open = false;
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         ops.Room();
-        const double x = positions[i].x(), y = -positions[i].y();
+        // on the 64th of a dot, as the toolkit's glyph positions are
+        const double x = std::nearbyint(positions[i].x() * 64) / 64, y = -std::nearbyint(positions[i].y() * 64) / 64;
         if (!open || std::abs(x - nextX) > 0.01 || std::abs(y - nextY) > 0.01) {
             if (open)
                 ops.T("> Tj\n");
