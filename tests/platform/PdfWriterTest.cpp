@@ -254,6 +254,32 @@ TEST(PdfWriter, AFontSubsetKeepsThePartsOfCompositeGlyphs)
                                                 .toUpper()
                                                 .toLatin1()))
         << Subset.ToUnicode().constData();
+
+    // glyphs made from the outlines, as for a face of CFF outlines: the same shape to a pixel at 100
+    // pixels per em, the unused glyphs empty
+    TPdfFontSubset Made(Face, true);
+    ASSERT_TRUE(Made.Valid());
+    Made.Use(Umlaut);
+    const QRawFont Remade(Made.Program(), 100);
+    ASSERT_TRUE(Remade.isValid());
+    EXPECT_TRUE(Remade.pathForGlyph(Unused).isEmpty());
+    const auto Ink = [](const QPainterPath& Path) {
+        QImage Image(120, 120, QImage::Format_Grayscale8);
+        Image.fill(255);
+        QPainter P(&Image);
+        P.setRenderHint(QPainter::Antialiasing);
+        P.fillPath(Path.translated(10, 100), Qt::black);
+        return Image;
+    };
+    const QImage A = Ink(Remade.pathForGlyph(Umlaut)), B = Ink(Original);
+    int Dark = 0, Apart = 0;
+    for (int Y = 0; Y < A.height(); ++Y)
+        for (int X = 0; X < A.width(); ++X) {
+            Dark += A.constScanLine(Y)[X] < 128;
+            Apart += std::abs(int(A.constScanLine(Y)[X]) - int(B.constScanLine(Y)[X])) > 128;
+        }
+    EXPECT_GT(Dark, 500);
+    EXPECT_LE(Apart, Dark / 100) << Apart << " of " << Dark;
 }
 
 // A clip replacing one that was intersected with another lets the whole of the new one through, as

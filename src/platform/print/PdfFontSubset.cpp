@@ -1,8 +1,10 @@
 #include "platform/print/PdfFontSubset.h"
 
+#include <QtGui/QPainterPath>
 #include <QtGui/QRawFont>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -85,7 +87,7 @@ QByteArray TPdfFontSubset::KeyOf(const QRawFont& font)
            font.fontTable("head").left(36);
 }
 
-TPdfFontSubset::TPdfFontSubset(const QRawFont& font)
+TPdfFontSubset::TPdfFontSubset(const QRawFont& font, bool fromOutlines)
 {
     FHead = font.fontTable("head");
     FHhea = font.fontTable("hhea");
@@ -93,15 +95,24 @@ TPdfFontSubset::TPdfFontSubset(const QRawFont& font)
     FHmtx = font.fontTable("hmtx");
     FLoca = font.fontTable("loca");
     FGlyf = font.fontTable("glyf");
-    if (FHead.size() < 54 || FHhea.size() < 36 || FMaxp.size() < 6 || FLoca.isEmpty() || FGlyf.isEmpty())
+    if (FHead.size() < 54 || FHhea.size() < 36 || FMaxp.size() < 6)
         return;
     FUnitsPerEm = int32_t(U16(FHead, 18));
     FLongLoca = S16(FHead, 50) != 0;
     FGlyphs = int32_t(U16(FMaxp, 4));
     FMetrics = int32_t(U16(FHhea, 34));
-    if (FUnitsPerEm <= 0 || FGlyphs <= 0 || FMetrics <= 0 || FHmtx.size() < qsizetype(FMetrics) * 4 ||
-        FLoca.size() < qsizetype(FGlyphs + 1) * (FLongLoca ? 4 : 2))
+    // a face of other outlines (CFF) gets TrueType glyphs made from them
+    FOutlines = fromOutlines || FLoca.isEmpty() || FGlyf.isEmpty();
+    if (FUnitsPerEm <= 0 || FUnitsPerEm > 16384 || FGlyphs <= 0 || FMetrics <= 0 ||
+        FHmtx.size() < qsizetype(FMetrics) * 4 ||
+        (!FOutlines && FLoca.size() < qsizetype(FGlyphs + 1) * (FLongLoca ? 4 : 2)))
         return;
+    if (FOutlines) {
+        FLoca.clear();
+        FGlyf.clear();
+        FRaw = font;
+        FRaw.setPixelSize(FUnitsPerEm);
+    }
     FCmap = font.fontTable("cmap");
     FCvt = font.fontTable("cvt ");
     FFpgm = font.fontTable("fpgm");
@@ -163,6 +174,90 @@ uint32_t TPdfFontSubset::GlyphEnd(uint32_t glyph) const
     return std::min<uint32_t>(GlyphStart(glyph + 1), uint32_t(FGlyf.size()));
 }
 
+// A TrueType glyph of the outline in font units (y downwards), each cubic piece as two quadratic ones.
+QByteArray TPdfFontSubset::OutlineGlyph(uint32_t glyph, uint32_t& points, uint32_t& contours) const
+{
+    const QPainterPath path = FRaw.pathForGlyph(glyph);
+    struct TPoint
+    {
+        int32_t X, Y;
+        bool On;
+    };
+    std::vector<std::vector<TPoint>> shapes;
+    const auto at = [](double x, double y, bool on) {
+        return TPoint{int32_t(std::lround(x)), int32_t(std::lround(-y)), on};
+    };
+    QPointF last;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element& e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            shapes.emplace_back();
+            shapes.back().push_back(at(e.x, e.y, true));
+        } else if (shapes.empty()) {
+            continue;
+        } else if (e.isLineTo()) {
+            shapes.back().push_back(at(e.x, e.y, true));
+        } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
+            const QPointF p0 = last, p1(e.x, e.y), p2(path.elementAt(i + 1).x, path.elementAt(i + 1).y),
+                          p3(path.elementAt(i + 2).x, path.elementAt(i + 2).y);
+            // halves of the cubic at t = 1/2, each with the quadratic control of its ends' tangents
+            const QPointF m01 = (p0 + p1) / 2, m12 = (p1 + p2) / 2, m23 = (p2 + p3) / 2, a = (m01 + m12) / 2,
+                          b = (m12 + m23) / 2, mid = (a + b) / 2;
+            const QPointF c1 = (3 * (m01 + a) - (p0 + mid)) / 4, c2 = (3 * (b + m23) - (mid + p3)) / 4;
+            shapes.back().push_back(at(c1.x(), c1.y(), false));
+            shapes.back().push_back(at(mid.x(), mid.y(), true));
+            shapes.back().push_back(at(c2.x(), c2.y(), false));
+            shapes.back().push_back(at(p3.x(), p3.y(), true));
+            i += 2;
+            last = p3;
+            continue;
+        }
+        last = QPointF(e.x, e.y);
+    }
+    for (auto& shape : shapes)
+        if (shape.size() > 1 && shape.back().On && shape.back().X == shape.front().X &&
+            shape.back().Y == shape.front().Y)
+            shape.pop_back();
+    shapes.erase(std::remove_if(shapes.begin(), shapes.end(), [](const auto& c) { return c.size() < 2; }),
+                 shapes.end());
+    contours = uint32_t(shapes.size());
+    points = 0;
+    if (shapes.empty())
+        return {};
+    int32_t left = INT32_MAX, bottom = INT32_MAX, right = INT32_MIN, top = INT32_MIN;
+    for (const auto& shape : shapes)
+        for (const TPoint& p : shape) {
+            left = std::min(left, p.X);
+            right = std::max(right, p.X);
+            bottom = std::min(bottom, p.Y);
+            top = std::max(top, p.Y);
+        }
+    QByteArray g;
+    Append16(g, contours);
+    for (const int32_t v : {left, bottom, right, top})
+        Append16(g, uint32_t(v) & 0xFFFF);
+    for (const auto& shape : shapes) {
+        points += uint32_t(shape.size());
+        Append16(g, points - 1);
+    }
+    Append16(g, 0);
+    for (const auto& shape : shapes)
+        for (const TPoint& p : shape)
+            g += char(p.On ? 1 : 0);
+    int32_t x = 0, y = 0;
+    for (const auto& shape : shapes)
+        for (const TPoint& p : shape) {
+            Append16(g, uint32_t(p.X - x) & 0xFFFF);
+            x = p.X;
+        }
+    for (const auto& shape : shapes)
+        for (const TPoint& p : shape) {
+            Append16(g, uint32_t(p.Y - y) & 0xFFFF);
+            y = p.Y;
+        }
+    return g;
+}
+
 QByteArray TPdfFontSubset::Program()
 {
     if (!FValid)
@@ -172,7 +267,7 @@ QByteArray TPdfFontSubset::Program()
     for (uint32_t g = 0; g < FUsed.size(); ++g)
         if (FUsed[g])
             pending.push_back(g);
-    while (!pending.empty()) {
+    while (!pending.empty() && !FOutlines) {
         const uint32_t g = pending.back();
         pending.pop_back();
         const uint32_t start = GlyphStart(g), end = GlyphEnd(g);
@@ -198,14 +293,21 @@ QByteArray TPdfFontSubset::Program()
     QByteArray glyf;
     std::vector<uint32_t> offsets;
     offsets.reserve(glyphs + 1);
+    uint32_t mostPoints = 0, mostContours = 0;
     for (uint32_t g = 0; g < glyphs; ++g) {
         offsets.push_back(uint32_t(glyf.size()));
-        const uint32_t start = GlyphStart(g), end = GlyphEnd(g);
-        if (FUsed[g] && end > start) {
+        if (!FUsed[g])
+            continue;
+        if (FOutlines) {
+            uint32_t points = 0, contours = 0;
+            glyf += OutlineGlyph(g, points, contours);
+            mostPoints = std::max(mostPoints, points);
+            mostContours = std::max(mostContours, contours);
+        } else if (const uint32_t start = GlyphStart(g), end = GlyphEnd(g); end > start) {
             glyf += FGlyf.mid(start, end - start);
-            while (glyf.size() % 4)
-                glyf += '\0';
         }
+        while (glyf.size() % 4)
+            glyf += '\0';
     }
     offsets.push_back(uint32_t(glyf.size()));
     const bool longLoca = glyf.size() >= 0x20000;
@@ -220,6 +322,14 @@ QByteArray TPdfFontSubset::Program()
     Put32(head, 8, 0);
     Put16(head, 50, longLoca ? 1 : 0);
     QByteArray maxp = FMaxp;
+    if (FOutlines) {
+        // the TrueType form of the table: glyphs, their most points and contours, one zone
+        maxp = QByteArray(32, '\0');
+        Put32(maxp, 0, 0x00010000);
+        Put16(maxp, 6, mostPoints);
+        Put16(maxp, 8, mostContours);
+        Put16(maxp, 14, 2);
+    }
     Put16(maxp, 4, glyphs);
     QByteArray hhea = FHhea;
     const uint32_t metrics = std::min<uint32_t>(uint32_t(FMetrics), glyphs);
@@ -228,9 +338,11 @@ QByteArray TPdfFontSubset::Program()
     while (hmtx.size() < qsizetype(metrics) * 4 + qsizetype(glyphs - metrics) * 2)
         hmtx += '\0';
 
+    const QByteArray none;
     std::vector<std::pair<QByteArray, const QByteArray*>> tables = {
-        {"cvt ", &FCvt}, {"fpgm", &FFpgm}, {"glyf", &glyf}, {"head", &head}, {"hhea", &hhea},
-        {"hmtx", &hmtx}, {"loca", &loca},  {"maxp", &maxp}, {"prep", &FPrep}};
+        {"cvt ", FOutlines ? &none : &FCvt}, {"fpgm", FOutlines ? &none : &FFpgm}, {"glyf", &glyf},
+        {"head", &head}, {"hhea", &hhea}, {"hmtx", &hmtx}, {"loca", &loca}, {"maxp", &maxp},
+        {"prep", FOutlines ? &none : &FPrep}};
     tables.erase(std::remove_if(tables.begin(), tables.end(), [](const auto& t) { return t.second->isEmpty(); }),
                  tables.end());
     const uint32_t n = uint32_t(tables.size());

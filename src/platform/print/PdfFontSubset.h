@@ -5,17 +5,17 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtGui/QRawFont>
 
 #include <cstdint>
 #include <vector>
 
-class QRawFont;
-
 class TPdfFontSubset
 {
 public:
-    // Reads the face's tables; Valid() is false for a face without TrueType outlines.
-    explicit TPdfFontSubset(const QRawFont& font);
+    // Reads the face's tables. A face without TrueType glyphs (or any, when asked) gets glyphs made
+    // from its outlines.
+    explicit TPdfFontSubset(const QRawFont& font, bool fromOutlines = false);
 
     bool Valid() const { return FValid; }
     // The face's identity among others: its names and header.
@@ -36,12 +36,14 @@ public:
     QByteArray Descriptor() const;
 
 private:
-    bool FValid = false;
+    bool FValid = false, FOutlines = false;
+    QRawFont FRaw;
     QByteArray FHead, FHhea, FMaxp, FHmtx, FLoca, FGlyf, FCmap, FCvt, FFpgm, FPrep, FName, FOs2, FPost;
     int32_t FGlyphs = 0, FMetrics = 0, FUnitsPerEm = 1000;
     bool FLongLoca = false;
     std::vector<bool> FUsed;
 
+    QByteArray OutlineGlyph(uint32_t glyph, uint32_t& points, uint32_t& contours) const;
     uint32_t GlyphStart(uint32_t glyph) const;
     uint32_t GlyphEnd(uint32_t glyph) const;
 };
