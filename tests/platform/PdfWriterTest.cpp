@@ -283,7 +283,8 @@ TEST(PdfWriter, AFontSubsetKeepsThePartsOfCompositeGlyphs)
 }
 
 // A clip replacing one that was intersected with another lets the whole of the new one through, as
-// the toolkit's file shows; a document given up leaves no file, one in a missing folder none either.
+// the toolkit's file shows, and so does a painter's own text; a document given up leaves no file,
+// one in a missing folder none either.
 TEST(PdfWriter, AReplacedClipHoldsAloneAndAnAbortedFileIsGone)
 {
     const auto Paint = [](QPaintDevice& D) {
@@ -311,6 +312,25 @@ TEST(PdfWriter, AReplacedClipHoldsAloneAndAnAbortedFileIsGone)
     EXPECT_EQ(A.pixel(Margin + QPoint(450, 40)), qRgb(0, 0, 200));
     EXPECT_EQ(A.pixel(Margin + QPoint(450, 260)), qRgb(0, 0, 200));
     EXPECT_EQ(A.pixel(Margin + QPoint(380, 150)), qRgb(255, 255, 255));
+
+    // a painter's own text, underlined: laid out again, it shows and reads as the toolkit's
+    const auto Text = [](QPaintDevice& D) {
+        QPainter P(&D);
+        QFont Font(QStringLiteral("Arial"), 14);
+        Font.setUnderline(true);
+        P.setFont(Font);
+        P.setPen(QColor(0, 0, 160));
+        P.drawText(QPointF(100, 300), QStringLiteral("Unterstrichen Größe"));
+    };
+    const QString MineText = Dir.filePath(QStringLiteral("t1.pdf")), QtsText = Dir.filePath(QStringLiteral("t2.pdf"));
+    ASSERT_TRUE(Own(MineText, Text));
+    Theirs(QtsText, Text);
+    EXPECT_EQ(Tool(QStringLiteral("pdftotext"), {MineText, QStringLiteral("-")}).Out,
+              Tool(QStringLiteral("pdftotext"), {QtsText, QStringLiteral("-")}).Out);
+    const TInkComparison Ink =
+        CompareInk(Rasterise(MineText, Dir.filePath(QStringLiteral("c"))), Rasterise(QtsText, Dir.filePath(QStringLiteral("d"))));
+    EXPECT_GT(Ink.Ink, 1000);
+    EXPECT_LE(Ink.Astray, Ink.Ink / 2000) << Ink.Astray << " of " << Ink.Ink;
 
     const QString Dropped = Dir.filePath(QStringLiteral("weg.pdf"));
     {
