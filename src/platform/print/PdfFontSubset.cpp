@@ -161,7 +161,7 @@ double TPdfFontSubset::Width(uint32_t glyph) const
     if (!FValid)
         return 0;
     const uint32_t g = std::min<uint32_t>(glyph, uint32_t(FMetrics - 1));
-    return std::nearbyint(U16(FHmtx, qsizetype(g) * 4) * 1000.0 / FUnitsPerEm);
+    return std::nearbyint(U16(FHmtx, qsizetype(g) * 4) * 1000.0 / FUnitsPerEm * 1000) / 1000;
 }
 
 uint32_t TPdfFontSubset::GlyphStart(uint32_t glyph) const

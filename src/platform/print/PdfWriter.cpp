@@ -106,12 +106,12 @@ void Matrix(QByteArray& out, const QTransform& m)
     out += "cm\n";
 }
 
-QByteArray Deflated(const QByteArray& data, int level)
+QByteArray Deflated(const QByteArray& data)
 {
     uLongf size = compressBound(uLong(data.size()));
     QByteArray out(qsizetype(size), Qt::Uninitialized);
     if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.constData()),
-                  uLong(data.size()), level) != Z_OK)
+                  uLong(data.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
         return {};
     out.resize(qsizetype(size));
     return out;
@@ -176,7 +176,36 @@ struct TPdfDocument
     bool FillKnown = false;
     int Alpha = 1000;
 
+    // the pages' packer, kept from page to page
+    z_stream Packer{};
+    bool PackerReady = false;
+    QByteArray Packed;
+
     TPdfDocument(const QString& fileName) : File(fileName) {}
+    ~TPdfDocument()
+    {
+        if (PackerReady)
+            deflateEnd(&Packer);
+    }
+    const QByteArray* PackPage()
+    {
+        if (!PackerReady) {
+            if (deflateInit(&Packer, Z_BEST_SPEED) != Z_OK)
+                return nullptr;
+            PackerReady = true;
+        } else if (deflateReset(&Packer) != Z_OK) {
+            return nullptr;
+        }
+        Packed.resize(qsizetype(deflateBound(&Packer, uLong(Page.size()))));
+        Packer.next_in = reinterpret_cast<Bytef*>(Page.data());
+        Packer.avail_in = uInt(Page.size());
+        Packer.next_out = reinterpret_cast<Bytef*>(Packed.data());
+        Packer.avail_out = uInt(Packed.size());
+        if (deflate(&Packer, Z_FINISH) != Z_STREAM_END)
+            return nullptr;
+        Packed.resize(qsizetype(Packer.total_out));
+        return &Packed;
+    }
 
     int Allocate()
     {
@@ -199,9 +228,9 @@ struct TPdfDocument
         Begin(object);
         Write(body + "\nendobj\n");
     }
-    void Stream(int object, const QByteArray& dict, const QByteArray& data, bool deflate = true, int level = Z_DEFAULT_COMPRESSION)
+    void Stream(int object, const QByteArray& dict, const QByteArray& data, bool deflate = true)
     {
-        const QByteArray packed = deflate ? Deflated(data, level) : data;
+        const QByteArray packed = deflate ? Deflated(data) : data;
         if (deflate && packed.isEmpty() && !data.isEmpty())
             Ok = false;
         Begin(object);
@@ -230,7 +259,15 @@ struct TPdfDocument
             Page += "Q\n";
         const int contents = Allocate(), page = Allocate();
         // the pages of a long run go out fast: their operators repeat, the fastest level packs them well
-        Stream(contents, {}, Page, true, Z_BEST_SPEED);
+        const QByteArray* packed = PackPage();
+        if (!packed) {
+            Ok = false;
+            packed = &Page;
+        }
+        Begin(contents);
+        Write("<< /Filter /FlateDecode /Length " + QByteArray::number(packed->size()) + " >>\nstream\n");
+        Write(*packed);
+        Write("\nendstream\nendobj\n");
         Object(page, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " +
                          QByteArray::number(double(FullPoints.width()), 'f', 6) + ' ' +
                          QByteArray::number(double(FullPoints.height()), 'f', 6) + "] /Resources 4 0 R /Contents " +
@@ -812,14 +849,17 @@ void TPdfPaintEngine::DrawGlyphRun(const QGlyphRun& run)
     bool open = false;
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         ops.Room();
-        // on the 64th of a dot, as the toolkit's glyph positions are
-        const double x = std::nearbyint(positions[i].x() * 64) / 64, y = -std::nearbyint(positions[i].y() * 64) / 64;
+        const double x = positions[i].x(), y = -positions[i].y();
         if (!open || std::abs(x - nextX) > 0.01 || std::abs(y - nextY) > 0.01) {
             if (open)
                 ops.T("> Tj\n");
-            ops.N(x - lineX).N(y - lineY).T("Td <");
-            lineX = nextX = x;
-            lineY = nextY = y;
+            // on the 64th of a dot, as the toolkit's glyph positions are
+            const double atX = std::nearbyint(x * 64) / 64, atY = std::nearbyint(y * 64) / 64;
+            ops.N(atX - lineX).N(atY - lineY).T("Td <");
+            lineX = atX;
+            lineY = atY;
+            nextX = x;
+            nextY = y;
             open = true;
         }
         const quint32 g = glyphs[i];
