@@ -2,7 +2,6 @@
 #include "platform/print/PdfFontSubset.h"
 
 #include <QtCore/QDateTime>
-#include <QtCore/QHash>
 #include <QtCore/QSaveFile>
 #include <QtGui/QGlyphRun>
 #include <QtGui/QImage>
