@@ -33,17 +33,15 @@ QString BlattText(int32_t Nr)
     return QStringLiteral("Druck von Blatt %1 ...").arg(Nr);
 }
 
-// Cursor, flags, status window, record and edit mode as they were, on every way out.
+// Cursor, flags, status window and edit mode as they were, on every way out.
 class TLaufZustand
 {
 public:
     TLaufZustand(const TDruckDienste& Dienste, TQorDocument& Document, bool Seriendruck)
         : FDienste(Dienste), FDocument(Document), FSeriendruck(Seriendruck), FCursor(ScreenCursor())
     {
-        if (FSeriendruck) {
-            FSatz = FDocument.SDInfo().GetFilteredNo();
+        if (FSeriendruck)
             FEditMode = FDocument.SDInfo().EditMode();
-        }
     }
     ~TLaufZustand()
     {
@@ -56,8 +54,8 @@ public:
             }
         }
         if (FSeriendruck) {
-            FDocument.SDInfo().SetFilteredNo(FSatz);
             FDocument.SDInfo().SetEditMode(FEditMode);
+            // the pictures show the data source's own record again
             FDocument.SerDruckImages().UpdateImages();
         }
         FDocument.VarListe().SetLaufKontext(nullptr);
@@ -74,7 +72,6 @@ private:
     TQorDocument& FDocument;
     bool FSeriendruck;
     int32_t FCursor;
-    int32_t FSatz = -1;
     bool FEditMode = true;
 };
 
@@ -276,7 +273,7 @@ bool TDruckSchleife::SelectRecord(int32_t K)
 {
     if (K > FLetzterSatz || K < 0)
         return false;
-    Dokument().SDInfo().SetFilteredNo(K);
+    // The record is the run's own; the data source stays at the one the user chose.
     FContext.Satz = K;
     return true;
 }

@@ -33,6 +33,7 @@ TQorDocument::TQorDocument()
       FSerDruckImages(std::make_unique<TSerDruckImages>()),
       FDruckEinstellungen(std::make_unique<TDruckEinstellungen>())
 {
+    FVarListe->SetDatenquelle(FSDInfo.get());
     Documents().push_back(this);
 }
 

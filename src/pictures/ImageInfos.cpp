@@ -3,6 +3,7 @@
 #include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "pictures/BildFilterKinds.h"
 #include "pictures/ImageCache.h"
 #include "pictures/SerDruckImages.h"
@@ -272,9 +273,13 @@ std::shared_ptr<TGPBitmap> TImageInfos::BuildOutBitmap()
     if (!OnMainThread() || FOutFailed)
         return nullptr;
     std::shared_ptr<TGPBitmap> built = RunChain(nullptr, false);
+    const TPaintContext* kontext = FOriginalBild->LadeKontext();
     std::lock_guard lock(FOutLock);
     FOutBitmap = built;
     FOutFailed = !built;
+    FSDGebaut = IsSerDruckImage();
+    FSDDokument = kontext ? kontext->Document : nullptr;
+    FSDSatz = kontext ? kontext->Satz : -1;
     return built;
 }
 
@@ -329,8 +334,29 @@ void TImageInfos::Invalidate()
         std::lock_guard lock(FOutLock);
         FOutBitmap.reset();
         FOutFailed = false;
+        FSDGebaut = false;
     }
     FOriginalBild->Invalidate();
+}
+
+TImageInfos::TLadeScope::TLadeScope(TImageInfos& Bild, const TPaintContext& Kontext)
+    : FBild(Bild), FAlt(Bild.FOriginalBild->LadeKontext())
+{
+    if (Bild.IsSerDruckImage() && OnMainThread()) {
+        bool anders = false;
+        {
+            std::lock_guard lock(Bild.FOutLock);
+            anders = Bild.FSDGebaut && (Bild.FSDDokument != Kontext.Document || Bild.FSDSatz != Kontext.Satz);
+        }
+        if (anders)
+            Bild.Invalidate();
+    }
+    Bild.FOriginalBild->SetLadeKontext(&Kontext);
+}
+
+TImageInfos::TLadeScope::~TLadeScope()
+{
+    FBild.FOriginalBild->SetLadeKontext(FAlt);
 }
 
 void TImageInfos::LoadFromFile(const QString& Filename)
@@ -578,6 +604,7 @@ void TImageInfos::PaintOut(TGPGraphics* Graphics, const TGPRectF& OutRect, bool 
 
 void TImageInfos::Paint(TMyGraphics* Graphics, const TGPRectF& OutRect, bool Preview)
 {
+    const TLadeScope Laden(*this, PaintContextOf(Graphics));
     PaintOut(Graphics, OutRect, Preview);
 }
 

@@ -188,6 +188,21 @@ protected:
     // The cached output, shared; none while none is built.
     std::shared_ptr<TGPBitmap> CachedOutBitmap() const;
 
+    // For the time of a paint a serial-print source loads for the record and document the paint
+    // is for; an output built for another is dropped first (on the main thread, which builds).
+    class TLadeScope
+    {
+    public:
+        TLadeScope(TImageInfos& Bild, const TPaintContext& Kontext);
+        ~TLadeScope();
+        TLadeScope(const TLadeScope&) = delete;
+        TLadeScope& operator=(const TLadeScope&) = delete;
+
+    private:
+        TImageInfos& FBild;
+        const TPaintContext* FAlt;
+    };
+
 private:
     std::shared_ptr<TGPBitmap> BuildOutBitmap();
     std::unique_ptr<TGPBitmap> RunChain(const TBildFilterBasis* Stop, bool WithStop);
@@ -204,6 +219,10 @@ private:
     std::shared_ptr<TGPBitmap> FOutBitmap;
     // The last build failed; not tried again until Invalidate.
     bool FOutFailed = false;
+    // The document and record a serial-print output was built for, while one is cached.
+    bool FSDGebaut = false;
+    const void* FSDDokument = nullptr;
+    int32_t FSDSatz = -1;
     std::unique_ptr<TGPBitmap> FEffektBitmap;
     TGPRectF FPicRect{0, 0, 0, 0};
     TGPRectF FPicFrame{0, 0, 0, 0};

@@ -377,6 +377,8 @@ void TDlgAbfrage::LWVorschauPaint()
     Context.Document = FDocument;
     const TPaintContext* Lauf = (FDocument ? FDocument->VarListe() : VarListe()).LaufKontext();
     Context.IsPrinting = Lauf && Lauf->IsPrinting;
+    // the record the run is at
+    Context.Satz = Lauf ? Lauf->Satz : -1;
     Context.DraftView = DesignDraftView() && !Context.IsPrinting;
     G.SetPaintContext(&Context);
     G.SetTextRenderingHint(TextRenderingHintAntiAlias);
