@@ -153,7 +153,7 @@ void TBildInfos::LoadBitmap(const TBitmap& Bitmap)
 {
     OriginalBild()->LoadBitmap(Bitmap);
     Invalidate();
-    SerDruckImages().Update(this);
+    UpdateSerDruckListe();
 }
 
 // ---------------------------------------------------------------- the slots

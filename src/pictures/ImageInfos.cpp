@@ -69,7 +69,13 @@ TImageInfos::TImageInfos()
 
 TImageInfos::~TImageInfos()
 {
-    SerDruckImages().Remove(this);
+    if (FSerDruckListe)
+        FSerDruckListe->Remove(this);
+}
+
+void TImageInfos::UpdateSerDruckListe()
+{
+    (FSerDruckListe ? *FSerDruckListe : SerDruckImages()).Update(this);
 }
 
 // ---------------------------------------------------------------- properties
@@ -363,7 +369,7 @@ void TImageInfos::LoadFromFile(const QString& Filename)
 {
     FOriginalBild->LoadFromFile(Filename);
     Invalidate();
-    SerDruckImages().Update(this);
+    UpdateSerDruckListe();
 }
 
 // ---------------------------------------------------------------- copies
@@ -392,7 +398,11 @@ void TImageInfos::Assign(const TImageInfos& Source)
         std::lock_guard lock(FOutLock);
         FOutBitmap = std::move(built);
     }
-    SerDruckImages().Update(this);
+    // a copy is listed where its source is
+    if (!FSerDruckListe && Source.FSerDruckListe)
+        Source.FSerDruckListe->Update(this);
+    else
+        UpdateSerDruckListe();
 }
 
 std::unique_ptr<TImageInfos> TImageInfos::Clone() const
@@ -648,7 +658,7 @@ void TImageInfos::Read(TReader& Reader, int32_t FileVers, bool PicOwner, bool Vi
     }
     FEffekte = std::move(effekte);
     Invalidate();
-    SerDruckImages().Update(this);
+    UpdateSerDruckListe();
 }
 
 // ---------------------------------------------------------------- the maker
