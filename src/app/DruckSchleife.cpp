@@ -134,17 +134,17 @@ std::vector<int32_t> RecordsWithBadCodes(TQorDocument& Document, int32_t Erster,
     if (Codes.empty())
         return Schlecht;
     TQorSeriendruckInfo& SD = Document.SDInfo();
-    const int32_t AltNo = SD.GetFilteredNo();
     const bool AltEdit = SD.EditMode();
     // as the run paints them: every reference replaced by the record's value
     SD.SetEditMode(false);
+    TPaintContext Kontext;
+    Kontext.Document = &Document;
     Letzter = std::min(Letzter, SD.GetFilteredCount() - 1);
     for (int32_t K = std::max(0, Erster); K <= Letzter; ++K) {
-        SD.SetFilteredNo(K);
-        if (std::any_of(Codes.begin(), Codes.end(), [](TFeldBasis* F) { return DrawsErrorBox(F); }))
+        Kontext.Satz = K;
+        if (std::any_of(Codes.begin(), Codes.end(), [&Kontext](TFeldBasis* F) { return DrawsErrorBox(F, Kontext); }))
             Schlecht.push_back(K);
     }
-    SD.SetFilteredNo(AltNo);
     SD.SetEditMode(AltEdit);
     for (TFeldBasis* F : Codes)
         F->ResetTextChars();

@@ -14,6 +14,7 @@
 
 #include "document/DesignState.h"
 #include "document/FeldVarText.h"
+#include "document/Felder.h"
 #include "document/LabelSheet.h"
 #include "document/Layer.h"
 #include "document/Layers.h"
@@ -1020,6 +1021,30 @@ TEST_F(DruckSchleifeSerienText, RecordsPrintAsTextLookAsPaintedAndDecode)
         EXPECT_GT(Tinte.Ink, 20000) << "label " << K + 1;
         EXPECT_LE(Tinte.Astray, Tinte.Ink / 2000) << "label " << K + 1;
     }
+}
+
+// The check before a run finds the records whose code cannot be drawn; the data source keeps its
+// record and mode.
+TEST_F(DruckSchleifeSerienText, TheCheckBeforeARunNamesTheRecordsWithBadCodes)
+{
+    TQorFelder Codes(nullptr);
+    TQorFelder* Vorher = GetFelder();
+    SetFelder(&Codes);
+    auto* Strich = new TFeldStrichcode(Layout->GetLayoutEtikett1(), nullptr, 30, 140);
+    Strich->SetWidth(400);
+    Strich->SetHeight(210);
+    Strich->SetText(QStringLiteral("»ean«"));
+    Strich->UpdateRect();
+    Codes.Add(Strich);
+    TQorSeriendruckInfo& SD = SDInfo();
+    SD.SetFieldValue(3, 2, QStringLiteral("12"));
+    SD.SetFieldValue(40, 2, QStringLiteral("40012AB"));
+    SD.SetFilteredNo(5);
+    EXPECT_EQ(RecordsWithBadCodes(Dokument, 0, Saetze - 1), (std::vector<int32_t>{3, 40}));
+    EXPECT_EQ(RecordsWithBadCodes(Dokument, 4, 39), std::vector<int32_t>{});
+    EXPECT_EQ(SD.GetFilteredNo(), 5);
+    EXPECT_TRUE(SD.EditMode());
+    SetFelder(Vorher);
 }
 
 // Serial labels of a text and a picture named by their record, the data source at record 7.
