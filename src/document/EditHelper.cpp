@@ -970,6 +970,7 @@ void TEditHelper::ChangePos(int32_t DirX, int32_t DirY)
     }
     TCaptureOff off(gitter, linien);
     ChangePos(dx, dy, false, true, false);
+    UpdateStatus();
 }
 
 void TEditHelper::ChangeSize(int32_t DirX, int32_t DirY)
@@ -993,6 +994,7 @@ void TEditHelper::ChangeSize(int32_t DirX, int32_t DirY)
     }
     TCaptureOff off(gitter, linien);
     ChangeSize(dx, dy, true);
+    UpdateStatus();
 }
 
 void ClearEditCopyBuffer()
