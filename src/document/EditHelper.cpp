@@ -982,6 +982,7 @@ void TEditHelper::ChangePos(int32_t DirX, int32_t DirY)
     }
     TCaptureOff off(gitter, linien);
     ChangePos(dx, dy, false, true, false);
+    UpdateStatus();
 }
 
 void TEditHelper::ChangeSize(int32_t DirX, int32_t DirY)
@@ -1005,6 +1006,7 @@ void TEditHelper::ChangeSize(int32_t DirX, int32_t DirY)
     }
     TCaptureOff off(gitter, linien);
     ChangeSize(dx, dy, true);
+    UpdateStatus();
 }
 
 void ClearEditCopyBuffer()
