@@ -773,7 +773,7 @@ void TFrmMain::AcDateiNeuExecute()
     };
     const bool Ok = FBlattDialog ? FBlattDialog(Layout, true, AnderesBlatt, VorUebernahme)
                                  : TDlgLayoutBlatt::Execute(Layout, true, AnderesBlatt, this, VorUebernahme,
-                                                           FQorDocument.get());
+                                                            FQorDocument.get());
     if (Ok) {
         if (TUndoRedo* U = FQorDocument->UndoRedo())
             U->Clear();
@@ -1093,8 +1093,9 @@ void TFrmMain::AcLayoutBlattExecute()
     if (!Layout)
         return;
     bool AnderesBlatt = false;
-    const bool Ok = FBlattDialog ? FBlattDialog(Layout, false, AnderesBlatt, {})
-                                 : TDlgLayoutBlatt::Execute(Layout, false, AnderesBlatt, this, {}, FQorDocument.get());
+    const bool Ok = FBlattDialog
+                        ? FBlattDialog(Layout, false, AnderesBlatt, {})
+                        : TDlgLayoutBlatt::Execute(Layout, false, AnderesBlatt, this, {}, FQorDocument.get());
     if (!Ok)
         return;
     if (AnderesBlatt) {

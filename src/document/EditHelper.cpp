@@ -588,8 +588,8 @@ void TEditHelper::SizeWieSeite(bool Breite)
         TFeldBasis* feld = AktFeld() ? AktFeld() : FSelBuffer.front();
         if (UndoRedo())
             UndoRedo()->AddUndoChanged(Breite ? QStringLiteral("- Breite verändert")
-                                          : QStringLiteral("- Höhe verändert"),
-                                   feld, true);
+                                              : QStringLiteral("- Höhe verändert"),
+                                       feld, true);
         apply(feld);
     } else {
         auto step =

@@ -313,7 +313,8 @@ TFeldBasis* TUndoFieldGroup::GetField(TFelder* Felder)
     return gruppe;
 }
 
-std::unique_ptr<TUndoField> MakeUndoField(TFelder* Felder, TUndoAction Aktion, const QString& Text, TFeldBasis* Feld)
+std::unique_ptr<TUndoField> MakeUndoField(TFelder* Felder, TUndoAction Aktion, const QString& Text,
+                                          TFeldBasis* Feld)
 {
     if (!Feld)
         return nullptr;

@@ -149,7 +149,8 @@ public:
 
 // A member or entry item for Feld: a group item for a group, else a field item with a clone;
 // none for a kind without a clone or without a field list.
-std::unique_ptr<TUndoField> MakeUndoField(TFelder* Felder, TUndoAction Aktion, const QString& Text, TFeldBasis* Feld);
+std::unique_ptr<TUndoField> MakeUndoField(TFelder* Felder, TUndoAction Aktion, const QString& Text,
+                                          TFeldBasis* Feld);
 
 // A step on a selection, its entries sorted by recorded position, a new entry before equal ones.
 class TUndoGroup : public TUndoItem
