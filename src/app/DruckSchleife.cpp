@@ -127,7 +127,7 @@ std::vector<int32_t> RecordsWithBadCodes(TQorDocument& Document, int32_t Erster,
 {
     std::vector<int32_t> Schlecht;
     std::vector<TFeldBasis*> Codes;
-    if (TQorFelder* Felder = GetFelder())
+    if (TQorFelder* Felder = Document.Felder() ? Document.Felder() : GetFelder())
         for (int32_t I = 0; I < Felder->GetCount(); ++I)
             if (auto* Code = dynamic_cast<TFeldBarcodeBasis*>(Felder->GetItems(I)))
                 Codes.push_back(Code);
@@ -230,7 +230,8 @@ void TDruckSchleife::PrintLayout(TDruckArt DruckArt)
         } ZaehlerZurueck{Doc.DruckEinstellungen().Zaehler, FContext};
         SetScreenCursor(kCursorHourGlass);
         if (FDienste.ShowStatus) {
-            const int64_t Felder = GetFelder() ? GetFelder()->GetCount() : 0;
+            const TQorFelder* Liste = Doc.Felder() ? Doc.Felder() : GetFelder();
+            const int64_t Felder = Liste ? Liste->GetCount() : 0;
             // DruckAnzahl counts the labels or the records of the run.
             int64_t Max = Felder * FAnzahl;
             if (Blatt->HatZweiEtiArten())

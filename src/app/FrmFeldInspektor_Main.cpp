@@ -16,6 +16,7 @@ void DockFeldInspektor(TFrmMain* Main)
     if (!I || !Main)
         return;
     I->DockToMain(Main->PnFeldInspektor);
+    I->SetDocument(Main->Document());
     I->FOnSelectField = [Main](TFeldBasis* Feld, bool ClearSelBuffer, bool DoEdit) {
         Main->InspectorSelect(Feld, ClearSelBuffer, DoEdit);
     };
@@ -25,7 +26,7 @@ void DockFeldInspektor(TFrmMain* Main)
         else
             Main->WMMainMessage(Msg, nullptr);
     };
-    if (TUndoRedo* U = GetUndoRedo()) {
+    if (TUndoRedo* U = I->UndoRedo()) {
         U->OnDeleteLayer = [I](TLayers*, TLayer* Layer, TLayer* NewAktLayer) { I->DeleteLayer(Layer, NewAktLayer); };
         U->OnAddLayer = [I](TLayers*, TLayer* Layer) { I->AddLayer(Layer, nullptr); };
     }

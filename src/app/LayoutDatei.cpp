@@ -266,6 +266,11 @@ TUndoRedo* TLayoutDatei::Undo() const
     return FDocument ? FDocument->UndoRedo() : GetUndoRedo();
 }
 
+TQorFelder* TLayoutDatei::Felder() const
+{
+    return FDocument ? FDocument->Felder() : GetFelder();
+}
+
 TLayoutDatei::~TLayoutDatei()
 {
     FinalizeNWKInfos();
@@ -300,7 +305,7 @@ QByteArray TLayoutDatei::WriteLayoutBytes()
 {
     const TDateiScope Scope(FDocument);
     TQorLayout* Layout = Doc().Layout();
-    TQorFelder* Felder = GetFelder();
+    TQorFelder* Felder = this->Felder();
     if (!Layout || !Felder)
         throw EFileError(QStringLiteral("Kein Layout vorhanden"));
 
@@ -376,7 +381,7 @@ bool TLayoutDatei::SaveLayout(bool SaveAs)
         F = Chosen;
     }
 
-    const TQorFelder* Felder = GetFelder();
+    const TQorFelder* Felder = this->Felder();
     FHost.ShowStatus(QStringLiteral("\"%1\" wird gespeichert ...").arg(FDisplayName),
                      int64_t(ImageCache().Count()) + (Felder ? Felder->GetCount() : 0) + 5);
     QString Reason;
@@ -420,7 +425,7 @@ TLayoutFehler TLayoutDatei::ReadLayoutStream(QIODevice* Stream)
 {
     const TDateiScope Scope(FDocument);
     TQorLayout* Layout = Doc().Layout();
-    TQorFelder* Felder = GetFelder();
+    TQorFelder* Felder = this->Felder();
     if (!Layout || !Felder)
         throw EReadError(QStringLiteral("Kein Layout vorhanden"));
     auto R = std::make_unique<TReader>(Stream, 1024);
@@ -503,7 +508,7 @@ void TLayoutDatei::ClearForLoad()
 void TLayoutDatei::ResetToEmpty()
 {
     ForgetAktFeld();
-    if (TQorFelder* Felder = GetFelder())
+    if (TQorFelder* Felder = this->Felder())
         Felder->ClearList();
     if (TQorLayout* Layout = Doc().Layout()) {
         Layout->Clear();
@@ -606,7 +611,7 @@ bool TLayoutDatei::LoadLayout(const QString& FileName)
     }
     const bool Ok = Fehler == lfKeinFehler && !LeseFehler;
     if (!Ok) {
-        if (TQorFelder* Felder = GetFelder())
+        if (TQorFelder* Felder = this->Felder())
             Felder->ClearList();
         FHost.UpdateSelection();
         if (LeseFehler)

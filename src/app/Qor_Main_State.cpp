@@ -125,6 +125,7 @@ void TFrmMain::CreateDocument()
     FFelder = FQorDocument->Felder();
     SetFelder(FFelder);
     FPainter = std::make_unique<TQorPainter>(LWPreview);
+    FPainter->SetLayout(FLayout);
     FPainter->OnMarkCanvas = [this](const std::function<void(TMarkCanvas&)>& Paint) {
         TPreview* P = LWPreview->Preview();
         if (!P->Canvas())
@@ -151,6 +152,7 @@ void TFrmMain::CreateDocument()
     } else
         SetEditService(FServices->EditHelper.get());
     EditHelper()->SetHost(&FServices->EditHost);
+    EditHelper()->SetDocument(FQorDocument.get());
     TQorFieldProps& Props = this->Props();
     Props.SetDocument(FQorDocument.get());
     EditHelper()->SetPropsPanel(&Props);
@@ -199,6 +201,8 @@ void TFrmMain::FreeDocument()
         EditHelper()->SetHost(nullptr);
     if (EditHelper())
         EditHelper()->SetPropsPanel(nullptr);
+    if (EditHelper() && EditHelper()->Document() == FQorDocument.get())
+        EditHelper()->SetDocument(nullptr);
     FLayoutDatei.reset();
     ClearEditCopyBuffer();
     FServices->Seiten.SetAktBereich(nullptr);
@@ -679,7 +683,7 @@ void TMainDateiHost::SetSDActions(bool UseFilter, bool UseSelected)
 
 void TMainDateiHost::ResetView()
 {
-    if (TUndoRedo* U = GetUndoRedo())
+    if (TUndoRedo* U = FMain->Document()->UndoRedo())
         U->Clear();
     FMain->ResetView(true);
     if (TQorPainter* Painter = FMain->Painter())

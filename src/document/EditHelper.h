@@ -22,6 +22,7 @@ class TGitter;
 class TLayer;
 class TLayerListBox;
 class TLayoutBereich;
+class TQorDocument;
 class TStrings;
 
 // The docked property panel as far as the selection drives it.
@@ -85,6 +86,12 @@ public:
     // The page services that keep the window's current field and region; none: the installed ones.
     void SetPages(TPageService* Pages) { FPages = Pages; }
     TPageService* Pages() const { return FPages ? FPages : DesignServices().Pages; }
+    // The document of the helper's window: the commands act on its field list and record in
+    // its undo history; none: the installed ones.
+    void SetDocument(TQorDocument* Document) { FDocument = Document; }
+    TQorDocument* Document() const { return FDocument; }
+    TQorFelder* Felder() const;
+    TUndoRedo* UndoRedo() const;
     // The window's current field and region shown alone.
     TFeldBasis* AktFeld() const
     {
@@ -217,6 +224,7 @@ protected:
     TEditHost* FHost = nullptr;
     TFieldPropsPanel* FProps = nullptr;
     TPageService* FPages = nullptr;
+    TQorDocument* FDocument = nullptr;
     bool FSizeUndoAdded = false;
     bool FPosUndoAdded = false;
     bool FClipboardBusy = false;
@@ -231,7 +239,8 @@ private:
     void SizeWieSeite(bool Breite);
     // Takes the field out of the layer holding it.
     static void OutOfLayer(TFeldBasis* Feld);
-    static void Modified();
+    // Marks the helper's document changed; without one, the current one.
+    void Modified() const;
 };
 
 // Frees the fields of the copy buffer of the installed window's helper; the layout calls it
