@@ -143,9 +143,9 @@ TEditHelper::~TEditHelper()
         SetEditService(nullptr);
 }
 
-void TEditHelper::Modified()
+void TEditHelper::Modified() const
 {
-    TQorDocument::Current().SetGeaendert(true);
+    (FHost && FHost->Document() ? *FHost->Document() : TQorDocument::Current()).SetGeaendert(true);
 }
 
 void TEditHelper::OutOfLayer(TFeldBasis* Feld)

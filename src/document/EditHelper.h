@@ -22,6 +22,7 @@ class TGitter;
 class TLayer;
 class TLayerListBox;
 class TLayoutBereich;
+class TQorDocument;
 class TStrings;
 
 // The docked property panel as far as the selection drives it.
@@ -69,6 +70,8 @@ public:
     // The status window with its progress maximum, and hiding it.
     virtual void ShowStatus(const QString& /*Text*/, int32_t /*MaxValue*/) {}
     virtual void HideStatus() {}
+    // The document whose fields are edited; none: the current one.
+    virtual TQorDocument* Document() const { return nullptr; }
 };
 
 class TEditHelper : public TEditService
@@ -209,6 +212,8 @@ public:
     bool ClipboardBusy() const { return FClipboardBusy; }
 
 protected:
+    // The host's document changed.
+    void Modified() const;
     // The status text of no selection, unless a guide line is being edited.
     void ShowNoSelection() const;
     TFeldList FSelBuffer;
@@ -231,7 +236,6 @@ private:
     void SizeWieSeite(bool Breite);
     // Takes the field out of the layer holding it.
     static void OutOfLayer(TFeldBasis* Feld);
-    static void Modified();
 };
 
 // Frees the fields of the copy buffer of the installed window's helper; the layout calls it

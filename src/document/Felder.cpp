@@ -831,7 +831,7 @@ bool TQorFelder::ClipboardPaste(TLayoutBereich* Bereich)
     }
     if (edit)
         edit->AddUndoPaste();
-    TQorDocument::Current().SetGeaendert(true);
+    TQorDocument::Of(topLevel.empty() ? nullptr : topLevel.front()).SetGeaendert(true);
     return true;
 }
 
