@@ -1087,7 +1087,7 @@ bool TDlgLayoutBlatt::EtikettenArtPruefen()
         if (TUndoRedo* Undo = GetUndoRedo())
             Undo->AddUndoFields(QStringLiteral("Objekte zu Etikett 1 verschoben"), Liste, true);
         Felder->ChangeEtikett(L->GetLayoutEtikett1());
-        TQorDocument::Current().SetGeaendert(true);
+        TQorDocument::Of(L).SetGeaendert(true);
         return true;
     }
     if (Antwort == EtiArtLoeschen) {
@@ -1101,7 +1101,7 @@ bool TDlgLayoutBlatt::EtikettenArtPruefen()
         if (TUndoRedo* Undo = GetUndoRedo())
             Undo->AddUndoDeleted(QStringLiteral("Alle Objekte auf Etikett 2 gelöscht"), Liste, true);
         Felder->DeleteAufSeite(Seite);
-        TQorDocument::Current().SetGeaendert(true);
+        TQorDocument::Of(L).SetGeaendert(true);
         return true;
     }
     return false;
@@ -1207,6 +1207,6 @@ void TDlgLayoutBlatt::Uebernehmen(bool& AnderesBlatt)
 
     if (FNeu || AnderesBlatt)
         L->SetEtikett(FNeu);
-    L->SetAktZaehler(TQorDocument::Current().DruckEinstellungen().Zaehler);
-    TQorDocument::Current().SetGeaendert(true);
+    L->SetAktZaehler(TQorDocument::Of(L).DruckEinstellungen().Zaehler);
+    TQorDocument::Of(L).SetGeaendert(true);
 }

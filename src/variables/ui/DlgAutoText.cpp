@@ -167,7 +167,7 @@ int32_t TDlgAutoText::Schrittweite(int32_t Zaehler) const
 {
     if (const TQorLayout* L = Document().Layout())
         return L->GetSchrittweite(Zaehler);
-    return TQorDocument::Current().DruckEinstellungen().Zaehler[size_t(Zaehler & 3)].Delta;
+    return Document().DruckEinstellungen().Zaehler[size_t(Zaehler & 3)].Delta;
 }
 
 void TDlgAutoText::ZaehlerChange()
