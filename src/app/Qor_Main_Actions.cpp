@@ -1504,7 +1504,7 @@ void TFrmMain::AcVerwVariablenExecute()
 
 void TFrmMain::MIVerwNWKInfosClick()
 {
-    if (!TFrmNWK_Info::Execute(this))
+    if (!TFrmNWK_Info::Execute(*FQorDocument, this))
         return;
     if (TQorFelder* Felder = FFelder) {
         Felder->UpdateValues();

@@ -119,6 +119,14 @@ TQorDocument& TQorDocument::Of(const TLayoutBasis* Layout)
     return Current();
 }
 
+TQorDocument& TQorDocument::Of(const TSeriendruckInfo* Source)
+{
+    for (TQorDocument* Document : Documents())
+        if (static_cast<const TSeriendruckInfo*>(&Document->SDInfo()) == Source)
+            return *Document;
+    return Current();
+}
+
 TQorDocument& TQorDocument::Of(const TFeldBasis* Feld)
 {
     const TLayoutBasisSeite* Seite = Feld ? Feld->Seite() : nullptr;

@@ -13,6 +13,7 @@ class TLayoutBasis;
 class TQorFelder;
 class TQorLayout;
 class TQorSeriendruckInfo;
+class TSeriendruckInfo;
 class TSerDruckImages;
 class TUndoRedo;
 class TVariablen;
@@ -59,6 +60,8 @@ public:
     static TQorDocument& Of(const TLayoutBasis* Layout);
     // The document that shows the layout of the field's page, as above.
     static TQorDocument& Of(const TFeldBasis* Feld);
+    // The document whose data source Source is, as above.
+    static TQorDocument& Of(const TSeriendruckInfo* Source);
     // Makes Document the current one (none: the program's own); the previous one is returned.
     // Its owner installs its field list, undo history and region lookup itself.
     static TQorDocument* Activate(TQorDocument* Document);

@@ -26,12 +26,14 @@
 #include "printing/PrinterDrucker.h"
 #include "printing/Qor_LayoutBlattDlg.h"
 #include "variables/ui/DlgAutoTextForm.h"
+#include "variables/ui/Qor_DQOptionenDlg.h"
 #include "variables/ui/AutoTextSeiten.h"
 #include "TestData.h"
 #include "TestPictures.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QToolButton>
 
@@ -303,6 +305,14 @@ TEST_F(QorDocumentFixture, DialogsHandedAnotherDocumentChangeThatOneOnly)
              EXPECT_EQ(Doc.DruckEinstellungen().Zaehler[1].Delta, 7);
              EXPECT_EQ(Doc.Layout()->GetSchrittweite(1), 7);
          }},
+        {"data source options: sort",
+         [](TQorDocument& Doc) {
+             Datensaetze(Doc);
+             TDlgDQOptionen Dlg(Doc.SDInfo());
+             Dlg.BtnOK->click();
+             EXPECT_EQ(Dlg.result(), int(QDialog::Accepted));
+         },
+         [](const TQorDocument& Doc) { EXPECT_EQ(Doc.SDInfo().GetFilteredCount(), 5); }},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);
