@@ -1036,7 +1036,7 @@ void TFrmMain::AcEditClipCopyExecute()
 
 void TFrmMain::AcEditClipPasteExecute()
 {
-    if (FFelder && FFelder->ClipboardPaste(AktBereich())) {
+    if (FFelder && FFelder->ClipboardPaste(AktBereich(), EditHelper())) {
         if (EditHelper())
             SetAktFeld(EditHelper()->GetAktFeld());
         CheckItems();
@@ -1279,7 +1279,7 @@ void TFrmMain::AcGruppeGruppiertExecute()
         if (TUndoRedo* U = FQorDocument->UndoRedo())
             U->AddUndoRemoved(Gruppe, true);
         EditHelper()->ClearSelBuffer();
-        SetAktFeld(Gruppe->MoveObjects());
+        SetAktFeld(Gruppe->MoveObjects(EditHelper()));
         if (TLayer* Layer = Gruppe->Layer())
             Layer->DelFeld(Gruppe);
         if (FFelder)

@@ -148,8 +148,7 @@ void TFrmMain::CreateDocument()
         FServices->EditHelper = CreateEditHelper();
         FServices->EditHelper->SetPages(&FServices->Seiten);
         FServices->Seiten.SetEditHelper(FServices->EditHelper.get());
-    } else
-        SetEditService(FServices->EditHelper.get());
+    }
     EditHelper()->SetHost(&FServices->EditHost);
     TQorFieldProps& Props = this->Props();
     Props.SetDocument(FQorDocument.get());

@@ -139,8 +139,6 @@ TEditHelper::~TEditHelper()
 {
     FTimer.stop();
     ClearCopyBuffer();
-    if (EditService() == this)
-        SetEditService(nullptr);
 }
 
 void TEditHelper::Modified() const

@@ -146,7 +146,5 @@ void TQorEditHelper::ShowMarks()
 
 std::unique_ptr<TQorEditHelper> CreateEditHelper()
 {
-    auto helper = std::make_unique<TQorEditHelper>();
-    SetEditService(helper.get());
-    return helper;
+    return std::make_unique<TQorEditHelper>();
 }
