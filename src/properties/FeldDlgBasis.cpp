@@ -292,7 +292,7 @@ bool PlaceBesideField(QWidget* Form, const TFeldBasis* Feld, QWidget* Canvas)
 
 TQorDocument& TFeldDlgBasis::Document() const
 {
-    return FDocument ? *FDocument : TQorDocument::Current();
+    return *FDocument;
 }
 
 bool TFeldDlgBasis::ExecuteDlg(TFeldDlgState& State, TQorDocument& Document, TFeldBasis* Feld, TPreview* Preview,

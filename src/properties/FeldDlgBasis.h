@@ -66,7 +66,7 @@ public:
     bool ExecuteDlg(TFeldDlgState& State, TQorDocument& Document, TFeldBasis* Feld, TPreview* Preview,
                     int32_t PageIndex);
 
-    // The document of the field being edited; while none is, the current one.
+    // The document of the field being edited, only while one is.
     TQorDocument& Document() const;
 
     // Live change: repaints the preview when asked, enables the strip.

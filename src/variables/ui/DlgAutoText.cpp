@@ -160,7 +160,7 @@ TDlgAutoText* TDlgAutoText::Instance()
 
 TQorDocument& TDlgAutoText::Document() const
 {
-    return FDocument ? *FDocument : TQorDocument::Current();
+    return *FDocument;
 }
 
 int32_t TDlgAutoText::Schrittweite(int32_t Zaehler) const
