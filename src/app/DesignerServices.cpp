@@ -55,7 +55,7 @@ void InstallDesignerServices()
     SetOldPicturePathOption([] { return ProgOptionen().OldPicturePath; });
     SetGraphicFontResolver(&TDlgGraphicFont::Execute);
     // The picture-source dialog for the fill frames, without serial-print sources.
-    SetPictureSourceDialog([](TImageInfos* Bild, bool) { return TDlgBildQuelle::Execute(Bild, false); });
+    SetPictureSourceDialog([](TImageInfos* Bild, bool) { return TDlgBildQuelle::Execute(Bild); });
     SetBildDateiWahl([](QString& Folder, const QString& DefaultPath, const QString& Title, QString& FileName) {
         TDlgOpenFile& Dlg = DlgOpenFile();
         if (!Dlg.Execute(bfftImage, Folder, DefaultPath, Title))

@@ -30,7 +30,6 @@
 #include <QtCore/QFileInfo>
 
 #include <exception>
-#include <optional>
 
 const QString LayoutMagic = QStringLiteral("@@Qop-KVL@@");
 const QString LayoutMagicOld = QStringLiteral("@@Qor-KVL@@");
@@ -147,17 +146,6 @@ struct TPrintStateScope
     TPaintContext Context;
 };
 
-// The file's document is current while it is read or written.
-struct TDateiScope
-{
-    explicit TDateiScope(TQorDocument* Document)
-    {
-        if (Document)
-            FScope.emplace(*Document);
-    }
-    std::optional<TDocumentScope> FScope;
-};
-
 QString FolderOf(const QString& FileName)
 {
     QString Folder = QFileInfo(FileName).absolutePath();
@@ -246,24 +234,20 @@ void PaintLayoutPreview(TMyGraphics* Graphics, TLayoutBereich* Bereich, const TQ
 
 // ---------------------------------------------------------------------------------------------
 
-TLayoutDatei::TLayoutDatei(TLayoutDateiHost& Host) : FHost(Host)
-{
-    InitializeNWKInfos();
-}
-
-TLayoutDatei::TLayoutDatei(TLayoutDateiHost& Host, TQorDocument& Document) : FHost(Host), FDocument(&Document)
+TLayoutDatei::TLayoutDatei(TLayoutDateiHost& Host, TQorDocument& Document) : FHost(Host), FDocument(Document)
 {
     InitializeNWKInfos();
 }
 
 TQorDocument& TLayoutDatei::Doc() const
 {
-    return FDocument ? *FDocument : TQorDocument::Current();
+    return FDocument;
 }
 
 TUndoRedo* TLayoutDatei::Undo() const
 {
-    return FDocument ? FDocument->UndoRedo() : GetUndoRedo();
+    // A document that keeps no history of its own edits the installed one.
+    return FDocument.UndoRedo() ? FDocument.UndoRedo() : GetUndoRedo();
 }
 
 TQorFelder* TLayoutDatei::Felder() const
@@ -303,7 +287,7 @@ TDateTime TLayoutDatei::Jetzt() const
 
 QByteArray TLayoutDatei::WriteLayoutBytes()
 {
-    const TDateiScope Scope(FDocument);
+    const TDocumentScope Scope(FDocument);
     TQorLayout* Layout = Doc().Layout();
     TQorFelder* Felder = this->Felder();
     if (!Layout || !Felder)
@@ -350,7 +334,7 @@ QByteArray TLayoutDatei::WriteLayoutBytes()
 
 bool TLayoutDatei::SaveLayout(bool SaveAs)
 {
-    const TDateiScope Scope(FDocument);
+    const TDocumentScope Scope(FDocument);
     QString F = FPath.isEmpty() ? QString() : FPath + QStringLiteral(".kvl");
     bool Dialog = SaveAs || FPath.isEmpty();
     if (!Dialog && FLoadedVersion < 22) {
@@ -423,7 +407,7 @@ bool TLayoutDatei::SaveLayout(bool SaveAs)
 
 TLayoutFehler TLayoutDatei::ReadLayoutStream(QIODevice* Stream)
 {
-    const TDateiScope Scope(FDocument);
+    const TDocumentScope Scope(FDocument);
     TQorLayout* Layout = Doc().Layout();
     TQorFelder* Felder = this->Felder();
     if (!Layout || !Felder)
@@ -532,7 +516,7 @@ void TLayoutDatei::ResetToEmpty()
 
 void TLayoutDatei::NewLayout()
 {
-    const TDateiScope Scope(FDocument);
+    const TDocumentScope Scope(FDocument);
     FHost.ClearDocument();
     Doc().SerDruckImages().Clear();
     ResetToEmpty();
@@ -582,7 +566,7 @@ void TLayoutDatei::CheckDataSource()
 
 bool TLayoutDatei::LoadLayout(const QString& FileName)
 {
-    const TDateiScope Scope(FDocument);
+    const TDocumentScope Scope(FDocument);
     QString Name = FileName;
     if (Name.isEmpty()) {
         if (FHost.ExecuteOpenDialog(FPath.isEmpty(), false, Name) != OpenDialogOpen || Name.isEmpty())

@@ -134,11 +134,10 @@ void PaintLayoutPreview(TMyGraphics* Graphics, TLayoutBereich* Bereich, const TQ
 
 // The layout file of a document: its path and name, and the layout version of the file it came
 // from. Works on the document's layout, field list, data source and variables, made current while
-// it reads or writes; without a document, on the current one.
+// it reads or writes.
 class TLayoutDatei
 {
 public:
-    explicit TLayoutDatei(TLayoutDateiHost& Host);
     TLayoutDatei(TLayoutDateiHost& Host, TQorDocument& Document);
     ~TLayoutDatei();
     TLayoutDatei(const TLayoutDatei&) = delete;
@@ -185,7 +184,7 @@ private:
     TQorFelder* Felder() const;
 
     TLayoutDateiHost& FHost;
-    TQorDocument* FDocument = nullptr;
+    TQorDocument& FDocument;
     TFileOps* FFileOps = nullptr;
     std::function<TDateTime()> FClock;
     QString FPath;

@@ -1037,7 +1037,7 @@ void TFrmMain::AcEditClipCopyExecute()
 
 void TFrmMain::AcEditClipPasteExecute()
 {
-    if (FFelder && FFelder->ClipboardPaste(AktBereich())) {
+    if (FFelder && FFelder->ClipboardPaste(AktBereich(), EditHelper())) {
         if (EditHelper())
             SetAktFeld(EditHelper()->GetAktFeld());
         CheckItems();
@@ -1281,7 +1281,7 @@ void TFrmMain::AcGruppeGruppiertExecute()
         if (TUndoRedo* U = FQorDocument->UndoRedo())
             U->AddUndoRemoved(Gruppe, true);
         EditHelper()->ClearSelBuffer();
-        SetAktFeld(Gruppe->MoveObjects());
+        SetAktFeld(Gruppe->MoveObjects(EditHelper()));
         if (TLayer* Layer = Gruppe->Layer())
             Layer->DelFeld(Gruppe);
         if (FFelder)
@@ -1506,7 +1506,7 @@ void TFrmMain::AcVerwVariablenExecute()
 
 void TFrmMain::MIVerwNWKInfosClick()
 {
-    if (!TFrmNWK_Info::Execute(this))
+    if (!TFrmNWK_Info::Execute(*FQorDocument, this))
         return;
     if (TQorFelder* Felder = FFelder) {
         Felder->UpdateValues();

@@ -149,8 +149,7 @@ void TFrmMain::CreateDocument()
         FServices->EditHelper = CreateEditHelper();
         FServices->EditHelper->SetPages(&FServices->Seiten);
         FServices->Seiten.SetEditHelper(FServices->EditHelper.get());
-    } else
-        SetEditService(FServices->EditHelper.get());
+    }
     EditHelper()->SetHost(&FServices->EditHost);
     EditHelper()->SetDocument(FQorDocument.get());
     TQorFieldProps& Props = this->Props();

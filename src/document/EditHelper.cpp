@@ -134,8 +134,6 @@ TEditHelper::~TEditHelper()
 {
     FTimer.stop();
     ClearCopyBuffer();
-    if (EditService() == this)
-        SetEditService(nullptr);
 }
 
 TQorFelder* TEditHelper::Felder() const
@@ -157,7 +155,7 @@ void TEditHelper::Modified() const
     if (FDocument)
         FDocument->SetGeaendert(true);
     else
-        TQorDocument::Current().SetGeaendert(true);
+        (FHost && FHost->Document() ? *FHost->Document() : TQorDocument::Current()).SetGeaendert(true);
 }
 
 void TEditHelper::OutOfLayer(TFeldBasis* Feld)

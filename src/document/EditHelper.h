@@ -70,6 +70,8 @@ public:
     // The status window with its progress maximum, and hiding it.
     virtual void ShowStatus(const QString& /*Text*/, int32_t /*MaxValue*/) {}
     virtual void HideStatus() {}
+    // The document whose fields are edited; none: the current one.
+    virtual TQorDocument* Document() const { return nullptr; }
 };
 
 class TEditHelper : public TEditService
@@ -216,6 +218,8 @@ public:
     bool ClipboardBusy() const { return FClipboardBusy; }
 
 protected:
+    // The host's document changed.
+    void Modified() const;
     // The status text of no selection, unless a guide line is being edited.
     void ShowNoSelection() const;
     TFeldList FSelBuffer;
@@ -239,8 +243,6 @@ private:
     void SizeWieSeite(bool Breite);
     // Takes the field out of the layer holding it.
     static void OutOfLayer(TFeldBasis* Feld);
-    // Marks the helper's document changed; without one, the current one.
-    void Modified() const;
 };
 
 // Frees the fields of the copy buffer of the installed window's helper; the layout calls it

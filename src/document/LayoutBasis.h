@@ -17,6 +17,7 @@
 class TFontInfo;
 class TGPGraphicsPath;
 class TMyGraphics;
+class TQorDocument;
 class TReader;
 class TStrings;
 class TWriter;
@@ -104,6 +105,9 @@ public:
     void SetFontInfo(const TFontInfo& Value);
     TSheetSize SelBlattFormat() const { return FSelBlattFormat; }
     TGPGraphicsPath* Raender() const { return FRaender.get(); }
+    // The document that shows the layout, none while none does; set by the document.
+    TQorDocument* Document() const { return FDocument; }
+    void SetDocument(TQorDocument* Value) { FDocument = Value; }
 
     float FBreite = 0;
     float FHoehe = 0;
@@ -124,6 +128,9 @@ protected:
     std::unique_ptr<TFontInfo> FFontInfo;
     std::unique_ptr<TGPGraphicsPath> FRaender;
     std::vector<std::unique_ptr<TLayoutBlatt>> FBlattArten;
+
+private:
+    TQorDocument* FDocument = nullptr;
 };
 
 // The region lookups of the field classes answered by a layout document.

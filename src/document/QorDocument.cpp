@@ -6,6 +6,7 @@
 #include "document/Felder.h"
 #include "document/LabelSheet.h"
 #include "document/SeriendruckDaten.h"
+#include "document/FeldBasis.h"
 #include "document/LayoutBasis.h"
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
@@ -44,32 +45,47 @@ TQorDocument::~TQorDocument()
     std::erase(Documents(), this);
     FUndoRedo.reset();
     FFelder.reset();
-    FBereiche.reset();
-    FLayout = nullptr;
+    DropLayout();
     FOwnLayout.reset();
+}
+
+void TQorDocument::DropLayout()
+{
+    if (FLayout && FLayout->Document() == this) {
+        // Another document that shows it too takes it over.
+        TQorDocument* Other = nullptr;
+        for (TQorDocument* Document : Documents())
+            if (Document != this && Document->FLayout == FLayout)
+                Other = Document;
+        FLayout->SetDocument(Other);
+    }
+    FLayout = nullptr;
+    FBereiche.reset();
 }
 
 void TQorDocument::SetLayout(std::unique_ptr<TQorLayout> Layout)
 {
     // The old layout goes before the new one is shown.
-    FLayout = nullptr;
-    FBereiche.reset();
+    DropLayout();
     FOwnLayout = std::move(Layout);
     FLayout = FOwnLayout.get();
-    if (FLayout)
+    if (FLayout) {
+        FLayout->SetDocument(this);
         FBereiche = std::make_unique<TLayoutBereichService>(FLayout);
+    }
 }
 
 void TQorDocument::ShowLayout(TQorLayout* Layout)
 {
     if (Layout == FLayout)
         return;
-    FLayout = nullptr;
-    FBereiche.reset();
+    DropLayout();
     FOwnLayout.reset();
     FLayout = Layout;
-    if (FLayout)
+    if (FLayout) {
+        FLayout->SetDocument(this);
         FBereiche = std::make_unique<TLayoutBereichService>(FLayout);
+    }
 }
 
 void TQorDocument::SetFelder(std::unique_ptr<TQorFelder> Felder)
@@ -97,6 +113,27 @@ TQorDocument* TQorDocument::Active()
     return ActiveDocument;
 }
 
+TQorDocument& TQorDocument::Of(const TLayoutBasis* Layout)
+{
+    if (Layout && Layout->Document())
+        return *Layout->Document();
+    return Current();
+}
+
+TQorDocument& TQorDocument::Of(const TSeriendruckInfo* Source)
+{
+    for (TQorDocument* Document : Documents())
+        if (static_cast<const TSeriendruckInfo*>(&Document->SDInfo()) == Source)
+            return *Document;
+    return Current();
+}
+
+TQorDocument& TQorDocument::Of(const TFeldBasis* Feld)
+{
+    const TLayoutBasisSeite* Seite = Feld ? Feld->Seite() : nullptr;
+    return Of(Seite ? Seite->Layout() : nullptr);
+}
+
 TQorDocument* TQorDocument::Activate(TQorDocument* Document)
 {
     TQorDocument* Previous = ActiveDocument;
@@ -118,10 +155,8 @@ TQorDocument* TQorDocument::Activate(TQorDocument* Document)
 void TQorDocument::ForgetLayout(const TQorLayout* Layout)
 {
     for (TQorDocument* Document : Documents())
-        if (Document->FLayout == Layout && Document->FOwnLayout.get() != Layout) {
-            Document->FLayout = nullptr;
-            Document->FBereiche.reset();
-        }
+        if (Document->FLayout == Layout && Document->FOwnLayout.get() != Layout)
+            Document->DropLayout();
 }
 
 TDocumentScope::TDocumentScope(TQorDocument& Document) : FPrevious(TQorDocument::Activate(&Document))

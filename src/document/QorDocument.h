@@ -8,9 +8,12 @@
 #include <memory>
 
 class TBereichService;
+class TFeldBasis;
+class TLayoutBasis;
 class TQorFelder;
 class TQorLayout;
 class TQorSeriendruckInfo;
+class TSeriendruckInfo;
 class TSerDruckImages;
 class TUndoRedo;
 class TVariablen;
@@ -53,6 +56,12 @@ public:
     // The document code reaches when it is handed none: the active one, else the program's own.
     static TQorDocument& Current();
     static TQorDocument* Active();
+    // The document that shows Layout; for none (or a layout no document shows), the current one.
+    static TQorDocument& Of(const TLayoutBasis* Layout);
+    // The document that shows the layout of the field's page, as above.
+    static TQorDocument& Of(const TFeldBasis* Feld);
+    // The document whose data source Source is, as above.
+    static TQorDocument& Of(const TSeriendruckInfo* Source);
     // Makes Document the current one (none: the program's own); the previous one is returned.
     // Its owner installs its field list, undo history and region lookup itself.
     static TQorDocument* Activate(TQorDocument* Document);
@@ -60,6 +69,9 @@ public:
     static void ForgetLayout(const TQorLayout* Layout);
 
 private:
+    // FLayout goes; it no longer names this document.
+    void DropLayout();
+
     std::unique_ptr<TQorLayout> FOwnLayout;
     TQorLayout* FLayout = nullptr;
     std::unique_ptr<TBereichService> FBereiche;

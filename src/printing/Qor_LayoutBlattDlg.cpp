@@ -1098,7 +1098,7 @@ bool TDlgLayoutBlatt::EtikettenArtPruefen()
         if (TUndoRedo* Undo = this->Undo())
             Undo->AddUndoFields(QStringLiteral("Objekte zu Etikett 1 verschoben"), Liste, true);
         Felder->ChangeEtikett(L->GetLayoutEtikett1());
-        TQorDocument::Current().SetGeaendert(true);
+        TQorDocument::Of(L).SetGeaendert(true);
         return true;
     }
     if (Antwort == EtiArtLoeschen) {
@@ -1112,7 +1112,7 @@ bool TDlgLayoutBlatt::EtikettenArtPruefen()
         if (TUndoRedo* Undo = this->Undo())
             Undo->AddUndoDeleted(QStringLiteral("Alle Objekte auf Etikett 2 gelöscht"), Liste, true);
         Felder->DeleteAufSeite(Seite);
-        TQorDocument::Current().SetGeaendert(true);
+        TQorDocument::Of(L).SetGeaendert(true);
         return true;
     }
     return false;
@@ -1218,6 +1218,6 @@ void TDlgLayoutBlatt::Uebernehmen(bool& AnderesBlatt)
 
     if (FNeu || AnderesBlatt)
         L->SetEtikett(FNeu);
-    L->SetAktZaehler(TQorDocument::Current().DruckEinstellungen().Zaehler);
-    TQorDocument::Current().SetGeaendert(true);
+    L->SetAktZaehler(TQorDocument::Of(L).DruckEinstellungen().Zaehler);
+    TQorDocument::Of(L).SetGeaendert(true);
 }

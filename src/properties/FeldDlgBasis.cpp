@@ -290,14 +290,9 @@ bool PlaceBesideField(QWidget* Form, const TFeldBasis* Feld, QWidget* Canvas)
     return true;
 }
 
-bool TFeldDlgBasis::ExecuteDlg(TFeldDlgState& State, TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
-{
-    return ExecuteDlg(State, TQorDocument::Current(), Feld, Preview, PageIndex);
-}
-
 TQorDocument& TFeldDlgBasis::Document() const
 {
-    return FDocument ? *FDocument : TQorDocument::Current();
+    return *FDocument;
 }
 
 bool TFeldDlgBasis::ExecuteDlg(TFeldDlgState& State, TQorDocument& Document, TFeldBasis* Feld, TPreview* Preview,

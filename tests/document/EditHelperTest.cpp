@@ -67,7 +67,6 @@ protected:
         Doc.Pages.AktLayer = &Layer1;
         SetFelder(&Felder);
         SetUndoRedo(&Undo);
-        SetEditService(&Helper);
         ExtClipboard()->SetBackend(&Clipboard);
     }
     ~EditFixture() override
@@ -357,7 +356,7 @@ TEST_F(EditFixture, APastedGroupBringsItsOwnMembers)
     Select({gruppe});
     Helper.ClipboardCopy(RegisterClipboardFormat(QStringLiteral("Mox: Qor-Field")));
 
-    ASSERT_TRUE(Felder.ClipboardPaste(AsBereich(&Page1)));
+    ASSERT_TRUE(Felder.ClipboardPaste(AsBereich(&Page1), &Helper));
     ASSERT_EQ(Layer1.Count(), 2);
     auto* pasted = dynamic_cast<TFeldGruppe*>(Layer1.GetFeld(1));
     ASSERT_NE(pasted, nullptr);
@@ -547,7 +546,6 @@ TEST_F(EditFixture, StatusTextsCountTheSelection)
 TEST_F(EditFixture, AWindowsHelperAnswersForTheSelectionOnceInstalled)
 {
     std::unique_ptr<TQorEditHelper> helper = CreateEditHelper();
-    EXPECT_EQ(EditService(), helper.get());
     TFeldFlaeche* a = Add(0, 0);
     TFeldFlaeche* b = Add(200, 0);
     helper->AddSelBuffer(a, true);
@@ -560,8 +558,6 @@ TEST_F(EditFixture, AWindowsHelperAnswersForTheSelectionOnceInstalled)
     helper->ClearSelBuffer();
     pages.SetEditHelper(nullptr);
     helper.reset();
-    EXPECT_EQ(EditService(), nullptr);
-    SetEditService(&Helper);
 }
 
 // Two documents with field lists of their own (their identifiers overlap); A is current and

@@ -1,6 +1,7 @@
 #include "document/ui/DlgBereichLayout.h"
 
 #include "document/DesignState.h"
+#include "document/LayoutBasisSeite.h"
 #include "document/LayoutBereich.h"
 #include "document/QorDocument.h"
 #include "document/UndoRedo.h"
@@ -181,7 +182,7 @@ bool TDlgBereichLayout::Finish(int32_t Result)
     B->SetFontInfo(*FFont);
     B->FUseParentFont = UseParent;
     FFont.reset();
-    TQorDocument::Current().SetGeaendert(true);
+    TQorDocument::Of(B->Seite() ? B->Seite()->Layout() : nullptr).SetGeaendert(true);
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/widgets/PelPanel.h"
 #include "foundation/widgets/SpinBtn.h"
+#include "document/QorDocument.h"
 #include "pictures/BildFilterKinds.h"
 #include "pictures/BildSchritte.h"
 #include "pictures/ImageInfos.h"
@@ -124,7 +125,8 @@ protected:
             D->hide();
             return result;
         };
-        return TDlgBildQuelle::Execute(&Picture, Seriendruck);
+        return Seriendruck ? TDlgBildQuelle::Execute(&Picture, TQorDocument::Current())
+                           : TDlgBildQuelle::Execute(&Picture);
     }
 
     // The paint-box point of a picture pixel in the source view.
