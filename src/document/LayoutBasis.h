@@ -20,6 +20,7 @@ class TMyGraphics;
 class TReader;
 class TStrings;
 class TWriter;
+class TQorDocument;
 
 // One crop mark from (X1, Y1) to (X2, Y2).
 struct TSchnittmarke
@@ -58,6 +59,9 @@ public:
     virtual void Assign(const TLayoutBasis& Source);
     virtual std::unique_ptr<TLayoutBasis> Clone() const = 0;
     virtual TLayoutBereich* GetBereich(int32_t Bereich) const;
+    // The document that holds the layout; none for a layout held by none.
+    TQorDocument* Document() const { return FDocument; }
+    void SetDocument(TQorDocument* Document) { FDocument = Document; }
     virtual TLayoutBereich* GetBereich(int32_t SeitenIdx, int32_t Bereich) const;
     virtual TLayoutBereich* GetBereich(TBlattArt BlattArt, int32_t SeitenIdx, int32_t Bereich) const;
     virtual TLayoutBereich* GetBereichAlt(int32_t Bereich) const = 0;
@@ -118,6 +122,10 @@ public:
     bool FAvailSheetSizes = true;
     QString FSelDrucker;
     TSheetSize FAktBlattFormat = ssUnknown;
+
+private:
+    // Ahead of the sheets: their pages and regions reach it while they go.
+    TQorDocument* FDocument = nullptr;
 
 protected:
     TSheetSize FSelBlattFormat = ssUnknown;
