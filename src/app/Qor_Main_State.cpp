@@ -126,6 +126,7 @@ void TFrmMain::CreateDocument()
     FFelder = FQorDocument->Felder();
     SetFelder(FFelder);
     FPainter = std::make_unique<TQorPainter>(LWPreview);
+    FPainter->SetServices(&Services);
     FPainter->OnMarkCanvas = [this](const std::function<void(TMarkCanvas&)>& Paint) {
         TPreview* P = LWPreview->Preview();
         if (!P->Canvas())
