@@ -8,6 +8,7 @@
 #include "controls/PelScrollBox.h"
 #include "document/EditHelper.h"
 #include "document/FeldBasis.h"
+#include "document/QorDocument.h"
 #include "document/Felder.h"
 #include "document/Layer.h"
 #include "document/QorDocument.h"
@@ -327,15 +328,13 @@ TFrmFeldInspektor::TFrmFeldInspektor(QWidget* Parent) : QWidget(Parent)
     FOldFloating = false;
     SetFraLayerFactory([] { return std::make_unique<TFraLayerWidget>(); });
     SetLayerInspector(this);
-    DesignServices().Inspector = this;
     CheckLayerBtns();
 }
 
 TFrmFeldInspektor::~TFrmFeldInspektor()
 {
     FEnding = true;
-    if (DesignServices().Inspector == this)
-        DesignServices().Inspector = nullptr;
+    TQorDocument::ForgetInspector(this);
     if (LayerInspector() == this)
         SetLayerInspector(nullptr);
     SetFraLayerFactory({});

@@ -6,6 +6,7 @@
 #include "document/Layer.h"
 #include "document/LayerPanel.h"
 #include "document/LayoutSeite.h"
+#include "document/QorDocument.h"
 #include "document/UndoRedo.h"
 
 #include <QtCore/QTimer>
@@ -17,6 +18,9 @@ void DockFeldInspektor(TFrmMain* Main)
         return;
     I->DockToMain(Main->PnFeldInspektor);
     I->SetDocument(Main->Document());
+    // The window's document reaches the inspector.
+    if (TQorDocument* Document = Main->Document())
+        Document->Services().Inspector = I;
     I->FOnSelectField = [Main](TFeldBasis* Feld, bool ClearSelBuffer, bool DoEdit) {
         Main->InspectorSelect(Feld, ClearSelBuffer, DoEdit);
     };

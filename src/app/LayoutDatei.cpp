@@ -36,10 +36,10 @@ const QString LayoutMagicOld = QStringLiteral("@@Qor-KVL@@");
 
 namespace {
 
-// The design window has no current field any more.
-void ForgetAktFeld()
+// The window that shows the document has no current field any more.
+void ForgetAktFeld(TQorDocument& Document)
 {
-    if (TPageService* pages = DesignServices().Pages)
+    if (TPageService* pages = Document.Services().Pages)
         pages->SetAktFeld(nullptr);
 }
 
@@ -484,14 +484,14 @@ TLayoutFehler TLayoutDatei::ReadLayoutStream(QIODevice* Stream)
 void TLayoutDatei::ClearForLoad()
 {
     FHost.ClearDocument();
-    ForgetAktFeld();
+    ForgetAktFeld(Doc());
     Doc().SerDruckImages().Clear();
     ResetToEmpty();
 }
 
 void TLayoutDatei::ResetToEmpty()
 {
-    ForgetAktFeld();
+    ForgetAktFeld(Doc());
     if (TQorFelder* Felder = this->Felder())
         Felder->ClearList();
     if (TQorLayout* Layout = Doc().Layout()) {
@@ -631,7 +631,7 @@ bool TLayoutDatei::LoadLayout(const QString& FileName)
         CheckDataSource();
     } else {
         SetFileName(QString());
-        ForgetAktFeld();
+        ForgetAktFeld(Doc());
         FHost.ClearDocument();
         ProgOptionen().HistoryDelete(F);
         FHost.HistoryChanged();

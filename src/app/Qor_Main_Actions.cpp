@@ -959,7 +959,7 @@ void TFrmMain::UndoStep(bool Redo)
         default:
             break;
         }
-        if (TLayers* L = TLayers::GetAktLayers(); L && DesignServices().Inspector)
+        if (TLayers* L = TLayers::GetAktLayers(); L && FQorDocument->Services().Inspector)
             L->FillInspektorTree();
         if (Feld)
             ChangeFeld(Feld, true, true, false);
@@ -1578,7 +1578,7 @@ void TFrmMain::AcFeldTextZuVarTextExecute()
     TFeldBasis* Feld = Felder->ReplaceFeld(Text, std::move(Neu));
     if (!Feld)
         return;
-    if (TLayers* L = TLayers::GetAktLayers(); L && DesignServices().Inspector)
+    if (TLayers* L = TLayers::GetAktLayers(); L && FQorDocument->Services().Inspector)
         L->FillInspektorTree();
     ChangeFeld(Feld, true, true, false);
     FPreviewUpdate = true;

@@ -213,7 +213,7 @@ void TEditHelper::AddSelBuffer(TFeldBasis* Feld, bool DoClear)
         if (Feld->IstNeu()) {
             const QString text = QStringLiteral("Neues Objekt ~") + Feld->FeldName() +
                                  QStringLiteral("~: Ziehen legt die Größe fest.");
-            TPageService* pages = DesignServices().Pages;
+            TPageService* pages = Pages();
             if (TGitter* gitter = pages ? pages->GetAktGitter() : nullptr)
                 gitter->ZeigeStatus(text);
             else

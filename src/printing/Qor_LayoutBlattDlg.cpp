@@ -1102,7 +1102,7 @@ bool TDlgLayoutBlatt::EtikettenArtPruefen()
         return true;
     }
     if (Antwort == EtiArtLoeschen) {
-        TPageService* Pages = DesignServices().Pages;
+        TPageService* Pages = ServicesOf(L).Pages;
         if (TFeldBasis* AktFeld = Pages ? Pages->AktFeld() : nullptr; AktFeld && AktFeld->Seite() == Seite) {
             AktFeld->Deselect();
             Pages->SetAktFeld(nullptr);
