@@ -252,7 +252,7 @@ TUndoRedo* TLayoutDatei::Undo() const
 
 TQorFelder* TLayoutDatei::Felder() const
 {
-    return FDocument ? FDocument->Felder() : GetFelder();
+    return FDocument.Felder() ? FDocument.Felder() : GetFelder();
 }
 
 TLayoutDatei::~TLayoutDatei()
