@@ -16,6 +16,7 @@
 class QIODevice;
 class TLayoutBasisSeite;
 class TLayoutBereich;
+class TQorDocument;
 class TReader;
 class TWriter;
 
@@ -56,9 +57,6 @@ public:
     // One undo step "aus Zwischenablage einfügen" for the selection.
     virtual void AddUndoPaste() = 0;
 };
-// The installed editing operations; none: the paste keeps no selection and no undo step.
-void SetEditService(TEditService* Service);
-TEditService* EditService();
 
 class TFelder : public TFelderService
 {
@@ -131,6 +129,11 @@ public:
     bool UseDatenquelle() const;
 
     TPreviewHandle* Preview() const { return FPreview; }
+    // The document that holds the list; none for a list held by none.
+    TQorDocument* Document() const { return FDocument; }
+    void SetDocument(TQorDocument* Document) { FDocument = Document; }
+    // The services of the list's document; the current ones for a list held by none.
+    TDesignServices& Services() const;
 
 protected:
     // Creates a registered kind of this class's share of the table; none otherwise.
@@ -150,6 +153,7 @@ private:
     void ReadRecord(TReader* Reader, int32_t Fv);
 
     TPreviewHandle* FPreview;
+    TQorDocument* FDocument = nullptr;
     TObjPool<TFeldBasis> FObjekte;
     std::unique_ptr<TFeldBasis> FKey;
     // The inspector's group node of every kind (by ordinal), none until made, and the group
@@ -177,9 +181,10 @@ public:
     // Moves every field of another region into ZuEtikett.
     void ChangeEtikett(TLayoutBereich* ZuEtikett);
     // Pastes the fields on the clipboard into Bereich on top of the active layer and selects
-    // them; false, nothing changed, without field data or without an active layer. A damaged
-    // record raises its read error and pastes nothing.
-    bool ClipboardPaste(TLayoutBereich* Bereich);
+    // them in Edit with one undo step (none: no selection and no step); false, nothing changed,
+    // without field data or without an active layer. A damaged record raises its read error and
+    // pastes nothing.
+    bool ClipboardPaste(TLayoutBereich* Bereich, TEditService* Edit);
 
     virtual void ResetSDFelder();
     virtual void UpdateValues();

@@ -466,12 +466,13 @@ QString LineName(const TFuehrungslinie* L)
 
 } // namespace
 
-TFuehrungslinien::TFuehrungslinien(TPreviewHandle* Preview)
+TFuehrungslinien::TFuehrungslinien(TPreviewHandle* Preview, const TLayoutBasis* Layout)
     : FLinien(TListSortCompare<TFuehrungslinie>(CompareID), LineName, true, false),
       FKey(new TFuehrungslinie(this)), FWhitePen(std::make_unique<TGPPen>(0xFFFFFFFF, 5.0f)),
       FLinePen(std::make_unique<TGPPen>(DefaultFarbe, 3.0f)),
       FALinePen(std::make_unique<TGPPen>(DefaultAktFarbe, 3.0f)),
-      FTLinePen(std::make_unique<TGPPen>(DefaultBerFarbe, 3.0f)), FPreview(Preview), FAktZoom(0)
+      FTLinePen(std::make_unique<TGPPen>(DefaultBerFarbe, 3.0f)), FPreview(Preview), FLayout(Layout),
+      FAktZoom(0)
 {
     UpdateZoom(100);
 }
@@ -480,7 +481,7 @@ TFuehrungslinien::TFuehrungslinien(const TFuehrungslinien& Source)
     : FLinien(TListSortCompare<TFuehrungslinie>(CompareID), LineName, true, false),
       FKey(new TFuehrungslinie(this)), FWhitePen(Source.FWhitePen->Clone()),
       FLinePen(Source.FLinePen->Clone()), FALinePen(Source.FALinePen->Clone()),
-      FTLinePen(Source.FTLinePen->Clone()), FAktZoom(0)
+      FTLinePen(Source.FTLinePen->Clone()), FLayout(Source.FLayout), FAktZoom(0)
 {
     Assign(Source);
 }
@@ -639,7 +640,7 @@ void TFuehrungslinien::CreateNewLine(int32_t SeitenID, float X, float Y, float D
     linie->ShowHint();
     WithUndo([&](TUndoService& U) { U.AddUndoGuidelineNew(SeitenID, linie->ID(), linie); });
     Repaint();
-    TQorDocument::Current().SetGeaendert(true);
+    TQorDocument::Of(FLayout).SetGeaendert(true);
 }
 
 bool TFuehrungslinien::DeleteAktLinie(int32_t SeitenID)
@@ -652,7 +653,7 @@ bool TFuehrungslinien::DeleteAktLinie(int32_t SeitenID)
     FAktLinie = nullptr;
     Repaint();
     SetHintLineText(KeineObjekte);
-    TQorDocument::Current().SetGeaendert(true);
+    TQorDocument::Of(FLayout).SetGeaendert(true);
     return true;
 }
 
@@ -761,7 +762,7 @@ bool TFuehrungslinien::Touched(int32_t SeitenID, float X, float Y, TShiftState S
         }
         // The step holds the line as it was before the drag moves it.
         WithUndo([&](TUndoService& U) { U.AddUndoGuidelineChanged(FAktion, SeitenID, L); });
-        TQorDocument::Current().SetGeaendert(true);
+        TQorDocument::Of(FLayout).SetGeaendert(true);
         if (TPreviewService* preview = DesignServices().Preview)
             preview->StartLineMoving(FPreview);
         if (FPointMoving) {

@@ -20,6 +20,7 @@ class TFuehrungslinien;
 class TGPBitmap;
 class TGPPen;
 class TGPRegion;
+class TLayoutBasis;
 class TLayoutBereich;
 class TMyGraphics;
 class TReader;
@@ -138,8 +139,9 @@ private:
 class TFuehrungslinien
 {
 public:
-    // Preview is the layout window the lines repaint.
-    explicit TFuehrungslinien(TPreviewHandle* Preview);
+    // Preview is the layout window the lines repaint; Layout the layout whose document a change
+    // marks as changed (none: the current document).
+    explicit TFuehrungslinien(TPreviewHandle* Preview, const TLayoutBasis* Layout = nullptr);
     // No window and zoom 0, which sizes regions, pens and marker as 100 does.
     explicit TFuehrungslinien(const TFuehrungslinien& Source);
     ~TFuehrungslinien();
@@ -258,6 +260,7 @@ private:
     std::unique_ptr<TGPPen> FTLinePen;
     std::unique_ptr<TGPBitmap> FDrehPunkt;
     TPreviewHandle* FPreview = nullptr;
+    const TLayoutBasis* FLayout = nullptr;
     TGPRectF FOutRect;
     int32_t FAktZoom = 100;
     TFuehrungslinie* FAktLinie = nullptr;

@@ -17,9 +17,11 @@
 class TFontInfo;
 class TGPGraphicsPath;
 class TMyGraphics;
+class TQorDocument;
 class TReader;
 class TStrings;
 class TWriter;
+class TQorDocument;
 
 // One crop mark from (X1, Y1) to (X2, Y2).
 struct TSchnittmarke
@@ -104,6 +106,9 @@ public:
     void SetFontInfo(const TFontInfo& Value);
     TSheetSize SelBlattFormat() const { return FSelBlattFormat; }
     TGPGraphicsPath* Raender() const { return FRaender.get(); }
+    // The document that shows the layout, none while none does; set by the document.
+    TQorDocument* Document() const { return FDocument; }
+    void SetDocument(TQorDocument* Value) { FDocument = Value; }
 
     float FBreite = 0;
     float FHoehe = 0;
@@ -118,6 +123,10 @@ public:
     bool FAvailSheetSizes = true;
     QString FSelDrucker;
     TSheetSize FAktBlattFormat = ssUnknown;
+
+private:
+    // Ahead of the sheets: their pages and regions reach it while they go.
+    TQorDocument* FDocument = nullptr;
 
 protected:
     TSheetSize FSelBlattFormat = ssUnknown;

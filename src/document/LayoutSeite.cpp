@@ -18,7 +18,7 @@ TLayoutSeite::TLayoutSeite(TDesignWindow* LayoutWindow, TPreviewHandle* Preview,
     FLayers = std::make_unique<TLayers>(this, FSeitenID, FPreview);
     FLayers->ActivateLayer(FLayers->Empty());
     FGitter = std::make_unique<TGitter>(NeuesGitterSichtbar());
-    FFLinien = std::make_unique<TFuehrungslinien>(FPreview);
+    FFLinien = std::make_unique<TFuehrungslinien>(FPreview, Layout);
 }
 
 TLayoutSeite::TLayoutSeite(CloneTag, TLayoutBasis* Layout, TLayoutBlatt* Blatt, int32_t Index,
@@ -30,7 +30,7 @@ TLayoutSeite::~TLayoutSeite()
 {
     if (FInPool)
         SeitenPool().DelSeite(this);
-    if (TPageService* pages = DesignServices().Pages)
+    if (TPageService* pages = ServicesOf(this).Pages)
         pages->SeiteFreed(this);
     FLayers.reset();
     FGitter.reset();

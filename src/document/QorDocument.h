@@ -5,12 +5,18 @@
 // settings, the undo history and the modified flag. The main window holds one; a file reader
 // or a test makes its own. Code that is not handed a document reaches the current one.
 
+#include "foundation/DesignServices.h"
+
 #include <memory>
 
 class TBereichService;
+class TFeldBasis;
+class TInspectorService;
+class TLayoutBasis;
 class TQorFelder;
 class TQorLayout;
 class TQorSeriendruckInfo;
+class TSeriendruckInfo;
 class TSerDruckImages;
 class TUndoRedo;
 class TVariablen;
@@ -46,6 +52,12 @@ public:
     TUndoRedo* UndoRedo() const { return FUndoRedo.get(); }
     void SetUndoRedo(std::unique_ptr<TUndoRedo> UndoRedo);
 
+    // The services the units below reach the document and its window by: the field list, region
+    // lookup and undo history are the document's own; the window that shows the document installs
+    // its pages, canvas, inspector and status and removes them when it goes.
+    TDesignServices& Services() { return FServices; }
+    const TDesignServices& Services() const { return FServices; }
+
     // Changed since it was read, saved or made.
     bool Geaendert() const { return FGeaendert; }
     void SetGeaendert(bool Value) { FGeaendert = Value; }
@@ -53,11 +65,19 @@ public:
     // The document code reaches when it is handed none: the active one, else the program's own.
     static TQorDocument& Current();
     static TQorDocument* Active();
+    // The document that shows Layout; for none (or a layout no document shows), the current one.
+    static TQorDocument& Of(const TLayoutBasis* Layout);
+    // The document that shows the layout of the field's page, as above.
+    static TQorDocument& Of(const TFeldBasis* Feld);
+    // The document whose data source Source is, as above.
+    static TQorDocument& Of(const TSeriendruckInfo* Source);
     // Makes Document the current one (none: the program's own); the previous one is returned.
     // Its owner installs its field list, undo history and region lookup itself.
     static TQorDocument* Activate(TQorDocument* Document);
     // A layout that goes is shown by no document any more.
     static void ForgetLayout(const TQorLayout* Layout);
+    // An inspector that goes is installed in no document any more.
+    static void ForgetInspector(const TInspectorService* Inspector);
 
 private:
     std::unique_ptr<TQorLayout> FOwnLayout;
@@ -69,13 +89,17 @@ private:
     std::unique_ptr<TSerDruckImages> FSerDruckImages;
     std::unique_ptr<TDruckEinstellungen> FDruckEinstellungen;
     std::unique_ptr<TUndoRedo> FUndoRedo;
+    TDesignServices FServices;
     bool FGeaendert = false;
+
+    void ReleaseLayout();
+    void UseLayout(TQorLayout* Layout);
 
     friend class TDocumentScope;
 };
 
-// Makes a document current while it lives, with the field list, undo history and region lookup
-// it has installed as the fields' services; then the previous ones again.
+// Makes a document current while it lives, with its services, and installs its field list and
+// undo history for code that reaches them program-wide; then the previous ones again.
 class TDocumentScope
 {
 public:
@@ -88,8 +112,6 @@ private:
     TQorDocument* FPrevious;
     TQorFelder* FFelder = nullptr;
     TUndoRedo* FUndoRedo = nullptr;
-    TBereichService* FBereiche = nullptr;
     bool FSwapFelder = false;
     bool FSwapUndo = false;
-    bool FSwapBereiche = false;
 };
