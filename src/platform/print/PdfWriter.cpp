@@ -241,7 +241,9 @@ struct TPdfDocument
 
     void StartPage()
     {
-        Page.clear();
+        // the page's buffer keeps its room from page to page
+        Page.resize(0);
+        Page.reserve(1 << 16);
         const double s = 72.0 / Dpi;
         Matrix(Page, QTransform(s, 0, 0, -s, PaintPoints.left(), FullPoints.height() - PaintPoints.top()));
         PageOpen = true;
@@ -272,7 +274,7 @@ struct TPdfDocument
                          QByteArray::number(double(FullPoints.height()), 'f', 6) + "] /Resources 4 0 R /Contents " +
                          Ref(contents) + " >>");
         Pages.push_back(page);
-        Page.clear();
+        Page.resize(0);
         PageOpen = false;
     }
 
