@@ -313,7 +313,8 @@ TEST(PdfWriter, AReplacedClipHoldsAloneAndAnAbortedFileIsGone)
     EXPECT_EQ(A.pixel(Margin + QPoint(450, 260)), qRgb(0, 0, 200));
     EXPECT_EQ(A.pixel(Margin + QPoint(380, 150)), qRgb(255, 255, 255));
 
-    // a painter's own text, underlined: laid out again, it shows and reads as the toolkit's
+    // a painter's own text, underlined, and figures: the text laid out again, all show and read as
+    // the toolkit's
     const auto Text = [](QPaintDevice& D) {
         QPainter P(&D);
         QFont Font(QStringLiteral("Arial"), 14);
@@ -321,6 +322,13 @@ TEST(PdfWriter, AReplacedClipHoldsAloneAndAnAbortedFileIsGone)
         P.setFont(Font);
         P.setPen(QColor(0, 0, 160));
         P.drawText(QPointF(100, 300), QStringLiteral("Unterstrichen Größe"));
+        // and the painter's other figures, with a pen
+        P.setPen(QPen(Qt::black, 6));
+        P.drawLine(QPointF(100, 400), QPointF(900, 450));
+        P.drawEllipse(QRectF(1000, 100, 200, 120));
+        const QPointF Zigzag[] = {{100, 500}, {200, 600}, {300, 500}, {400, 600}};
+        P.drawPolyline(Zigzag, 4);
+        P.drawPoint(QPointF(500, 550));
     };
     const QString MineText = Dir.filePath(QStringLiteral("t1.pdf")), QtsText = Dir.filePath(QStringLiteral("t2.pdf"));
     ASSERT_TRUE(Own(MineText, Text));
