@@ -139,7 +139,6 @@ struct TPdfDocument
     bool Ok = false;
     qint64 Offset = 0;
     std::vector<qint64> Offsets{0, 0, 0, 0, 0};
-    QPageLayout Layout;
     int Dpi = 600;
     QString Title;
     QRect FullPoints, PaintPoints, PaintPixels;
@@ -907,7 +906,6 @@ TPdfWriter::TPdfWriter(const QString& fileName, const QPageLayout& layout, int d
     : FDocument(std::make_unique<TPdfDocument>(fileName))
 {
     TPdfDocument& d = *FDocument;
-    d.Layout = layout;
     d.Dpi = dpi;
     d.Title = title;
     d.FullPoints = layout.fullRectPoints();
