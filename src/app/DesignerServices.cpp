@@ -47,9 +47,9 @@ void InstallDesignerServices()
     SetVariablen(&VarListe());
     SetSeriendruckInfo(&SDInfo());
     SetSeriendruckDaten(&SDInfo());
-    SetSDBitmapLoader([](const QString& FeldName, const QString& DateiVerz) {
+    SetSDBitmapLoader([](const QString& FeldName, const QString& DateiVerz, const TPaintContext& Kontext) {
         std::unique_ptr<TGPBitmap> Bitmap;
-        return SDInfo().LoadBitmap(FeldName, DateiVerz, Bitmap) ? std::move(Bitmap) : nullptr;
+        return SDInfoOf(Kontext).LoadBitmap(FeldName, DateiVerz, Bitmap, Kontext) ? std::move(Bitmap) : nullptr;
     });
     SetPicturePathOption([] { return ProgOptionen().PicturePath; });
     SetOldPicturePathOption([] { return ProgOptionen().OldPicturePath; });

@@ -8,8 +8,10 @@
 #include "controls/PelScrollBox.h"
 #include "document/EditHelper.h"
 #include "document/FeldBasis.h"
+#include "document/QorDocument.h"
 #include "document/Felder.h"
 #include "document/Layer.h"
+#include "document/QorDocument.h"
 #include "document/UndoRedo.h"
 #include "graphics/MyImgList.h"
 #include "foundation/widgets/ExtDlg.h"
@@ -326,15 +328,13 @@ TFrmFeldInspektor::TFrmFeldInspektor(QWidget* Parent) : QWidget(Parent)
     FOldFloating = false;
     SetFraLayerFactory([] { return std::make_unique<TFraLayerWidget>(); });
     SetLayerInspector(this);
-    DesignServices().Inspector = this;
     CheckLayerBtns();
 }
 
 TFrmFeldInspektor::~TFrmFeldInspektor()
 {
     FEnding = true;
-    if (DesignServices().Inspector == this)
-        DesignServices().Inspector = nullptr;
+    TQorDocument::ForgetInspector(this);
     if (LayerInspector() == this)
         SetLayerInspector(nullptr);
     SetFraLayerFactory({});
@@ -362,6 +362,11 @@ QImage TFrmFeldInspektor::KindImage16(int32_t FeldType)
         FeldType == ftGruppe ? QStringLiteral("Gruppe") : TDMZentral::MenuImageNames().value(Img22);
     const int32_t Index = TDMZentral::FieldImage(Name);
     return Index >= 0 ? DMZentral->ILImages16->Image(Index) : QImage();
+}
+
+TUndoRedo* TFrmFeldInspektor::UndoRedo() const
+{
+    return FDocument ? FDocument->UndoRedo() : nullptr;
 }
 
 void TFrmFeldInspektor::DockToMain(QWidget* DockPanel)
@@ -497,7 +502,7 @@ void TFrmFeldInspektor::BtnLayerNewClick()
     TLayer* Old = L->AktLayer();
     TLayer* N = L->AddNewLayer();
     AddLayer(N, nullptr);
-    if (TUndoRedo* U = GetUndoRedo())
+    if (TUndoRedo* U = UndoRedo())
         U->AddUndoLayerNew(L->SeitenID(), N, Old, true);
 }
 
@@ -526,7 +531,7 @@ void TFrmFeldInspektor::BtnLayerEditClick()
         if (DlgDoppelterName->ExecuteParams(QStringList{Name}) != 1) // OK
             return;
     }
-    if (TUndoRedo* U = GetUndoRedo())
+    if (TUndoRedo* U = UndoRedo())
         U->AddUndoLayerChanged(QStringLiteral("Name geändert"), L->SeitenID(), A, true);
     A->SetName(Name);
     if (TFraLayer* F = A->Frame())
@@ -539,7 +544,7 @@ void TFrmFeldInspektor::Moved(void (TLayers::*Move)(TLayer*))
     TLayer* A = L ? L->AktLayer() : nullptr;
     if (!A)
         return;
-    if (TUndoRedo* U = GetUndoRedo())
+    if (TUndoRedo* U = UndoRedo())
         U->AddUndoLayerMoved(L, A, true);
     (L->*Move)(A);
     if (A->Frame())
@@ -577,13 +582,13 @@ void TFrmFeldInspektor::BtnLayerDelClick()
     if (!TDlgLayerLoeschen::Execute(A, T))
         return;
     if (T) {
-        if (TUndoRedo* U = GetUndoRedo())
+        if (TUndoRedo* U = UndoRedo())
             U->AddUndoLayerDelMoved(L, A, T, true);
         if (TEditHelper* Helper = WindowEditHelper())
             Helper->ClearSelBuffer();
         T->MoveFelder(A, L->IndexOfLayer(T) < L->IndexOfLayer(A));
     } else {
-        if (TUndoRedo* U = GetUndoRedo())
+        if (TUndoRedo* U = UndoRedo())
             U->AddUndoLayerDeleted(L, A, true);
         if (TEditHelper* Helper = WindowEditHelper())
             Helper->ClearSelBuffer();

@@ -6,6 +6,7 @@
 #include "document/Layer.h"
 #include "document/LayerPanel.h"
 #include "document/LayoutSeite.h"
+#include "document/QorDocument.h"
 #include "document/UndoRedo.h"
 
 #include <QtCore/QTimer>
@@ -16,6 +17,10 @@ void DockFeldInspektor(TFrmMain* Main)
     if (!I || !Main)
         return;
     I->DockToMain(Main->PnFeldInspektor);
+    I->SetDocument(Main->Document());
+    // The window's document reaches the inspector.
+    if (TQorDocument* Document = Main->Document())
+        Document->Services().Inspector = I;
     I->FOnSelectField = [Main](TFeldBasis* Feld, bool ClearSelBuffer, bool DoEdit) {
         Main->InspectorSelect(Feld, ClearSelBuffer, DoEdit);
     };
@@ -25,7 +30,7 @@ void DockFeldInspektor(TFrmMain* Main)
         else
             Main->WMMainMessage(Msg, nullptr);
     };
-    if (TUndoRedo* U = GetUndoRedo()) {
+    if (TUndoRedo* U = I->UndoRedo()) {
         U->OnDeleteLayer = [I](TLayers*, TLayer* Layer, TLayer* NewAktLayer) { I->DeleteLayer(Layer, NewAktLayer); };
         U->OnAddLayer = [I](TLayers*, TLayer* Layer) { I->AddLayer(Layer, nullptr); };
     }

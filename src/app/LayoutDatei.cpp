@@ -36,10 +36,10 @@ const QString LayoutMagicOld = QStringLiteral("@@Qor-KVL@@");
 
 namespace {
 
-// The design window has no current field any more.
-void ForgetAktFeld()
+// The window that shows the document has no current field any more.
+void ForgetAktFeld(TQorDocument& Document)
 {
-    if (TPageService* pages = DesignServices().Pages)
+    if (TPageService* pages = Document.Services().Pages)
         pages->SetAktFeld(nullptr);
 }
 
@@ -250,6 +250,11 @@ TUndoRedo* TLayoutDatei::Undo() const
     return FDocument.UndoRedo() ? FDocument.UndoRedo() : GetUndoRedo();
 }
 
+TQorFelder* TLayoutDatei::Felder() const
+{
+    return FDocument.Felder() ? FDocument.Felder() : GetFelder();
+}
+
 TLayoutDatei::~TLayoutDatei()
 {
     FinalizeNWKInfos();
@@ -284,7 +289,7 @@ QByteArray TLayoutDatei::WriteLayoutBytes()
 {
     const TDocumentScope Scope(FDocument);
     TQorLayout* Layout = Doc().Layout();
-    TQorFelder* Felder = GetFelder();
+    TQorFelder* Felder = this->Felder();
     if (!Layout || !Felder)
         throw EFileError(QStringLiteral("Kein Layout vorhanden"));
 
@@ -360,7 +365,7 @@ bool TLayoutDatei::SaveLayout(bool SaveAs)
         F = Chosen;
     }
 
-    const TQorFelder* Felder = GetFelder();
+    const TQorFelder* Felder = this->Felder();
     FHost.ShowStatus(QStringLiteral("\"%1\" wird gespeichert ...").arg(FDisplayName),
                      int64_t(ImageCache().Count()) + (Felder ? Felder->GetCount() : 0) + 5);
     QString Reason;
@@ -404,7 +409,7 @@ TLayoutFehler TLayoutDatei::ReadLayoutStream(QIODevice* Stream)
 {
     const TDocumentScope Scope(FDocument);
     TQorLayout* Layout = Doc().Layout();
-    TQorFelder* Felder = GetFelder();
+    TQorFelder* Felder = this->Felder();
     if (!Layout || !Felder)
         throw EReadError(QStringLiteral("Kein Layout vorhanden"));
     auto R = std::make_unique<TReader>(Stream, 1024);
@@ -479,15 +484,15 @@ TLayoutFehler TLayoutDatei::ReadLayoutStream(QIODevice* Stream)
 void TLayoutDatei::ClearForLoad()
 {
     FHost.ClearDocument();
-    ForgetAktFeld();
+    ForgetAktFeld(Doc());
     Doc().SerDruckImages().Clear();
     ResetToEmpty();
 }
 
 void TLayoutDatei::ResetToEmpty()
 {
-    ForgetAktFeld();
-    if (TQorFelder* Felder = GetFelder())
+    ForgetAktFeld(Doc());
+    if (TQorFelder* Felder = this->Felder())
         Felder->ClearList();
     if (TQorLayout* Layout = Doc().Layout()) {
         Layout->Clear();
@@ -590,7 +595,7 @@ bool TLayoutDatei::LoadLayout(const QString& FileName)
     }
     const bool Ok = Fehler == lfKeinFehler && !LeseFehler;
     if (!Ok) {
-        if (TQorFelder* Felder = GetFelder())
+        if (TQorFelder* Felder = this->Felder())
             Felder->ClearList();
         FHost.UpdateSelection();
         if (LeseFehler)
@@ -626,7 +631,7 @@ bool TLayoutDatei::LoadLayout(const QString& FileName)
         CheckDataSource();
     } else {
         SetFileName(QString());
-        ForgetAktFeld();
+        ForgetAktFeld(Doc());
         FHost.ClearDocument();
         ProgOptionen().HistoryDelete(F);
         FHost.HistoryChanged();

@@ -18,6 +18,7 @@ class TFileOps;
 class TLayoutBereich;
 class TMyGraphics;
 class TQorDocument;
+class TQorFelder;
 class TQorLayout;
 class TUndoRedo;
 
@@ -180,6 +181,7 @@ private:
     TDateTime Jetzt() const;
     TQorDocument& Doc() const;
     TUndoRedo* Undo() const;
+    TQorFelder* Felder() const;
 
     TLayoutDateiHost& FHost;
     TQorDocument& FDocument;

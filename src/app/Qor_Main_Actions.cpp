@@ -772,7 +772,8 @@ void TFrmMain::AcDateiNeuExecute()
             FLayoutDatei->SetFileName(QString());
     };
     const bool Ok = FBlattDialog ? FBlattDialog(Layout, true, AnderesBlatt, VorUebernahme)
-                                 : TDlgLayoutBlatt::Execute(Layout, true, AnderesBlatt, this, VorUebernahme);
+                                 : TDlgLayoutBlatt::Execute(Layout, true, AnderesBlatt, this, VorUebernahme,
+                                                            FQorDocument.get());
     if (Ok) {
         if (TUndoRedo* U = FQorDocument->UndoRedo())
             U->Clear();
@@ -958,7 +959,7 @@ void TFrmMain::UndoStep(bool Redo)
         default:
             break;
         }
-        if (TLayers* L = TLayers::GetAktLayers(); L && DesignServices().Inspector)
+        if (TLayers* L = TLayers::GetAktLayers(); L && FQorDocument->Services().Inspector)
             L->FillInspektorTree();
         if (Feld)
             ChangeFeld(Feld, true, true, false);
@@ -1092,8 +1093,9 @@ void TFrmMain::AcLayoutBlattExecute()
     if (!Layout)
         return;
     bool AnderesBlatt = false;
-    const bool Ok = FBlattDialog ? FBlattDialog(Layout, false, AnderesBlatt, {})
-                                 : TDlgLayoutBlatt::Execute(Layout, false, AnderesBlatt, this);
+    const bool Ok = FBlattDialog
+                        ? FBlattDialog(Layout, false, AnderesBlatt, {})
+                        : TDlgLayoutBlatt::Execute(Layout, false, AnderesBlatt, this, {}, FQorDocument.get());
     if (!Ok)
         return;
     if (AnderesBlatt) {
@@ -1134,7 +1136,7 @@ void TFrmMain::AcLayoutBereichExecute()
     if (!Bereich)
         return;
     const auto Customize = [this](QDialog* Dialog, TLayoutBereich* B) { CustomizeBereichDlg(Dialog, B); };
-    if (!TDlgBereichLayout::Instance()->Execute(Bereich, Customize, false, nullptr))
+    if (!TDlgBereichLayout::Instance()->Execute(Bereich, Customize, false, nullptr, FQorDocument->UndoRedo()))
         return;
     if (FFelder)
         FFelder->ResetTextChars();
@@ -1382,7 +1384,7 @@ void TFrmMain::AcEditCloneExecute()
 
 void TFrmMain::AcGitterBearbeitenExecute()
 {
-    if (!TDlgGitterlinien::Execute(AktSeite() ? AktSeite()->Gitter() : nullptr))
+    if (!TDlgGitterlinien::Execute(AktSeite() ? AktSeite()->Gitter() : nullptr, FQorDocument->UndoRedo()))
         return;
     FQorDocument->SetGeaendert(true);
     CheckGitterItems();
@@ -1392,7 +1394,7 @@ void TFrmMain::AcGitterBearbeitenExecute()
 
 void TFrmMain::AcFLinienBearbeitenExecute()
 {
-    if (!TDlgFuehrungslinien::Execute(AktSeite() ? AktSeite()->FLinien() : nullptr))
+    if (!TDlgFuehrungslinien::Execute(AktSeite() ? AktSeite()->FLinien() : nullptr, FQorDocument->UndoRedo()))
         return;
     FQorDocument->SetGeaendert(true);
     CheckFLinienItems();
@@ -1576,7 +1578,7 @@ void TFrmMain::AcFeldTextZuVarTextExecute()
     TFeldBasis* Feld = Felder->ReplaceFeld(Text, std::move(Neu));
     if (!Feld)
         return;
-    if (TLayers* L = TLayers::GetAktLayers(); L && DesignServices().Inspector)
+    if (TLayers* L = TLayers::GetAktLayers(); L && FQorDocument->Services().Inspector)
         L->FillInspektorTree();
     ChangeFeld(Feld, true, true, false);
     FPreviewUpdate = true;

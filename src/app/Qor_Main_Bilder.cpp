@@ -31,7 +31,7 @@ bool HitsAktBereich(const TFeldBasis* Feld, const TLayoutBereich* AktBereich)
 {
     if (!Feld || !AktBereich)
         return false;
-    TBereichService* Bereiche = DesignServices().Bereiche;
+    TBereichService* Bereiche = ServicesOf(AktBereich).Bereiche;
     return Bereiche ? Bereiche->InBereich(AktBereich, Feld->Bereich()) : Feld->Bereich() == AktBereich;
 }
 

@@ -86,20 +86,20 @@ bool InAktBereich(const TFeldBasis* Feld, const TLayoutBereich* AktBereich)
 {
     if (!Feld || !AktBereich)
         return false;
-    TBereichService* bereiche = DesignServices().Bereiche;
+    TBereichService* bereiche = ServicesOf(AktBereich).Bereiche;
     return bereiche ? bereiche->InBereich(AktBereich, Feld->Bereich()) : Feld->Bereich() == AktBereich;
 }
 
-TFuehrungslinien* AktLinien()
+TFuehrungslinien* AktLinien(const TDesignServices& Services)
 {
-    TPageService* pages = DesignServices().Pages;
+    TPageService* pages = Services.Pages;
     TLayoutSeite* seite = pages ? pages->AktSeite() : nullptr;
     return seite ? seite->FLinien() : nullptr;
 }
 
-int32_t AktSeitenID()
+int32_t AktSeitenID(const TDesignServices& Services)
 {
-    TPageService* pages = DesignServices().Pages;
+    TPageService* pages = Services.Pages;
     return pages ? pages->AktSeitenID() : 0;
 }
 
@@ -161,8 +161,9 @@ TFeldBasis* CreateNeuesFeld(TFeldType FeldType, TLayoutBereich* Bereich, TPrevie
 void LayLinie(TFeldLinie* Linie, TLayoutBereich* Bereich, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
 {
     float x1 = float(X1), y1 = float(Y1), x2 = float(X2), y2 = float(Y2);
-    TPageService* pages = DesignServices().Pages;
-    TBereichService* bereiche = DesignServices().Bereiche;
+    TDesignServices& services = ServicesOf(Bereich);
+    TPageService* pages = services.Pages;
+    TBereichService* bereiche = services.Bereiche;
     if (pages && bereiche && Bereich) {
         const TGPRectF r = bereiche->PaintRect(Bereich);
         for (float* p : {&x1, &x2})
@@ -419,7 +420,7 @@ void TFrmMain::LWPreviewLayoutMouseDown(QObject* /*Sender*/, TMouseButton Button
 
     const bool dbl = (Shift & ssDouble) != 0;
     const bool ctrl = (Shift & ssCtrl) != 0;
-    TFuehrungslinien* linien = AktLinien();
+    TFuehrungslinien* linien = AktLinien(FQorDocument->Services());
     if (FNeuesFeld != ftKeins && !dbl) {
         // Only the left button draws: a field begun otherwise would never reach a layer.
         if (Button != mbLeft)
@@ -447,7 +448,7 @@ void TFrmMain::LWPreviewLayoutMouseDown(QObject* /*Sender*/, TMouseButton Button
             EditHelper()->ClearSelBuffer();
         SetAktFeld(nullptr);
         if (ctrl)
-            linien->Touched(AktSeitenID(), float(X), float(Y), Shift);
+            linien->Touched(AktSeitenID(FQorDocument->Services()), float(X), float(Y), Shift);
     } else {
         if (linien && linien->Sichtbar() && linien->AktLinie() && !linien->IsHitLinie(float(X), float(Y)))
             linien->ClearAktLinie();
@@ -495,7 +496,7 @@ void TFrmMain::LWPreviewLayoutMouseDown(QObject* /*Sender*/, TMouseButton Button
                 SetHitCursor(FMouseDown);
                 if (linien && linien->IsHitLinie(float(X), float(Y))) {
                     if (ctrl)
-                        linien->Touched(AktSeitenID(), float(X), float(Y), Shift);
+                        linien->Touched(AktSeitenID(FQorDocument->Services()), float(X), float(Y), Shift);
                 } else {
                     FGroupSelect = true;
                     FSelStartX = X;
@@ -609,7 +610,7 @@ void TFrmMain::LWPreviewLayoutMouseMove(QObject* /*Sender*/, TShiftState Shift, 
                 if (AktFeld()->IstNeu()) {
                     EditHelper()->SetSizeUndoAdded(true);
                 } else if (FHitArea == haCenter) {
-                    if (TFuehrungslinien* linien = AktLinien())
+                    if (TFuehrungslinien* linien = AktLinien(FQorDocument->Services()))
                         linien->StartObjMoving();
                     if (FPainter)
                         FPainter->StartMoving(true);
@@ -645,8 +646,8 @@ void TFrmMain::LWPreviewLayoutMouseMove(QObject* /*Sender*/, TShiftState Shift, 
     }
 
     // Hover, or a drag that is not on the current field.
-    if (TFuehrungslinien* linien = AktLinien())
-        if (linien->Touched(AktSeitenID(), float(X), float(Y), Shift))
+    if (TFuehrungslinien* linien = AktLinien(FQorDocument->Services()))
+        if (linien->Touched(AktSeitenID(FQorDocument->Services()), float(X), float(Y), Shift))
             return;
     if (!AktFeld() || !InAktBereich(AktFeld(), AktBereich()) || !EditHelper())
         return;
@@ -684,7 +685,7 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
     ReleaseCanvasCapture();
     const bool secondUp = FDblClickUp;
     FDblClickUp = false;
-    TFuehrungslinien* linien = AktLinien();
+    TFuehrungslinien* linien = AktLinien(FQorDocument->Services());
     if (FKomplett || !AktBereich() || Button == mbRight || secondUp || (linien && linien->EndMoving()))
         return;
 
@@ -969,7 +970,7 @@ void TFrmMain::ZTBZoomScroll(QObject* /*Sender*/, TScrollCode ScrollCode, int32_
     SetEditCanvasScale(float(LWPreview->GetZoom()) / 100.0f);
     if (scrollToFeld)
         ScrollToFeld();
-    if (TFuehrungslinien* linien = AktLinien())
+    if (TFuehrungslinien* linien = AktLinien(FQorDocument->Services()))
         linien->UpdateZoom(LWPreview->GetZoom());
     if (FPainter)
         FPainter->SetZoomed(true);
@@ -1001,7 +1002,7 @@ void TFrmMain::FormMouseWheelUp(QObject* /*Sender*/, TShiftState Shift, QPoint M
 
 void TFrmMain::FormKeyDown(QObject* /*Sender*/, int& Key, TShiftState Shift)
 {
-    TFuehrungslinien* linien = AktLinien();
+    TFuehrungslinien* linien = AktLinien(FQorDocument->Services());
     // Ctrl+Tab steps through the fields when released; the label tabs must not take it first.
     if ((Key == Qt::Key_Tab || Key == Qt::Key_Backtab) && (Shift & ssCtrl) && !TAppEvents::FocusInEditableInput()) {
         Key = 0;
@@ -1027,7 +1028,7 @@ void TFrmMain::FormKeyDown(QObject* /*Sender*/, int& Key, TShiftState Shift)
 
 void TFrmMain::FormKeyUp(QObject* /*Sender*/, int& Key, TShiftState Shift)
 {
-    TFuehrungslinien* linien = AktLinien();
+    TFuehrungslinien* linien = AktLinien(FQorDocument->Services());
     if (Key == Qt::Key_Control)
         FCtrlDown = false;
     if (Key == Qt::Key_Shift) {
@@ -1049,7 +1050,7 @@ void TFrmMain::FormKeyUp(QObject* /*Sender*/, int& Key, TShiftState Shift)
     if (Key == Qt::Key_Delete) {
         if (editing)
             return;
-        if (!(linien && linien->DeleteAktLinie(AktSeitenID())))
+        if (!(linien && linien->DeleteAktLinie(AktSeitenID(FQorDocument->Services()))))
             AcEditDeleteExecute();
     } else if ((Key == Qt::Key_Tab || Key == Qt::Key_Backtab) && (Shift & ssCtrl)) {
         if (editing)
@@ -1096,7 +1097,7 @@ void TFrmMain::TCPreviewGetImageIndex(QObject* /*Sender*/, int32_t TabIndex, int
 void TFrmMain::PMBlattPopup(QObject* /*Sender*/)
 {
     const bool inBereich = AktBereich() && PtInRectF(AktBereich()->PaintRect(), FLastMouseX, FLastMouseY);
-    TFuehrungslinien* linien = AktLinien();
+    TFuehrungslinien* linien = AktLinien(FQorDocument->Services());
     const bool linienSichtbar = inBereich && linien && linien->Sichtbar();
     if (MIBlattLayoutBereich)
         MIBlattLayoutBereich->setVisible(AktBereich() && AcLayoutBereich && AcLayoutBereich->isVisible());
@@ -1110,8 +1111,8 @@ void TFrmMain::PMBlattPopup(QObject* /*Sender*/)
 
 void TFrmMain::NewGuideLine(float Drehung)
 {
-    if (TFuehrungslinien* linien = AktLinien())
-        linien->CreateNewLine(AktSeitenID(), float(FLastMouseX), float(FLastMouseY), Drehung);
+    if (TFuehrungslinien* linien = AktLinien(FQorDocument->Services()))
+        linien->CreateNewLine(AktSeitenID(FQorDocument->Services()), float(FLastMouseX), float(FLastMouseY), Drehung);
 }
 
 void TFrmMain::MINeueHLinieClick()

@@ -119,12 +119,15 @@ void TFrmMain::CreateDocument()
     LWPreview->SetUserHeight(140);
     FQorDocument->SetLayout(std::make_unique<TQorLayout>(LWPreview, LWPreview->Preview()));
     FLayout = FQorDocument->Layout();
-    DesignServices().Bereiche = FQorDocument->Bereiche();
-    DesignServices().Pages = &FServices->Seiten;
+    // The window's services are its document's while it shows it.
+    TDesignServices& Services = FQorDocument->Services();
+    Services.Pages = &FServices->Seiten;
     FQorDocument->SetFelder(std::make_unique<TQorFelder>(LWPreview->Preview()));
     FFelder = FQorDocument->Felder();
     SetFelder(FFelder);
     FPainter = std::make_unique<TQorPainter>(LWPreview);
+    FPainter->SetLayout(FLayout);
+    FPainter->SetServices(&Services);
     FPainter->OnMarkCanvas = [this](const std::function<void(TMarkCanvas&)>& Paint) {
         TPreview* P = LWPreview->Preview();
         if (!P->Canvas())
@@ -134,7 +137,7 @@ void TFrmMain::CreateDocument()
         P->RestoreCanvas();
     };
     FPreviewService = std::make_unique<TLayoutPreviewService>(LWPreview, FPainter.get());
-    DesignServices().Preview = FPreviewService.get();
+    Services.Preview = FPreviewService.get();
     FQorDocument->SetUndoRedo(std::make_unique<TUndoRedo>());
     FQorDocument->UndoRedo()->OnUpdateActions = [this](bool Undo, bool Redo) {
         AcEditUndo->setEnabled(Undo);
@@ -143,13 +146,14 @@ void TFrmMain::CreateDocument()
     SetUndoRedo(FQorDocument->UndoRedo());
     FServices->Status = new TFrmStatus(this);
     FServices->StatusService = std::make_unique<TFrmStatusService>(FServices->Status);
-    DesignServices().Status = FServices->StatusService.get();
+    Services.Status = FServices->StatusService.get();
     if (!FServices->EditHelper) {
         FServices->EditHelper = CreateEditHelper();
         FServices->EditHelper->SetPages(&FServices->Seiten);
         FServices->Seiten.SetEditHelper(FServices->EditHelper.get());
     }
     EditHelper()->SetHost(&FServices->EditHost);
+    EditHelper()->SetDocument(FQorDocument.get());
     TQorFieldProps& Props = this->Props();
     Props.SetDocument(FQorDocument.get());
     EditHelper()->SetPropsPanel(&Props);
@@ -198,6 +202,8 @@ void TFrmMain::FreeDocument()
         EditHelper()->SetHost(nullptr);
     if (EditHelper())
         EditHelper()->SetPropsPanel(nullptr);
+    if (EditHelper() && EditHelper()->Document() == FQorDocument.get())
+        EditHelper()->SetDocument(nullptr);
     FLayoutDatei.reset();
     ClearEditCopyBuffer();
     FServices->Seiten.SetAktBereich(nullptr);
@@ -208,23 +214,19 @@ void TFrmMain::FreeDocument()
     SetFelder(nullptr);
     FFelder = nullptr;
     FQorDocument->SetFelder(nullptr);
-    if (DesignServices().Preview == FPreviewService.get())
-        DesignServices().Preview = nullptr;
+    TDesignServices& Services = FQorDocument->Services();
+    Services.Preview = nullptr;
     FPreviewService.reset();
     FPainter.reset();
     SetUndoRedo(nullptr);
     FQorDocument->SetUndoRedo(nullptr);
-    if (DesignServices().Status == FServices->StatusService.get())
-        DesignServices().Status = nullptr;
+    Services.Status = nullptr;
     FServices->StatusService.reset();
     delete FServices->Status;
     FServices->Status = nullptr;
-    if (DesignServices().Bereiche == FQorDocument->Bereiche())
-        DesignServices().Bereiche = nullptr;
     FLayout = nullptr;
     FQorDocument->SetLayout(nullptr);
-    if (DesignServices().Pages == &FServices->Seiten)
-        DesignServices().Pages = nullptr;
+    Services.Pages = nullptr;
     SetAktFeld(nullptr);
     FDocument = false;
 }
@@ -678,7 +680,7 @@ void TMainDateiHost::SetSDActions(bool UseFilter, bool UseSelected)
 
 void TMainDateiHost::ResetView()
 {
-    if (TUndoRedo* U = GetUndoRedo())
+    if (TUndoRedo* U = FMain->Document()->UndoRedo())
         U->Clear();
     FMain->ResetView(true);
     if (TQorPainter* Painter = FMain->Painter())

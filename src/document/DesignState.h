@@ -195,6 +195,15 @@ public:
 };
 
 
+class TLayoutBasis;
+
+// The services of the document that holds the layout (of the page, region or field); the
+// current ones for a layout held by none, a page of none, a field in no region.
+TDesignServices& ServicesOf(const TLayoutBasis* Layout);
+TDesignServices& ServicesOf(const TLayoutBasisSeite* Seite);
+TDesignServices& ServicesOf(const TLayoutBereich* Bereich);
+TDesignServices& ServicesOf(const TFeldBasis* Feld);
+
 // The installed field service, or none.
 inline TFelderService* FelderSvc()
 {

@@ -88,6 +88,12 @@ public:
     // The page services that keep the window's current field and region; none: the installed ones.
     void SetPages(TPageService* Pages) { FPages = Pages; }
     TPageService* Pages() const { return FPages ? FPages : DesignServices().Pages; }
+    // The document of the helper's window: the commands act on its field list and record in
+    // its undo history; none: the installed ones.
+    void SetDocument(TQorDocument* Document) { FDocument = Document; }
+    TQorDocument* Document() const { return FDocument; }
+    TQorFelder* Felder() const;
+    TUndoRedo* UndoRedo() const;
     // The window's current field and region shown alone.
     TFeldBasis* AktFeld() const
     {
@@ -222,6 +228,7 @@ protected:
     TEditHost* FHost = nullptr;
     TFieldPropsPanel* FProps = nullptr;
     TPageService* FPages = nullptr;
+    TQorDocument* FDocument = nullptr;
     bool FSizeUndoAdded = false;
     bool FPosUndoAdded = false;
     bool FClipboardBusy = false;

@@ -154,26 +154,26 @@ TClipboardFormat QorFieldFormat()
 }
 
 // The page index and region type of the field's region; false without a region.
-bool RegionRef(const TFeldBasis* Feld, int32_t& SeitenIndex, int32_t& BereichTyp)
+bool RegionRef(const TBereichService* Bereiche, const TFeldBasis* Feld, int32_t& SeitenIndex,
+               int32_t& BereichTyp)
 {
-    TBereichService* bereiche = DesignServices().Bereiche;
-    if (!Feld->Bereich() || !bereiche)
+    if (!Feld->Bereich() || !Bereiche)
         return false;
     int32_t blattArt = 0;
-    bereiche->StoreRef(Feld->Bereich(), blattArt, SeitenIndex, BereichTyp);
+    Bereiche->StoreRef(Feld->Bereich(), blattArt, SeitenIndex, BereichTyp);
     return true;
 }
 
-bool OnSeite(const TFeldBasis* Feld, int32_t SeitenIndex)
+bool OnSeite(const TBereichService* Bereiche, const TFeldBasis* Feld, int32_t SeitenIndex)
 {
     int32_t seite = 0, typ = 0;
-    return RegionRef(Feld, seite, typ) && seite == SeitenIndex;
+    return RegionRef(Bereiche, Feld, seite, typ) && seite == SeitenIndex;
 }
 
-bool OnBereich(const TFeldBasis* Feld, int32_t BereichTyp)
+bool OnBereich(const TBereichService* Bereiche, const TFeldBasis* Feld, int32_t BereichTyp)
 {
     int32_t seite = 0, typ = 0;
-    return RegionRef(Feld, seite, typ) && typ == BereichTyp;
+    return RegionRef(Bereiche, Feld, seite, typ) && typ == BereichTyp;
 }
 
 int32_t IndexOfSeite(const TLayoutBasisSeite* Seite)
@@ -199,9 +199,9 @@ TFeldBasis* CopyOwnKind(const TFeldBasis* Feld, TOwner Owner, float DeltaX, floa
     return kind.Copy ? kind.Copy(Feld, DeltaX, DeltaY).release() : nullptr;
 }
 
-void StatusStep()
+void StatusStep(const TDesignServices& Services)
 {
-    if (TStatusService* status = DesignServices().Status)
+    if (TStatusService* status = Services.Status)
         status->StatusStep();
 }
 
@@ -394,7 +394,7 @@ TFeldBasis* TFelder::ReplaceFeld(TFeldBasis* Old, std::unique_ptr<TFeldBasis> Ne
     } else
         layer = nullptr;
     Remove(Old);
-    if (TPageService* pages = DesignServices().Pages)
+    if (TPageService* pages = Services().Pages)
         pages->FeldFreed(Old);
     delete Old;
     TFeldBasis* raw = New.release();
@@ -440,7 +440,7 @@ void TFelder::DeleteMatching(const TPredicate& Test)
 
 bool TFelder::FelderAufSeite(int32_t SeitenIndex) const
 {
-    return AnyMatching([SeitenIndex](const TFeldBasis* f) { return OnSeite(f, SeitenIndex); });
+    return AnyMatching([b = Services().Bereiche, SeitenIndex](const TFeldBasis* f) { return OnSeite(b, f, SeitenIndex); });
 }
 
 bool TFelder::FelderAufSeite(const TLayoutBasisSeite* Seite) const
@@ -450,7 +450,7 @@ bool TFelder::FelderAufSeite(const TLayoutBasisSeite* Seite) const
 
 TList<TFeldBasis> TFelder::GetFelderAufSeite(int32_t SeitenIndex) const
 {
-    return Matching([SeitenIndex](const TFeldBasis* f) { return OnSeite(f, SeitenIndex); });
+    return Matching([b = Services().Bereiche, SeitenIndex](const TFeldBasis* f) { return OnSeite(b, f, SeitenIndex); });
 }
 
 TList<TFeldBasis> TFelder::GetFelderAufSeite(const TLayoutBasisSeite* Seite) const
@@ -460,7 +460,7 @@ TList<TFeldBasis> TFelder::GetFelderAufSeite(const TLayoutBasisSeite* Seite) con
 
 void TFelder::DeleteAufSeite(int32_t SeitenIndex)
 {
-    DeleteMatching([SeitenIndex](const TFeldBasis* f) { return OnSeite(f, SeitenIndex); });
+    DeleteMatching([b = Services().Bereiche, SeitenIndex](const TFeldBasis* f) { return OnSeite(b, f, SeitenIndex); });
 }
 
 void TFelder::DeleteAufSeite(const TLayoutBasisSeite* Seite)
@@ -470,22 +470,22 @@ void TFelder::DeleteAufSeite(const TLayoutBasisSeite* Seite)
 
 bool TFelder::FelderAufBereich(int32_t BereichTyp) const
 {
-    return AnyMatching([BereichTyp](const TFeldBasis* f) { return OnBereich(f, BereichTyp); });
+    return AnyMatching([b = Services().Bereiche, BereichTyp](const TFeldBasis* f) { return OnBereich(b, f, BereichTyp); });
 }
 
 TList<TFeldBasis> TFelder::GetFelderAufBereich(int32_t BereichTyp) const
 {
-    return Matching([BereichTyp](const TFeldBasis* f) { return OnBereich(f, BereichTyp); });
+    return Matching([b = Services().Bereiche, BereichTyp](const TFeldBasis* f) { return OnBereich(b, f, BereichTyp); });
 }
 
 void TFelder::DeleteAufBereich(int32_t BereichTyp)
 {
-    DeleteMatching([BereichTyp](const TFeldBasis* f) { return OnBereich(f, BereichTyp); });
+    DeleteMatching([b = Services().Bereiche, BereichTyp](const TFeldBasis* f) { return OnBereich(b, f, BereichTyp); });
 }
 
 void TFelder::AddToLayer(TFeldBasis* Feld)
 {
-    TPageService* pages = DesignServices().Pages;
+    TPageService* pages = Services().Pages;
     if (TLayer* layer = pages ? pages->GetAktLayer() : nullptr)
         layer->AddFeld(Feld);
 }
@@ -525,7 +525,7 @@ TFeldBasis* TFelder::CopyFeld(const TFeldBasis* Feld, float DeltaX, float DeltaY
 
 TInspektorNode* TFelder::AddTypeNode(const QString& Text, int32_t Order, int32_t ImageIndex) const
 {
-    TInspectorService* inspector = DesignServices().Inspector;
+    TInspectorService* inspector = Services().Inspector;
     if (!inspector)
         return nullptr;
     // In front of the first group with a greater key: equal keys keep their creation order.
@@ -560,7 +560,7 @@ TInspektorNode* TFelder::GetTypeNode(int32_t FeldType) const
 
 void TFelder::RemoveInspektorNode(TFeldBasis* Feld) const
 {
-    TInspectorService* inspector = DesignServices().Inspector;
+    TInspectorService* inspector = Services().Inspector;
     if (!Feld || !inspector || !Feld->InspektorNode())
         return;
     // An empty tree holds no node of the field any more.
@@ -597,7 +597,7 @@ void TFelder::_Write(TWriter* Writer) const
 
 void TFelder::ReadRecord(TReader* Reader, int32_t Fv)
 {
-    StatusStep();
+    StatusStep(Services());
     std::unique_ptr<TFeldBasis> feld = CreateFeld(Reader->ReadInteger());
     feld->_Read(Reader);
     if (Fv <= 19 && feld->FeldType() == ftText)
@@ -747,7 +747,7 @@ bool TQorFelder::ClipboardPaste(TLayoutBereich* Bereich, TEditService* Edit)
     const TClipboardFormat qor = QorFieldFormat();
     if (!clipboard->HasFormat(vyb) && !clipboard->HasFormat(qor))
         return false;
-    TPageService* pages = DesignServices().Pages;
+    TPageService* pages = Services().Pages;
     if (!pages || !pages->GetAktLayer())
         return false;
     QBuffer stream;

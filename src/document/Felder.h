@@ -16,6 +16,7 @@
 class QIODevice;
 class TLayoutBasisSeite;
 class TLayoutBereich;
+class TQorDocument;
 class TReader;
 class TWriter;
 
@@ -128,6 +129,11 @@ public:
     bool UseDatenquelle() const;
 
     TPreviewHandle* Preview() const { return FPreview; }
+    // The document that holds the list; none for a list held by none.
+    TQorDocument* Document() const { return FDocument; }
+    void SetDocument(TQorDocument* Document) { FDocument = Document; }
+    // The services of the list's document; the current ones for a list held by none.
+    TDesignServices& Services() const;
 
 protected:
     // Creates a registered kind of this class's share of the table; none otherwise.
@@ -147,6 +153,7 @@ private:
     void ReadRecord(TReader* Reader, int32_t Fv);
 
     TPreviewHandle* FPreview;
+    TQorDocument* FDocument = nullptr;
     TObjPool<TFeldBasis> FObjekte;
     std::unique_ptr<TFeldBasis> FKey;
     // The inspector's group node of every kind (by ordinal), none until made, and the group

@@ -60,9 +60,10 @@ TLayers::TLayers(TLayoutBasisSeite* Parent, int32_t SeitenID, TPreviewHandle* Pr
 
 TLayers::~TLayers()
 {
-    if (GetAktLayers() == this) {
+    // The window that shows the page's document lets go of its layers.
+    if (TPageService* pages = ServicesOf(FParent).Pages; pages && pages->AktLayers() == this) {
         HideLayers();
-        DesignServices().Pages->SetAktLayers(nullptr);
+        pages->SetAktLayers(nullptr);
     }
     FAktLayer = nullptr;
     FLayerIDs.Clear();
@@ -389,7 +390,7 @@ void TLayers::UpdateLayerInfos()
 
 void TLayers::FillInspektorTree()
 {
-    if (TFelderService* felder = DesignServices().Felder)
+    if (TFelderService* felder = ServicesOf(FParent).Felder)
         felder->ClearTypeNodes();
     TLayerInspector* inspector = LayerInspector();
     if (!inspector) {
@@ -417,7 +418,7 @@ void TLayers::AppendInspektorTree()
 
 void TLayers::RepaintPreview() const
 {
-    if (TPreviewService* preview = DesignServices().Preview)
+    if (TPreviewService* preview = ServicesOf(FParent).Preview)
         preview->Repaint(FPreview);
 }
 
@@ -486,7 +487,7 @@ void TLayers::Paint(TMyGraphics* Graphics, const TLayoutBasisSeite* AktSeite)
 
 void TLayers::Write(TWriter& Writer) const
 {
-    if (TStatusService* status = DesignServices().Status)
+    if (TStatusService* status = ServicesOf(FParent).Status)
         status->StatusStep();
     for (int32_t i = 0; i < Count(); ++i)
         GetLayer(i)->Write(&Writer);

@@ -420,7 +420,7 @@ bool TLayoutBasis::_ReadPrint(TReader& Reader)
     } catch (...) {
         return false;
     }
-    if (TStatusService* status = DesignServices().Status)
+    if (TStatusService* status = ServicesOf(this).Status)
         status->LoadPosition(Reader.Position());
     return true;
 }

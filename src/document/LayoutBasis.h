@@ -21,6 +21,7 @@ class TQorDocument;
 class TReader;
 class TStrings;
 class TWriter;
+class TQorDocument;
 
 // One crop mark from (X1, Y1) to (X2, Y2).
 struct TSchnittmarke
@@ -123,14 +124,15 @@ public:
     QString FSelDrucker;
     TSheetSize FAktBlattFormat = ssUnknown;
 
+private:
+    // Ahead of the sheets: their pages and regions reach it while they go.
+    TQorDocument* FDocument = nullptr;
+
 protected:
     TSheetSize FSelBlattFormat = ssUnknown;
     std::unique_ptr<TFontInfo> FFontInfo;
     std::unique_ptr<TGPGraphicsPath> FRaender;
     std::vector<std::unique_ptr<TLayoutBlatt>> FBlattArten;
-
-private:
-    TQorDocument* FDocument = nullptr;
 };
 
 // The region lookups of the field classes answered by a layout document.

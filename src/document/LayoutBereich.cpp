@@ -66,7 +66,7 @@ TLayoutBereich::TLayoutBereich(TBereichTyp BereichTyp, TLayoutBasisSeite* Seite,
 
 TLayoutBereich::~TLayoutBereich()
 {
-    if (TPageService* pages = DesignServices().Pages)
+    if (TPageService* pages = ServicesOf(this).Pages)
         pages->BereichFreed(this);
 }
 

@@ -30,7 +30,7 @@ TLayoutSeite::~TLayoutSeite()
 {
     if (FInPool)
         SeitenPool().DelSeite(this);
-    if (TPageService* pages = DesignServices().Pages)
+    if (TPageService* pages = ServicesOf(this).Pages)
         pages->SeiteFreed(this);
     FLayers.reset();
     FGitter.reset();

@@ -32,21 +32,21 @@ constexpr uint16_t kKeyShift = 0x10;
 constexpr uint16_t kKeyControl = 0x11;
 constexpr ARGB kTransparentWhite = 0x00FFFFFF;
 
-TLayoutSeite* WindowSeite()
+TLayoutSeite* WindowSeite(const TDesignServices& Services)
 {
-    TPageService* pages = DesignServices().Pages;
+    TPageService* pages = Services.Pages;
     return pages ? pages->AktSeite() : nullptr;
 }
 
-TGitter* AktSeitenGitter()
+TGitter* AktSeitenGitter(const TDesignServices& Services)
 {
-    TLayoutSeite* seite = WindowSeite();
+    TLayoutSeite* seite = WindowSeite(Services);
     return seite ? seite->Gitter() : nullptr;
 }
 
-TFuehrungslinien* AktFLinien()
+TFuehrungslinien* AktFLinien(const TDesignServices& Services)
 {
-    TLayoutSeite* seite = WindowSeite();
+    TLayoutSeite* seite = WindowSeite(Services);
     return seite ? seite->FLinien() : nullptr;
 }
 
@@ -55,15 +55,15 @@ TLayer* AktLayersLayer()
     return TLayers::GetAktLayer();
 }
 
-bool HasSelection()
+bool HasSelection(const TDesignServices& Services)
 {
-    const TPageService* pages = DesignServices().Pages;
+    const TPageService* pages = Services.Pages;
     return pages && pages->SelCount() > 0;
 }
 
-QString SelectionText()
+QString SelectionText(const TDesignServices& Services)
 {
-    const TPageService* pages = DesignServices().Pages;
+    const TPageService* pages = Services.Pages;
     return pages ? pages->AnzahlObjekte() : QString();
 }
 
@@ -196,7 +196,7 @@ void TPainter::Repaint()
 
 void TPainter::PaintGitter(TMyGraphics* Graphics)
 {
-    if (TGitter* gitter = AktSeitenGitter())
+    if (TGitter* gitter = AktSeitenGitter(Services()))
         gitter->DrawGitter(Graphics, FLWPreview);
 }
 
@@ -208,7 +208,7 @@ void TPainter::PaintLayers(TMyGraphics* Graphics)
 
 void TPainter::PaintFLinien(TMyGraphics* Graphics)
 {
-    if (TFuehrungslinien* linien = AktFLinien())
+    if (TFuehrungslinien* linien = AktFLinien(Services()))
         linien->DrawLines(Graphics, WindowZoom(), WindowBereich(), true);
 }
 
@@ -235,7 +235,7 @@ void TPainter::PaintWorkSpace(TMyGraphics* Graphics)
     if (!FZoomed)
         return;
     if (ZoomThread)
-        ZoomThread->ZoomChanged(Graphics, WindowSeite());
+        ZoomThread->ZoomChanged(Graphics, WindowSeite(Services()));
     FZoomed = false;
 }
 
@@ -256,14 +256,14 @@ void TPainter::PaintHilfen(TMyGraphics* Graphics)
 {
     const float zoom = WindowZoom();
     TFeldBasis* akt = WindowFeld();
-    TFuehrungslinien* linien = AktFLinien();
+    TFuehrungslinien* linien = AktFLinien(Services());
     if (linien)
         linien->DrawLines(Graphics, zoom, WindowBereich(), true);
     if (linien && linien->TouchPos() != tpNone) {
         linien->DrawTouched(Graphics);
         if (akt)
             DrawCross(Graphics, PlusCross(akt->RotBounds(), linien->TouchPos(), zoom));
-    } else if (TGitter* gitter = AktSeitenGitter(); gitter && akt) {
+    } else if (TGitter* gitter = AktSeitenGitter(Services()); gitter && akt) {
         gitter->DrawTouched(Graphics, FLWPreview, akt);
         if (gitter->ZeigeSnapPos())
             DrawCross(Graphics, DiagonalCross(akt->GetSnapPosX(), akt->GetSnapPosY(), zoom));
@@ -352,7 +352,7 @@ void TPainter::UpdateGitterBitmap(const TRect& R)
         key.insert(key.end(), {m.ScaleX, m.ScaleY, m.OrgX, m.OrgY, FLWPreview->OriginX(), FLWPreview->OriginY(),
                                v.X, v.Y, v.Width, v.Height});
     }
-    if (const TGitter* gitter = AktSeitenGitter())
+    if (const TGitter* gitter = AktSeitenGitter(Services()))
         key.insert(key.end(), {double(reinterpret_cast<uintptr_t>(gitter)), double(gitter->Sichtbar()),
                                gitter->GitterX(), gitter->GitterY(), gitter->GVersatzX(), gitter->GVersatzY()});
     if (const TLayoutBereich* bereich = WindowBereich()) {
@@ -558,7 +558,7 @@ void TPainter::PaintTextEdit(bool MouseDown)
     if (!feld)
         return;
     TGPStateGuard guard(&g);
-    const TBereichService* bereiche = DesignServices().Bereiche;
+    const TBereichService* bereiche = Services().Bereiche;
     if (bereiche && feld->Bereich() && !WindowBereich() && bereiche->FlipShow(feld->Bereich())) {
         const TGPRectF rect = bereiche->BereichRect(feld->Bereich());
         g.TranslateTransform(rect.Width, rect.Height);
@@ -598,8 +598,8 @@ void TPainter::StartMoving(bool Mouse)
     if (!FMoving)
         BeginMoving();
     if (Mouse)
-        if (TGitter* gitter = AktSeitenGitter())
-            gitter->ZeigeStatus(SelectionText() +
+        if (TGitter* gitter = AktSeitenGitter(Services()))
+            gitter->ZeigeStatus(SelectionText(Services()) +
                                 QStringLiteral(" mit der Maus verschieben. Mit ~Strg~ nur horizontal oder "
                                                "vertikal. ~Umschalt~ + Ziehen löst Objekt von diagonalen "
                                                "Linien."));
@@ -610,8 +610,8 @@ void TPainter::StartSizing(bool Mouse)
     if (!FSizing)
         BeginSizing();
     if (Mouse)
-        if (TGitter* gitter = AktSeitenGitter())
-            gitter->ZeigeStatus(SelectionText() +
+        if (TGitter* gitter = AktSeitenGitter(Services()))
+            gitter->ZeigeStatus(SelectionText(Services()) +
                                 QStringLiteral(" Größe verändern. Mit ~Strg~ nur horizontal oder vertikal."));
 }
 
@@ -649,7 +649,7 @@ void TPainter::EndLineMoving()
         return;
     FLineMoving = false;
     FBmpLineMoving.reset();
-    if (TFuehrungslinien* linien = AktFLinien())
+    if (TFuehrungslinien* linien = AktFLinien(Services()))
         linien->EndLineMoving();
     Repaint();
 }
@@ -666,7 +666,7 @@ void TPainter::UpdateSizing()
 
 void TPainter::KeyDown(uint16_t Key, TShiftState Shift)
 {
-    if (!HasSelection() || (Shift & (ssLeft | ssRight)))
+    if (!HasSelection(Services()) || (Shift & (ssLeft | ssRight)))
         return;
     if (Key == kKeyControl && !FMoving)
         BeginMoving();
@@ -676,7 +676,7 @@ void TPainter::KeyDown(uint16_t Key, TShiftState Shift)
 
 void TPainter::KeyUp(uint16_t Key, TShiftState Shift)
 {
-    if (!HasSelection() || (Shift & (ssLeft | ssRight)))
+    if (!HasSelection(Services()) || (Shift & (ssLeft | ssRight)))
         return;
     if (Key == kKeyControl)
         EndMoving();

@@ -9,6 +9,7 @@
 // On the layout canvas the painter's own mapping does that; the cached bitmaps have the
 // window's pixel size and get the mapping as their world transform.
 
+#include "foundation/DesignServices.h"
 #include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 #include "platform/win/WinTypes.h"
@@ -101,6 +102,8 @@ public:
     bool Sizing() const { return FSizing; }
     bool LineMoving() const { return FLineMoving; }
     TDesignWindow* LWPreview() const { return FLWPreview; }
+    // The services of the window's document; none: the current ones.
+    void SetServices(TDesignServices* Services) { FServices = Services; }
     // The window's text path or text rectangle of the current field is being edited.
     bool TextPathEditing() const { return FTextPathEditing; }
     bool TextRectEditing() const { return FTextRectEditing; }
@@ -139,8 +142,10 @@ private:
     void PaintFeedback(bool Sizing);
     void DrawCross(TMyGraphics* Graphics, const TSnapCross& Cross);
     void Repaint();
+    TDesignServices& Services() const { return FServices ? *FServices : DesignServices(); }
 
     TDesignWindow* FLWPreview;
+    TDesignServices* FServices = nullptr;
     std::unique_ptr<TGPBitmap> FEditBGBitmap;
     // Kept from drag to drag, painted anew at the start of each.
     std::unique_ptr<TGPBitmap> FBmpBackground;

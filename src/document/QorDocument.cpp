@@ -6,8 +6,10 @@
 #include "document/Felder.h"
 #include "document/LabelSheet.h"
 #include "document/SeriendruckDaten.h"
-#include "document/FeldBasis.h"
 #include "document/LayoutBasis.h"
+#include "document/LayoutBasisSeite.h"
+#include "document/LayoutBereich.h"
+#include "document/FeldBasis.h"
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
 #include "graphics/PaintContext.h"
@@ -15,6 +17,7 @@
 #include "variables/Seriendruck.h"
 #include "variables/Variablen.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -34,6 +37,7 @@ TQorDocument::TQorDocument()
       FSerDruckImages(std::make_unique<TSerDruckImages>()),
       FDruckEinstellungen(std::make_unique<TDruckEinstellungen>())
 {
+    FVarListe->SetDatenquelle(FSDInfo.get());
     Documents().push_back(this);
 }
 
@@ -42,61 +46,79 @@ TQorDocument::~TQorDocument()
     if (ActiveDocument == this)
         Activate(nullptr);
     std::erase(Documents(), this);
+    FServices = TDesignServices{};
     FUndoRedo.reset();
     FFelder.reset();
-    DropLayout();
-    FOwnLayout.reset();
+    ReleaseLayout();
 }
 
-void TQorDocument::DropLayout()
+void TQorDocument::ReleaseLayout()
 {
-    if (FLayout && FLayout->Document() == this) {
+    FServices.Bereiche = nullptr;
+    FBereiche.reset();
+    TQorLayout* Shown = std::exchange(FLayout, nullptr);
+    if (FOwnLayout && Shown == FOwnLayout.get())
+        // Its pages and regions still reach the document's services while they go.
+        FOwnLayout.reset();
+    else if (Shown && Shown->Document() == this) {
         // Another document that shows it too takes it over.
         TQorDocument* Other = nullptr;
         for (TQorDocument* Document : Documents())
-            if (Document != this && Document->FLayout == FLayout)
+            if (Document != this && Document->FLayout == Shown)
                 Other = Document;
-        FLayout->SetDocument(Other);
+        Shown->SetDocument(Other);
     }
-    FLayout = nullptr;
-    FBereiche.reset();
+}
+
+void TQorDocument::UseLayout(TQorLayout* Layout)
+{
+    FLayout = Layout;
+    if (!FLayout)
+        return;
+    FBereiche = std::make_unique<TLayoutBereichService>(FLayout);
+    FServices.Bereiche = FBereiche.get();
+    // A layout shown by several documents keeps the first one's services.
+    if (!FLayout->Document())
+        FLayout->SetDocument(this);
 }
 
 void TQorDocument::SetLayout(std::unique_ptr<TQorLayout> Layout)
 {
     // The old layout goes before the new one is shown.
-    DropLayout();
+    ReleaseLayout();
     FOwnLayout = std::move(Layout);
-    FLayout = FOwnLayout.get();
-    if (FLayout) {
-        FLayout->SetDocument(this);
-        FBereiche = std::make_unique<TLayoutBereichService>(FLayout);
-    }
+    UseLayout(FOwnLayout.get());
 }
 
 void TQorDocument::ShowLayout(TQorLayout* Layout)
 {
     if (Layout == FLayout)
         return;
-    DropLayout();
+    ReleaseLayout();
     FOwnLayout.reset();
-    FLayout = Layout;
-    if (FLayout) {
-        FLayout->SetDocument(this);
-        FBereiche = std::make_unique<TLayoutBereichService>(FLayout);
-    }
+    UseLayout(Layout);
 }
 
 void TQorDocument::SetFelder(std::unique_ptr<TQorFelder> Felder)
 {
+    FServices.Felder = nullptr;
+    if (FFelder && FFelder->Document() == this)
+        FFelder->SetDocument(nullptr);
     FFelder = std::move(Felder);
+    if (FFelder) {
+        FFelder->SetDocument(this);
+        FServices.Felder = FFelder.get();
+    }
 }
 
 void TQorDocument::SetUndoRedo(std::unique_ptr<TUndoRedo> UndoRedo)
 {
+    FServices.Undo = nullptr;
     FUndoRedo = std::move(UndoRedo);
-    if (FUndoRedo)
+    if (FUndoRedo) {
         FUndoRedo->SetDocument(this);
+        FServices.Undo = FUndoRedo.get();
+    }
 }
 
 TQorDocument& TQorDocument::Current()
@@ -135,6 +157,7 @@ TQorDocument* TQorDocument::Activate(TQorDocument* Document)
     if (Document == Previous)
         return Previous;
     ActiveDocument = Document;
+    SetCurrentDesignServices(Document ? &Document->FServices : nullptr);
     // Data sources installed for the units below follow the current document.
     TQorDocument& Neu = Current();
     if (SeriendruckInfo())
@@ -150,12 +173,20 @@ void TQorDocument::ForgetLayout(const TQorLayout* Layout)
 {
     for (TQorDocument* Document : Documents())
         if (Document->FLayout == Layout && Document->FOwnLayout.get() != Layout)
-            Document->DropLayout();
+            Document->ReleaseLayout();
+}
+
+void TQorDocument::ForgetInspector(const TInspectorService* Inspector)
+{
+    for (TQorDocument* Document : Documents())
+        if (Document->FServices.Inspector == Inspector)
+            Document->FServices.Inspector = nullptr;
+    if (ProgramDesignServices().Inspector == Inspector)
+        ProgramDesignServices().Inspector = nullptr;
 }
 
 TDocumentScope::TDocumentScope(TQorDocument& Document) : FPrevious(TQorDocument::Activate(&Document))
 {
-    TDesignServices& S = DesignServices();
     if (Document.FFelder && GetFelder() != Document.FFelder.get()) {
         FSwapFelder = true;
         FFelder = GetFelder();
@@ -166,22 +197,44 @@ TDocumentScope::TDocumentScope(TQorDocument& Document) : FPrevious(TQorDocument:
         FUndoRedo = GetUndoRedo();
         SetUndoRedo(Document.FUndoRedo.get());
     }
-    if (Document.FBereiche && S.Bereiche != Document.FBereiche.get()) {
-        FSwapBereiche = true;
-        FBereiche = S.Bereiche;
-        S.Bereiche = Document.FBereiche.get();
-    }
 }
 
 TDocumentScope::~TDocumentScope()
 {
-    if (FSwapBereiche)
-        DesignServices().Bereiche = FBereiche;
+    // The previous document's services take the previous field list and undo history back.
+    TQorDocument::Activate(FPrevious);
     if (FSwapUndo)
         SetUndoRedo(FUndoRedo);
     if (FSwapFelder)
         SetFelder(FFelder);
-    TQorDocument::Activate(FPrevious);
+}
+
+// ---------------------------------------------------------------- services by owner
+
+TDesignServices& ServicesOf(const TLayoutBasis* Layout)
+{
+    TQorDocument* Document = Layout ? Layout->Document() : nullptr;
+    return Document ? Document->Services() : DesignServices();
+}
+
+TDesignServices& ServicesOf(const TLayoutBasisSeite* Seite)
+{
+    return ServicesOf(Seite ? Seite->Layout() : nullptr);
+}
+
+TDesignServices& ServicesOf(const TLayoutBereich* Bereich)
+{
+    return ServicesOf(Bereich ? Bereich->Seite() : nullptr);
+}
+
+TDesignServices& ServicesOf(const TFeldBasis* Feld)
+{
+    return ServicesOf(Feld ? Feld->Bereich() : nullptr);
+}
+
+TDesignServices& TFelder::Services() const
+{
+    return FDocument ? FDocument->Services() : DesignServices();
 }
 
 // ---------------------------------------------------------------- the current document's parts

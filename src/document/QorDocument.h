@@ -5,10 +5,13 @@
 // settings, the undo history and the modified flag. The main window holds one; a file reader
 // or a test makes its own. Code that is not handed a document reaches the current one.
 
+#include "foundation/DesignServices.h"
+
 #include <memory>
 
 class TBereichService;
 class TFeldBasis;
+class TInspectorService;
 class TLayoutBasis;
 class TQorFelder;
 class TQorLayout;
@@ -49,6 +52,12 @@ public:
     TUndoRedo* UndoRedo() const { return FUndoRedo.get(); }
     void SetUndoRedo(std::unique_ptr<TUndoRedo> UndoRedo);
 
+    // The services the units below reach the document and its window by: the field list, region
+    // lookup and undo history are the document's own; the window that shows the document installs
+    // its pages, canvas, inspector and status and removes them when it goes.
+    TDesignServices& Services() { return FServices; }
+    const TDesignServices& Services() const { return FServices; }
+
     // Changed since it was read, saved or made.
     bool Geaendert() const { return FGeaendert; }
     void SetGeaendert(bool Value) { FGeaendert = Value; }
@@ -66,11 +75,10 @@ public:
     static TQorDocument* Activate(TQorDocument* Document);
     // A layout that goes is shown by no document any more.
     static void ForgetLayout(const TQorLayout* Layout);
+    // An inspector that goes is installed in no document any more.
+    static void ForgetInspector(const TInspectorService* Inspector);
 
 private:
-    // FLayout goes; it no longer names this document.
-    void DropLayout();
-
     std::unique_ptr<TQorLayout> FOwnLayout;
     TQorLayout* FLayout = nullptr;
     std::unique_ptr<TBereichService> FBereiche;
@@ -80,13 +88,17 @@ private:
     std::unique_ptr<TSerDruckImages> FSerDruckImages;
     std::unique_ptr<TDruckEinstellungen> FDruckEinstellungen;
     std::unique_ptr<TUndoRedo> FUndoRedo;
+    TDesignServices FServices;
     bool FGeaendert = false;
+
+    void ReleaseLayout();
+    void UseLayout(TQorLayout* Layout);
 
     friend class TDocumentScope;
 };
 
-// Makes a document current while it lives, with the field list, undo history and region lookup
-// it has installed as the fields' services; then the previous ones again.
+// Makes a document current while it lives, with its services, and installs its field list and
+// undo history for code that reaches them program-wide; then the previous ones again.
 class TDocumentScope
 {
 public:
@@ -99,8 +111,6 @@ private:
     TQorDocument* FPrevious;
     TQorFelder* FFelder = nullptr;
     TUndoRedo* FUndoRedo = nullptr;
-    TBereichService* FBereiche = nullptr;
     bool FSwapFelder = false;
     bool FSwapUndo = false;
-    bool FSwapBereiche = false;
 };

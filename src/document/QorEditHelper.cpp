@@ -23,7 +23,7 @@ void TQorEditHelper::AddGestureUndo(const QString& Text, bool& Added)
 {
     if (Added || FSelBuffer.empty())
         return;
-    if (TUndoRedo* undo = GetUndoRedo()) {
+    if (TUndoRedo* undo = UndoRedo()) {
         if (FSelBuffer.size() == 1)
             undo->AddUndoChanged(Text, FSelBuffer.front(), true);
         else

@@ -89,7 +89,7 @@ TQorLayout::TQorLayout(TDesignWindow* LayoutWindow, TPreviewHandle* Preview)
 TQorLayout::~TQorLayout()
 {
     TQorDocument::ForgetLayout(this);
-    TPageService* pages = DesignServices().Pages;
+    TPageService* pages = ServicesOf(this).Pages;
     TLayoutBereich* bereich = pages ? pages->AktBereich() : nullptr;
     if (bereich && bereich->Seite() && bereich->Seite()->Layout() == this)
         pages->SetAktBereich(nullptr);
@@ -331,7 +331,7 @@ void TQorLayout::RemoveEtikett2()
         Seite->MoveFelderTo(Layers1->AktLayer());
     }
     // What was current on the page is now label design 1.
-    TPageService* pages = DesignServices().Pages;
+    TPageService* pages = ServicesOf(this).Pages;
     if (pages && AufSeite(pages->AktBereich()))
         pages->SetAktBereich(Ziel);
     const bool WarAkt = pages && pages->AktSeite() == Seite;

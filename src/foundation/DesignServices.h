@@ -1,5 +1,6 @@
-// The services the document installs for the units below it (fields, pictures, the status
-// window); each member may be none, and the caller then does without.
+// The services a document holds for the units below it (fields, pictures, the status window):
+// its own field list, regions and undo history, and what the window that shows it installs;
+// each member may be none, and the caller then does without.
 #pragma once
 
 #include <cstdint>
@@ -34,4 +35,10 @@ struct TDesignServices
     TUndoService* Undo = nullptr;
 };
 
+// The current document's services, the program's own set while none is current: the seam for
+// code that is handed no document, layout or field list.
 TDesignServices& DesignServices();
+// The set in use while no document is current.
+TDesignServices& ProgramDesignServices();
+// Makes Services the current set (none: the program's own); the current document calls it.
+void SetCurrentDesignServices(TDesignServices* Services);

@@ -92,6 +92,8 @@ public:
         QStringList Args;
     };
     std::vector<TShown> Shown;
+    // The window's pages, whichever document is read.
+    TPageService* Pages = nullptr;
     std::deque<int32_t> Antworten;
     std::deque<QString> SaveChoices; // empty: the save dialog is cancelled
     int32_t SaveDialogs = 0;
@@ -131,15 +133,15 @@ public:
     // As the main window: the current page and its layers follow the current region.
     void ClearDocument() override
     {
-        DesignServices().Pages->SetAktFeld(nullptr);
-        DesignServices().Pages->SetAktBereich(nullptr);
-        DesignServices().Pages->SetAktSeite(nullptr);
+        Pages->SetAktFeld(nullptr);
+        Pages->SetAktBereich(nullptr);
+        Pages->SetAktSeite(nullptr);
         TLayers::SetAktLayers(nullptr);
     }
     void SetAktBereich(TLayoutBereich* Bereich) override
     {
         auto* Seite = Bereich ? dynamic_cast<TLayoutSeite*>(Bereich->Seite()) : nullptr;
-        DesignServices().Pages->SetAktSeite(Seite);
+        Pages->SetAktSeite(Seite);
         TLayers::SetAktLayers(Seite ? Seite->Layers() : nullptr);
     }
     std::vector<TLayoutDialog> Dialogs() const
@@ -234,6 +236,7 @@ protected:
         SetVariablen(&VarListe());
         SetTodaySource([] { return QDate(2026, 3, 14); });
         DesignServices().Pages = &Seiten;
+        Host.Pages = &Seiten;
         Layout = std::make_unique<TProbeLayout>(nullptr, nullptr);
         Layout->Log = &Log;
         BereichService = std::make_unique<TLayoutBereichService>(Layout.get());

@@ -284,7 +284,7 @@ TEST_F(QorDocumentFixture, DialogsHandedAnotherDocumentChangeThatOneOnly)
                  D->FILinks->SetValue(1.5);
                  return int32_t(mrDlgYes);
              };
-             EXPECT_TRUE(TDlgBereichLayout::Instance()->Execute(Doc.Layout()->GetLayoutEtikett1(), {}, false, nullptr));
+             EXPECT_TRUE(TDlgBereichLayout::Instance()->Execute(Doc.Layout()->GetLayoutEtikett1(), {}, false, nullptr, Doc.UndoRedo()));
              TDlgBereichLayout::RunModal = OldRun;
          },
          [](const TQorDocument& Doc) { EXPECT_EQ(Doc.Layout()->GetLayoutEtikett1()->FRndLinks, 15); }},

@@ -168,7 +168,7 @@ bool TDlgBereichLayout::Finish(int32_t Result)
         FFont.reset();
         return false;
     }
-    if (TUndoRedo* U = GetUndoRedo())
+    if (TUndoRedo* U = FUndo)
         U->AddUndoRegion(B, true);
     const auto Tenths = [](const TFloatInput* I) { return float(std::nearbyint(I->Value() * 10)); };
     B->FRndLinks = Tenths(FILinks);
@@ -187,11 +187,12 @@ bool TDlgBereichLayout::Finish(int32_t Result)
 }
 
 bool TDlgBereichLayout::Execute(TLayoutBereich* LayoutBereich, const TSetBereichLayout& OnSetBereichLayout,
-                                bool ZeigeAlleSeiten, TLayoutBereich* Bereich)
+                                bool ZeigeAlleSeiten, TLayoutBereich* Bereich, TUndoRedo* Undo)
 {
     if (!LayoutBereich)
         return false;
     FBereich = Bereich;
+    FUndo = Undo;
     Load(LayoutBereich, OnSetBereichLayout, ZeigeAlleSeiten);
     return Finish(RunModal(this));
 }

@@ -379,8 +379,10 @@ void TDlgAbfrage::LWVorschauPaint()
     // The label as the run prints it, or as the design view shows it outside a run.
     TPaintContext Context;
     Context.Document = FDocument;
-    const TPaintContext* Lauf = (FDocument ? FDocument->VarListe() : VarListe()).LaufKontext();
+    const TPaintContext* Lauf = FDocument ? FDocument->VarListe().LaufKontext() : nullptr;
     Context.IsPrinting = Lauf && Lauf->IsPrinting;
+    // the record the run is at
+    Context.Satz = Lauf ? Lauf->Satz : -1;
     Context.DraftView = DesignDraftView() && !Context.IsPrinting;
     G.SetPaintContext(&Context);
     G.SetTextRenderingHint(TextRenderingHintAntiAlias);

@@ -494,7 +494,7 @@ TEST_F(DlgBildQuelleFixture, ADataFieldSourceShowsThePictureOfTheFieldChosen)
     SDInfo().SetFileType(sdft_Data);
     SDInfo().CreateNewFields({QStringLiteral("Bild"), QStringLiteral("Logo")});
     // the current record names a 10 pixel wide picture in "Bild" and a 20 pixel wide one in "Logo"
-    SetSDBitmapLoader([](const QString& Feld, const QString&) {
+    SetSDBitmapLoader([](const QString& Feld, const QString&, const TPaintContext&) {
         return std::make_unique<TGPBitmap>(Feld == QStringLiteral("Logo") ? 20 : 10, 5);
     });
     TImageInfos Bild;
