@@ -129,11 +129,6 @@ TQorDocument& TQorDocument::Current()
     return Programm;
 }
 
-TQorDocument* TQorDocument::Active()
-{
-    return ActiveDocument;
-}
-
 TQorDocument& TQorDocument::Of(const TLayoutBasis* Layout)
 {
     if (Layout && Layout->Document())

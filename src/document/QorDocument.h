@@ -64,7 +64,6 @@ public:
 
     // The document code reaches when it is handed none: the active one, else the program's own.
     static TQorDocument& Current();
-    static TQorDocument* Active();
     // The document that shows Layout; for none (or a layout no document shows), the current one.
     static TQorDocument& Of(const TLayoutBasis* Layout);
     // The document that shows the layout of the field's page, as above.
