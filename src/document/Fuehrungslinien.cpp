@@ -60,9 +60,9 @@ int32_t CursorFor(const TFuehrungslinie& L)
     return crLineMove;
 }
 
-void WithUndo(const std::function<void(TUndoService&)>& Call)
+void WithUndo(const TDesignServices& Services, const std::function<void(TUndoService&)>& Call)
 {
-    if (TUndoService* undo = DesignServices().Undo)
+    if (TUndoService* undo = Services.Undo)
         Call(*undo);
 }
 
@@ -558,7 +558,7 @@ int32_t TFuehrungslinien::NewID() const
 
 void TFuehrungslinien::Repaint() const
 {
-    if (TPreviewService* preview = DesignServices().Preview)
+    if (TPreviewService* preview = ServicesOf(FSeite).Preview)
         preview->Repaint(FPreview);
 }
 
@@ -605,7 +605,7 @@ void TFuehrungslinien::Forget(const TFuehrungslinie* Linie)
     if (FAktLinie == Linie) {
         if (Dragging()) {
             FLineMoving = FPointMoving = FRotating = false;
-            if (TPreviewService* preview = DesignServices().Preview)
+            if (TPreviewService* preview = ServicesOf(FSeite).Preview)
                 preview->EndLineMoving(FPreview);
         }
         FAktLinie = nullptr;
@@ -637,7 +637,8 @@ void TFuehrungslinien::CreateNewLine(int32_t SeitenID, float X, float Y, float D
     TFuehrungslinie* linie = AddActiveLine(std::make_unique<TFuehrungslinie>(this, X, Y, Drehung), false);
     linie->UpdatePosition(FOutRect);
     linie->ShowHint();
-    WithUndo([&](TUndoService& U) { U.AddUndoGuidelineNew(SeitenID, linie->ID(), linie); });
+    WithUndo(ServicesOf(FSeite),
+             [&](TUndoService& U) { U.AddUndoGuidelineNew(SeitenID, linie->ID(), linie); });
     Repaint();
     TQorDocument::Current().SetGeaendert(true);
 }
@@ -647,7 +648,8 @@ bool TFuehrungslinien::DeleteAktLinie(int32_t SeitenID)
     TFuehrungslinie* linie = FAktLinie;
     if (!linie)
         return false;
-    WithUndo([&](TUndoService& U) { U.AddUndoGuidelineDeleted(SeitenID, linie->ID(), linie); });
+    WithUndo(ServicesOf(FSeite),
+             [&](TUndoService& U) { U.AddUndoGuidelineDeleted(SeitenID, linie->ID(), linie); });
     DelLinie(linie);
     FAktLinie = nullptr;
     Repaint();
@@ -760,9 +762,10 @@ bool TFuehrungslinien::Touched(int32_t SeitenID, float X, float Y, TShiftState S
                                          : QStringLiteral("Linie verschieben");
         }
         // The step holds the line as it was before the drag moves it.
-        WithUndo([&](TUndoService& U) { U.AddUndoGuidelineChanged(FAktion, SeitenID, L); });
+        WithUndo(ServicesOf(FSeite),
+                 [&](TUndoService& U) { U.AddUndoGuidelineChanged(FAktion, SeitenID, L); });
         TQorDocument::Current().SetGeaendert(true);
-        if (TPreviewService* preview = DesignServices().Preview)
+        if (TPreviewService* preview = ServicesOf(FSeite).Preview)
             preview->StartLineMoving(FPreview);
         if (FPointMoving) {
             DragPoint(X, Y);
@@ -778,7 +781,7 @@ bool TFuehrungslinien::EndMoving()
     if (!FAktLinie || !Dragging())
         return false;
     FLineMoving = FPointMoving = FRotating = false;
-    if (TPreviewService* preview = DesignServices().Preview)
+    if (TPreviewService* preview = ServicesOf(FSeite).Preview)
         preview->EndLineMoving(FPreview);
     FAktLinie->ShowHint();
     return true;

@@ -20,6 +20,7 @@ class TFuehrungslinien;
 class TGPBitmap;
 class TGPPen;
 class TGPRegion;
+class TLayoutBasisSeite;
 class TLayoutBereich;
 class TMyGraphics;
 class TReader;
@@ -146,6 +147,8 @@ public:
     TFuehrungslinien& operator=(const TFuehrungslinien&) = delete;
 
     std::unique_ptr<TFuehrungslinien> Clone() const;
+    // The page whose lines these are, whose document's window shows them; a clone has none.
+    void SetSeite(const TLayoutBasisSeite* Seite) { FSeite = Seite; }
     // Lines (identifiers kept), the active line by identifier, visibility, colours, distance and
     // capture settings; not the outer rectangle, window, zoom or drag state.
     void Assign(const TFuehrungslinien& Source);
@@ -258,6 +261,7 @@ private:
     std::unique_ptr<TGPPen> FTLinePen;
     std::unique_ptr<TGPBitmap> FDrehPunkt;
     TPreviewHandle* FPreview = nullptr;
+    const TLayoutBasisSeite* FSeite = nullptr;
     TGPRectF FOutRect;
     int32_t FAktZoom = 100;
     TFuehrungslinie* FAktLinie = nullptr;

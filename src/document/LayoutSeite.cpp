@@ -19,6 +19,7 @@ TLayoutSeite::TLayoutSeite(TDesignWindow* LayoutWindow, TPreviewHandle* Preview,
     FLayers->ActivateLayer(FLayers->Empty());
     FGitter = std::make_unique<TGitter>(NeuesGitterSichtbar());
     FFLinien = std::make_unique<TFuehrungslinien>(FPreview);
+    FFLinien->SetSeite(this);
 }
 
 TLayoutSeite::TLayoutSeite(CloneTag, TLayoutBasis* Layout, TLayoutBlatt* Blatt, int32_t Index,
