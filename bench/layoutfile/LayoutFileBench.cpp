@@ -3,6 +3,7 @@
 // the save time with and without the preview picture, the load time, the file size and peak memory.
 #include "foundation/Filer.h"
 #include "app/LayoutDatei.h"
+#include "document/QorDocument.h"
 #include "app/ProgOptionen.h"
 #include "document/DesignState.h"
 #include "document/FeldFlaeche.h"
@@ -132,7 +133,7 @@ struct TDokument
         Felder = std::make_unique<TQorFelder>(nullptr);
         SetFelder(Felder.get());
         ProgOptionen().LayoutPath = Dir.path() + QLatin1Char('/');
-        Datei = std::make_unique<TLayoutDatei>(Host);
+        Datei = std::make_unique<TLayoutDatei>(Host, TQorDocument::Current());
         Datei->NewLayout();
         Datei1 = Dir.path() + QStringLiteral("/Bench.kvl");
         Host.Ziel = Datei1;

@@ -47,15 +47,15 @@ void InstallDesignerServices()
     SetVariablen(&VarListe());
     SetSeriendruckInfo(&SDInfo());
     SetSeriendruckDaten(&SDInfo());
-    SetSDBitmapLoader([](const QString& FeldName, const QString& DateiVerz) {
+    SetSDBitmapLoader([](const QString& FeldName, const QString& DateiVerz, const TPaintContext& Kontext) {
         std::unique_ptr<TGPBitmap> Bitmap;
-        return SDInfo().LoadBitmap(FeldName, DateiVerz, Bitmap) ? std::move(Bitmap) : nullptr;
+        return SDInfoOf(Kontext).LoadBitmap(FeldName, DateiVerz, Bitmap, Kontext) ? std::move(Bitmap) : nullptr;
     });
     SetPicturePathOption([] { return ProgOptionen().PicturePath; });
     SetOldPicturePathOption([] { return ProgOptionen().OldPicturePath; });
     SetGraphicFontResolver(&TDlgGraphicFont::Execute);
     // The picture-source dialog for the fill frames, without serial-print sources.
-    SetPictureSourceDialog([](TImageInfos* Bild, bool) { return TDlgBildQuelle::Execute(Bild, false); });
+    SetPictureSourceDialog([](TImageInfos* Bild, bool) { return TDlgBildQuelle::Execute(Bild); });
     SetBildDateiWahl([](QString& Folder, const QString& DefaultPath, const QString& Title, QString& FileName) {
         TDlgOpenFile& Dlg = DlgOpenFile();
         if (!Dlg.Execute(bfftImage, Folder, DefaultPath, Title))

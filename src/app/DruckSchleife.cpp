@@ -33,17 +33,15 @@ QString BlattText(int32_t Nr)
     return QStringLiteral("Druck von Blatt %1 ...").arg(Nr);
 }
 
-// Cursor, flags, status window, record and edit mode as they were, on every way out.
+// Cursor, flags, status window and edit mode as they were, on every way out.
 class TLaufZustand
 {
 public:
     TLaufZustand(const TDruckDienste& Dienste, TQorDocument& Document, bool Seriendruck)
         : FDienste(Dienste), FDocument(Document), FSeriendruck(Seriendruck), FCursor(ScreenCursor())
     {
-        if (FSeriendruck) {
-            FSatz = FDocument.SDInfo().GetFilteredNo();
+        if (FSeriendruck)
             FEditMode = FDocument.SDInfo().EditMode();
-        }
     }
     ~TLaufZustand()
     {
@@ -56,8 +54,8 @@ public:
             }
         }
         if (FSeriendruck) {
-            FDocument.SDInfo().SetFilteredNo(FSatz);
             FDocument.SDInfo().SetEditMode(FEditMode);
+            // the pictures show the data source's own record again
             FDocument.SerDruckImages().UpdateImages();
         }
         FDocument.VarListe().SetLaufKontext(nullptr);
@@ -74,7 +72,6 @@ private:
     TQorDocument& FDocument;
     bool FSeriendruck;
     int32_t FCursor;
-    int32_t FSatz = -1;
     bool FEditMode = true;
 };
 
@@ -130,24 +127,24 @@ std::vector<int32_t> RecordsWithBadCodes(TQorDocument& Document, int32_t Erster,
 {
     std::vector<int32_t> Schlecht;
     std::vector<TFeldBasis*> Codes;
-    if (TQorFelder* Felder = GetFelder())
+    if (TQorFelder* Felder = Document.Felder() ? Document.Felder() : GetFelder())
         for (int32_t I = 0; I < Felder->GetCount(); ++I)
             if (auto* Code = dynamic_cast<TFeldBarcodeBasis*>(Felder->GetItems(I)))
                 Codes.push_back(Code);
     if (Codes.empty())
         return Schlecht;
     TQorSeriendruckInfo& SD = Document.SDInfo();
-    const int32_t AltNo = SD.GetFilteredNo();
     const bool AltEdit = SD.EditMode();
     // as the run paints them: every reference replaced by the record's value
     SD.SetEditMode(false);
+    TPaintContext Kontext;
+    Kontext.Document = &Document;
     Letzter = std::min(Letzter, SD.GetFilteredCount() - 1);
     for (int32_t K = std::max(0, Erster); K <= Letzter; ++K) {
-        SD.SetFilteredNo(K);
-        if (std::any_of(Codes.begin(), Codes.end(), [](TFeldBasis* F) { return DrawsErrorBox(F); }))
+        Kontext.Satz = K;
+        if (std::any_of(Codes.begin(), Codes.end(), [&Kontext](TFeldBasis* F) { return DrawsErrorBox(F, Kontext); }))
             Schlecht.push_back(K);
     }
-    SD.SetFilteredNo(AltNo);
     SD.SetEditMode(AltEdit);
     for (TFeldBasis* F : Codes)
         F->ResetTextChars();
@@ -233,7 +230,8 @@ void TDruckSchleife::PrintLayout(TDruckArt DruckArt)
         } ZaehlerZurueck{Doc.DruckEinstellungen().Zaehler, FContext};
         SetScreenCursor(kCursorHourGlass);
         if (FDienste.ShowStatus) {
-            const int64_t Felder = GetFelder() ? GetFelder()->GetCount() : 0;
+            const TQorFelder* Liste = Doc.Felder() ? Doc.Felder() : GetFelder();
+            const int64_t Felder = Liste ? Liste->GetCount() : 0;
             // DruckAnzahl counts the labels or the records of the run.
             int64_t Max = Felder * FAnzahl;
             if (Blatt->HatZweiEtiArten())
@@ -276,7 +274,7 @@ bool TDruckSchleife::SelectRecord(int32_t K)
 {
     if (K > FLetzterSatz || K < 0)
         return false;
-    Dokument().SDInfo().SetFilteredNo(K);
+    // The record is the run's own; the data source stays at the one the user chose.
     FContext.Satz = K;
     return true;
 }

@@ -32,6 +32,12 @@ constexpr int32_t MinFrameHeight = 80;
 const char* const DragFormat = "application/x-qor-layer-fields";
 constexpr int LayerFieldRole = Qt::UserRole + 7;
 
+// The undo history of the document whose layers the inspector shows.
+TUndoRedo* LayerUndo()
+{
+    return FrmFeldInspektor ? FrmFeldInspektor->UndoRedo() : nullptr;
+}
+
 // The fold button: its caption is the symbol font's letter, the triangle is drawn here.
 class TOpenCloseButton : public QToolButton
 {
@@ -372,7 +378,7 @@ void TFraLayerWidget::BtnSichtbarClick()
 {
     if (!FLayer)
         return;
-    if (TUndoRedo* U = GetUndoRedo())
+    if (TUndoRedo* U = LayerUndo())
         U->AddUndoLayerChanged(QStringLiteral("Sichtbarkeit geändert"), AktLayersSeitenID(), FLayer, true);
     const bool Shown = !BtnSichtbar->isChecked();
     FLayer->SetSichtbar(Shown);
@@ -384,7 +390,7 @@ void TFraLayerWidget::BtnDruckbarClick()
 {
     if (!FLayer)
         return;
-    if (TUndoRedo* U = GetUndoRedo())
+    if (TUndoRedo* U = LayerUndo())
         U->AddUndoLayerChanged(QStringLiteral("Druckbarkeit geändert"), AktLayersSeitenID(), FLayer, true);
     const bool Printed = !BtnDruckbar->isChecked();
     FLayer->SetDruckbar(Printed);
@@ -548,7 +554,7 @@ void TFraLayerWidget::DropFrom(TLayerFieldList* Source, int32_t Index)
     if (Source == FList) {
         FLayer->MoveFelder(FList, ZPos);
     } else if (From && From->FLayer) {
-        if (TUndoRedo* U = GetUndoRedo())
+        if (TUndoRedo* U = LayerUndo())
             U->AddUndoLayerFldMoved(AktLayersSeitenID(), From->FLayer, FLayer, true);
         FLayer->MoveFelder(From->FLayer, Source, ZPos);
         From->Refill();
@@ -570,7 +576,7 @@ void TFraLayerWidget::MoveToLayer(TLayer* Target)
 {
     if (!FLayer || !Target || Target == FLayer)
         return;
-    if (TUndoRedo* U = GetUndoRedo())
+    if (TUndoRedo* U = LayerUndo())
         U->AddUndoLayerFldMoved(AktLayersSeitenID(), FLayer, Target, true);
     Target->MoveFelder(FLayer, FList, -1);
     Refill();
@@ -588,7 +594,7 @@ void TFraLayerWidget::CopyToLayer(TLayer* Target)
     Refill();
     if (auto* T = dynamic_cast<TFraLayerWidget*>(Target->Frame()))
         T->Refill();
-    if (TUndoRedo* U = GetUndoRedo())
+    if (TUndoRedo* U = LayerUndo())
         U->AddUndoLayerFldCopied(AktLayersSeitenID(), FLayer, Target, First, true);
     RepaintLayerPreview();
 }

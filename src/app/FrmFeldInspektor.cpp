@@ -363,6 +363,11 @@ QImage TFrmFeldInspektor::KindImage16(int32_t FeldType)
     return Index >= 0 ? DMZentral->ILImages16->Image(Index) : QImage();
 }
 
+TUndoRedo* TFrmFeldInspektor::UndoRedo() const
+{
+    return FDocument ? FDocument->UndoRedo() : nullptr;
+}
+
 void TFrmFeldInspektor::DockToMain(QWidget* DockPanel)
 {
     FDockPanel = DockPanel;
@@ -496,7 +501,7 @@ void TFrmFeldInspektor::BtnLayerNewClick()
     TLayer* Old = L->AktLayer();
     TLayer* N = L->AddNewLayer();
     AddLayer(N, nullptr);
-    if (TUndoRedo* U = GetUndoRedo())
+    if (TUndoRedo* U = UndoRedo())
         U->AddUndoLayerNew(L->SeitenID(), N, Old, true);
 }
 
@@ -525,7 +530,7 @@ void TFrmFeldInspektor::BtnLayerEditClick()
         if (DlgDoppelterName->ExecuteParams(QStringList{Name}) != 1) // OK
             return;
     }
-    if (TUndoRedo* U = GetUndoRedo())
+    if (TUndoRedo* U = UndoRedo())
         U->AddUndoLayerChanged(QStringLiteral("Name geändert"), L->SeitenID(), A, true);
     A->SetName(Name);
     if (TFraLayer* F = A->Frame())
@@ -538,7 +543,7 @@ void TFrmFeldInspektor::Moved(void (TLayers::*Move)(TLayer*))
     TLayer* A = L ? L->AktLayer() : nullptr;
     if (!A)
         return;
-    if (TUndoRedo* U = GetUndoRedo())
+    if (TUndoRedo* U = UndoRedo())
         U->AddUndoLayerMoved(L, A, true);
     (L->*Move)(A);
     if (A->Frame())
@@ -576,13 +581,13 @@ void TFrmFeldInspektor::BtnLayerDelClick()
     if (!TDlgLayerLoeschen::Execute(A, T))
         return;
     if (T) {
-        if (TUndoRedo* U = GetUndoRedo())
+        if (TUndoRedo* U = UndoRedo())
             U->AddUndoLayerDelMoved(L, A, T, true);
         if (TEditHelper* Helper = WindowEditHelper())
             Helper->ClearSelBuffer();
         T->MoveFelder(A, L->IndexOfLayer(T) < L->IndexOfLayer(A));
     } else {
-        if (TUndoRedo* U = GetUndoRedo())
+        if (TUndoRedo* U = UndoRedo())
             U->AddUndoLayerDeleted(L, A, true);
         if (TEditHelper* Helper = WindowEditHelper())
             Helper->ClearSelBuffer();

@@ -24,6 +24,8 @@ class TMyDockTree;
 class TMyPageControl;
 class TMyTabSheet;
 class TPelScrollBox;
+class TQorDocument;
+class TUndoRedo;
 
 using TSelectField = std::function<void(TFeldBasis* Feld, bool ClearSelBuffer, bool DoEdit)>;
 
@@ -35,6 +37,11 @@ public:
 
     // Docks into the panel, filling it, and shows the form.
     void DockToMain(QWidget* DockPanel);
+    // The document of the window the inspector is docked to; its undo history records the
+    // steps of the layer buttons and the layer frames. None: no step is recorded.
+    void SetDocument(TQorDocument* Document) { FDocument = Document; }
+    TQorDocument* Document() const { return FDocument; }
+    TUndoRedo* UndoRedo() const;
     bool Floating() const;
     // Takes the form out of its panel as a tool window that stays on top, at the global point.
     void Float(const QPoint& At);
@@ -118,6 +125,7 @@ private:
 
     std::vector<std::unique_ptr<TNode>> FNodes;
     QPointer<QWidget> FDockPanel;
+    TQorDocument* FDocument = nullptr;
     bool FOldFloating = false;
     bool FEnding = false;
 };

@@ -17,6 +17,7 @@ void DockFeldInspektor(TFrmMain* Main)
     if (!I || !Main)
         return;
     I->DockToMain(Main->PnFeldInspektor);
+    I->SetDocument(Main->Document());
     // The window's document reaches the inspector.
     if (TQorDocument* Document = Main->Document())
         Document->Services().Inspector = I;
@@ -29,7 +30,7 @@ void DockFeldInspektor(TFrmMain* Main)
         else
             Main->WMMainMessage(Msg, nullptr);
     };
-    if (TUndoRedo* U = GetUndoRedo()) {
+    if (TUndoRedo* U = I->UndoRedo()) {
         U->OnDeleteLayer = [I](TLayers*, TLayer* Layer, TLayer* NewAktLayer) { I->DeleteLayer(Layer, NewAktLayer); };
         U->OnAddLayer = [I](TLayers*, TLayer* Layer) { I->AddLayer(Layer, nullptr); };
     }

@@ -30,7 +30,6 @@
 #include <QtCore/QFileInfo>
 
 #include <exception>
-#include <optional>
 
 const QString LayoutMagic = QStringLiteral("@@Qop-KVL@@");
 const QString LayoutMagicOld = QStringLiteral("@@Qor-KVL@@");
@@ -147,17 +146,6 @@ struct TPrintStateScope
     TPaintContext Context;
 };
 
-// The file's document is current while it is read or written.
-struct TDateiScope
-{
-    explicit TDateiScope(TQorDocument* Document)
-    {
-        if (Document)
-            FScope.emplace(*Document);
-    }
-    std::optional<TDocumentScope> FScope;
-};
-
 QString FolderOf(const QString& FileName)
 {
     QString Folder = QFileInfo(FileName).absolutePath();
@@ -246,24 +234,25 @@ void PaintLayoutPreview(TMyGraphics* Graphics, TLayoutBereich* Bereich, const TQ
 
 // ---------------------------------------------------------------------------------------------
 
-TLayoutDatei::TLayoutDatei(TLayoutDateiHost& Host) : FHost(Host)
-{
-    InitializeNWKInfos();
-}
-
-TLayoutDatei::TLayoutDatei(TLayoutDateiHost& Host, TQorDocument& Document) : FHost(Host), FDocument(&Document)
+TLayoutDatei::TLayoutDatei(TLayoutDateiHost& Host, TQorDocument& Document) : FHost(Host), FDocument(Document)
 {
     InitializeNWKInfos();
 }
 
 TQorDocument& TLayoutDatei::Doc() const
 {
-    return FDocument ? *FDocument : TQorDocument::Current();
+    return FDocument;
 }
 
 TUndoRedo* TLayoutDatei::Undo() const
 {
-    return FDocument ? FDocument->UndoRedo() : GetUndoRedo();
+    // A document that keeps no history of its own edits the installed one.
+    return FDocument.UndoRedo() ? FDocument.UndoRedo() : GetUndoRedo();
+}
+
+TQorFelder* TLayoutDatei::Felder() const
+{
+    return FDocument.Felder() ? FDocument.Felder() : GetFelder();
 }
 
 TLayoutDatei::~TLayoutDatei()
@@ -298,9 +287,9 @@ TDateTime TLayoutDatei::Jetzt() const
 
 QByteArray TLayoutDatei::WriteLayoutBytes()
 {
-    const TDateiScope Scope(FDocument);
+    const TDocumentScope Scope(FDocument);
     TQorLayout* Layout = Doc().Layout();
-    TQorFelder* Felder = GetFelder();
+    TQorFelder* Felder = this->Felder();
     if (!Layout || !Felder)
         throw EFileError(QStringLiteral("Kein Layout vorhanden"));
 
@@ -345,7 +334,7 @@ QByteArray TLayoutDatei::WriteLayoutBytes()
 
 bool TLayoutDatei::SaveLayout(bool SaveAs)
 {
-    const TDateiScope Scope(FDocument);
+    const TDocumentScope Scope(FDocument);
     QString F = FPath.isEmpty() ? QString() : FPath + QStringLiteral(".kvl");
     bool Dialog = SaveAs || FPath.isEmpty();
     if (!Dialog && FLoadedVersion < 22) {
@@ -376,7 +365,7 @@ bool TLayoutDatei::SaveLayout(bool SaveAs)
         F = Chosen;
     }
 
-    const TQorFelder* Felder = GetFelder();
+    const TQorFelder* Felder = this->Felder();
     FHost.ShowStatus(QStringLiteral("\"%1\" wird gespeichert ...").arg(FDisplayName),
                      int64_t(ImageCache().Count()) + (Felder ? Felder->GetCount() : 0) + 5);
     QString Reason;
@@ -418,9 +407,9 @@ bool TLayoutDatei::SaveLayout(bool SaveAs)
 
 TLayoutFehler TLayoutDatei::ReadLayoutStream(QIODevice* Stream)
 {
-    const TDateiScope Scope(FDocument);
+    const TDocumentScope Scope(FDocument);
     TQorLayout* Layout = Doc().Layout();
-    TQorFelder* Felder = GetFelder();
+    TQorFelder* Felder = this->Felder();
     if (!Layout || !Felder)
         throw EReadError(QStringLiteral("Kein Layout vorhanden"));
     auto R = std::make_unique<TReader>(Stream, 1024);
@@ -503,7 +492,7 @@ void TLayoutDatei::ClearForLoad()
 void TLayoutDatei::ResetToEmpty()
 {
     ForgetAktFeld(Doc());
-    if (TQorFelder* Felder = GetFelder())
+    if (TQorFelder* Felder = this->Felder())
         Felder->ClearList();
     if (TQorLayout* Layout = Doc().Layout()) {
         Layout->Clear();
@@ -527,7 +516,7 @@ void TLayoutDatei::ResetToEmpty()
 
 void TLayoutDatei::NewLayout()
 {
-    const TDateiScope Scope(FDocument);
+    const TDocumentScope Scope(FDocument);
     FHost.ClearDocument();
     Doc().SerDruckImages().Clear();
     ResetToEmpty();
@@ -577,7 +566,7 @@ void TLayoutDatei::CheckDataSource()
 
 bool TLayoutDatei::LoadLayout(const QString& FileName)
 {
-    const TDateiScope Scope(FDocument);
+    const TDocumentScope Scope(FDocument);
     QString Name = FileName;
     if (Name.isEmpty()) {
         if (FHost.ExecuteOpenDialog(FPath.isEmpty(), false, Name) != OpenDialogOpen || Name.isEmpty())
@@ -606,7 +595,7 @@ bool TLayoutDatei::LoadLayout(const QString& FileName)
     }
     const bool Ok = Fehler == lfKeinFehler && !LeseFehler;
     if (!Ok) {
-        if (TQorFelder* Felder = GetFelder())
+        if (TQorFelder* Felder = this->Felder())
             Felder->ClearList();
         FHost.UpdateSelection();
         if (LeseFehler)

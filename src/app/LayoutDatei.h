@@ -18,6 +18,7 @@ class TFileOps;
 class TLayoutBereich;
 class TMyGraphics;
 class TQorDocument;
+class TQorFelder;
 class TQorLayout;
 class TUndoRedo;
 
@@ -133,11 +134,10 @@ void PaintLayoutPreview(TMyGraphics* Graphics, TLayoutBereich* Bereich, const TQ
 
 // The layout file of a document: its path and name, and the layout version of the file it came
 // from. Works on the document's layout, field list, data source and variables, made current while
-// it reads or writes; without a document, on the current one.
+// it reads or writes.
 class TLayoutDatei
 {
 public:
-    explicit TLayoutDatei(TLayoutDateiHost& Host);
     TLayoutDatei(TLayoutDateiHost& Host, TQorDocument& Document);
     ~TLayoutDatei();
     TLayoutDatei(const TLayoutDatei&) = delete;
@@ -181,9 +181,10 @@ private:
     TDateTime Jetzt() const;
     TQorDocument& Doc() const;
     TUndoRedo* Undo() const;
+    TQorFelder* Felder() const;
 
     TLayoutDateiHost& FHost;
-    TQorDocument* FDocument = nullptr;
+    TQorDocument& FDocument;
     TFileOps* FFileOps = nullptr;
     std::function<TDateTime()> FClock;
     QString FPath;

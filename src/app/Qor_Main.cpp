@@ -8,6 +8,7 @@
 #include "app/DlgProgUpdate.h"
 #include "app/DlgTextureDownload.h"
 #include "app/DruckSchleife.h"
+#include "app/FrmFeldInspektor.h"
 #include "app/LayoutDatei.h"
 #include "app/ProgOptionen.h"
 #include "app/Ryk_ViewerStuff.h"
@@ -231,6 +232,8 @@ TFrmMain::~TFrmMain()
     if (FRykViewer)
         EndHelp();
     FreeDocument();
+    if (FrmFeldInspektor && FrmFeldInspektor->Document() == FQorDocument.get())
+        FrmFeldInspektor->SetDocument(nullptr);
     if (FPropsCreated) {
         // The panel's frames go with the window; later frames get no owner of this window.
         TQorFieldProps& Props = this->Props();

@@ -772,7 +772,8 @@ void TFrmMain::AcDateiNeuExecute()
             FLayoutDatei->SetFileName(QString());
     };
     const bool Ok = FBlattDialog ? FBlattDialog(Layout, true, AnderesBlatt, VorUebernahme)
-                                 : TDlgLayoutBlatt::Execute(Layout, true, AnderesBlatt, this, VorUebernahme);
+                                 : TDlgLayoutBlatt::Execute(Layout, true, AnderesBlatt, this, VorUebernahme,
+                                                            FQorDocument.get());
     if (Ok) {
         if (TUndoRedo* U = FQorDocument->UndoRedo())
             U->Clear();
@@ -1036,7 +1037,7 @@ void TFrmMain::AcEditClipCopyExecute()
 
 void TFrmMain::AcEditClipPasteExecute()
 {
-    if (FFelder && FFelder->ClipboardPaste(AktBereich())) {
+    if (FFelder && FFelder->ClipboardPaste(AktBereich(), EditHelper())) {
         if (EditHelper())
             SetAktFeld(EditHelper()->GetAktFeld());
         CheckItems();
@@ -1092,8 +1093,9 @@ void TFrmMain::AcLayoutBlattExecute()
     if (!Layout)
         return;
     bool AnderesBlatt = false;
-    const bool Ok = FBlattDialog ? FBlattDialog(Layout, false, AnderesBlatt, {})
-                                 : TDlgLayoutBlatt::Execute(Layout, false, AnderesBlatt, this);
+    const bool Ok = FBlattDialog
+                        ? FBlattDialog(Layout, false, AnderesBlatt, {})
+                        : TDlgLayoutBlatt::Execute(Layout, false, AnderesBlatt, this, {}, FQorDocument.get());
     if (!Ok)
         return;
     if (AnderesBlatt) {
@@ -1134,7 +1136,7 @@ void TFrmMain::AcLayoutBereichExecute()
     if (!Bereich)
         return;
     const auto Customize = [this](QDialog* Dialog, TLayoutBereich* B) { CustomizeBereichDlg(Dialog, B); };
-    if (!TDlgBereichLayout::Instance()->Execute(Bereich, Customize, false, nullptr))
+    if (!TDlgBereichLayout::Instance()->Execute(Bereich, Customize, false, nullptr, FQorDocument->UndoRedo()))
         return;
     if (FFelder)
         FFelder->ResetTextChars();
@@ -1279,7 +1281,7 @@ void TFrmMain::AcGruppeGruppiertExecute()
         if (TUndoRedo* U = FQorDocument->UndoRedo())
             U->AddUndoRemoved(Gruppe, true);
         EditHelper()->ClearSelBuffer();
-        SetAktFeld(Gruppe->MoveObjects());
+        SetAktFeld(Gruppe->MoveObjects(EditHelper()));
         if (TLayer* Layer = Gruppe->Layer())
             Layer->DelFeld(Gruppe);
         if (FFelder)
@@ -1382,7 +1384,7 @@ void TFrmMain::AcEditCloneExecute()
 
 void TFrmMain::AcGitterBearbeitenExecute()
 {
-    if (!TDlgGitterlinien::Execute(AktSeite() ? AktSeite()->Gitter() : nullptr))
+    if (!TDlgGitterlinien::Execute(AktSeite() ? AktSeite()->Gitter() : nullptr, FQorDocument->UndoRedo()))
         return;
     FQorDocument->SetGeaendert(true);
     CheckGitterItems();
@@ -1392,7 +1394,7 @@ void TFrmMain::AcGitterBearbeitenExecute()
 
 void TFrmMain::AcFLinienBearbeitenExecute()
 {
-    if (!TDlgFuehrungslinien::Execute(AktSeite() ? AktSeite()->FLinien() : nullptr))
+    if (!TDlgFuehrungslinien::Execute(AktSeite() ? AktSeite()->FLinien() : nullptr, FQorDocument->UndoRedo()))
         return;
     FQorDocument->SetGeaendert(true);
     CheckFLinienItems();
@@ -1504,7 +1506,7 @@ void TFrmMain::AcVerwVariablenExecute()
 
 void TFrmMain::MIVerwNWKInfosClick()
 {
-    if (!TFrmNWK_Info::Execute(this))
+    if (!TFrmNWK_Info::Execute(*FQorDocument, this))
         return;
     if (TQorFelder* Felder = FFelder) {
         Felder->UpdateValues();

@@ -63,6 +63,7 @@ public:
     float BlattHoehe() const override;
     void ShowStatus(const QString& Text, int32_t MaxValue) override;
     void HideStatus() override;
+    TQorDocument* Document() const override { return FMain->Document(); }
 
 private:
     TFrmMain* FMain;

@@ -126,6 +126,7 @@ void TFrmMain::CreateDocument()
     FFelder = FQorDocument->Felder();
     SetFelder(FFelder);
     FPainter = std::make_unique<TQorPainter>(LWPreview);
+    FPainter->SetLayout(FLayout);
     FPainter->SetServices(&Services);
     FPainter->OnMarkCanvas = [this](const std::function<void(TMarkCanvas&)>& Paint) {
         TPreview* P = LWPreview->Preview();
@@ -150,9 +151,9 @@ void TFrmMain::CreateDocument()
         FServices->EditHelper = CreateEditHelper();
         FServices->EditHelper->SetPages(&FServices->Seiten);
         FServices->Seiten.SetEditHelper(FServices->EditHelper.get());
-    } else
-        SetEditService(FServices->EditHelper.get());
+    }
     EditHelper()->SetHost(&FServices->EditHost);
+    EditHelper()->SetDocument(FQorDocument.get());
     TQorFieldProps& Props = this->Props();
     Props.SetDocument(FQorDocument.get());
     EditHelper()->SetPropsPanel(&Props);
@@ -201,6 +202,8 @@ void TFrmMain::FreeDocument()
         EditHelper()->SetHost(nullptr);
     if (EditHelper())
         EditHelper()->SetPropsPanel(nullptr);
+    if (EditHelper() && EditHelper()->Document() == FQorDocument.get())
+        EditHelper()->SetDocument(nullptr);
     FLayoutDatei.reset();
     ClearEditCopyBuffer();
     FServices->Seiten.SetAktBereich(nullptr);
@@ -677,7 +680,7 @@ void TMainDateiHost::SetSDActions(bool UseFilter, bool UseSelected)
 
 void TMainDateiHost::ResetView()
 {
-    if (TUndoRedo* U = GetUndoRedo())
+    if (TUndoRedo* U = FMain->Document()->UndoRedo())
         U->Clear();
     FMain->ResetView(true);
     if (TQorPainter* Painter = FMain->Painter())

@@ -4,9 +4,15 @@
 #include "barcodes/Qor_FeldStrichcode.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "graphics/GdiPStuff_FontInfo.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 
 bool DrawsErrorBox(TFeldBasis* Feld)
+{
+    return DrawsErrorBox(Feld, DefaultPaintContext());
+}
+
+bool DrawsErrorBox(TFeldBasis* Feld, const TPaintContext& Context)
 {
     auto* strichcode = dynamic_cast<TFeldStrichcode*>(Feld);
     auto* code2D = dynamic_cast<TFeld2DBarcode*>(Feld);
@@ -16,6 +22,7 @@ bool DrawsErrorBox(TFeldBasis* Feld)
     // is whether the routines reach for the error box.
     TGPBitmap dot(1, 1, PixelFormat32bppARGB);
     TMyGraphics graphics(&dot);
+    graphics.SetPaintContext(&Context);
     graphics.SetPageUnit(UnitMillimeter);
     graphics.SetPageScale(0.1f);
     graphics.FFaktor = 0.1f;

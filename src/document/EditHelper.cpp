@@ -18,11 +18,6 @@
 
 namespace {
 
-TUndoRedo* Undo()
-{
-    return GetUndoRedo();
-}
-
 TLayer* AktLayer()
 {
     TPageService* pages = DesignServices().Pages;
@@ -44,43 +39,43 @@ TGPRectF BereichRect(const TLayoutBereich* Bereich)
     return bereiche && Bereich ? bereiche->BereichRect(Bereich) : TGPRectF{};
 }
 
-void AddUndoNew(const QString& Text, const TFeldList& Felder)
+void AddUndoNew(TUndoRedo* Undo, const QString& Text, const TFeldList& Felder)
 {
-    if (Undo() && !Felder.empty())
-        Undo()->AddUndoNew(Text, Felder, true);
+    if (Undo && !Felder.empty())
+        Undo->AddUndoNew(Text, Felder, true);
 }
 
-void AddUndoChanged(const QString& Text, const TFeldList& Felder)
+void AddUndoChanged(TUndoRedo* Undo, const QString& Text, const TFeldList& Felder)
 {
-    if (Undo() && !Felder.empty())
-        Undo()->AddUndoChanged(Text, Felder, true);
+    if (Undo && !Felder.empty())
+        Undo->AddUndoChanged(Text, Felder, true);
 }
 
-void AddUndoDeleted(const QString& Text, const TFeldList& Felder)
+void AddUndoDeleted(TUndoRedo* Undo, const QString& Text, const TFeldList& Felder)
 {
-    if (Undo() && !Felder.empty())
-        Undo()->AddUndoDeleted(Text, Felder, true);
+    if (Undo && !Felder.empty())
+        Undo->AddUndoDeleted(Text, Felder, true);
 }
 
 // A copy on top of the active layer, listed with a new identifier.
-void ToAktLayer(TFeldBasis* Copy)
+void ToAktLayer(TFelder* Felder, TFeldBasis* Copy)
 {
     if (TLayer* layer = AktLayer())
         layer->AddFeld(Copy);
-    else if (GetFelder())
-        GetFelder()->Add(Copy);
+    else if (Felder)
+        Felder->Add(Copy);
 }
 
 // The members of a group, nested ones included, leave the field list (not freed).
-void UnlistMembers(TFeldBasis* Feld)
+void UnlistMembers(TFelder* Felder, TFeldBasis* Feld)
 {
     auto* gruppe = dynamic_cast<TFeldGruppe*>(Feld);
-    if (!gruppe || !GetFelder())
+    if (!gruppe || !Felder)
         return;
     for (int32_t i = 0; i < gruppe->Count(); ++i) {
         TFeldBasis* member = gruppe->GetFeld(i);
-        UnlistMembers(member);
-        GetFelder()->Remove(member);
+        UnlistMembers(Felder, member);
+        Felder->Remove(member);
     }
 }
 
@@ -110,13 +105,13 @@ void WriteRecord(TFeldBasis* Feld, TWriter& Writer)
 
 // A copy moved by dx, dy on the page: a field placed from the right or the bottom edge
 // stores its distance to that edge, which shrinks as the field moves that way.
-TFeldBasis* CopyOf(const TFeldBasis* Feld, float dx, float dy)
+TFeldBasis* CopyOf(TFelder* Felder, const TFeldBasis* Feld, float dx, float dy)
 {
-    if (!GetFelder() || !Feld)
+    if (!Felder || !Feld)
         return nullptr;
     const float sx = Feld->RelXPos() == rxpRahmenRechts ? -dx : dx;
     const float sy = Feld->RelYPos() == rypRahmenUnten ? -dy : dy;
-    return GetFelder()->CopyFeld(Feld, sx, sy);
+    return Felder->CopyFeld(Feld, sx, sy);
 }
 
 } // namespace
@@ -139,13 +134,28 @@ TEditHelper::~TEditHelper()
 {
     FTimer.stop();
     ClearCopyBuffer();
-    if (EditService() == this)
-        SetEditService(nullptr);
 }
 
-void TEditHelper::Modified()
+TQorFelder* TEditHelper::Felder() const
 {
-    TQorDocument::Current().SetGeaendert(true);
+    if (FDocument && FDocument->Felder())
+        return FDocument->Felder();
+    return GetFelder();
+}
+
+TUndoRedo* TEditHelper::UndoRedo() const
+{
+    if (FDocument && FDocument->UndoRedo())
+        return FDocument->UndoRedo();
+    return GetUndoRedo();
+}
+
+void TEditHelper::Modified() const
+{
+    if (FDocument)
+        FDocument->SetGeaendert(true);
+    else
+        (FHost && FHost->Document() ? *FHost->Document() : TQorDocument::Current()).SetGeaendert(true);
 }
 
 void TEditHelper::OutOfLayer(TFeldBasis* Feld)
@@ -353,10 +363,10 @@ void TEditHelper::EditCopy()
 {
     ClearCopyBuffer();
     for (TFeldBasis* feld : FSelBuffer)
-        if (TFeldBasis* copy = CopyOf(feld, -1, -1)) {
+        if (TFeldBasis* copy = CopyOf(Felder(), feld, -1, -1)) {
             copy->SetSelected(false);
             // The buffer's fields belong to no layer and to no field list.
-            UnlistMembers(copy);
+            UnlistMembers(Felder(), copy);
             FCopyBuffer.push_back(copy);
         }
 }
@@ -364,16 +374,16 @@ void TEditHelper::EditCopy()
 void TEditHelper::EditCut()
 {
     ClearCopyBuffer();
-    AddUndoDeleted(QStringLiteral("ausschneiden"), FSelBuffer);
+    AddUndoDeleted(UndoRedo(), QStringLiteral("ausschneiden"), FSelBuffer);
     const TFeldList felder = std::move(FSelBuffer);
     FSelBuffer.clear();
     for (TFeldBasis* feld : felder) {
         feld->SetSelected(false);
         // The rubber band selects across layers: each field leaves its own one.
         OutOfLayer(feld);
-        UnlistMembers(feld);
-        if (GetFelder())
-            GetFelder()->Remove(feld);
+        UnlistMembers(Felder(), feld);
+        if (Felder())
+            Felder()->Remove(feld);
         FCopyBuffer.push_back(feld);
     }
     SetAktFeld(nullptr);
@@ -386,12 +396,12 @@ void TEditHelper::EditPaste(TLayoutBereich* Bereich)
     TFeldBasis* first = nullptr;
     for (const TFeldBasis* feld : FCopyBuffer) {
         const float d = feld->Bereich() == Bereich ? 20 : 0;
-        TFeldBasis* copy = CopyOf(feld, d, d);
+        TFeldBasis* copy = CopyOf(Felder(), feld, d, d);
         if (!copy)
             continue;
         if (Bereich)
             copy->SetBereich(Bereich);
-        ToAktLayer(copy);
+        ToAktLayer(Felder(), copy);
         AddSelBuffer(copy, first == nullptr);
         if (!first)
             first = copy;
@@ -399,20 +409,20 @@ void TEditHelper::EditPaste(TLayoutBereich* Bereich)
     }
     if (first)
         SetAktFeld(first);
-    AddUndoNew(QStringLiteral("einfügen"), pasted);
+    AddUndoNew(UndoRedo(), QStringLiteral("einfügen"), pasted);
     Modified();
 }
 
 void TEditHelper::EditDelete()
 {
-    AddUndoDeleted(QStringLiteral("löschen"), FSelBuffer);
+    AddUndoDeleted(UndoRedo(), QStringLiteral("löschen"), FSelBuffer);
     const TFeldList felder = std::move(FSelBuffer);
     FSelBuffer.clear();
     SetAktFeld(nullptr);
     for (TFeldBasis* feld : felder) {
         OutOfLayer(feld);
-        if (GetFelder())
-            GetFelder()->Delete(feld);
+        if (Felder())
+            Felder()->Delete(feld);
         else
             delete feld;
     }
@@ -423,12 +433,12 @@ void TEditHelper::EditDuplicate()
 {
     TFeldList copies;
     for (TFeldBasis* feld : FSelBuffer)
-        if (TFeldBasis* copy = CopyOf(feld, 20, 20)) {
+        if (TFeldBasis* copy = CopyOf(Felder(), feld, 20, 20)) {
             copy->SetSelected(false);
-            ToAktLayer(copy);
+            ToAktLayer(Felder(), copy);
             copies.push_back(copy);
         }
-    AddUndoNew(QStringLiteral("duplizieren"), copies);
+    AddUndoNew(UndoRedo(), QStringLiteral("duplizieren"), copies);
     for (size_t i = 0; i < copies.size(); ++i)
         AddSelBuffer(copies[i], i == 0);
     if (!copies.empty())
@@ -456,16 +466,16 @@ bool TEditHelper::EditClone(int32_t Kopien, float FeldAbstand, bool Horizontal, 
                 result = true;
                 break;
             }
-            TFeldBasis* copy = Horizontal ? CopyOf(source, s, 0) : CopyOf(source, 0, s);
+            TFeldBasis* copy = Horizontal ? CopyOf(Felder(), source, s, 0) : CopyOf(Felder(), source, 0, s);
             if (!copy)
                 break;
-            ToAktLayer(copy);
+            ToAktLayer(Felder(), copy);
             copies.push_back(copy);
             source = copy;
             p += s;
         }
     }
-    AddUndoNew(QStringLiteral("klonen"), copies);
+    AddUndoNew(UndoRedo(), QStringLiteral("klonen"), copies);
     if (!copies.empty())
         Modified();
     return result;
@@ -531,7 +541,7 @@ TFeldBasis* TEditHelper::CreateGruppe()
 
 void TEditHelper::AddUndoPaste()
 {
-    AddUndoNew(QStringLiteral("aus Zwischenablage einfügen"), FSelBuffer);
+    AddUndoNew(UndoRedo(), QStringLiteral("aus Zwischenablage einfügen"), FSelBuffer);
 }
 
 void TEditHelper::DeleteNewField()
@@ -539,8 +549,8 @@ void TEditHelper::DeleteNewField()
     FSelBuffer.clear();
     if (AktFeld()) {
         OutOfLayer(AktFeld());
-        if (GetFelder())
-            GetFelder()->Delete(AktFeld());
+        if (Felder())
+            Felder()->Delete(AktFeld());
         else
             delete AktFeld();
     }
@@ -574,21 +584,21 @@ void TEditHelper::SizeWieSeite(bool Breite)
     };
     if (FSelBuffer.size() == 1) {
         TFeldBasis* feld = AktFeld() ? AktFeld() : FSelBuffer.front();
-        if (Undo())
-            Undo()->AddUndoChanged(Breite ? QStringLiteral("- Breite verändert")
-                                          : QStringLiteral("- Höhe verändert"),
-                                   feld, true);
+        if (UndoRedo())
+            UndoRedo()->AddUndoChanged(Breite ? QStringLiteral("- Breite verändert")
+                                              : QStringLiteral("- Höhe verändert"),
+                                       feld, true);
         apply(feld);
     } else {
         auto step =
             std::make_unique<TUndoGroup>(uaSelGroupChanged, Breite ? QStringLiteral("- Breiten verändert")
                                                                    : QStringLiteral("- Höhen verändert"));
         for (TFeldBasis* feld : FSelBuffer) {
-            step->AddField(feld);
+            step->AddField(Felder(), feld);
             apply(feld);
         }
-        if (Undo())
-            Undo()->AddUndo(std::move(step), true);
+        if (UndoRedo())
+            UndoRedo()->AddUndo(std::move(step), true);
     }
     Modified();
 }
@@ -608,59 +618,59 @@ void TEditHelper::HoeheWieSeite()
 void TEditHelper::UndoGroupNew()
 {
     ClearSelBuffer();
-    if (Undo())
-        Undo()->UndoGroupNew(FSelBuffer);
+    if (UndoRedo())
+        UndoRedo()->UndoGroupNew(FSelBuffer);
 }
 
 void TEditHelper::UndoGroupChanged()
 {
     ClearSelBuffer();
-    if (Undo())
-        Undo()->UndoGroupChanged(FSelBuffer);
+    if (UndoRedo())
+        UndoRedo()->UndoGroupChanged(FSelBuffer);
     SetAktFeld(GetAktFeld());
 }
 
 void TEditHelper::UndoGroupDeleted()
 {
     ClearSelBuffer();
-    if (Undo())
-        Undo()->UndoGroupDeleted(FSelBuffer);
+    if (UndoRedo())
+        UndoRedo()->UndoGroupDeleted(FSelBuffer);
     SetAktFeld(GetAktFeld());
 }
 
 TFeldBasis* TEditHelper::UndoFldGroupGrouped()
 {
     ClearSelBuffer();
-    return Undo() ? Undo()->GetUndoFldGroupGrouped(FSelBuffer) : nullptr;
+    return UndoRedo() ? UndoRedo()->GetUndoFldGroupGrouped(FSelBuffer) : nullptr;
 }
 
 void TEditHelper::RedoGroupNew()
 {
     ClearSelBuffer();
-    if (Undo())
-        Undo()->RedoGroupNew(FSelBuffer);
+    if (UndoRedo())
+        UndoRedo()->RedoGroupNew(FSelBuffer);
     SetAktFeld(GetAktFeld());
 }
 
 void TEditHelper::RedoGroupChanged()
 {
     ClearSelBuffer();
-    if (Undo())
-        Undo()->RedoGroupChanged(FSelBuffer);
+    if (UndoRedo())
+        UndoRedo()->RedoGroupChanged(FSelBuffer);
     SetAktFeld(GetAktFeld());
 }
 
 void TEditHelper::RedoGroupDeleted()
 {
     ClearSelBuffer();
-    if (Undo())
-        Undo()->RedoGroupDeleted(FSelBuffer);
+    if (UndoRedo())
+        UndoRedo()->RedoGroupDeleted(FSelBuffer);
 }
 
 TFeldBasis* TEditHelper::RedoFldGroupRemoved()
 {
     ClearSelBuffer();
-    return Undo() ? Undo()->GetRedoFldGroupRemoved(FSelBuffer) : nullptr;
+    return UndoRedo() ? UndoRedo()->GetRedoFldGroupRemoved(FSelBuffer) : nullptr;
 }
 
 // ---------------------------------------------------------------- aligning
@@ -669,7 +679,7 @@ void TEditHelper::AlignTo(const QString& Text, TFeldGet Get, TFeldOp Set)
 {
     if (!AktFeld() || FSelBuffer.size() < 2)
         return;
-    AddUndoChanged(Text, FSelBuffer);
+    AddUndoChanged(UndoRedo(), Text, FSelBuffer);
     const float value = Get(AktFeld());
     for (size_t i = 1; i < FSelBuffer.size(); ++i)
         Set(FSelBuffer[i], value);
@@ -736,7 +746,7 @@ void TEditHelper::Centered(const QString& Text, bool Horizontal)
 {
     if (!AktFeld() || FSelBuffer.empty())
         return;
-    AddUndoChanged(Text, FSelBuffer);
+    AddUndoChanged(UndoRedo(), Text, FSelBuffer);
     const auto lo = [Horizontal](const TFeldBasis* F) {
         return Horizontal ? F->GetAlignLeft() : F->GetAlignTop();
     };
@@ -777,7 +787,7 @@ void TEditHelper::SameGap(const QString& Text, bool Horizontal)
 {
     if (!AktFeld() || FSelBuffer.size() < 2)
         return;
-    AddUndoChanged(Text, FSelBuffer);
+    AddUndoChanged(UndoRedo(), Text, FSelBuffer);
     const auto key = [Horizontal](const TFeldBasis* F) {
         return std::nearbyint(Horizontal ? F->AbsPosX() : F->AbsPosY());
     };
@@ -834,8 +844,8 @@ void TEditHelper::PosBereich(const QString& Single, const QString& Plural,
     if (!AktFeld() || FSelBuffer.empty())
         return;
     if (FSelBuffer.size() == 1) {
-        if (Undo())
-            Undo()->AddUndoChanged(Single, AktFeld(), true);
+        if (UndoRedo())
+            UndoRedo()->AddUndoChanged(Single, AktFeld(), true);
         Op(AktFeld());
     } else {
         auto step = std::make_unique<TUndoGroup>(uaSelGroupChanged, Plural);
@@ -843,11 +853,11 @@ void TEditHelper::PosBereich(const QString& Single, const QString& Plural,
         for (TFeldBasis* feld : TFeldList(FSelBuffer)) {
             if (feld->Bereich() != bereich)
                 continue;
-            step->AddField(feld);
+            step->AddField(Felder(), feld);
             Op(feld);
         }
-        if (Undo())
-            Undo()->AddUndo(std::move(step), true);
+        if (UndoRedo())
+            UndoRedo()->AddUndo(std::move(step), true);
     }
     Modified();
 }
@@ -970,6 +980,7 @@ void TEditHelper::ChangePos(int32_t DirX, int32_t DirY)
     }
     TCaptureOff off(gitter, linien);
     ChangePos(dx, dy, false, true, false);
+    UpdateStatus();
 }
 
 void TEditHelper::ChangeSize(int32_t DirX, int32_t DirY)
@@ -993,6 +1004,7 @@ void TEditHelper::ChangeSize(int32_t DirX, int32_t DirY)
     }
     TCaptureOff off(gitter, linien);
     ChangeSize(dx, dy, true);
+    UpdateStatus();
 }
 
 void ClearEditCopyBuffer()

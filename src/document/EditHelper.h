@@ -22,6 +22,7 @@ class TGitter;
 class TLayer;
 class TLayerListBox;
 class TLayoutBereich;
+class TQorDocument;
 class TStrings;
 
 // The docked property panel as far as the selection drives it.
@@ -69,6 +70,8 @@ public:
     // The status window with its progress maximum, and hiding it.
     virtual void ShowStatus(const QString& /*Text*/, int32_t /*MaxValue*/) {}
     virtual void HideStatus() {}
+    // The document whose fields are edited; none: the current one.
+    virtual TQorDocument* Document() const { return nullptr; }
 };
 
 class TEditHelper : public TEditService
@@ -85,6 +88,12 @@ public:
     // The page services that keep the window's current field and region; none: the installed ones.
     void SetPages(TPageService* Pages) { FPages = Pages; }
     TPageService* Pages() const { return FPages ? FPages : DesignServices().Pages; }
+    // The document of the helper's window: the commands act on its field list and record in
+    // its undo history; none: the installed ones.
+    void SetDocument(TQorDocument* Document) { FDocument = Document; }
+    TQorDocument* Document() const { return FDocument; }
+    TQorFelder* Felder() const;
+    TUndoRedo* UndoRedo() const;
     // The window's current field and region shown alone.
     TFeldBasis* AktFeld() const
     {
@@ -209,6 +218,8 @@ public:
     bool ClipboardBusy() const { return FClipboardBusy; }
 
 protected:
+    // The host's document changed.
+    void Modified() const;
     // The status text of no selection, unless a guide line is being edited.
     void ShowNoSelection() const;
     TFeldList FSelBuffer;
@@ -217,6 +228,7 @@ protected:
     TEditHost* FHost = nullptr;
     TFieldPropsPanel* FProps = nullptr;
     TPageService* FPages = nullptr;
+    TQorDocument* FDocument = nullptr;
     bool FSizeUndoAdded = false;
     bool FPosUndoAdded = false;
     bool FClipboardBusy = false;
@@ -231,7 +243,6 @@ private:
     void SizeWieSeite(bool Breite);
     // Takes the field out of the layer holding it.
     static void OutOfLayer(TFeldBasis* Feld);
-    static void Modified();
 };
 
 // Frees the fields of the copy buffer of the installed window's helper; the layout calls it

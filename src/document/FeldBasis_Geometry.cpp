@@ -447,7 +447,7 @@ namespace {
 void RegionAligned(TFeldBasis* Feld)
 {
     Feld->UpdateRect();
-    TQorDocument::Current().SetGeaendert(true);
+    TQorDocument::Of(Feld).SetGeaendert(true);
     Feld->UpdateInspektorNode();
 }
 
@@ -500,7 +500,7 @@ void TFeldBasis::SizeHAuto()
     FPosX = 0;
     FRelXPos = rxpRahmenLinks;
     FAutoWidth = true;
-    TQorDocument::Current().SetGeaendert(true);
+    TQorDocument::Of(this).SetGeaendert(true);
     UpdateInspektorNode();
     FreeShowBitmap();
 }
@@ -510,7 +510,7 @@ void TFeldBasis::SizeVAuto()
     FPosY = 0;
     FRelYPos = rypRahmenOben;
     FAutoHeight = true;
-    TQorDocument::Current().SetGeaendert(true);
+    TQorDocument::Of(this).SetGeaendert(true);
     UpdateInspektorNode();
     FreeShowBitmap();
 }

@@ -198,7 +198,7 @@ void TFeldGruppe::ClearFelder()
     FFelder.Clear();
 }
 
-TFeldBasis* TFeldGruppe::MoveObjects()
+TFeldBasis* TFeldGruppe::MoveObjects(TEditService* Edit)
 {
     TPageService* pages = DesignServices().Pages;
     TLayer* target = pages ? pages->GetAktLayer() : nullptr;
@@ -210,15 +210,14 @@ TFeldBasis* TFeldGruppe::MoveObjects()
     int32_t p = ownLayer ? FLayer->IndexOf(this) : -1;
     if (p < 0)
         p = target->Count();
-    TEditService* edit = EditService();
     const std::vector<TFeldBasis*> members(FFelder.begin(), FFelder.end());
     FFelder.Clear();
     for (size_t i = 0; i < members.size(); ++i) {
         TFeldBasis* member = members[i];
         member->SetGruppe(nullptr);
         target->InsertFeld(member, p + int32_t(i));
-        if (edit)
-            edit->AddSelBuffer(member, false);
+        if (Edit)
+            Edit->AddSelBuffer(member, false);
     }
     return members.empty() ? nullptr : members.front();
 }

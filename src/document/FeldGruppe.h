@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+class TEditService;
 class TFeldGruppe;
 
 // What grouping asks of the undo list and the object inspector.
@@ -50,9 +51,10 @@ public:
     void SetMemberIDs(std::vector<int32_t> IDs) { FFelderIDs = std::move(IDs); }
     // The field list frees the group together with its members: the group leaves them alone.
     void SetListFreesMembers() { FListFreesMembers = true; }
-    // Dissolves the group into the active layer at the group's place and selects the members;
-    // answers the first member, none for an empty group or without a layer.
-    TFeldBasis* MoveObjects();
+    // Dissolves the group into the active layer at the group's place and selects the members in
+    // Edit (none: no selection); answers the first member, none for an empty group or without a
+    // layer.
+    TFeldBasis* MoveObjects(TEditService* Edit);
 
     QString FeldName() const override;
     void SetBereich(TLayoutBereich* Value) override;

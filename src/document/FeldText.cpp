@@ -129,9 +129,7 @@ void TFeldText::SetSDText(const QString& Value)
 
 QString TFeldText::DisplayText() const
 {
-    if (FSeriendruck)
-        return FSDText.isEmpty() ? QStringLiteral("«???»") : SDInfo().GetText(FSDText);
-    return FText.isEmpty() ? QStringLiteral("<\?\?\?>") : FText;
+    return DisplayText(DefaultPaintContext());
 }
 
 QString TFeldText::DisplayText(const TPaintContext& Context) const

@@ -87,8 +87,8 @@ void TFeldVarText::InitFormText()
     FFontInfo = std::make_unique<TFontInfo>();
     FVarText = std::make_unique<TMyFormText>(FFontInfo.get());
     FVarText->OnVarRequest = [this](TMyFormText*, const QString& VarName, QString& VarText) {
-        VarText =
-            FMalKontext ? SDInfoOf(*FMalKontext).GetValue(VarName, *FMalKontext) : SDInfo().GetValue(VarName);
+        const TPaintContext& Context = FMalKontext ? *FMalKontext : DefaultPaintContext();
+        VarText = SDInfoOf(Context).GetValue(VarName, Context);
     };
     FVarText->OnFuncRequest = [this](TMyFormText*, const QString& FuncText, QString& FuncValue) {
         FuncValue = FMalKontext ? ExpandAutoTextSafe(FuncText, *FMalKontext) : ExpandAutoTextSafe(FuncText);

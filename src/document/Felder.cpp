@@ -137,12 +137,6 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
     return kinds;
 }
 
-TEditService*& EditServiceRef()
-{
-    static TEditService* service = nullptr;
-    return service;
-}
-
 TQorFelder*& FelderRef()
 {
     static TQorFelder* felder = nullptr;
@@ -246,16 +240,6 @@ void TFelder::ClearTypeNodes()
 {
     FTypeNodes.fill(nullptr);
     FTopNodes.clear();
-}
-
-void SetEditService(TEditService* Service)
-{
-    EditServiceRef() = Service;
-}
-
-TEditService* EditService()
-{
-    return EditServiceRef();
 }
 
 TQorFelder* GetFelder()
@@ -762,7 +746,7 @@ void TQorFelder::ChangeEtikett(TLayoutBereich* ZuEtikett)
     }
 }
 
-bool TQorFelder::ClipboardPaste(TLayoutBereich* Bereich)
+bool TQorFelder::ClipboardPaste(TLayoutBereich* Bereich, TEditService* Edit)
 {
     TExtClipboard* clipboard = ExtClipboard();
     const TClipboardFormat vyb = VybFieldFormat();
@@ -802,9 +786,8 @@ bool TQorFelder::ClipboardPaste(TLayoutBereich* Bereich)
             memberIDs.insert(gruppe->MemberIDs().begin(), gruppe->MemberIDs().end());
         }
 
-    TEditService* edit = EditService();
-    if (edit)
-        edit->ClearSelBuffer();
+    if (Edit)
+        Edit->ClearSelBuffer();
     std::map<int32_t, int32_t> renumbered;
     std::vector<TFeldBasis*> topLevel;
     for (std::unique_ptr<TFeldBasis>& feld : felder) {
@@ -832,12 +815,12 @@ bool TQorFelder::ClipboardPaste(TLayoutBereich* Bereich)
     }
     for (TFeldBasis* raw : topLevel) {
         AddToLayer(raw);
-        if (edit)
-            edit->AddSelBuffer(raw, false);
+        if (Edit)
+            Edit->AddSelBuffer(raw, false);
     }
-    if (edit)
-        edit->AddUndoPaste();
-    TQorDocument::Current().SetGeaendert(true);
+    if (Edit)
+        Edit->AddUndoPaste();
+    TQorDocument::Of(topLevel.empty() ? nullptr : topLevel.front()).SetGeaendert(true);
     return true;
 }
 

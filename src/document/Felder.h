@@ -57,9 +57,6 @@ public:
     // One undo step "aus Zwischenablage einfügen" for the selection.
     virtual void AddUndoPaste() = 0;
 };
-// The installed editing operations; none: the paste keeps no selection and no undo step.
-void SetEditService(TEditService* Service);
-TEditService* EditService();
 
 class TFelder : public TFelderService
 {
@@ -184,9 +181,10 @@ public:
     // Moves every field of another region into ZuEtikett.
     void ChangeEtikett(TLayoutBereich* ZuEtikett);
     // Pastes the fields on the clipboard into Bereich on top of the active layer and selects
-    // them; false, nothing changed, without field data or without an active layer. A damaged
-    // record raises its read error and pastes nothing.
-    bool ClipboardPaste(TLayoutBereich* Bereich);
+    // them in Edit with one undo step (none: no selection and no step); false, nothing changed,
+    // without field data or without an active layer. A damaged record raises its read error and
+    // pastes nothing.
+    bool ClipboardPaste(TLayoutBereich* Bereich, TEditService* Edit);
 
     virtual void ResetSDFelder();
     virtual void UpdateValues();

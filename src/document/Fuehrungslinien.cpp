@@ -466,12 +466,13 @@ QString LineName(const TFuehrungslinie* L)
 
 } // namespace
 
-TFuehrungslinien::TFuehrungslinien(TPreviewHandle* Preview)
+TFuehrungslinien::TFuehrungslinien(TPreviewHandle* Preview, const TLayoutBasis* Layout)
     : FLinien(TListSortCompare<TFuehrungslinie>(CompareID), LineName, true, false),
       FKey(new TFuehrungslinie(this)), FWhitePen(std::make_unique<TGPPen>(0xFFFFFFFF, 5.0f)),
       FLinePen(std::make_unique<TGPPen>(DefaultFarbe, 3.0f)),
       FALinePen(std::make_unique<TGPPen>(DefaultAktFarbe, 3.0f)),
-      FTLinePen(std::make_unique<TGPPen>(DefaultBerFarbe, 3.0f)), FPreview(Preview), FAktZoom(0)
+      FTLinePen(std::make_unique<TGPPen>(DefaultBerFarbe, 3.0f)), FPreview(Preview), FLayout(Layout),
+      FAktZoom(0)
 {
     UpdateZoom(100);
 }
@@ -480,7 +481,7 @@ TFuehrungslinien::TFuehrungslinien(const TFuehrungslinien& Source)
     : FLinien(TListSortCompare<TFuehrungslinie>(CompareID), LineName, true, false),
       FKey(new TFuehrungslinie(this)), FWhitePen(Source.FWhitePen->Clone()),
       FLinePen(Source.FLinePen->Clone()), FALinePen(Source.FALinePen->Clone()),
-      FTLinePen(Source.FTLinePen->Clone()), FAktZoom(0)
+      FTLinePen(Source.FTLinePen->Clone()), FLayout(Source.FLayout), FAktZoom(0)
 {
     Assign(Source);
 }
@@ -558,7 +559,7 @@ int32_t TFuehrungslinien::NewID() const
 
 void TFuehrungslinien::Repaint() const
 {
-    if (TPreviewService* preview = ServicesOf(FSeite).Preview)
+    if (TPreviewService* preview = ServicesOf(FLayout).Preview)
         preview->Repaint(FPreview);
 }
 
@@ -605,7 +606,7 @@ void TFuehrungslinien::Forget(const TFuehrungslinie* Linie)
     if (FAktLinie == Linie) {
         if (Dragging()) {
             FLineMoving = FPointMoving = FRotating = false;
-            if (TPreviewService* preview = ServicesOf(FSeite).Preview)
+            if (TPreviewService* preview = ServicesOf(FLayout).Preview)
                 preview->EndLineMoving(FPreview);
         }
         FAktLinie = nullptr;
@@ -637,10 +638,10 @@ void TFuehrungslinien::CreateNewLine(int32_t SeitenID, float X, float Y, float D
     TFuehrungslinie* linie = AddActiveLine(std::make_unique<TFuehrungslinie>(this, X, Y, Drehung), false);
     linie->UpdatePosition(FOutRect);
     linie->ShowHint();
-    WithUndo(ServicesOf(FSeite),
+    WithUndo(ServicesOf(FLayout),
              [&](TUndoService& U) { U.AddUndoGuidelineNew(SeitenID, linie->ID(), linie); });
     Repaint();
-    TQorDocument::Current().SetGeaendert(true);
+    TQorDocument::Of(FLayout).SetGeaendert(true);
 }
 
 bool TFuehrungslinien::DeleteAktLinie(int32_t SeitenID)
@@ -648,13 +649,13 @@ bool TFuehrungslinien::DeleteAktLinie(int32_t SeitenID)
     TFuehrungslinie* linie = FAktLinie;
     if (!linie)
         return false;
-    WithUndo(ServicesOf(FSeite),
+    WithUndo(ServicesOf(FLayout),
              [&](TUndoService& U) { U.AddUndoGuidelineDeleted(SeitenID, linie->ID(), linie); });
     DelLinie(linie);
     FAktLinie = nullptr;
     Repaint();
     SetHintLineText(KeineObjekte);
-    TQorDocument::Current().SetGeaendert(true);
+    TQorDocument::Of(FLayout).SetGeaendert(true);
     return true;
 }
 
@@ -762,10 +763,10 @@ bool TFuehrungslinien::Touched(int32_t SeitenID, float X, float Y, TShiftState S
                                          : QStringLiteral("Linie verschieben");
         }
         // The step holds the line as it was before the drag moves it.
-        WithUndo(ServicesOf(FSeite),
+        WithUndo(ServicesOf(FLayout),
                  [&](TUndoService& U) { U.AddUndoGuidelineChanged(FAktion, SeitenID, L); });
-        TQorDocument::Current().SetGeaendert(true);
-        if (TPreviewService* preview = ServicesOf(FSeite).Preview)
+        TQorDocument::Of(FLayout).SetGeaendert(true);
+        if (TPreviewService* preview = ServicesOf(FLayout).Preview)
             preview->StartLineMoving(FPreview);
         if (FPointMoving) {
             DragPoint(X, Y);
@@ -781,7 +782,7 @@ bool TFuehrungslinien::EndMoving()
     if (!FAktLinie || !Dragging())
         return false;
     FLineMoving = FPointMoving = FRotating = false;
-    if (TPreviewService* preview = ServicesOf(FSeite).Preview)
+    if (TPreviewService* preview = ServicesOf(FLayout).Preview)
         preview->EndLineMoving(FPreview);
     FAktLinie->ShowHint();
     return true;

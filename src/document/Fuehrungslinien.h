@@ -20,7 +20,7 @@ class TFuehrungslinien;
 class TGPBitmap;
 class TGPPen;
 class TGPRegion;
-class TLayoutBasisSeite;
+class TLayoutBasis;
 class TLayoutBereich;
 class TMyGraphics;
 class TReader;
@@ -139,16 +139,15 @@ private:
 class TFuehrungslinien
 {
 public:
-    // Preview is the layout window the lines repaint.
-    explicit TFuehrungslinien(TPreviewHandle* Preview);
+    // Preview is the layout window the lines repaint; Layout the layout whose document a change
+    // marks as changed (none: the current document).
+    explicit TFuehrungslinien(TPreviewHandle* Preview, const TLayoutBasis* Layout = nullptr);
     // No window and zoom 0, which sizes regions, pens and marker as 100 does.
     explicit TFuehrungslinien(const TFuehrungslinien& Source);
     ~TFuehrungslinien();
     TFuehrungslinien& operator=(const TFuehrungslinien&) = delete;
 
     std::unique_ptr<TFuehrungslinien> Clone() const;
-    // The page whose lines these are, whose document's window shows them; a clone has none.
-    void SetSeite(const TLayoutBasisSeite* Seite) { FSeite = Seite; }
     // Lines (identifiers kept), the active line by identifier, visibility, colours, distance and
     // capture settings; not the outer rectangle, window, zoom or drag state.
     void Assign(const TFuehrungslinien& Source);
@@ -261,7 +260,7 @@ private:
     std::unique_ptr<TGPPen> FTLinePen;
     std::unique_ptr<TGPBitmap> FDrehPunkt;
     TPreviewHandle* FPreview = nullptr;
-    const TLayoutBasisSeite* FSeite = nullptr;
+    const TLayoutBasis* FLayout = nullptr;
     TGPRectF FOutRect;
     int32_t FAktZoom = 100;
     TFuehrungslinie* FAktLinie = nullptr;

@@ -6,6 +6,7 @@
 #include "document/FeldBasis.h"
 #include "document/Layer.h"
 #include "document/LayerPanel.h"
+#include "document/LayoutBasisSeite.h"
 #include "document/ZoomThread.h"
 #include "foundation/ProgGlobals.h"
 #include "foundation/StringList.h"
@@ -146,7 +147,7 @@ void TLayers::DeleteLayer(TLayer* Layer, TLayer* NewAktLayer)
     FLayerIDs.RemoveItem(Layer);
     FNamen.RemoveItem(Layer);
     FLayers.DeleteItem(Layer);
-    TQorDocument::Current().SetGeaendert(true);
+    TQorDocument::Of(FParent ? FParent->Layout() : nullptr).SetGeaendert(true);
 }
 
 void TLayers::DelFelder()

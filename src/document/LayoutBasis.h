@@ -17,6 +17,7 @@
 class TFontInfo;
 class TGPGraphicsPath;
 class TMyGraphics;
+class TQorDocument;
 class TReader;
 class TStrings;
 class TWriter;
@@ -59,9 +60,6 @@ public:
     virtual void Assign(const TLayoutBasis& Source);
     virtual std::unique_ptr<TLayoutBasis> Clone() const = 0;
     virtual TLayoutBereich* GetBereich(int32_t Bereich) const;
-    // The document that holds the layout; none for a layout held by none.
-    TQorDocument* Document() const { return FDocument; }
-    void SetDocument(TQorDocument* Document) { FDocument = Document; }
     virtual TLayoutBereich* GetBereich(int32_t SeitenIdx, int32_t Bereich) const;
     virtual TLayoutBereich* GetBereich(TBlattArt BlattArt, int32_t SeitenIdx, int32_t Bereich) const;
     virtual TLayoutBereich* GetBereichAlt(int32_t Bereich) const = 0;
@@ -108,6 +106,9 @@ public:
     void SetFontInfo(const TFontInfo& Value);
     TSheetSize SelBlattFormat() const { return FSelBlattFormat; }
     TGPGraphicsPath* Raender() const { return FRaender.get(); }
+    // The document that shows the layout, none while none does; set by the document.
+    TQorDocument* Document() const { return FDocument; }
+    void SetDocument(TQorDocument* Value) { FDocument = Value; }
 
     float FBreite = 0;
     float FHoehe = 0;

@@ -18,8 +18,7 @@ TLayoutSeite::TLayoutSeite(TDesignWindow* LayoutWindow, TPreviewHandle* Preview,
     FLayers = std::make_unique<TLayers>(this, FSeitenID, FPreview);
     FLayers->ActivateLayer(FLayers->Empty());
     FGitter = std::make_unique<TGitter>(NeuesGitterSichtbar());
-    FFLinien = std::make_unique<TFuehrungslinien>(FPreview);
-    FFLinien->SetSeite(this);
+    FFLinien = std::make_unique<TFuehrungslinien>(FPreview, Layout);
 }
 
 TLayoutSeite::TLayoutSeite(CloneTag, TLayoutBasis* Layout, TLayoutBlatt* Blatt, int32_t Index,

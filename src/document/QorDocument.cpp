@@ -38,6 +38,7 @@ TQorDocument::TQorDocument()
       FSerDruckImages(std::make_unique<TSerDruckImages>()),
       FDruckEinstellungen(std::make_unique<TDruckEinstellungen>())
 {
+    FVarListe->SetDatenquelle(FSDInfo.get());
     Documents().push_back(this);
 }
 
@@ -60,8 +61,14 @@ void TQorDocument::ReleaseLayout()
     if (FOwnLayout && Shown == FOwnLayout.get())
         // Its pages and regions still reach the document's services while they go.
         FOwnLayout.reset();
-    else if (Shown && Shown->Document() == this)
-        Shown->SetDocument(nullptr);
+    else if (Shown && Shown->Document() == this) {
+        // Another document that shows it too takes it over.
+        TQorDocument* Other = nullptr;
+        for (TQorDocument* Document : Documents())
+            if (Document != this && Document->FLayout == Shown)
+                Other = Document;
+        Shown->SetDocument(Other);
+    }
 }
 
 void TQorDocument::UseLayout(TQorLayout* Layout)
@@ -126,6 +133,27 @@ TQorDocument& TQorDocument::Current()
 TQorDocument* TQorDocument::Active()
 {
     return ActiveDocument;
+}
+
+TQorDocument& TQorDocument::Of(const TLayoutBasis* Layout)
+{
+    if (Layout && Layout->Document())
+        return *Layout->Document();
+    return Current();
+}
+
+TQorDocument& TQorDocument::Of(const TSeriendruckInfo* Source)
+{
+    for (TQorDocument* Document : Documents())
+        if (static_cast<const TSeriendruckInfo*>(&Document->SDInfo()) == Source)
+            return *Document;
+    return Current();
+}
+
+TQorDocument& TQorDocument::Of(const TFeldBasis* Feld)
+{
+    const TLayoutBasisSeite* Seite = Feld ? Feld->Seite() : nullptr;
+    return Of(Seite ? Seite->Layout() : nullptr);
 }
 
 TQorDocument* TQorDocument::Activate(TQorDocument* Document)

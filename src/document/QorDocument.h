@@ -10,10 +10,13 @@
 #include <memory>
 
 class TBereichService;
+class TFeldBasis;
 class TInspectorService;
+class TLayoutBasis;
 class TQorFelder;
 class TQorLayout;
 class TQorSeriendruckInfo;
+class TSeriendruckInfo;
 class TSerDruckImages;
 class TUndoRedo;
 class TVariablen;
@@ -62,6 +65,12 @@ public:
     // The document code reaches when it is handed none: the active one, else the program's own.
     static TQorDocument& Current();
     static TQorDocument* Active();
+    // The document that shows Layout; for none (or a layout no document shows), the current one.
+    static TQorDocument& Of(const TLayoutBasis* Layout);
+    // The document that shows the layout of the field's page, as above.
+    static TQorDocument& Of(const TFeldBasis* Feld);
+    // The document whose data source Source is, as above.
+    static TQorDocument& Of(const TSeriendruckInfo* Source);
     // Makes Document the current one (none: the program's own); the previous one is returned.
     // Its owner installs its field list, undo history and region lookup itself.
     static TQorDocument* Activate(TQorDocument* Document);

@@ -3,7 +3,6 @@
 #include "document/Fuehrungslinien.h"
 #include "document/Gitter.h"
 #include "document/LayoutSeite.h"
-#include "document/QorDocument.h"
 
 std::vector<TFeldBasis*> TQorEditHelper::InAktBereich() const
 {
@@ -24,7 +23,7 @@ void TQorEditHelper::AddGestureUndo(const QString& Text, bool& Added)
 {
     if (Added || FSelBuffer.empty())
         return;
-    if (TUndoRedo* undo = GetUndoRedo()) {
+    if (TUndoRedo* undo = UndoRedo()) {
         if (FSelBuffer.size() == 1)
             undo->AddUndoChanged(Text, FSelBuffer.front(), true);
         else
@@ -44,7 +43,7 @@ void TQorEditHelper::ChangeAngle(double NewRotate)
     AktFeld()->SetRotate(NewRotate);
     if (FHost)
         FHost->DrawFocusRect(AktFeld());
-    TQorDocument::Current().SetGeaendert(true);
+    Modified();
 }
 
 void TQorEditHelper::ChangeField(TFeldBasis* Feld)
@@ -76,7 +75,7 @@ void TQorEditHelper::ChangePos(float dx, float dy, bool ShiftKey, bool Undo, boo
                     FHost->LayoutUpdate();
             }
     }
-    TQorDocument::Current().SetGeaendert(true);
+    Modified();
 }
 
 void TQorEditHelper::ChangeSize(float dx, float dy, bool Undo)
@@ -96,7 +95,7 @@ void TQorEditHelper::ChangeSize(float dx, float dy, bool Undo)
         if (FHost)
             FHost->DrawFocusRect(feld);
     }
-    TQorDocument::Current().SetGeaendert(true);
+    Modified();
     FTimer.start();
 }
 
@@ -118,7 +117,7 @@ void TQorEditHelper::ChangeSize(float dx, float dy, TSizeTypeSet SizeTypeSet, bo
                 FHost->DrawFocusRect(feld);
         }
     }
-    TQorDocument::Current().SetGeaendert(true);
+    Modified();
     FTimer.start();
 }
 
@@ -147,7 +146,5 @@ void TQorEditHelper::ShowMarks()
 
 std::unique_ptr<TQorEditHelper> CreateEditHelper()
 {
-    auto helper = std::make_unique<TQorEditHelper>();
-    SetEditService(helper.get());
-    return helper;
+    return std::make_unique<TQorEditHelper>();
 }

@@ -29,5 +29,5 @@ private:
     void AddGestureUndo(const QString& Text, bool& Added);
 };
 
-// A window's helper, installed as the editing service of the field list and groups.
+// A window's helper; the window hands it to the paste and the ungrouping as their editing service.
 std::unique_ptr<TQorEditHelper> CreateEditHelper();

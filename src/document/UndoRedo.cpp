@@ -69,9 +69,9 @@ TUndoGruppenService& GruppenAdapter()
     return adapter;
 }
 
-std::unique_ptr<TFeldBasis> CloneOf(const TFeldBasis* Feld)
+std::unique_ptr<TFeldBasis> CloneOf(TFelder* Felder, const TFeldBasis* Feld)
 {
-    return GetFelder() && Feld ? GetFelder()->CloneFeld(Feld) : nullptr;
+    return Felder && Feld ? Felder->CloneFeld(Feld) : nullptr;
 }
 
 TUndoRedo*& UndoRedoRef()
@@ -91,21 +91,21 @@ void FreeFeld(TFeldBasis* Feld, TLayer* Layer)
 }
 
 // A group with its members: the members go first, so the group frees none of them again.
-void FreeGruppe(TFeldBasis* Gruppe, TLayer* Layer)
+void FreeGruppe(TFelder* Felder, TFeldBasis* Gruppe, TLayer* Layer)
 {
     const TFeldList members = GruppenFelder(Gruppe);
     if (IsGruppe(Gruppe) && GroupAccess().ClearFelder)
         GroupAccess().ClearFelder(Gruppe);
     for (TFeldBasis* member : members) {
-        if (GetFelder())
-            GetFelder()->Remove(member);
+        if (Felder)
+            Felder->Remove(member);
         if (IsGruppe(member))
-            FreeGruppe(member, nullptr);
+            FreeGruppe(Felder, member, nullptr);
         else
             delete member;
     }
-    if (GetFelder())
-        GetFelder()->Remove(Gruppe);
+    if (Felder)
+        Felder->Remove(Gruppe);
     FreeFeld(Gruppe, Layer);
 }
 
@@ -217,37 +217,37 @@ bool TUndoField::LayerValid() const
     return FLayerID == 0 || FindLayer();
 }
 
-void TUndoField::ChangeField(TLayer* AktLayer)
+void TUndoField::ChangeField(TFelder* Felder, TLayer* AktLayer)
 {
-    if (TFeldBasis* feld = GetField()) {
+    if (TFeldBasis* feld = GetField(Felder)) {
         feld->CopyValues(FFeld.get());
         feld->SetLayer(AktLayer);
     }
 }
 
-TFeldBasis* TUndoField::CloneField()
+TFeldBasis* TUndoField::CloneField(TFelder* Felder)
 {
-    return GetFelder() ? GetFelder()->CloneAndAddFeld(FFeld.get()) : nullptr;
+    return Felder ? Felder->CloneAndAddFeld(FFeld.get()) : nullptr;
 }
 
-void TUndoField::DeleteField()
+void TUndoField::DeleteField(TFelder* Felder)
 {
-    if (!GetFelder())
+    if (!Felder)
         return;
-    TFeldBasis* feld = GetFelder()->Find(FeldID());
+    TFeldBasis* feld = Felder->Find(FeldID());
     if (!feld)
         return;
-    GetFelder()->Remove(feld);
+    Felder->Remove(feld);
     delete feld;
 }
 
-TFeldBasis* TUndoField::GetField()
+TFeldBasis* TUndoField::GetField(TFelder* Felder)
 {
-    return GetFelder() ? GetFelder()->Find(FeldID()) : nullptr;
+    return Felder ? Felder->Find(FeldID()) : nullptr;
 }
 
-TUndoFieldGroup::TUndoFieldGroup(TUndoAction Aktion, const QString& Text, TFeldBasis* Feld)
-    : TUndoField(Aktion, Text, CloneOf(Feld))
+TUndoFieldGroup::TUndoFieldGroup(TFelder* Felder, TUndoAction Aktion, const QString& Text, TFeldBasis* Feld)
+    : TUndoField(Aktion, Text, CloneOf(Felder, Feld))
 {
     // The clone refers to the group's layer; its position is the live group's.
     if (Feld && TLayer::Alive(Feld->Layer())) {
@@ -255,73 +255,74 @@ TUndoFieldGroup::TUndoFieldGroup(TUndoAction Aktion, const QString& Text, TFeldB
         FLayerIdx = Feld->Layer()->GetFeldIndex(Feld);
     }
     for (TFeldBasis* member : GruppenFelder(Feld))
-        AddField(member);
+        AddField(Felder, member);
 }
 
-void TUndoFieldGroup::AddField(TFeldBasis* Feld)
+void TUndoFieldGroup::AddField(TFelder* Felder, TFeldBasis* Feld)
 {
-    if (auto item = MakeUndoField(FAction, QString(), Feld))
+    if (auto item = MakeUndoField(Felder, FAction, QString(), Feld))
         FFelder.push_back(std::move(item));
 }
 
-void TUndoFieldGroup::ChangeField(TLayer* AktLayer)
+void TUndoFieldGroup::ChangeField(TFelder* Felder, TLayer* AktLayer)
 {
-    TUndoField::ChangeField(AktLayer);
-    CopyFields(AktLayer);
+    TUndoField::ChangeField(Felder, AktLayer);
+    CopyFields(Felder, AktLayer);
 }
 
-TFeldBasis* TUndoFieldGroup::CloneField()
+TFeldBasis* TUndoFieldGroup::CloneField(TFelder* Felder)
 {
-    TFeldBasis* gruppe = TUndoField::CloneField();
-    CloneFields(gruppe);
+    TFeldBasis* gruppe = TUndoField::CloneField(Felder);
+    CloneFields(Felder, gruppe);
     return gruppe;
 }
 
-void TUndoFieldGroup::CloneFields(TFeldBasis* Feld)
+void TUndoFieldGroup::CloneFields(TFelder* Felder, TFeldBasis* Feld)
 {
     if (!Feld)
         return;
     for (auto& item : FFelder)
-        if (TFeldBasis* member = item->CloneField())
+        if (TFeldBasis* member = item->CloneField(Felder))
             GruppeAddFeld(Feld, member);
 }
 
-void TUndoFieldGroup::CopyFields(TLayer* AktLayer)
+void TUndoFieldGroup::CopyFields(TFelder* Felder, TLayer* AktLayer)
 {
     for (auto& item : FFelder)
-        item->ChangeField(AktLayer);
+        item->ChangeField(Felder, AktLayer);
 }
 
-void TUndoFieldGroup::DeleteField()
+void TUndoFieldGroup::DeleteField(TFelder* Felder)
 {
     for (auto& item : FFelder)
-        item->DeleteField();
-    if (TFeldBasis* gruppe = TUndoField::GetField())
+        item->DeleteField(Felder);
+    if (TFeldBasis* gruppe = TUndoField::GetField(Felder))
         GruppeClearFelder(gruppe);
-    TUndoField::DeleteField();
+    TUndoField::DeleteField(Felder);
 }
 
-TFeldBasis* TUndoFieldGroup::GetField()
+TFeldBasis* TUndoFieldGroup::GetField(TFelder* Felder)
 {
-    TFeldBasis* gruppe = TUndoField::GetField();
+    TFeldBasis* gruppe = TUndoField::GetField(Felder);
     if (!gruppe)
         return nullptr;
     GruppeClearFelder(gruppe);
     for (auto& item : FFelder)
-        if (TFeldBasis* member = item->GetField())
+        if (TFeldBasis* member = item->GetField(Felder))
             GruppeAddFeld(gruppe, member);
     return gruppe;
 }
 
-std::unique_ptr<TUndoField> MakeUndoField(TUndoAction Aktion, const QString& Text, TFeldBasis* Feld)
+std::unique_ptr<TUndoField> MakeUndoField(TFelder* Felder, TUndoAction Aktion, const QString& Text,
+                                          TFeldBasis* Feld)
 {
     if (!Feld)
         return nullptr;
     std::unique_ptr<TUndoField> item;
     if (IsGruppe(Feld))
-        item = std::make_unique<TUndoFieldGroup>(Aktion, Text, Feld);
+        item = std::make_unique<TUndoFieldGroup>(Felder, Aktion, Text, Feld);
     else
-        item = std::make_unique<TUndoField>(Aktion, Text, CloneOf(Feld));
+        item = std::make_unique<TUndoField>(Aktion, Text, CloneOf(Felder, Feld));
     if (!item->FFeld)
         return nullptr;
     return item;
@@ -330,35 +331,35 @@ std::unique_ptr<TUndoField> MakeUndoField(TUndoAction Aktion, const QString& Tex
 namespace {
 
 // A step over several fields takes each of them through its AddField.
-template <class TStep> void AddEachField(TStep& Step, const TFeldList& Felder)
+template <class TStep> void AddEachField(TStep& Step, TFelder* Liste, const TFeldList& Felder)
 {
     for (TFeldBasis* feld : Felder)
-        Step.AddField(feld);
+        Step.AddField(Liste, feld);
 }
 
 } // namespace
 
-TUndoGroup::TUndoGroup(TUndoAction Aktion, const QString& Text, const TFeldList& Gruppe)
+TUndoGroup::TUndoGroup(TFelder* Felder, TUndoAction Aktion, const QString& Text, const TFeldList& Gruppe)
     : TUndoItem(Aktion, Text)
 {
-    AddEachField(*this, Gruppe);
+    AddEachField(*this, Felder, Gruppe);
 }
 
-void TUndoGroup::AddField(TFeldBasis* Feld)
+void TUndoGroup::AddField(TFelder* Felder, TFeldBasis* Feld)
 {
-    if (auto item = MakeUndoField(FAction, QString(), Feld))
+    if (auto item = MakeUndoField(Felder, FAction, QString(), Feld))
         InsertSorted(FGruppe, std::move(item));
 }
 
-TUndoFields::TUndoFields(TUndoAction Aktion, const QString& Text, const TFeldList& Felder)
+TUndoFields::TUndoFields(TFelder* Liste, TUndoAction Aktion, const QString& Text, const TFeldList& Felder)
     : TUndoItem(Aktion, Text)
 {
-    AddEachField(*this, Felder);
+    AddEachField(*this, Liste, Felder);
 }
 
-void TUndoFields::AddField(TFeldBasis* Feld)
+void TUndoFields::AddField(TFelder* Felder, TFeldBasis* Feld)
 {
-    if (auto item = MakeUndoField(FAction, QString(), Feld))
+    if (auto item = MakeUndoField(Felder, FAction, QString(), Feld))
         FFelder.push_back(std::move(item));
 }
 
@@ -389,6 +390,13 @@ void SetUndoRedo(TUndoRedo* UndoRedo)
             SetGruppenService(nullptr);
     }
     current = UndoRedo;
+}
+
+TQorFelder* TUndoRedo::Felder() const
+{
+    if (FDocument && FDocument->Felder())
+        return FDocument->Felder();
+    return GetFelder();
 }
 
 void TUndoRedo::UpdateActions()
@@ -463,8 +471,8 @@ void RecordFeld(TUndoRedo& Undo, const QString& Text, TFeldBasis* Feld, bool Cle
     if (!Feld)
         return;
     if (IsGruppe(Feld))
-        Undo.AddUndo(std::make_unique<TUndoFieldGroup>(GroupKind, Text, Feld), ClearRedo);
-    else if (auto clone = CloneOf(Feld))
+        Undo.AddUndo(std::make_unique<TUndoFieldGroup>(Undo.Felder(), GroupKind, Text, Feld), ClearRedo);
+    else if (auto clone = CloneOf(Undo.Felder(), Feld))
         Undo.AddUndo(std::make_unique<TUndoField>(FieldKind, Text, std::move(clone)), ClearRedo);
 }
 
@@ -475,7 +483,7 @@ void RecordFelder(TUndoRedo& Undo, const QString& Text, const TFeldList& Felder,
     if (Felder.size() == 1)
         RecordFeld(Undo, Text, Felder.front(), ClearRedo, FieldKind, GroupKind);
     else if (!Felder.empty())
-        Undo.AddUndo(std::make_unique<TUndoGroup>(SelKind, Text, Felder), ClearRedo);
+        Undo.AddUndo(std::make_unique<TUndoGroup>(Undo.Felder(), SelKind, Text, Felder), ClearRedo);
 }
 
 } // namespace
@@ -515,10 +523,10 @@ void TUndoRedo::AddUndoGrouped(TFeldBasis* Feld, const TFeldList& Selected, bool
     // Grouping nothing records nothing.
     if (!IsGruppe(Feld) || Selected.empty())
         return;
-    auto item = std::make_unique<TUndoFieldGroup>(uaFldGroupGrouped, QString(), Feld);
+    auto item = std::make_unique<TUndoFieldGroup>(Felder(), uaFldGroupGrouped, QString(), Feld);
     item->FFelder.clear();
     for (TFeldBasis* feld : Selected)
-        item->AddField(feld);
+        item->AddField(Felder(), feld);
     // The group already stands before its first member; undo takes it out again, so the
     // members' places are those they had without it.
     for (auto& member : item->FFelder)
@@ -530,13 +538,13 @@ void TUndoRedo::AddUndoGrouped(TFeldBasis* Feld, const TFeldList& Selected, bool
 void TUndoRedo::AddUndoRemoved(TFeldBasis* Feld, bool ClearRedo)
 {
     if (IsGruppe(Feld))
-        AddUndo(std::make_unique<TUndoFieldGroup>(uaFldGroupRemoved, QString(), Feld), ClearRedo);
+        AddUndo(std::make_unique<TUndoFieldGroup>(Felder(), uaFldGroupRemoved, QString(), Feld), ClearRedo);
 }
 
 void TUndoRedo::AddUndoFields(const QString& Text, const TFeldList& Felder, bool ClearRedo)
 {
     if (!Felder.empty())
-        AddUndo(std::make_unique<TUndoFields>(uaFieldsChanged, Text, Felder), ClearRedo);
+        AddUndo(std::make_unique<TUndoFields>(this->Felder(), uaFieldsChanged, Text, Felder), ClearRedo);
 }
 
 void TUndoRedo::AddRedoNew(const QString& Text, std::unique_ptr<TFeldBasis> Feld)
@@ -559,17 +567,17 @@ void TUndoRedo::AddRedoDeleted(const QString& Text, std::unique_ptr<TFeldBasis> 
 
 void TUndoRedo::AddRedoFldGroupNew(const QString& Text, TFeldBasis* Feld)
 {
-    AddRedo(std::make_unique<TUndoFieldGroup>(uaFldGroupNew, Text, Feld));
+    AddRedo(std::make_unique<TUndoFieldGroup>(Felder(), uaFldGroupNew, Text, Feld));
 }
 
 void TUndoRedo::AddRedoFldGroupChanged(const QString& Text, TFeldBasis* Feld)
 {
-    AddRedo(std::make_unique<TUndoFieldGroup>(uaFldGroupChanged, Text, Feld));
+    AddRedo(std::make_unique<TUndoFieldGroup>(Felder(), uaFldGroupChanged, Text, Feld));
 }
 
 void TUndoRedo::AddRedoFldGroupDeleted(const QString& Text, TFeldBasis* Feld)
 {
-    AddRedo(std::make_unique<TUndoFieldGroup>(uaFldGroupDeleted, Text, Feld));
+    AddRedo(std::make_unique<TUndoFieldGroup>(Felder(), uaFldGroupDeleted, Text, Feld));
 }
 
 // ---- queries
@@ -599,13 +607,13 @@ QString TUndoRedo::GetRedoText() const
 TFeldBasis* TUndoRedo::GetUndoFieldNew()
 {
     auto s = Take<TUndoField>(FUndoList, uaFieldNew);
-    TFeldBasis* f = s && s->LayerValid() && GetFelder() ? GetFelder()->Find(s->FeldID()) : nullptr;
+    TFeldBasis* f = s && s->LayerValid() && Felder() ? Felder()->Find(s->FeldID()) : nullptr;
     if (!f)
         return nullptr;
     TLayer* l = s->FindLayer();
-    GetFelder()->Remove(f);
+    Felder()->Remove(f);
     f->SetLayer(l);
-    AddRedoNew(s->FText, CloneOf(f));
+    AddRedoNew(s->FText, CloneOf(Felder(), f));
     FreeFeld(f, l);
     Performed();
     FillListBox(l);
@@ -617,10 +625,10 @@ TFeldBasis* TUndoRedo::GetUndoFieldNew()
 TFeldBasis* TUndoRedo::Revive(const TUndoField& Step, TLayer*& Layer)
 {
     Layer = nullptr;
-    if (!Step.LayerValid() || !GetFelder() || GetFelder()->Find(Step.FeldID()))
+    if (!Step.LayerValid() || !Felder() || Felder()->Find(Step.FeldID()))
         return nullptr;
     Layer = Step.FindLayer();
-    TFeldBasis* f = GetFelder()->CloneAndAddFeld(Step.FFeld.get());
+    TFeldBasis* f = Felder()->CloneAndAddFeld(Step.FFeld.get());
     if (!f)
         return nullptr;
     f->SetLayer(Layer);
@@ -646,17 +654,17 @@ TFeldBasis* TUndoRedo::GetRedoFieldNew()
 TFeldBasis* TUndoRedo::FieldChanged(bool Undo)
 {
     auto s = Take<TUndoField>(Undo ? FUndoList : FRedoList, uaFieldChanged);
-    TFeldBasis* f = s && s->LayerValid() ? s->GetField() : nullptr;
+    TFeldBasis* f = s && s->LayerValid() ? s->GetField(Felder()) : nullptr;
     if (!f)
         return nullptr;
     TLayer* l = s->FindLayer();
     if (Undo)
-        AddRedoChanged(s->FText, CloneOf(f));
+        AddRedoChanged(s->FText, CloneOf(Felder(), f));
     else
         AddUndoChanged(s->FText, f, false);
     if (typeid(*f) != typeid(*s->FFeld)) {
         // A step across a change of kind brings the other kind's field back in its place.
-        f = GetFelder()->ReplaceFeld(f, CloneOf(s->FFeld.get()));
+        f = Felder()->ReplaceFeld(f, CloneOf(Felder(), s->FFeld.get()));
         if (!f)
             return nullptr;
     } else
@@ -684,7 +692,7 @@ TFeldBasis* TUndoRedo::GetUndoFieldDeleted()
     TFeldBasis* f = s ? Revive(*s, l) : nullptr;
     if (!f)
         return nullptr;
-    AddRedoDeleted(s->FText, CloneOf(f));
+    AddRedoDeleted(s->FText, CloneOf(Felder(), f));
     Performed();
     FillListBox(l);
     return f;
@@ -693,11 +701,11 @@ TFeldBasis* TUndoRedo::GetUndoFieldDeleted()
 TFeldBasis* TUndoRedo::GetRedoFieldDeleted()
 {
     auto s = Take<TUndoField>(FRedoList, uaFieldDeleted);
-    TFeldBasis* f = s && s->LayerValid() ? s->GetField() : nullptr;
+    TFeldBasis* f = s && s->LayerValid() ? s->GetField(Felder()) : nullptr;
     if (!f)
         return nullptr;
     TLayer* l = s->FindLayer();
-    GetFelder()->Remove(f);
+    Felder()->Remove(f);
     AddUndoDeleted(s->FText, f, false);
     f->SetLayer(l);
     FreeFeld(f, l);
@@ -711,16 +719,16 @@ TFeldBasis* TUndoRedo::GetRedoFieldDeleted()
 TFeldBasis* TUndoRedo::GroupRemove(TSteps& List, TUndoAction Kind, bool ToRedo)
 {
     auto s = Take<TUndoFieldGroup>(List, Kind);
-    TFeldBasis* g = s && s->LayerValid() && GetFelder() ? GetFelder()->Find(s->FeldID()) : nullptr;
+    TFeldBasis* g = s && s->LayerValid() && Felder() ? Felder()->Find(s->FeldID()) : nullptr;
     if (!g)
         return nullptr;
     TLayer* l = s->FindLayer();
     g->SetLayer(l);
     if (ToRedo)
-        AddRedo(std::make_unique<TUndoFieldGroup>(Kind, s->FText, g));
+        AddRedo(std::make_unique<TUndoFieldGroup>(Felder(), Kind, s->FText, g));
     else
         AddUndoDeleted(s->FText, g, false);
-    FreeGruppe(g, l);
+    FreeGruppe(Felder(), g, l);
     Performed();
     FillListBox(l);
     return nullptr;
@@ -744,7 +752,7 @@ TFeldBasis* TUndoRedo::GetRedoFldGroupNew()
     if (!g)
         return nullptr;
     g->UpdateInspektorNode();
-    s->CloneFields(g);
+    s->CloneFields(Felder(), g);
     AddUndoNew(s->FText, g, false);
     Performed();
     FillListBox(l);
@@ -758,7 +766,7 @@ TFeldBasis* TUndoRedo::GetUndoFldGroupDeleted()
     TFeldBasis* g = s ? Revive(*s, l) : nullptr;
     if (!g)
         return nullptr;
-    s->CloneFields(g);
+    s->CloneFields(Felder(), g);
     AddRedoFldGroupDeleted(s->FText, g);
     Performed();
     FillListBox(l);
@@ -768,7 +776,7 @@ TFeldBasis* TUndoRedo::GetUndoFldGroupDeleted()
 TFeldBasis* TUndoRedo::GroupChanged(bool Undo)
 {
     auto s = Take<TUndoFieldGroup>(Undo ? FUndoList : FRedoList, uaFldGroupChanged);
-    TFeldBasis* g = s && s->LayerValid() && GetFelder() ? GetFelder()->Find(s->FeldID()) : nullptr;
+    TFeldBasis* g = s && s->LayerValid() && Felder() ? Felder()->Find(s->FeldID()) : nullptr;
     if (!g)
         return nullptr;
     TLayer* l = s->FindLayer();
@@ -779,7 +787,7 @@ TFeldBasis* TUndoRedo::GroupChanged(bool Undo)
     g->CopyValues(s->FFeld.get());
     g->SetLayer(l);
     g->UpdateInspektorNode();
-    s->CopyFields(l);
+    s->CopyFields(Felder(), l);
     Performed();
     return g;
 }
@@ -797,18 +805,18 @@ TFeldBasis* TUndoRedo::GetRedoFldGroupChanged()
 TFeldBasis* TUndoRedo::GetUndoFldGroupGrouped(TFeldList& SelBuffer)
 {
     auto s = Take<TUndoFieldGroup>(FUndoList, uaFldGroupGrouped);
-    TFeldBasis* g = s && s->LayerValid() && GetFelder() ? GetFelder()->Find(s->FeldID()) : nullptr;
+    TFeldBasis* g = s && s->LayerValid() && Felder() ? Felder()->Find(s->FeldID()) : nullptr;
     if (!g || !s->FindLayer())
         return nullptr;
     TLayer* l = s->FindLayer();
     g->SetLayer(l);
-    AddRedo(std::make_unique<TUndoFieldGroup>(uaFldGroupGrouped, QString(), g));
+    AddRedo(std::make_unique<TUndoFieldGroup>(Felder(), uaFldGroupGrouped, QString(), g));
     // The grouped members carry the ids of the restored ones: they leave first.
-    FreeGruppe(g, l);
+    FreeGruppe(Felder(), g, l);
     // Back at the places they had before grouping, the lowest first; selected in member order.
     std::vector<std::pair<int32_t, TFeldBasis*>> places;
     for (auto& item : s->FFelder) {
-        TFeldBasis* m = item->CloneField();
+        TFeldBasis* m = item->CloneField(Felder());
         if (!m)
             continue;
         m->SetGruppe(nullptr);
@@ -829,29 +837,29 @@ TFeldBasis* TUndoRedo::GetUndoFldGroupGrouped(TFeldList& SelBuffer)
 // step goes to the other list.
 TFeldBasis* TUndoRedo::Regroup(std::unique_ptr<TUndoFieldGroup> s, bool ToRedo)
 {
-    if (!s || !s->LayerValid() || !s->FindLayer() || !GetFelder() || GetFelder()->Find(s->FeldID()))
+    if (!s || !s->LayerValid() || !s->FindLayer() || !Felder() || Felder()->Find(s->FeldID()))
         return nullptr;
     TLayer* l = s->FindLayer();
-    TFeldBasis* g = GetFelder()->CloneAndAddFeld(s->FFeld.get());
+    TFeldBasis* g = Felder()->CloneAndAddFeld(s->FFeld.get());
     if (!g)
         return nullptr;
     g->SetLayer(l);
-    auto u = std::make_unique<TUndoFieldGroup>(s->FAction, QString(), g);
+    auto u = std::make_unique<TUndoFieldGroup>(Felder(), s->FAction, QString(), g);
     u->FFelder.clear();
     // Every member is recorded at its place before any of them leaves the layer.
     std::vector<std::pair<TUndoField*, TFeldBasis*>> members;
     for (auto& item : s->FFelder)
-        if (TFeldBasis* m = item->GetField()) {
-            u->AddField(m);
+        if (TFeldBasis* m = item->GetField(Felder())) {
+            u->AddField(Felder(), m);
             members.emplace_back(item.get(), m);
         }
     for (const auto& [item, m] : members) {
         // The member's state inside the group.
         m->CopyValues(item->FFeld.get());
-        item->CopyFields(l);
+        item->CopyFields(Felder(), l);
         GruppeAddFeld(g, m);
         l->DelFeld(m);
-        GetFelder()->RemoveInspektorNode(m);
+        Felder()->RemoveInspektorNode(m);
         m->SetInspektorNode(nullptr);
     }
     // Placed once its members have left the layer, so it takes its recorded place.
@@ -879,16 +887,16 @@ TFeldBasis* TUndoRedo::GetUndoFldGroupRemoved()
 TFeldBasis* TUndoRedo::GetRedoFldGroupRemoved(TFeldList& SelBuffer)
 {
     auto s = Take<TUndoFieldGroup>(FRedoList, uaFldGroupRemoved);
-    TFeldBasis* g = s && s->LayerValid() && GetFelder() ? GetFelder()->Find(s->FeldID()) : nullptr;
+    TFeldBasis* g = s && s->LayerValid() && Felder() ? Felder()->Find(s->FeldID()) : nullptr;
     if (!g || !s->FindLayer())
         return nullptr;
     TLayer* l = s->FindLayer();
-    GetFelder()->Remove(g);
+    Felder()->Remove(g);
     g->SetLayer(l);
-    AddUndo(std::make_unique<TUndoFieldGroup>(uaFldGroupRemoved, QString(), g), false);
+    AddUndo(std::make_unique<TUndoFieldGroup>(Felder(), uaFldGroupRemoved, QString(), g), false);
     GruppeClearFelder(g);
     for (auto& item : s->FFelder) {
-        TFeldBasis* m = GetFelder()->Find(item->FeldID());
+        TFeldBasis* m = Felder()->Find(item->FeldID());
         if (!m)
             continue;
         // The member as it stood free after ungrouping.
@@ -909,15 +917,15 @@ TFeldBasis* TUndoRedo::GetRedoFldGroupRemoved(TFeldList& SelBuffer)
 void TUndoRedo::SelRemove(TSteps& List, TUndoAction Kind, bool ToRedo)
 {
     auto s = Take<TUndoGroup>(List, Kind);
-    if (!s || s->FGruppe.empty() || !GetFelder())
+    if (!s || s->FGruppe.empty() || !Felder())
         return;
     auto r = std::make_unique<TUndoGroup>(Kind, s->FText);
     for (auto& e : s->FGruppe) {
-        TFeldBasis* f = GetFelder()->Find(e->FeldID());
+        TFeldBasis* f = Felder()->Find(e->FeldID());
         if (!f)
             continue;
-        GetFelder()->Remove(f);
-        r->AddField(f);
+        Felder()->Remove(f);
+        r->AddField(Felder(), f);
         TLayer* l = f->Layer();
         FreeFeld(f, TLayer::Alive(l) ? l : nullptr);
     }
@@ -940,7 +948,7 @@ void TUndoRedo::RedoGroupDeleted(TFeldList& /*SelBuffer*/)
 void TUndoRedo::SelRestore(TSteps& List, TUndoAction Kind, bool ToRedo, bool Activate, TFeldList& SelBuffer)
 {
     auto s = Take<TUndoGroup>(List, Kind);
-    if (!s || s->FGruppe.empty() || !GetFelder())
+    if (!s || s->FGruppe.empty() || !Felder())
         return;
     const TUndoField& first = *s->FGruppe.front();
     if (!first.LayerValid())
@@ -951,20 +959,20 @@ void TUndoRedo::SelRestore(TSteps& List, TUndoAction Kind, bool ToRedo, bool Act
             seite->Layers()->ActivateLayer(l);
     auto r = std::make_unique<TUndoGroup>(Kind, s->FText);
     for (auto& e : s->FGruppe) {
-        if (GetFelder()->Find(e->FeldID()))
+        if (Felder()->Find(e->FeldID()))
             continue;
-        TFeldBasis* f = GetFelder()->CloneAndAddFeld(e->FFeld.get());
+        TFeldBasis* f = Felder()->CloneAndAddFeld(e->FFeld.get());
         if (!f)
             continue;
         if (l)
             l->InsertFeld(f, e->FLayerIdx);
         else
             f->SetLayer(nullptr);
-        r->AddField(f);
+        r->AddField(Felder(), f);
         f->SetSelected(true);
         f->UpdateInspektorNode();
         SelBuffer.push_back(f);
-        e->CloneFields(f);
+        e->CloneFields(Felder(), f);
     }
     if (r->FGruppe.empty())
         return;
@@ -990,17 +998,17 @@ void TUndoRedo::SelChanged(bool Undo, TFeldList& SelBuffer)
         return;
     auto r = std::make_unique<TUndoGroup>(uaSelGroupChanged, s->FText);
     for (auto& e : s->FGruppe) {
-        TFeldBasis* f = e->LayerValid() ? GetFelder()->Find(e->FeldID()) : nullptr;
+        TFeldBasis* f = e->LayerValid() ? Felder()->Find(e->FeldID()) : nullptr;
         if (!f)
             continue;
         TLayer* l = e->FindLayer();
-        r->AddField(f);
+        r->AddField(Felder(), f);
         f->CopyValues(e->FFeld.get());
         f->SetLayer(l);
         f->SetSelected(true);
         f->UpdateInspektorNode();
         SelBuffer.push_back(f);
-        e->CopyFields(l);
+        e->CopyFields(Felder(), l);
     }
     if (r->FGruppe.empty())
         return;
@@ -1025,10 +1033,10 @@ void TUndoRedo::FieldsChanged(bool Undo)
         return;
     auto r = std::make_unique<TUndoFields>(uaFieldsChanged, s->FText);
     for (auto& e : s->FFelder) {
-        TFeldBasis* f = e->LayerValid() ? GetFelder()->Find(e->FeldID()) : nullptr;
+        TFeldBasis* f = e->LayerValid() ? Felder()->Find(e->FeldID()) : nullptr;
         if (!f)
             continue;
-        r->AddField(f);
+        r->AddField(Felder(), f);
         f->CopyValues(e->FFeld.get());
         f->SetLayer(e->FindLayer());
         f->UpdateInspektorNode();

@@ -15,6 +15,7 @@
 #include <vector>
 
 class TFeldBasis;
+class TFelder;
 class TFuehrungslinie;
 class TFuehrungslinien;
 class TGitter;
@@ -24,6 +25,7 @@ class TLayoutBasis;
 class TLayoutBereich;
 class TLayoutSeite;
 class TQorDocument;
+class TQorFelder;
 
 enum TUndoAction : uint8_t
 {
@@ -101,16 +103,17 @@ public:
     TUndoField(TUndoAction Aktion, const QString& Text, std::unique_ptr<TFeldBasis> Feld);
     ~TUndoField() override;
 
+    // Each works on the live fields of Felder, none: nothing is found.
     // The live field takes the clone's values and the layer.
-    virtual void ChangeField(TLayer* AktLayer);
+    virtual void ChangeField(TFelder* Felder, TLayer* AktLayer);
     // A new clone listed in the field list.
-    virtual TFeldBasis* CloneField();
-    virtual void CloneFields(TFeldBasis* /*Feld*/) {}
-    virtual void CopyFields(TLayer* /*AktLayer*/) {}
+    virtual TFeldBasis* CloneField(TFelder* Felder);
+    virtual void CloneFields(TFelder* /*Felder*/, TFeldBasis* /*Feld*/) {}
+    virtual void CopyFields(TFelder* /*Felder*/, TLayer* /*AktLayer*/) {}
     // The live field out of the field list and freed.
-    virtual void DeleteField();
+    virtual void DeleteField(TFelder* Felder);
     // The live field, none when absent.
-    virtual TFeldBasis* GetField();
+    virtual TFeldBasis* GetField(TFelder* Felder);
 
     // The page of the clone's region and its layer with FLayerID; none when gone.
     TLayoutSeite* Seite() const;
@@ -129,31 +132,33 @@ public:
 class TUndoFieldGroup : public TUndoField
 {
 public:
-    TUndoFieldGroup(TUndoAction Aktion, const QString& Text, TFeldBasis* Feld);
+    // The clones are made by the field list Felder.
+    TUndoFieldGroup(TFelder* Felder, TUndoAction Aktion, const QString& Text, TFeldBasis* Feld);
 
-    void AddField(TFeldBasis* Feld);
+    void AddField(TFelder* Felder, TFeldBasis* Feld);
 
-    void ChangeField(TLayer* AktLayer) override;
-    TFeldBasis* CloneField() override;
-    void CloneFields(TFeldBasis* Feld) override;
-    void CopyFields(TLayer* AktLayer) override;
-    void DeleteField() override;
-    TFeldBasis* GetField() override;
+    void ChangeField(TFelder* Felder, TLayer* AktLayer) override;
+    TFeldBasis* CloneField(TFelder* Felder) override;
+    void CloneFields(TFelder* Felder, TFeldBasis* Feld) override;
+    void CopyFields(TFelder* Felder, TLayer* AktLayer) override;
+    void DeleteField(TFelder* Felder) override;
+    TFeldBasis* GetField(TFelder* Felder) override;
 
     std::vector<std::unique_ptr<TUndoField>> FFelder;
 };
 
 // A member or entry item for Feld: a group item for a group, else a field item with a clone;
-// none for a kind without a clone.
-std::unique_ptr<TUndoField> MakeUndoField(TUndoAction Aktion, const QString& Text, TFeldBasis* Feld);
+// none for a kind without a clone or without a field list.
+std::unique_ptr<TUndoField> MakeUndoField(TFelder* Felder, TUndoAction Aktion, const QString& Text,
+                                          TFeldBasis* Feld);
 
 // A step on a selection, its entries sorted by recorded position, a new entry before equal ones.
 class TUndoGroup : public TUndoItem
 {
 public:
     TUndoGroup(TUndoAction Aktion, const QString& Text) : TUndoItem(Aktion, Text) {}
-    TUndoGroup(TUndoAction Aktion, const QString& Text, const TFeldList& Gruppe);
-    void AddField(TFeldBasis* Feld);
+    TUndoGroup(TFelder* Felder, TUndoAction Aktion, const QString& Text, const TFeldList& Gruppe);
+    void AddField(TFelder* Felder, TFeldBasis* Feld);
 
     std::vector<std::unique_ptr<TUndoField>> FGruppe;
 };
@@ -163,8 +168,8 @@ class TUndoFields : public TUndoItem
 {
 public:
     TUndoFields(TUndoAction Aktion, const QString& Text) : TUndoItem(Aktion, Text) {}
-    TUndoFields(TUndoAction Aktion, const QString& Text, const TFeldList& Felder);
-    void AddField(TFeldBasis* Feld);
+    TUndoFields(TFelder* Liste, TUndoAction Aktion, const QString& Text, const TFeldList& Felder);
+    void AddField(TFelder* Felder, TFeldBasis* Feld);
 
     std::vector<std::unique_ptr<TUndoField>> FFelder;
 };
@@ -224,10 +229,11 @@ class TUndoLayerFldCopied : public TUndoLayer
 {
 public:
     // The fields of Target from index FirstNew on are the copies.
-    TUndoLayerFldCopied(int32_t SeitenID, const TLayer* Source, const TLayer* Target, int32_t FirstNew);
+    TUndoLayerFldCopied(TFelder* Felder, int32_t SeitenID, const TLayer* Source, const TLayer* Target,
+                        int32_t FirstNew);
     // No entries yet; the text is taken as it stands.
     TUndoLayerFldCopied(const QString& StepText, int32_t SeitenID, int32_t FromLayerID, const TLayer* Target);
-    void AddField(TFeldBasis* Feld);
+    void AddField(TFelder* Felder, TFeldBasis* Feld);
     std::vector<std::unique_ptr<TUndoField>> FNeuFelder;
     int32_t FFromLayerID = 0;
 };
@@ -243,10 +249,10 @@ class TUndoLayerDeleted : public TUndoLayer
 {
 public:
     // The full record: name, flags, position, one item per field, the selected ids.
-    TUndoLayerDeleted(const TLayers* Layers, TLayer* Layer);
+    TUndoLayerDeleted(TFelder* Felder, const TLayers* Layers, TLayer* Layer);
     // Ids only, no entries yet; the text is taken as it stands.
     TUndoLayerDeleted(const QString& StepText, const TLayers* Layers, const TLayer* Layer);
-    void AddField(TFeldBasis* Feld);
+    void AddField(TFelder* Felder, TFeldBasis* Feld);
     QString FName;
     bool FSichtbar = true;
     bool FDruckbar = true;
@@ -332,11 +338,13 @@ public:
     // The inspector's side of deleting and adding a layer; without them the layer list does it.
     std::function<void(TLayers* Layers, TLayer* Layer, TLayer* NewAktLayer)> OnDeleteLayer;
     std::function<void(TLayers* Layers, TLayer* Layer)> OnAddLayer;
-    // The document the layout steps act on.
-    // The document the layout and region steps act on; none: the program's layout.
+    // The layout the layout and region steps act on; none: the document's.
     void SetLayout(TLayoutBasis* Layout) { FLayout = Layout; }
-    // The document a performed step marks changed; none: the current one.
+    // The document whose field list and layout the steps act on and which a performed step
+    // marks changed; none: the installed field list and the current document.
     void SetDocument(TQorDocument* Document) { FDocument = Document; }
+    // The field list the steps act on: the document's, else the installed one.
+    TQorFelder* Felder() const;
     // Marks that document changed.
     void MarkChanged();
 

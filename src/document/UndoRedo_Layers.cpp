@@ -14,6 +14,7 @@
 #include "document/LayoutBasis.h"
 #include "document/LayoutBereich.h"
 #include "document/LayoutSeite.h"
+#include "document/QorDocument.h"
 #include "platform/win/PrivateMessages.h"
 
 #include <algorithm>
@@ -116,15 +117,15 @@ TUndoLayerFldMoved::TUndoLayerFldMoved(int32_t SeitenID, const TLayer* Source, c
       FToLayerID(Target ? Target->LayerID() : 0), FSource(FeldIDs(Source)), FTarget(FeldIDs(Target))
 {}
 
-TUndoLayerFldCopied::TUndoLayerFldCopied(int32_t SeitenID, const TLayer* Source, const TLayer* Target,
-                                         int32_t FirstNew)
+TUndoLayerFldCopied::TUndoLayerFldCopied(TFelder* Felder, int32_t SeitenID, const TLayer* Source,
+                                         const TLayer* Target, int32_t FirstNew)
     : TUndoLayerFldCopied(QStringLiteral("Ebene ") + Quoted(Source) + QStringLiteral(": Objekte nach ") +
                               Quoted(Target) + QStringLiteral(" dupliziert"),
                           SeitenID, Source ? Source->LayerID() : 0, Target)
 {
     if (Target)
         for (int32_t i = std::max(FirstNew, 0); i < Target->Count(); ++i)
-            AddField(Target->GetFeld(i));
+            AddField(Felder, Target->GetFeld(i));
 }
 
 TUndoLayerFldCopied::TUndoLayerFldCopied(const QString& StepText, int32_t SeitenID, int32_t FromLayerID,
@@ -133,9 +134,9 @@ TUndoLayerFldCopied::TUndoLayerFldCopied(const QString& StepText, int32_t Seiten
       FFromLayerID(FromLayerID)
 {}
 
-void TUndoLayerFldCopied::AddField(TFeldBasis* Feld)
+void TUndoLayerFldCopied::AddField(TFelder* Felder, TFeldBasis* Feld)
 {
-    if (auto item = MakeUndoField(FAction, QString(), Feld))
+    if (auto item = MakeUndoField(Felder, FAction, QString(), Feld))
         FNeuFelder.push_back(std::move(item));
 }
 
@@ -148,7 +149,7 @@ TUndoLayerMoved::TUndoLayerMoved(const TLayers* Layers, const TLayer* Layer)
             FLayer.push_back(Layers->GetLayer(i)->LayerID());
 }
 
-TUndoLayerDeleted::TUndoLayerDeleted(const TLayers* Layers, TLayer* Layer)
+TUndoLayerDeleted::TUndoLayerDeleted(TFelder* Felder, const TLayers* Layers, TLayer* Layer)
     : TUndoLayerDeleted(QStringLiteral("Layer ") + Quoted(Layer) + QStringLiteral(" inkl. Objekte gelöscht"),
                         Layers, Layer)
 {
@@ -159,7 +160,7 @@ TUndoLayerDeleted::TUndoLayerDeleted(const TLayers* Layers, TLayer* Layer)
     FDruckbar = Layer->Druckbar();
     FLayerIdx = Layers ? Layers->IndexOfLayer(Layer) : -1;
     for (TFeldBasis* feld : Layer->Felder())
-        AddField(feld);
+        AddField(Felder, feld);
     FSelFelder = SelIDs(Layer);
 }
 
@@ -167,9 +168,9 @@ TUndoLayerDeleted::TUndoLayerDeleted(const QString& StepText, const TLayers* Lay
     : TUndoLayer(uaLayerDeleted, StepText, Layers ? Layers->SeitenID() : 0, Layer ? Layer->LayerID() : 0)
 {}
 
-void TUndoLayerDeleted::AddField(TFeldBasis* Feld)
+void TUndoLayerDeleted::AddField(TFelder* Felder, TFeldBasis* Feld)
 {
-    if (auto item = MakeUndoField(FAction, QString(), Feld))
+    if (auto item = MakeUndoField(Felder, FAction, QString(), Feld))
         FFelder.push_back(std::move(item));
 }
 
@@ -306,7 +307,7 @@ void TUndoRedo::AddUndoLayerFldCopied(int32_t SeitenID, TLayer* Source, TLayer* 
 {
     if (!Source || !Target)
         return;
-    auto item = std::make_unique<TUndoLayerFldCopied>(SeitenID, Source, Target, FirstNew);
+    auto item = std::make_unique<TUndoLayerFldCopied>(Felder(), SeitenID, Source, Target, FirstNew);
     if (!item->FNeuFelder.empty())
         AddUndo(std::move(item), ClearRedo);
 }
@@ -320,7 +321,7 @@ void TUndoRedo::AddUndoLayerMoved(TLayers* Layers, TLayer* Layer, bool ClearRedo
 void TUndoRedo::AddUndoLayerDeleted(TLayers* Layers, TLayer* Layer, bool ClearRedo)
 {
     if (Layers && Layer)
-        AddUndo(std::make_unique<TUndoLayerDeleted>(Layers, Layer), ClearRedo);
+        AddUndo(std::make_unique<TUndoLayerDeleted>(Felder(), Layers, Layer), ClearRedo);
 }
 
 void TUndoRedo::AddUndoLayerDelMoved(TLayers* Layers, TLayer* Layer, TLayer* ToLayer, bool ClearRedo)
@@ -581,15 +582,15 @@ void TUndoRedo::UndoLayerFldCopied()
     auto s = Take<TUndoLayerFldCopied>(FUndoList, uaLayerFldCopied);
     TLayers* layers = s ? LayersOf(s->FSeitenID) : nullptr;
     TLayer* t = layers ? layers->Find(s->FLayerID) : nullptr;
-    if (!t || !GetFelder())
+    if (!t || !Felder())
         return;
     auto r = std::make_unique<TUndoLayerFldCopied>(s->FText, s->FSeitenID, s->FFromLayerID, t);
     for (auto& e : s->FNeuFelder) {
-        TFeldBasis* m = GetFelder()->Find(e->FeldID());
+        TFeldBasis* m = Felder()->Find(e->FeldID());
         if (!m)
             continue;
-        GetFelder()->Remove(m);
-        r->AddField(m);
+        Felder()->Remove(m);
+        r->AddField(Felder(), m);
         t->DelFeld(m);
         TFeldBasis::Delete(m);
     }
@@ -606,18 +607,18 @@ void TUndoRedo::RedoLayerFldCopied()
     auto s = Take<TUndoLayerFldCopied>(FRedoList, uaLayerFldCopied);
     TLayers* layers = s ? LayersOf(s->FSeitenID) : nullptr;
     TLayer* t = layers ? layers->Find(s->FLayerID) : nullptr;
-    if (!t || !GetFelder())
+    if (!t || !Felder())
         return;
     auto r = std::make_unique<TUndoLayerFldCopied>(s->FText, s->FSeitenID, s->FFromLayerID, t);
     for (auto& e : s->FNeuFelder) {
-        if (GetFelder()->Find(e->FeldID()))
+        if (Felder()->Find(e->FeldID()))
             continue;
-        TFeldBasis* m = GetFelder()->CloneAndAddFeld(e->FFeld.get());
+        TFeldBasis* m = Felder()->CloneAndAddFeld(e->FFeld.get());
         if (!m)
             continue;
         t->InsertFeld(m, -1);
-        r->AddField(m);
-        e->CloneFields(m);
+        r->AddField(Felder(), m);
+        e->CloneFields(Felder(), m);
     }
     if (r->FNeuFelder.empty())
         return;
@@ -654,7 +655,7 @@ void TUndoRedo::UndoLayerDeleted()
 {
     auto s = Take<TUndoLayerDeleted>(FUndoList, uaLayerDeleted);
     TLayers* layers = s ? LayersOf(s->FSeitenID) : nullptr;
-    if (!layers || layers->Find(s->FLayerID) || !GetFelder())
+    if (!layers || layers->Find(s->FLayerID) || !Felder())
         return;
     TLayer* n = layers->InsertNewLayer(s->FLayerID, s->FLayerIdx, s->FName);
     if (!n)
@@ -663,14 +664,14 @@ void TUndoRedo::UndoLayerDeleted()
     n->SetDruckbar(s->FDruckbar);
     auto r = std::make_unique<TUndoLayerDeleted>(s->FText, layers, n);
     for (auto& e : s->FFelder) {
-        if (GetFelder()->Find(e->FeldID()))
+        if (Felder()->Find(e->FeldID()))
             continue;
-        TFeldBasis* m = GetFelder()->CloneAndAddFeld(e->FFeld.get());
+        TFeldBasis* m = Felder()->CloneAndAddFeld(e->FFeld.get());
         if (!m)
             continue;
         n->InsertFeld(m, e->FLayerIdx);
-        r->AddField(m);
-        e->CloneFields(m);
+        r->AddField(Felder(), m);
+        e->CloneFields(Felder(), m);
     }
     n->UpdateSelFelder(s->FSelFelder);
     n->FillListBox();
@@ -732,7 +733,11 @@ void TUndoRedo::RedoLayerDelMoved()
 
 TLayoutBasis* TUndoRedo::Document() const
 {
-    return FLayout ? FLayout : GetLayout();
+    if (FLayout)
+        return FLayout;
+    if (FDocument && FDocument->Layout())
+        return FDocument->Layout();
+    return GetLayout();
 }
 
 void TUndoRedo::Layout(bool Undo)

@@ -5,6 +5,7 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "graphics/GdiPStuff_Pictures.h"
 #include "pictures/ImageCache.h"
+#include "graphics/PaintContext.h"
 #include "pictures/SerDruckImages.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
@@ -152,7 +153,7 @@ void TBildInfos::LoadBitmap(const TBitmap& Bitmap)
 {
     OriginalBild()->LoadBitmap(Bitmap);
     Invalidate();
-    SerDruckImages().Update(this);
+    UpdateSerDruckListe();
 }
 
 // ---------------------------------------------------------------- the slots
@@ -369,6 +370,7 @@ void TBildInfos::Paint(TGPGraphics* Graphics, const TGPRectF& OutRect, TRectAlig
 
 void TBildInfos::Paint(TMyGraphics* Graphics, const TGPRectF& OutRect, bool Preview)
 {
+    const TLadeScope Laden(*this, PaintContextOf(Graphics));
     Paint(Graphics, OutRect, raCenter, raCenter, 0, Preview);
 }
 
@@ -380,6 +382,7 @@ void TBildInfos::PaintBild(TMyGraphics* Graphics, TGPRectF OutRect)
 void TBildInfos::PaintBild(TMyGraphics* Graphics, TGPRectF OutRect, TRectAlign HAlign, TRectAlign VAlign,
                            float Angle)
 {
+    const TLadeScope Laden(*this, PaintContextOf(Graphics));
     Paint(Graphics, OutRect, HAlign, VAlign, Angle, false);
 }
 

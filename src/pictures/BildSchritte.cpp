@@ -8,6 +8,7 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "graphics/GdiPStuff_Pictures.h"
 #include "graphics/GdiPStuff_Streams.h"
+#include "graphics/PaintContext.h"
 #include "pictures/ImageCache.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
@@ -257,7 +258,8 @@ std::shared_ptr<TGPBitmap> TBF_OriginalBild::GetOrgBitmap()
     if (FBildQuelle == bqSerDru) {
         if (!SDLoader())
             return nullptr;
-        std::shared_ptr<TGPBitmap> bitmap = SDLoader()(FSDFeld, AktVerz());
+        std::shared_ptr<TGPBitmap> bitmap =
+            SDLoader()(FSDFeld, AktVerz(), FLadeKontext ? *FLadeKontext : DefaultPaintContext());
         if (!bitmap || bitmap->GetLastStatus() != Ok || bitmap->GetWidth() == 0 || bitmap->GetHeight() == 0)
             return nullptr;
         return bitmap;

@@ -17,6 +17,7 @@ class TBitmap;
 class TGPBitmap;
 class TGPImageAttributes;
 class TMemoryImage;
+struct TPaintContext;
 
 // Where the source step's picture comes from. Stored as an Integer; a value
 // read that is none of these is kept as it stands.
@@ -40,10 +41,11 @@ enum TImgOutSize : int32_t
 
 // ---------------------------------------------------------------- services the program installs
 
-// Loads the picture named by field FeldName of the current serial-print record,
-// looking in DateiVerz; none when the field is empty or names no readable picture.
-using TSDBitmapLoader =
-    std::function<std::unique_ptr<TGPBitmap>(const QString& FeldName, const QString& DateiVerz)>;
+// Loads the picture named by field FeldName of the record Kontext paints (its Satz; -1 the data
+// source's current one) in the data source of its document, looking in DateiVerz; none when the
+// field is empty or names no readable picture.
+using TSDBitmapLoader = std::function<std::unique_ptr<TGPBitmap>(const QString& FeldName, const QString& DateiVerz,
+                                                                 const TPaintContext& Kontext)>;
 // An empty function (the start) loads nothing.
 void SetSDBitmapLoader(TSDBitmapLoader Loader);
 
@@ -90,6 +92,9 @@ public:
     void SetEditBitmap(std::shared_ptr<TGPBitmap> Value);
     // SDVerz, or the option "OldPicturePath" when that is empty.
     QString AktVerz() const;
+    // The paint a serial-print source is loaded for while one runs; none: the design view's.
+    const TPaintContext* LadeKontext() const { return FLadeKontext; }
+    void SetLadeKontext(const TPaintContext* Value) { FLadeKontext = Value; }
 
     // The whole or cropped picture, built once and kept until dropped; none
     // without a picture. Raises when the stored picture cannot be read.
@@ -140,6 +145,7 @@ private:
     std::shared_ptr<TGPBitmap> FEditBitmap;
     // The last build failed; painting does not try again until the output is dropped.
     bool FOutFailed = false;
+    const TPaintContext* FLadeKontext = nullptr;
 };
 
 // ---------------------------------------------------------------- the output step

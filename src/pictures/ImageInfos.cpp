@@ -3,6 +3,7 @@
 #include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "pictures/BildFilterKinds.h"
 #include "pictures/ImageCache.h"
 #include "pictures/SerDruckImages.h"
@@ -68,7 +69,13 @@ TImageInfos::TImageInfos()
 
 TImageInfos::~TImageInfos()
 {
-    SerDruckImages().Remove(this);
+    if (FSerDruckListe)
+        FSerDruckListe->Remove(this);
+}
+
+void TImageInfos::UpdateSerDruckListe()
+{
+    (FSerDruckListe ? *FSerDruckListe : SerDruckImages()).Update(this);
 }
 
 // ---------------------------------------------------------------- properties
@@ -272,9 +279,13 @@ std::shared_ptr<TGPBitmap> TImageInfos::BuildOutBitmap()
     if (!OnMainThread() || FOutFailed)
         return nullptr;
     std::shared_ptr<TGPBitmap> built = RunChain(nullptr, false);
+    const TPaintContext* kontext = FOriginalBild->LadeKontext();
     std::lock_guard lock(FOutLock);
     FOutBitmap = built;
     FOutFailed = !built;
+    FSDGebaut = IsSerDruckImage();
+    FSDDokument = kontext ? kontext->Document : nullptr;
+    FSDSatz = kontext ? kontext->Satz : -1;
     return built;
 }
 
@@ -329,15 +340,36 @@ void TImageInfos::Invalidate()
         std::lock_guard lock(FOutLock);
         FOutBitmap.reset();
         FOutFailed = false;
+        FSDGebaut = false;
     }
     FOriginalBild->Invalidate();
+}
+
+TImageInfos::TLadeScope::TLadeScope(TImageInfos& Bild, const TPaintContext& Kontext)
+    : FBild(Bild), FAlt(Bild.FOriginalBild->LadeKontext())
+{
+    if (Bild.IsSerDruckImage() && OnMainThread()) {
+        bool anders = false;
+        {
+            std::lock_guard lock(Bild.FOutLock);
+            anders = Bild.FSDGebaut && (Bild.FSDDokument != Kontext.Document || Bild.FSDSatz != Kontext.Satz);
+        }
+        if (anders)
+            Bild.Invalidate();
+    }
+    Bild.FOriginalBild->SetLadeKontext(&Kontext);
+}
+
+TImageInfos::TLadeScope::~TLadeScope()
+{
+    FBild.FOriginalBild->SetLadeKontext(FAlt);
 }
 
 void TImageInfos::LoadFromFile(const QString& Filename)
 {
     FOriginalBild->LoadFromFile(Filename);
     Invalidate();
-    SerDruckImages().Update(this);
+    UpdateSerDruckListe();
 }
 
 // ---------------------------------------------------------------- copies
@@ -366,7 +398,11 @@ void TImageInfos::Assign(const TImageInfos& Source)
         std::lock_guard lock(FOutLock);
         FOutBitmap = std::move(built);
     }
-    SerDruckImages().Update(this);
+    // a copy is listed where its source is
+    if (!FSerDruckListe && Source.FSerDruckListe)
+        Source.FSerDruckListe->Update(this);
+    else
+        UpdateSerDruckListe();
 }
 
 std::unique_ptr<TImageInfos> TImageInfos::Clone() const
@@ -578,6 +614,7 @@ void TImageInfos::PaintOut(TGPGraphics* Graphics, const TGPRectF& OutRect, bool 
 
 void TImageInfos::Paint(TMyGraphics* Graphics, const TGPRectF& OutRect, bool Preview)
 {
+    const TLadeScope Laden(*this, PaintContextOf(Graphics));
     PaintOut(Graphics, OutRect, Preview);
 }
 
@@ -621,7 +658,7 @@ void TImageInfos::Read(TReader& Reader, int32_t FileVers, bool PicOwner, bool Vi
     }
     FEffekte = std::move(effekte);
     Invalidate();
-    SerDruckImages().Update(this);
+    UpdateSerDruckListe();
 }
 
 // ---------------------------------------------------------------- the maker

@@ -21,6 +21,7 @@ class TGPGraphics;
 class TGPGraphicsPath;
 class TMyGraphics;
 class TReader;
+class TSerDruckImages;
 class TWriter;
 
 class TBF_Helligkeit;
@@ -164,6 +165,9 @@ public:
     QString GetName() const;
     // True when the source is a serial-print data field.
     virtual bool IsSerDruckImage() const;
+    // The list of serial-print pictures the picture is in, none while in none; a change of its
+    // source kind updates that list, or the current document's while it is in none.
+    TSerDruckImages* SerDruckListe() const { return FSerDruckListe; }
     // Raises as the source step does; the output is rebuilt after a successful load.
     virtual void LoadFromFile(const QString& Filename);
     void RemovePathInfo();
@@ -187,8 +191,26 @@ public:
 protected:
     // The cached output, shared; none while none is built.
     std::shared_ptr<TGPBitmap> CachedOutBitmap() const;
+    // Lists or unlists the picture in its list as its source kind now says.
+    void UpdateSerDruckListe();
+
+    // For the time of a paint a serial-print source loads for the record and document the paint
+    // is for; an output built for another is dropped first (on the main thread, which builds).
+    class TLadeScope
+    {
+    public:
+        TLadeScope(TImageInfos& Bild, const TPaintContext& Kontext);
+        ~TLadeScope();
+        TLadeScope(const TLadeScope&) = delete;
+        TLadeScope& operator=(const TLadeScope&) = delete;
+
+    private:
+        TImageInfos& FBild;
+        const TPaintContext* FAlt;
+    };
 
 private:
+    friend class TSerDruckImages;
     std::shared_ptr<TGPBitmap> BuildOutBitmap();
     std::unique_ptr<TGPBitmap> RunChain(const TBildFilterBasis* Stop, bool WithStop);
     TBildFilterBasis* Append(std::unique_ptr<TBildFilterBasis> Effekt);
@@ -204,7 +226,13 @@ private:
     std::shared_ptr<TGPBitmap> FOutBitmap;
     // The last build failed; not tried again until Invalidate.
     bool FOutFailed = false;
+    // The document and record a serial-print output was built for, while one is cached.
+    bool FSDGebaut = false;
+    const void* FSDDokument = nullptr;
+    int32_t FSDSatz = -1;
     std::unique_ptr<TGPBitmap> FEffektBitmap;
+    // Written by the list under its lock.
+    TSerDruckImages* FSerDruckListe = nullptr;
     TGPRectF FPicRect{0, 0, 0, 0};
     TGPRectF FPicFrame{0, 0, 0, 0};
     bool FPicLandscape = false;

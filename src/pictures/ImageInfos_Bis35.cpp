@@ -138,5 +138,5 @@ void TImageInfos::ReadBis35(TReader& Reader, int32_t FileVers, bool PicOwner, bo
     FEffekte = std::move(effekte);
     Invalidate();
     // listed like a newer record, so each label shows its own record's picture
-    SerDruckImages().Update(this);
+    UpdateSerDruckListe();
 }

@@ -4,19 +4,28 @@
 
 #include <algorithm>
 
+TSerDruckImages::~TSerDruckImages()
+{
+    Clear();
+}
+
 void TSerDruckImages::Add(TImageInfos* Item)
 {
     if (!Item)
         return;
+    if (Item->FSerDruckListe && Item->FSerDruckListe != this)
+        Item->FSerDruckListe->Remove(Item);
     std::lock_guard<std::recursive_mutex> guard(FLock);
     if (std::find(FImages.begin(), FImages.end(), Item) == FImages.end())
         FImages.push_back(Item);
+    Item->FSerDruckListe = this;
 }
 
 void TSerDruckImages::Remove(TImageInfos* Item)
 {
     std::lock_guard<std::recursive_mutex> guard(FLock);
-    std::erase(FImages, Item);
+    if (std::erase(FImages, Item) > 0 && Item->FSerDruckListe == this)
+        Item->FSerDruckListe = nullptr;
 }
 
 void TSerDruckImages::Update(TImageInfos* Item)
@@ -33,6 +42,9 @@ void TSerDruckImages::Update(TImageInfos* Item)
 void TSerDruckImages::Clear()
 {
     std::lock_guard<std::recursive_mutex> guard(FLock);
+    for (TImageInfos* image : FImages)
+        if (image->FSerDruckListe == this)
+            image->FSerDruckListe = nullptr;
     FImages.clear();
 }
 

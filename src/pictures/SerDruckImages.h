@@ -12,10 +12,13 @@ class TSerDruckImages
 {
 public:
     TSerDruckImages() = default;
+    // The pictures still listed forget the list.
+    ~TSerDruckImages();
     TSerDruckImages(const TSerDruckImages&) = delete;
     TSerDruckImages& operator=(const TSerDruckImages&) = delete;
 
-    // Appends the picture unless it is listed already.
+    // Appends the picture unless it is listed already; a picture is in one list at a time, which
+    // it remembers (TImageInfos::SerDruckListe).
     void Add(TImageInfos* Item);
     // Takes the picture out without freeing it; an unlisted one changes nothing.
     void Remove(TImageInfos* Item);
@@ -34,5 +37,5 @@ private:
     std::vector<TImageInfos*> FImages;
 };
 
-// The current document's list.
+// The current document's list: where a picture that is in no list yet registers.
 TSerDruckImages& SerDruckImages();

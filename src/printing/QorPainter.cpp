@@ -26,9 +26,8 @@ namespace {
 TQorPainter* ThePainter = nullptr;
 
 // The layout with a sheet to paint; none before one is chosen.
-TQorLayout* SheetLayout()
+TQorLayout* SheetLayout(TQorLayout* Layout)
 {
-    TQorLayout* Layout = GetLayout();
     return Layout && Layout->FEtikettenBlatt && Layout->FEtikettenBlatt->FEtikett1 ? Layout : nullptr;
 }
 
@@ -122,6 +121,11 @@ TQorPainter::~TQorPainter()
         ThePainter = nullptr;
 }
 
+TQorLayout* TQorPainter::Layout() const
+{
+    return FLayout ? FLayout : GetLayout();
+}
+
 // ---------------------------------------------------------------- hooks
 
 void TQorPainter::AfterContent(TMyGraphics* /*Graphics*/)
@@ -155,7 +159,7 @@ void TQorPainter::PaintBereichMarken(TMyGraphics* Graphics)
 void TQorPainter::PaintBlatt(TMyGraphics* Graphics)
 {
     TLayoutBereich* Bereich = WindowBereich();
-    TQorLayout* Layout = SheetLayout();
+    TQorLayout* Layout = SheetLayout(this->Layout());
     if (!Bereich || !Layout)
         return;
     SetZeitWerte(Layout);
@@ -208,7 +212,7 @@ void TQorPainter::PaintNormal()
         if (Bereich && AnsichtOptionen().MarkInnere)
             Bereich->PaintMarkierungen(&G, false, false);
         if (!Bereich && AnsichtOptionen().MarkDruBereich)
-            if (TQorLayout* Layout = SheetLayout())
+            if (TQorLayout* Layout = SheetLayout(this->Layout()))
                 Layout->FEtikettenBlatt->PaintDruckbereich(&G, Layout->BlattDrehen());
     }
     if (Bereich)
@@ -221,7 +225,7 @@ void TQorPainter::PaintWorkSpace(TMyGraphics* Graphics)
 {
     TLayoutBereich* Bereich = WindowBereich();
     TPainter::PaintWorkSpace(Graphics);
-    TQorLayout* Layout = SheetLayout();
+    TQorLayout* Layout = SheetLayout(this->Layout());
     if (!Layout)
         return;
     SetZeitWerte(Layout);
@@ -252,7 +256,7 @@ void TQorPainter::DrawEtikett(TMyGraphics* Graphics, TLayoutBereich* AktBereich,
                               const TEtikettenInfo& EtikettenInfo, int32_t Spalte, int32_t Reihe,
                               const TGPRectF& MaxRect, const TGPRectF& EtiRect)
 {
-    const TQorLayout* Layout = GetLayout();
+    const TQorLayout* Layout = this->Layout();
     const float Zugabe = Layout ? Layout->FFuellZugabe : 0;
     const bool Kippen = Layout && Layout->FBlattKippen;
     TGPRectF FillRect;
@@ -287,7 +291,7 @@ void TQorPainter::SetSerienSatz(int32_t Nummer, int32_t Start)
 
 void TQorPainter::PaintEtiketten(TMyGraphics* Graphics)
 {
-    TQorLayout* Layout = SheetLayout();
+    TQorLayout* Layout = SheetLayout(this->Layout());
     if (!Layout)
         return;
     const TEtikettenBlatt* Blatt = Layout->FEtikettenBlatt;

@@ -47,6 +47,10 @@ public:
     explicit TQorPainter(TDesignWindow* LayoutWindow);
     ~TQorPainter() override;
 
+    // The layout painted: the one of the window's document; none: the current document's.
+    void SetLayout(TQorLayout* Layout) { FLayout = Layout; }
+    TQorLayout* Layout() const;
+
     // The hooks of the base painter.
     void AfterContent(TMyGraphics* Graphics) override;
     void BeforeForeground(TMyGraphics* Graphics) override;
@@ -76,6 +80,8 @@ public:
 private:
     void SetZeitWerte(const TQorLayout* Layout) const;
     void PaintLabelFrame(TMyGraphics* Graphics, const TQorLayout* Layout) const;
+
+    TQorLayout* FLayout = nullptr;
 };
 
 // The program's painter; none before the main window made it.

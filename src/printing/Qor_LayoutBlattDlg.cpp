@@ -166,13 +166,24 @@ TDlgLayoutBlatt::TDlgLayoutBlatt(TQorLayout* Layout, bool Neu, QWidget* Parent)
 
 TDlgLayoutBlatt::~TDlgLayoutBlatt() = default;
 
+TQorFelder* TDlgLayoutBlatt::Felder() const
+{
+    return FDocument ? FDocument->Felder() : GetFelder();
+}
+
+TUndoRedo* TDlgLayoutBlatt::Undo() const
+{
+    return FDocument ? FDocument->UndoRedo() : GetUndoRedo();
+}
+
 bool TDlgLayoutBlatt::Execute(TQorLayout* Layout, bool Neu, bool& AnderesBlatt, QWidget* Parent,
-                              const std::function<void()>& OnBeforeApply)
+                              const std::function<void()>& OnBeforeApply, TQorDocument* Document)
 {
     AnderesBlatt = false;
     if (!Layout)
         return false;
     TDlgLayoutBlatt Dlg(Layout, Neu, Parent);
+    Dlg.SetDocument(Document);
     Dlg.OnBeforeApply = OnBeforeApply;
     if (Dlg.exec() != KindModalResult(bkYes))
         return false;
@@ -1065,7 +1076,7 @@ bool TDlgLayoutBlatt::ZaehlerPruefen(int32_t Start, int32_t Ende, int32_t Schrit
 bool TDlgLayoutBlatt::EtikettenArtPruefen()
 {
     TQorLayout* L = FOldLayout;
-    TQorFelder* Felder = GetFelder();
+    TQorFelder* Felder = this->Felder();
     if (FNeu || !L || !Felder || !FEtiBlatt || !L->FEtikettenBlatt)
         return true;
     if (!L->FEtikettenBlatt->HatZweiEtiArten() || FEtiBlatt->HatZweiEtiArten())
@@ -1084,10 +1095,10 @@ bool TDlgLayoutBlatt::EtikettenArtPruefen()
     for (TFeldBasis* F : Felder->GetFelderAufSeite(Seite))
         Liste.push_back(F);
     if (Antwort == EtiArtVerschieben) {
-        if (TUndoRedo* Undo = GetUndoRedo())
+        if (TUndoRedo* Undo = this->Undo())
             Undo->AddUndoFields(QStringLiteral("Objekte zu Etikett 1 verschoben"), Liste, true);
         Felder->ChangeEtikett(L->GetLayoutEtikett1());
-        TQorDocument::Current().SetGeaendert(true);
+        TQorDocument::Of(L).SetGeaendert(true);
         return true;
     }
     if (Antwort == EtiArtLoeschen) {
@@ -1098,10 +1109,10 @@ bool TDlgLayoutBlatt::EtikettenArtPruefen()
         }
         if (TEditHelper* Helper = WindowEditHelper())
             Helper->ClearSelBuffer();
-        if (TUndoRedo* Undo = GetUndoRedo())
+        if (TUndoRedo* Undo = this->Undo())
             Undo->AddUndoDeleted(QStringLiteral("Alle Objekte auf Etikett 2 gelöscht"), Liste, true);
         Felder->DeleteAufSeite(Seite);
-        TQorDocument::Current().SetGeaendert(true);
+        TQorDocument::Of(L).SetGeaendert(true);
         return true;
     }
     return false;
@@ -1159,7 +1170,7 @@ void TDlgLayoutBlatt::Uebernehmen(bool& AnderesBlatt)
         OnBeforeApply();
     if (FNeu)
         L->SetDefault();
-    else if (TUndoRedo* Undo = GetUndoRedo())
+    else if (TUndoRedo* Undo = this->Undo())
         Undo->AddUndoLayout(QStringLiteral("Angaben zum Etikettenblatt wurden verändert"), L, true);
 
     AnderesBlatt = !L->FEtikettenBlatt || !L->FEtikettenBlatt->SindGleich(*FEtiBlatt);
@@ -1207,6 +1218,6 @@ void TDlgLayoutBlatt::Uebernehmen(bool& AnderesBlatt)
 
     if (FNeu || AnderesBlatt)
         L->SetEtikett(FNeu);
-    L->SetAktZaehler(TQorDocument::Current().DruckEinstellungen().Zaehler);
-    TQorDocument::Current().SetGeaendert(true);
+    L->SetAktZaehler(TQorDocument::Of(L).DruckEinstellungen().Zaehler);
+    TQorDocument::Of(L).SetGeaendert(true);
 }

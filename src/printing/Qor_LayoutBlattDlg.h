@@ -37,7 +37,10 @@ class TPelGroupBox;
 class TPelColorBox;
 class TPelPanel;
 class TPreview;
+class TQorDocument;
+class TQorFelder;
 class TQorLayout;
+class TUndoRedo;
 
 class TDlgLayoutBlatt : public QDialog
 {
@@ -50,8 +53,12 @@ public:
     // replaced by an unequal one or the tilt changed, so the caller rebuilds its label tabs and
     // views. OnBeforeApply runs right before the layout is written (the caller clears the old
     // document of a new layout there). On false nothing is written.
+    // Document: the one whose layout it is; its fields and undo history take the changes.
     static bool Execute(TQorLayout* Layout, bool Neu, bool& AnderesBlatt, QWidget* Parent = nullptr,
-                        const std::function<void()>& OnBeforeApply = {});
+                        const std::function<void()>& OnBeforeApply = {}, TQorDocument* Document = nullptr);
+
+    // The document of the layout; none: the installed field list and undo history.
+    void SetDocument(TQorDocument* Document) { FDocument = Document; }
 
     // Runs right before Uebernehmen writes the layout.
     std::function<void()> OnBeforeApply;
@@ -198,11 +205,14 @@ private:
     void Preview1Paint();
     // A confirmed new sheet: its equal in the catalogue, or itself added there; then shown.
     void NeuesBlattAufnehmen(std::unique_ptr<TEtikettenBlatt> Blatt);
+    TQorFelder* Felder() const;
+    TUndoRedo* Undo() const;
 
     TEtikettenBlatt* FEtiBlatt = nullptr;
     TFavoritenBlatt* FFavorit = nullptr;
     std::unique_ptr<TFontInfo> FFontInfo;
     bool FNeu = false;
     TQorLayout* FOldLayout = nullptr;
+    TQorDocument* FDocument = nullptr;
     bool FUpdating = false;
 };

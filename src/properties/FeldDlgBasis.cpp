@@ -290,14 +290,9 @@ bool PlaceBesideField(QWidget* Form, const TFeldBasis* Feld, QWidget* Canvas)
     return true;
 }
 
-bool TFeldDlgBasis::ExecuteDlg(TFeldDlgState& State, TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
-{
-    return ExecuteDlg(State, TQorDocument::Current(), Feld, Preview, PageIndex);
-}
-
 TQorDocument& TFeldDlgBasis::Document() const
 {
-    return FDocument ? *FDocument : TQorDocument::Current();
+    return *FDocument;
 }
 
 bool TFeldDlgBasis::ExecuteDlg(TFeldDlgState& State, TQorDocument& Document, TFeldBasis* Feld, TPreview* Preview,
@@ -346,7 +341,7 @@ bool TFeldDlgBasis::ExecuteDlg(TFeldDlgState& State, TQorDocument& Document, TFe
     if (yes) {
         if (Feld->IstNeu())
             ConfirmingNew(Feld);
-        if (TUndoRedo* undo = GetUndoRedo()) {
+        if (TUndoRedo* undo = Document.UndoRedo() ? Document.UndoRedo() : GetUndoRedo()) {
             if (Feld->IstNeu())
                 undo->AddUndoNew(QStringLiteral("neu"), Feld, true);
             else
@@ -401,7 +396,7 @@ void TFeldDlgBasis::DlgButtonClick(QObject* /*Sender*/, TFraDlgBtnType BtnType)
         // the opening or the last take-over.
         if (FOrgFeld->IstNeu())
             ConfirmingNew(FOrgFeld);
-        if (TUndoRedo* undo = GetUndoRedo()) {
+        if (TUndoRedo* undo = Document().UndoRedo() ? Document().UndoRedo() : GetUndoRedo()) {
             if (FOrgFeld->IstNeu())
                 undo->AddUndoNew(QStringLiteral("neu"), FOrgFeld, true);
             else

@@ -62,12 +62,11 @@ public:
 
     // The common flow: load, show modally, restore on anything but Yes, record the step on Yes.
     // A negative PageIndex shows the page shown last. True when confirmed. Feld is one of
-    // Document's; the frames read its data source and variables; without one, the current one's.
+    // Document's; the frames read its data source and variables.
     bool ExecuteDlg(TFeldDlgState& State, TQorDocument& Document, TFeldBasis* Feld, TPreview* Preview,
                     int32_t PageIndex);
-    bool ExecuteDlg(TFeldDlgState& State, TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
 
-    // The document of the field being edited; while none is, the current one.
+    // The document of the field being edited, only while one is.
     TQorDocument& Document() const;
 
     // Live change: repaints the preview when asked, enables the strip.

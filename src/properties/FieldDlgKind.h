@@ -38,10 +38,8 @@ public:
     static TFeldDlgState& State();
     // The form, made on first use.
     static TDlg* Form();
-    // False for a field of another kind. Feld is one of Document's; without a document, the
-    // current one.
+    // False for a field of another kind. Feld is one of Document's.
     static bool Execute(TQorDocument& Document, TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
-    static bool Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
     // The field's properties submenu: its first item kept, one item per page the field offers.
     static void FillPagesMenu(QMenu* MenuItem, const TFeldBasis* Feld = nullptr);
     // Frees the form and forgets page, position and page list (program end, tests).

@@ -3,8 +3,6 @@
 
 #include "properties/FieldDlgKind.h"
 
-#include "document/QorDocument.h"
-
 template <class TDlg, class TFeld> TFeldDlgState& TFieldDlgKind<TDlg, TFeld>::State()
 {
     static TFeldDlgState state;
@@ -30,12 +28,6 @@ bool TFieldDlgKind<TDlg, TFeld>::Execute(TQorDocument& Document, TFeldBasis* Fel
     const bool confirmed = form->ExecuteDlg(State(), Document, feld, Preview, TDlg::StartPage(feld, PageIndex));
     form->ExecuteDone(feld, confirmed);
     return confirmed;
-}
-
-template <class TDlg, class TFeld>
-bool TFieldDlgKind<TDlg, TFeld>::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
-{
-    return TDlg::Execute(TQorDocument::Current(), Feld, Preview, PageIndex);
 }
 
 template <class TDlg, class TFeld>

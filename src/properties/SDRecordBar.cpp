@@ -71,7 +71,7 @@ TSDRecordBar::TSDRecordBar(QWidget* Parent, const TButtonMaker& Maker) : QWidget
         if (FUpdating || Source().FileType() != sdft_Data || !ExecuteRecordEditor)
             return;
         ExecuteRecordEditor();
-        if (TQorFelder* felder = GetFelder())
+        if (TQorFelder* felder = FDocument && FDocument->Felder() ? FDocument->Felder() : GetFelder())
             felder->ResetSDFelder();
         ShowPosition();
         if (OnRecordsEdited)

@@ -402,7 +402,7 @@ double TExpressionEvaluator::Factor(int32_t Neutral)
             TVarBasis* Var = nullptr;
             TProgFunktion* Func = nullptr;
             if (IstVariable) {
-                Var = VarListe().Find(Name);
+                Var = (FVariablen ? *FVariablen : VarListeOf(FKontext)).Find(Name);
                 if (!Var)
                     throw EExpressionError(QStringLiteral("Unbekannter Bezeichner \"") + Name + u'"');
             } else {

@@ -11,6 +11,7 @@
 
 class TStrings;
 struct TPaintContext;
+class TVariablen;
 
 // Every fault found while a formula is evaluated.
 class EExpressionError : public Exception
@@ -39,6 +40,8 @@ public:
     // The value of Expression, or 0 with the fault's message in Error; never raises.
     // Variables and functions are evaluated for the record and mode of Context; none: the program's.
     double Calculate(const QString& Expression, QString& Error, const TPaintContext* Context = nullptr);
+    // The list "$" names are looked up in; none: that of the context's document.
+    void SetVariablen(const TVariablen* Value) { FVariablen = Value; }
 
 private:
     void GetChar();
@@ -57,6 +60,7 @@ private:
     int32_t FPtr = 0;
     int32_t FErrorPos = 0;
     const TPaintContext* FKontext = nullptr;
+    const TVariablen* FVariablen = nullptr;
 };
 
 // The decimal separator of numbers in formulas and data fields: the user's locale's.

@@ -439,7 +439,7 @@ bool VariableAlsText(const QString& S, qsizetype& Pos, QString& Result, bool Sic
     }
     if (At(S, I) != u'}')
         return false;
-    TVarBasis* Var = VarListe().Find(Name);
+    TVarBasis* Var = VarListeOf(Kontext).Find(Name);
     if (!Var)
         return false;
     QString T;

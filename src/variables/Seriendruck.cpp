@@ -550,12 +550,12 @@ int32_t TSeriendruckInfo::GetMaxColWidth(const QFontMetrics& Canvas, int32_t ACo
 
 // --- pictures named by a data field
 
-QString TSeriendruckInfo::PictureFileName(const QString& FeldName, const QString& DateiVerz) const
+QString TSeriendruckInfo::PictureFileName(const QString& FeldName, const QString& DateiVerz, int32_t Satz) const
 {
     if (FeldName.isEmpty())
         return QString();
     bool real = false;
-    const QString value = GetRecordValue(GetFiltered(FFilteredNo), FeldName, real);
+    const QString value = GetRecordValue(GetFiltered(Satz), FeldName, real);
     if (!real || value.isEmpty())
         return QString();
     // Drive and network forms name no file here.
@@ -570,8 +570,20 @@ QString TSeriendruckInfo::PictureFileName(const QString& FeldName, const QString
 
 std::unique_ptr<TGPBitmap> TSeriendruckInfo::GetBitmap(const QString& FeldName, const QString& DateiVerz) const
 {
+    return BitmapOf(FeldName, DateiVerz, FFilteredNo);
+}
+
+std::unique_ptr<TGPBitmap> TSeriendruckInfo::GetBitmap(const QString& FeldName, const QString& DateiVerz,
+                                                       const TPaintContext& Context) const
+{
+    return BitmapOf(FeldName, DateiVerz, Context.Satz >= 0 ? Context.Satz : FFilteredNo);
+}
+
+std::unique_ptr<TGPBitmap> TSeriendruckInfo::BitmapOf(const QString& FeldName, const QString& DateiVerz,
+                                                      int32_t Satz) const
+{
     QByteArray bytes;
-    if (!ReadRegularFile(PictureFileName(FeldName, DateiVerz), MaxPictureSize, bytes))
+    if (!ReadRegularFile(PictureFileName(FeldName, DateiVerz, Satz), MaxPictureSize, bytes))
         return nullptr;
     QBuffer stream(&bytes);
     if (!stream.open(QIODevice::ReadOnly))
@@ -586,6 +598,16 @@ bool TSeriendruckInfo::LoadBitmap(const QString& FeldName, const QString& DateiV
                                   std::unique_ptr<TGPBitmap>& Bitmap) const
 {
     std::unique_ptr<TGPBitmap> bitmap = GetBitmap(FeldName, DateiVerz);
+    if (!bitmap)
+        return false;
+    Bitmap = std::move(bitmap);
+    return true;
+}
+
+bool TSeriendruckInfo::LoadBitmap(const QString& FeldName, const QString& DateiVerz,
+                                  std::unique_ptr<TGPBitmap>& Bitmap, const TPaintContext& Context) const
+{
+    std::unique_ptr<TGPBitmap> bitmap = GetBitmap(FeldName, DateiVerz, Context);
     if (!bitmap)
         return false;
     Bitmap = std::move(bitmap);

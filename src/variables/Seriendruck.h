@@ -276,6 +276,11 @@ public:
     std::unique_ptr<TGPBitmap> GetBitmap(const QString& FeldName, const QString& DateiVerz) const;
     // True, with Bitmap replaced, only for a decoded picture; else Bitmap stays.
     bool LoadBitmap(const QString& FeldName, const QString& DateiVerz, std::unique_ptr<TGPBitmap>& Bitmap) const;
+    // Of the context's record (its Satz; -1 the current one).
+    std::unique_ptr<TGPBitmap> GetBitmap(const QString& FeldName, const QString& DateiVerz,
+                                         const TPaintContext& Context) const;
+    bool LoadBitmap(const QString& FeldName, const QString& DateiVerz, std::unique_ptr<TGPBitmap>& Bitmap,
+                    const TPaintContext& Context) const;
 
     // --- data files
     // False when there is nothing to write; a failed write raises EFileError, a file not allowed
@@ -313,7 +318,9 @@ private:
     void ApplyUnselected(TDynStringRow* Row);
     // The value lookup: the text and whether it is a real value.
     QString GetRecordValue(int32_t RecNo, const QString& Name, bool& Real) const;
-    QString PictureFileName(const QString& FeldName, const QString& DateiVerz) const;
+    // Of filtered record Satz.
+    QString PictureFileName(const QString& FeldName, const QString& DateiVerz, int32_t Satz) const;
+    std::unique_ptr<TGPBitmap> BitmapOf(const QString& FeldName, const QString& DateiVerz, int32_t Satz) const;
 
     SD_FileType FFileType = sdft_None;
     QString FFileName;

@@ -1,6 +1,7 @@
 #include "variables/Variablen.h"
 
 #include "document/DesignState.h"
+#include "document/QorDocument.h"
 #include "document/ZoomThread.h"
 #include "foundation/Basics.h"
 #include "foundation/Filer.h"
@@ -228,10 +229,22 @@ void TVarBasis::UpdateIn(const QString& Params, const TPaintContext* Context)
     UpdateValue(Params);
 }
 
+const TPaintContext* TVarBasis::Kontext() const
+{
+    if (FKontext)
+        return FKontext;
+    return FListe ? FListe->LaufKontext() : VarListe().LaufKontext();
+}
+
+TVariablen& TVarBasis::Liste() const
+{
+    return FListe ? *FListe : VarListeOf(FKontext);
+}
+
 bool TVarBasis::Druckend() const
 {
-    const TPaintContext* Kontext = FKontext ? FKontext : VarListe().LaufKontext();
-    return Kontext && Kontext->IsPrinting;
+    const TPaintContext* K = Kontext();
+    return K && K->IsPrinting;
 }
 
 QString TVarBasis::VarTypeName() const
@@ -487,7 +500,7 @@ void TVarAusdruckText::UpdateValue(const QString& /*Params*/)
         const bool Strich = j < n && F.at(j) == u'|';
         if (Strich)
             ++j;
-        TVarBasis* Var = VarListe().Find(Name);
+        TVarBasis* Var = Liste().Find(Name);
         if (!Var) {
             if (Strich)
                 Ergebnis += u'|';
@@ -552,6 +565,7 @@ void TVarAusdruckNum::UpdateValue(const QString& /*Params*/)
     }
     TSetzen Updating(FUpdating);
     QString Fehler;
+    FExprEval->SetVariablen(&Liste());
     FWert = FExprEval->Calculate(FFormel, Fehler, FKontext);
     FFehler = Fehler;
     FAktuell = true;
@@ -705,8 +719,11 @@ TVarDatenfeld::TVarDatenfeld(const QString& Name)
 QString TVarDatenfeld::FeldWert() const
 {
     QString Wert;
-    const SD_ValueError Fehler = FKontext ? SDInfoOf(*FKontext).GetFieldValue(FFeldname, Wert, *FKontext)
-                                          : SDInfo().GetFieldValue(FFeldname, Wert);
+    const TPaintContext* K = Kontext();
+    const TPaintContext& Lauf = K ? *K : DefaultPaintContext();
+    const TQorSeriendruckInfo& Quelle =
+        Lauf.Document || !FListe || !FListe->Datenquelle() ? SDInfoOf(Lauf) : *FListe->Datenquelle();
+    const SD_ValueError Fehler = Quelle.GetFieldValue(FFeldname, Wert, Lauf);
     switch (Fehler) {
     case sdveNoRecord:
         return FNoRecord;
@@ -780,6 +797,7 @@ void TVariablen::Insert(std::unique_ptr<TVarBasis> Item)
                                       [](const QString& Name, const std::unique_ptr<TVarBasis>& V) {
                                           return VergleicheNamen(Name, V->Name()) < 0;
                                       });
+    Item->FListe = this;
     FVars.insert(Pos, std::move(Item));
 }
 
@@ -892,6 +910,11 @@ void TVariablen::NaechstesEtikett(const TPaintContext* Context)
     UpdateValues(Context);
 }
 
+TVariablen& VarListeOf(const TPaintContext* Context)
+{
+    return Context && Context->Document ? Context->Document->VarListe() : VarListe();
+}
+
 void TVariablen::SetLaufKontext(const TPaintContext* Context)
 {
     const std::lock_guard Lock(RenderLock());
@@ -937,9 +960,11 @@ void TVariablen::Read(TReader& Reader, int32_t /*FileVersion*/)
     while (Reader.ReadBoolean())
         Vars.push_back(TVarBasis::ReadVar(Reader));
     FVars = std::move(Vars);
-    for (const auto& V : FVars)
+    for (const auto& V : FVars) {
+        V->FListe = this;
         if (IstAbfrageTyp(V->VarType()))
             FAbfrage.push_back(V.get());
+    }
     Resort();
     UpdateValues();
 }

@@ -19,6 +19,8 @@
 struct TPaintContext;
 class TExpressionEvaluator;
 class TProgFunktion;
+class TQorSeriendruckInfo;
+class TVariablen;
 enum TProgFunc : uint8_t;
 class TReader;
 class TStrings;
@@ -124,6 +126,13 @@ protected:
     bool FAktuell = false;
     // The context of the evaluation under way; none outside one.
     const TPaintContext* FKontext = nullptr;
+    // The list that holds the variable; none while it is in none.
+    TVariablen* FListe = nullptr;
+    // The evaluation's context, else the run its list is painted for; none outside both.
+    const TPaintContext* Kontext() const;
+    // The list the variable's references are looked up in: its own, else that of the context's
+    // document.
+    TVariablen& Liste() const;
     // A print run or a preview picture is evaluated.
     bool Druckend() const;
 };
@@ -530,6 +539,10 @@ public:
     // under the render lock, so that a zoom render sees one context from its start to its end.
     const TPaintContext* LaufKontext() const { return FLaufKontext; }
     void SetLaufKontext(const TPaintContext* Context);
+    // The data source the data-field variables read when no context names a document; none: the
+    // current document's.
+    const TQorSeriendruckInfo* Datenquelle() const { return FDatenquelle; }
+    void SetDatenquelle(const TQorSeriendruckInfo* Value) { FDatenquelle = Value; }
     // After a rename.
     void Resort();
 
@@ -544,7 +557,10 @@ private:
     std::vector<TVarBasis*> FAbfrage;
     int32_t FVarIdx = 0;
     const TPaintContext* FLaufKontext = nullptr;
+    const TQorSeriendruckInfo* FDatenquelle = nullptr;
 };
 
 // The current document's list.
 TVariablen& VarListe();
+// The list of the document a context paints, else the current document's.
+TVariablen& VarListeOf(const TPaintContext* Context);

@@ -93,6 +93,7 @@ protected:
 TEST_F(DMZentralFixture, ArrowKeysMoveWithCtrlAndSizeWithShiftWhichWins)
 {
     Helper.AddSelBuffer(&Feld, true);
+    Pages.SetAktFeld(&Feld);
     const struct
     {
         int Key;
@@ -117,6 +118,9 @@ TEST_F(DMZentralFixture, ArrowKeysMoveWithCtrlAndSizeWithShiftWhichWins)
             ASSERT_EQ(Helper.Calls.size(), 1u) << c.Call;
             EXPECT_EQ(Helper.Calls[0], c.Call);
             EXPECT_EQ(Changes, Before + 1);
+            // the status line follows the step
+            EXPECT_EQ(HintLineText, Feld.StatusText()) << c.Call;
+            SetHintLineText(QString());
         } else {
             EXPECT_TRUE(Helper.Calls.empty()) << c.Key;
             EXPECT_EQ(Changes, Before);

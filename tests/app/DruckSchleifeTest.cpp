@@ -14,6 +14,7 @@
 
 #include "document/DesignState.h"
 #include "document/FeldVarText.h"
+#include "document/Felder.h"
 #include "document/LabelSheet.h"
 #include "document/Layer.h"
 #include "document/Layers.h"
@@ -30,6 +31,9 @@
 #include "platform/print/SystemPrinters.h"
 #include "platform/win/ScreenCursor.h"
 #include "document/DruckEinstellungen.h"
+#include "fields/FeldBild.h"
+#include "pictures/BildInfos.h"
+#include "pictures/SerDruckImages.h"
 #include "document/QorDocument.h"
 #include "document/EtikettenBlatt.h"
 #include "printing/PelPrinters.h"
@@ -222,7 +226,7 @@ protected:
             Log.push_back({GlobalPrinter()->PageNumber(), Bereich == Layout->GetLayoutEtikett1() ? 1 : 2,
                            Spalte, Reihe, R(EtiRect.X), R(EtiRect.Y), R(EtiRect.Width), R(EtiRect.Height),
                            Laufend->Etikett(), Laufend->Kopien() - Laufend->KopienRest(), Context.Zaehlerstand[0],
-                           SDInfo().GetFilteredNo()});
+                           Context.Satz >= 0 ? Context.Satz : SDInfo().GetFilteredNo()});
         };
         Dienste.Abfrage = [this](TQorDocument&, bool Start, int32_t EtiNr, TEtikettenTyp, const TEtikettenInfo& Info,
                                  TLayoutBereich* Bereich) {
@@ -1017,6 +1021,149 @@ TEST_F(DruckSchleifeSerienText, RecordsPrintAsTextLookAsPaintedAndDecode)
         EXPECT_GT(Tinte.Ink, 20000) << "label " << K + 1;
         EXPECT_LE(Tinte.Astray, Tinte.Ink / 2000) << "label " << K + 1;
     }
+}
+
+// The check before a run finds the records whose code cannot be drawn; the data source keeps its
+// record and mode.
+TEST_F(DruckSchleifeSerienText, TheCheckBeforeARunNamesTheRecordsWithBadCodes)
+{
+    TQorFelder Codes(nullptr);
+    TQorFelder* Vorher = GetFelder();
+    SetFelder(&Codes);
+    auto* Strich = new TFeldStrichcode(Layout->GetLayoutEtikett1(), nullptr, 30, 140);
+    Strich->SetWidth(400);
+    Strich->SetHeight(210);
+    Strich->SetText(QStringLiteral("»ean«"));
+    Strich->UpdateRect();
+    Codes.Add(Strich);
+    TQorSeriendruckInfo& SD = SDInfo();
+    SD.SetFieldValue(3, 2, QStringLiteral("12"));
+    SD.SetFieldValue(40, 2, QStringLiteral("40012AB"));
+    SD.SetFilteredNo(5);
+    EXPECT_EQ(RecordsWithBadCodes(Dokument, 0, Saetze - 1), (std::vector<int32_t>{3, 40}));
+    EXPECT_EQ(RecordsWithBadCodes(Dokument, 4, 39), std::vector<int32_t>{});
+    EXPECT_EQ(SD.GetFilteredNo(), 5);
+    EXPECT_TRUE(SD.EditMode());
+    SetFelder(Vorher);
+}
+
+// Serial labels of a text and a picture named by their record, the data source at record 7.
+class DruckSchleifeSerienBild : public DruckSchleifePdf
+{
+protected:
+    static constexpr int32_t Saetze = 30;
+    static constexpr QRgb Farben[] = {0xFFE00000, 0xFF00C000, 0xFF0000E0};
+    TFeldBild* Bild = nullptr;
+
+    static QString Name(int32_t I) { return QStringLiteral("Karton%1").arg(I); }
+
+    void SetUp() override
+    {
+        PdfDrucker();
+        SetSDBitmapLoader([](const QString& Feld, const QString& Verz, const TPaintContext& Kontext) {
+            std::unique_ptr<TGPBitmap> Bitmap;
+            return SDInfoOf(Kontext).LoadBitmap(Feld, Verz, Bitmap, Kontext) ? std::move(Bitmap) : nullptr;
+        });
+        for (size_t F = 0; F < std::size(Farben); ++F) {
+            QImage Farbe(33, 10, QImage::Format_RGB32);
+            Farbe.fill(Farben[F]);
+            ASSERT_TRUE(Farbe.save(Dir.filePath(QStringLiteral("f%1.png").arg(F))));
+        }
+        TQorSeriendruckInfo& SD = SDInfo();
+        SD.Trennen();
+        SD.CreateNewFields(QStringList{QStringLiteral("name"), QStringLiteral("bild")});
+        for (int32_t I = 0; I < Saetze; ++I) {
+            SD.Append();
+            SD.SetFieldValue(I, 0, Name(I));
+            SD.SetFieldValue(I, 1, QStringLiteral("f%1.png").arg(I % 3));
+        }
+        SD.GetFilteredRecords();
+        SD.SetFilteredNo(7);
+
+        TLayoutBereich* Bereich = Layout->GetLayoutEtikett1();
+        TLayer* Ebene = dynamic_cast<TLayoutSeite*>(Bereich->Seite())->Layers()->AktLayer();
+        auto* V = new TFeldVarText();
+        V->SetBereich(Bereich);
+        V->SetPosX(30);
+        V->SetPosY(20);
+        V->SetWidth(640);
+        V->SetHeight(80);
+        V->SetTextFont(TFontInfo(QStringLiteral("Arial"), 12, 0xFF000000));
+        V->VarText()->SetText(QStringLiteral("»name«"), btjustLeft);
+        Doc.Felder.Add(V);
+        Ebene->AddFeld(V);
+        Bild = new TFeldBild(Bereich, nullptr, 20, 150);
+        Bild->SetWidth(660);
+        Bild->SetHeight(200);
+        Bild->BildInfos()->SetImgOutSize(iosFullSize);
+        Bild->BildInfos()->OriginalBild()->SetBildQuelle(bqSerDru);
+        Bild->BildInfos()->OriginalBild()->SetSDFeld(QStringLiteral("bild"));
+        Bild->BildInfos()->OriginalBild()->SetSDVerz(Dir.path());
+        Dokument.SerDruckImages().Update(Bild->BildInfos());
+        Bild->UpdateRect();
+        Doc.Felder.Add(Bild);
+        Ebene->AddFeld(Bild);
+    }
+    void TearDown() override { SetSDBitmapLoader({}); }
+
+    // The colour of Farben nearest to the pixel; -1 for none.
+    static int32_t Farbe(QRgb P)
+    {
+        for (size_t F = 0; F < std::size(Farben); ++F) {
+            const QRgb C = Farben[F];
+            if (std::abs(qRed(P) - qRed(C)) < 60 && std::abs(qGreen(P) - qGreen(C)) < 60 &&
+                std::abs(qBlue(P) - qBlue(C)) < 60)
+                return int32_t(F);
+        }
+        return -1;
+    }
+};
+
+TEST_F(DruckSchleifeSerienBild, ARunLeavesTheUsersRecordAndPaintsEachLabelsOwn)
+{
+    std::vector<int32_t> Waehrend;
+    const auto Frage = Dienste.Abfrage;
+    Dienste.Abfrage = [&](TQorDocument& D, bool Start, int32_t EtiNr, TEtikettenTyp Typ,
+                          const TEtikettenInfo& Info, TLayoutBereich* Bereich) {
+        Waehrend.push_back(SDInfo().GetFilteredNo());
+        return Frage(D, Start, EtiNr, Typ, Info, Bereich);
+    };
+    const TInhalt Inhalt{"", true, Saetze - 1, 0, 1, 0};
+    Einstellen(Inhalt);
+    Run(daSeriendruck);
+    EXPECT_EQ(SDInfo().GetFilteredNo(), 7);
+    EXPECT_EQ(Waehrend, std::vector<int32_t>(size_t(Saetze), 7));
+    const std::vector<TGedruckt> Etiketten = Erwartet(Inhalt, 0);
+    ASSERT_EQ(Etiketten.size(), size_t(Saetze));
+    ASSERT_EQ(Seiten(Pdf), 2);
+
+    QString Text = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), Pdf, QStringLiteral("-")});
+    const QStringList Woerter = Text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    QStringList Namen;
+    for (const TGedruckt& E : Etiketten)
+        Namen << Name(E.Satz);
+    EXPECT_EQ(Woerter, Namen);
+
+    // at two pixels per millimetre, the middle of each label's picture
+    for (int32_t S = 1; S <= 2; ++S)
+        Tool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50.8"), QStringLiteral("-png"),
+                                          QStringLiteral("-f"), QString::number(S), QStringLiteral("-l"),
+                                          QString::number(S), Pdf, Dir.filePath(QStringLiteral("s"))});
+    const QImage Seiten[] = {QImage(Dir.filePath(QStringLiteral("s-1.png"))),
+                             QImage(Dir.filePath(QStringLiteral("s-2.png")))};
+    for (const TGedruckt& E : Etiketten) {
+        const QImage& Seite = Seiten[E.Seite - 1];
+        ASSERT_FALSE(Seite.isNull());
+        const QRgb P = Seite.pixel(R(float(E.X + 350) / 5), R(float(E.Y + 250) / 5));
+        EXPECT_EQ(Farbe(P), E.Satz % 3) << "record " << E.Satz;
+    }
+
+    // the design view shows the user's record again
+    TGPBitmap* Aussen = Bild->BildInfos()->GetOutBitmap();
+    ASSERT_NE(Aussen, nullptr);
+    ARGB Pixel = 0;
+    ASSERT_EQ(Aussen->GetPixel(16, 5, Pixel), Ok);
+    EXPECT_EQ(Farbe(Pixel), 7 % 3);
 }
 
 } // namespace

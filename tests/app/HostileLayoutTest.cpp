@@ -70,7 +70,7 @@ TEST_F(HostileLayout, DegenerateShapeOnTheClipboardPastesNothing)
         backend.SetMimeData(std::move(mime));
         bool pasted = true;
         try {
-            pasted = Felder->ClipboardPaste(Layout->GetBereich(0));
+            pasted = Felder->ClipboardPaste(Layout->GetBereich(0), nullptr);
         } catch (const EReadError&) {
             pasted = false;
         }

@@ -251,7 +251,7 @@ protected:
         ProgOptionen().OldLayoutPath = Dir.path() + QLatin1Char('/');
         ProgOptionen().OldDataPath.clear();
         ProgOptionen().FBackupFile = false;
-        Datei = std::make_unique<TLayoutDatei>(Host);
+        Datei = std::make_unique<TLayoutDatei>(Host, Dokument);
         Datei->SetClock([] { return 46095.5; });
         Datei->NewLayout();
         UseSheet(Katalog.Default);

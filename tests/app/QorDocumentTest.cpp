@@ -13,7 +13,10 @@
 #include "document/LayoutBereich.h"
 #include "document/QorDocument.h"
 #include "document/UndoRedo.h"
+#include "document/ui/DlgBereichLayout.h"
+#include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/NumEdit.h"
+#include "properties/DlgResults.h"
 #include "properties/Frame_DlgButtons.h"
 #include "properties/Frame_ObjText.h"
 #include "properties/Qor_FeldTextDlg.h"
@@ -21,12 +24,20 @@
 #include "platform/print/PdfFilePrinter.h"
 #include "printing/PelPrinters.h"
 #include "printing/PrinterDrucker.h"
+#include "printing/Qor_LayoutBlattDlg.h"
+#include "variables/ui/DlgAutoTextForm.h"
+#include "variables/ui/Qor_DQOptionenDlg.h"
+#include "variables/ui/AutoTextSeiten.h"
 #include "TestData.h"
 #include "TestPictures.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QToolButton>
+
+#include <functional>
 
 namespace QorDocumentTest {
 
@@ -246,6 +257,80 @@ TEST(HandedDocument, TheTextDialogReadsAndMovesTheDataSourceOfTheDocumentItIsHan
     SetUndoRedo(nullptr);
     Felder.ClearList();
     SetFelder(nullptr);
+}
+
+// A dialog handed a layout of another document than the current one writes that document's
+// settings and marks it changed; the current document keeps its values and stays unchanged.
+TEST_F(QorDocumentFixture, DialogsHandedAnotherDocumentChangeThatOneOnly)
+{
+    const struct
+    {
+        const char* Name;
+        std::function<void(TQorDocument&)> Run;
+        std::function<void(const TQorDocument&)> Expect;
+    } Cases[] = {
+        {"sheet settings: counter",
+         [](TQorDocument& Doc) {
+             TDlgLayoutBlatt Dlg(Doc.Layout(), false);
+             Dlg.IIAktStand[0]->SetValue(42);
+             bool AnderesBlatt = false;
+             Dlg.Uebernehmen(AnderesBlatt);
+         },
+         [](const TQorDocument& Doc) { EXPECT_EQ(Doc.DruckEinstellungen().Zaehler[0].AktWert, 42); }},
+        {"region layout: margin",
+         [](TQorDocument& Doc) {
+             const auto OldRun = TDlgBereichLayout::RunModal;
+             TDlgBereichLayout::RunModal = [](TDlgBereichLayout* D) {
+                 D->FILinks->SetValue(1.5);
+                 return int32_t(mrDlgYes);
+             };
+             EXPECT_TRUE(TDlgBereichLayout::Instance()->Execute(Doc.Layout()->GetLayoutEtikett1(), {}, false, nullptr, Doc.UndoRedo()));
+             TDlgBereichLayout::RunModal = OldRun;
+         },
+         [](const TQorDocument& Doc) { EXPECT_EQ(Doc.Layout()->GetLayoutEtikett1()->FRndLinks, 15); }},
+        {"auto text: counter step",
+         [](TQorDocument& Doc) {
+             TDlgAutoText Dlg(nullptr);
+             Dlg.SetDocument(&Doc);
+             Dlg.Prepare(QString(), false);
+             Dlg.Zaehler->RBZaehler[1]->setChecked(true);
+             EXPECT_EQ(Dlg.IISchrittweite->Value(), Doc.Layout()->GetSchrittweite(1));
+             ASSERT_NE(Doc.Layout()->GetSchrittweite(1), 7);
+             Dlg.IISchrittweite->SetValue(7);
+             QString Code;
+             Dlg.Uebernehmen(Code);
+             EXPECT_EQ(Code, QStringLiteral("{#B}"));
+         },
+         [](const TQorDocument& Doc) {
+             EXPECT_EQ(Doc.DruckEinstellungen().Zaehler[1].Delta, 7);
+             EXPECT_EQ(Doc.Layout()->GetSchrittweite(1), 7);
+         }},
+        {"data source options: sort",
+         [](TQorDocument& Doc) {
+             Datensaetze(Doc);
+             TDlgDQOptionen Dlg(Doc.SDInfo());
+             Dlg.BtnOK->click();
+             EXPECT_EQ(Dlg.result(), int(QDialog::Accepted));
+         },
+         [](const TQorDocument& Doc) { EXPECT_EQ(Doc.SDInfo().GetFilteredCount(), 5); }},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TOffen B = Oeffne("app/Muster.kvl");
+        ASSERT_NE(&TQorDocument::Current(), B.Doc.get());
+        const TDruckEinstellungen Vorher = Dokument.DruckEinstellungen();
+        B.Doc->SetGeaendert(false);
+        Dokument.SetGeaendert(false);
+        C.Run(*B.Doc);
+        C.Expect(*B.Doc);
+        EXPECT_TRUE(B.Doc->Geaendert());
+        EXPECT_FALSE(Dokument.Geaendert());
+        EXPECT_EQ(&TQorDocument::Current(), &Dokument);
+        for (size_t I = 0; I < 4; ++I) {
+            EXPECT_EQ(Dokument.DruckEinstellungen().Zaehler[I].AktWert, Vorher.Zaehler[I].AktWert);
+            EXPECT_EQ(Dokument.DruckEinstellungen().Zaehler[I].Delta, Vorher.Zaehler[I].Delta);
+        }
+    }
 }
 
 } // namespace QorDocumentTest

@@ -12,6 +12,8 @@
 #include "foundation/widgets/ImageButtons.h"
 #include "document/DruckEinstellungen.h"
 #include "document/QorDocument.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "variables/ui/Pager.h"
 #include "variables/ui/Qor_DQListeDlg.h"
 
@@ -191,9 +193,11 @@ TEST_F(SDKommandos, PrintOutputTakesEveryPassingRecord)
         return true;
     };
     std::vector<int32_t> Saetze;
-    DruckDienste().DrawEtikett = [&](TMyGraphics*, TLayoutBereich*, TEtikettenTyp, const TEtikettenInfo&,
+    DruckDienste().DrawEtikett = [&](TMyGraphics* G, TLayoutBereich*, TEtikettenTyp, const TEtikettenInfo&,
                                      int32_t, int32_t, const TGPRectF&, const TGPRectF&) {
-        Saetze.push_back(SDInfo().GetFiltered(SDInfo().GetFilteredNo()));
+        // the record the label is painted for
+        const int32_t Satz = G->PaintContext().Satz;
+        Saetze.push_back(SDInfo().GetFiltered(Satz >= 0 ? Satz : SDInfo().GetFilteredNo()));
     };
     Main->CheckSDItems();
     Main->AcSDDruckenExecute();

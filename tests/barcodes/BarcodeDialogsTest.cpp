@@ -15,6 +15,7 @@
 #include "controls/MyTabCtrls.h"
 #include "document/Felder.h"
 #include "document/LayoutBereich.h"
+#include "document/QorDocument.h"
 #include "document/UndoRedo.h"
 #include "foundation/widgets/DataComboBox.h"
 #include "foundation/widgets/MyStdCtrls.h"
@@ -114,8 +115,8 @@ protected:
     }
     bool Execute(TFeldBasis* Feld, int32_t Page)
     {
-        return Feld == Feld2D ? TDlgFeld2DBarcode::Execute(Feld, nullptr, Page)
-                              : TDlgFeldStrichcode::Execute(Feld, nullptr, Page);
+        return Feld == Feld2D ? TDlgFeld2DBarcode::Execute(TQorDocument::Current(), Feld, nullptr, Page)
+                              : TDlgFeldStrichcode::Execute(TQorDocument::Current(), Feld, nullptr, Page);
     }
     // A change on the first page of either dialog: the kind.
     static void ChangeKind(TFeldDlgBasis* F)
@@ -199,7 +200,7 @@ TEST_F(BarcodeDialogs, CancelAfterChangesOnEveryPageRestoresTheField)
         Choose(F->FraBarcode2DOptionen->CBAztGroesse, QStringLiteral("67 × 67"));
         F->FraDlgButtons->BtnVerwerfen->click();
     };
-    EXPECT_FALSE(TDlgFeld2DBarcode::Execute(Feld2D, nullptr, 0));
+    EXPECT_FALSE(TDlgFeld2DBarcode::Execute(TQorDocument::Current(), Feld2D, nullptr, 0));
     EXPECT_EQ(Record(*Feld2D), before2D);
 
     Feld1D->SetBarcodeType(btEAN13);
@@ -217,7 +218,7 @@ TEST_F(BarcodeDialogs, CancelAfterChangesOnEveryPageRestoresTheField)
         TypeKeys(F->FraObjStrichcode->Content->REText, QStringLiteral("9"));
         F->FraDlgButtons->BtnVerwerfen->click();
     };
-    EXPECT_FALSE(TDlgFeldStrichcode::Execute(Feld1D, nullptr, 0));
+    EXPECT_FALSE(TDlgFeldStrichcode::Execute(TQorDocument::Current(), Feld1D, nullptr, 0));
     EXPECT_EQ(Record(*Feld1D), before1D);
     EXPECT_TRUE(Steps().isEmpty());
 }
@@ -244,7 +245,7 @@ TEST_F(BarcodeDialogs, PagesFollowTheKindWhileOpen)
         EXPECT_EQ(F->PageControl1->Pages(1)->HelpContext, 225);
         F->FraDlgButtons->BtnVerwerfen->click();
     };
-    EXPECT_FALSE(TDlgFeld2DBarcode::Execute(Feld2D, nullptr, 1));
+    EXPECT_FALSE(TDlgFeld2DBarcode::Execute(TQorDocument::Current(), Feld2D, nullptr, 1));
 
     // A field without region has no position page; page 2 is the font page of the 1D dialog.
     TFeldStrichcode ohne(nullptr, nullptr, 0, 0);
@@ -254,20 +255,20 @@ TEST_F(BarcodeDialogs, PagesFollowTheKindWhileOpen)
         EXPECT_EQ(F->PageControl1->ActivePage()->Caption(), "Schrift");
         F->FraDlgButtons->BtnVerwerfen->click();
     };
-    EXPECT_FALSE(TDlgFeldStrichcode::Execute(&ohne, nullptr, 2));
+    EXPECT_FALSE(TDlgFeldStrichcode::Execute(TQorDocument::Current(), &ohne, nullptr, 2));
     // The hidden position page requested opens page 0; with a region it is there again.
     Script = [](TFeldDlgBasis* F) {
         EXPECT_EQ(F->PageControl1->ActivePageIndex(), 0);
         F->FraDlgButtons->BtnVerwerfen->click();
     };
-    EXPECT_FALSE(TDlgFeldStrichcode::Execute(&ohne, nullptr, 3));
+    EXPECT_FALSE(TDlgFeldStrichcode::Execute(TQorDocument::Current(), &ohne, nullptr, 3));
     Feld1D->SetBarcodeType(btUPC_A);
     Script = [](TFeldDlgBasis* F) {
         EXPECT_EQ(F->PageControl1->ActivePageIndex(), 3);
         EXPECT_EQ(VisiblePages(F).size(), 5);
         F->FraDlgButtons->BtnVerwerfen->click();
     };
-    EXPECT_FALSE(TDlgFeldStrichcode::Execute(Feld1D, nullptr, 3));
+    EXPECT_FALSE(TDlgFeldStrichcode::Execute(TQorDocument::Current(), Feld1D, nullptr, 3));
 }
 
 TEST_F(BarcodeDialogs, PagesMenuListsThePagesTheFieldOffers)

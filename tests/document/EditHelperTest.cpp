@@ -67,7 +67,6 @@ protected:
         Doc.Pages.AktLayer = &Layer1;
         SetFelder(&Felder);
         SetUndoRedo(&Undo);
-        SetEditService(&Helper);
         ExtClipboard()->SetBackend(&Clipboard);
     }
     ~EditFixture() override
@@ -357,7 +356,7 @@ TEST_F(EditFixture, APastedGroupBringsItsOwnMembers)
     Select({gruppe});
     Helper.ClipboardCopy(RegisterClipboardFormat(QStringLiteral("Mox: Qor-Field")));
 
-    ASSERT_TRUE(Felder.ClipboardPaste(AsBereich(&Page1)));
+    ASSERT_TRUE(Felder.ClipboardPaste(AsBereich(&Page1), &Helper));
     ASSERT_EQ(Layer1.Count(), 2);
     auto* pasted = dynamic_cast<TFeldGruppe*>(Layer1.GetFeld(1));
     ASSERT_NE(pasted, nullptr);
@@ -547,7 +546,6 @@ TEST_F(EditFixture, StatusTextsCountTheSelection)
 TEST_F(EditFixture, AWindowsHelperAnswersForTheSelectionOnceInstalled)
 {
     std::unique_ptr<TQorEditHelper> helper = CreateEditHelper();
-    EXPECT_EQ(EditService(), helper.get());
     TFeldFlaeche* a = Add(0, 0);
     TFeldFlaeche* b = Add(200, 0);
     helper->AddSelBuffer(a, true);
@@ -560,8 +558,70 @@ TEST_F(EditFixture, AWindowsHelperAnswersForTheSelectionOnceInstalled)
     helper->ClearSelBuffer();
     pages.SetEditHelper(nullptr);
     helper.reset();
-    EXPECT_EQ(EditService(), nullptr);
-    SetEditService(&Helper);
+}
+
+// Two documents with field lists of their own (their identifiers overlap); A is current and
+// installed. The helper of B's window deletes in B, and the undo brings the fields back to B:
+// A's fields, modified flag and undo history stay as they were.
+TEST_F(EditFixture, AnEditAndItsUndoInTheDocumentThatIsNotCurrentChangeThatOneOnly)
+{
+    TQorDocument A;
+    TQorDocument B;
+    for (TQorDocument* D : {&A, &B}) {
+        D->SetFelder(std::make_unique<TQorFelder>(nullptr));
+        D->SetUndoRedo(std::make_unique<TUndoRedo>());
+    }
+    const TDocumentScope Scope(A);
+    const auto Listed = [this](TQorDocument& D, float X, TLayer* Layer) {
+        auto* f = new TFeldFlaeche();
+        D.Felder()->Add(f);
+        return Add(X, 100, 100, 80, rxpAbsolut, rypAbsolut, Layer, f);
+    };
+    TFeldFlaeche* a1 = Listed(A, 100, &Layer2);
+    TFeldFlaeche* a2 = Listed(A, 300, &Layer2);
+    TFeldFlaeche* b1 = Listed(B, 100, &Layer1);
+    TFeldFlaeche* b2 = Listed(B, 300, &Layer1);
+    ASSERT_EQ(b1->ID(), a1->ID());
+    const int32_t ids = b1->ID() + b2->ID();
+    const auto AUnchanged = [&] {
+        ASSERT_EQ(A.Felder()->GetCount(), 2);
+        EXPECT_EQ(A.Felder()->Find(a1->ID()), a1);
+        EXPECT_EQ(A.Felder()->Find(a2->ID()), a2);
+        EXPECT_FLOAT_EQ(a1->AbsPosX(), 100);
+        EXPECT_FALSE(A.Geaendert());
+        EXPECT_EQ(A.UndoRedo()->UndoCount(), 0);
+        EXPECT_EQ(A.UndoRedo()->RedoCount(), 0);
+        EXPECT_EQ(Layer2.Count(), 2);
+    };
+
+    Helper.SetDocument(&B);
+    Select({b1, b2});
+    Helper.EditDelete();
+    EXPECT_EQ(B.Felder()->GetCount(), 0);
+    EXPECT_EQ(Layer1.Count(), 0);
+    EXPECT_TRUE(B.Geaendert());
+    ASSERT_EQ(B.UndoRedo()->UndoCount(), 1);
+    EXPECT_EQ(B.UndoRedo()->GetUndoAction(), uaSelGroupDeleted);
+    AUnchanged();
+
+    B.SetGeaendert(false);
+    Helper.UndoGroupDeleted();
+    ASSERT_EQ(B.Felder()->GetCount(), 2);
+    ASSERT_EQ(Helper.SelCount(), 2);
+    EXPECT_EQ(Helper.GetSelItem(0)->ID() + Helper.GetSelItem(1)->ID(), ids);
+    for (int32_t i = 0; i < 2; ++i)
+        EXPECT_EQ(B.Felder()->Find(Helper.GetSelItem(i)->ID()), Helper.GetSelItem(i));
+    EXPECT_TRUE(B.Geaendert());
+    EXPECT_EQ(B.UndoRedo()->UndoCount(), 0);
+    EXPECT_EQ(B.UndoRedo()->RedoCount(), 1);
+    AUnchanged();
+    EXPECT_EQ(&TQorDocument::Current(), &A);
+    EXPECT_EQ(Undo.UndoCount(), 0);
+
+    Helper.ClearSelBuffer();
+    Helper.SetDocument(nullptr);
+    Layer1.DelFelder();
+    Layer2.DelFelder();
 }
 
 } // namespace

@@ -86,13 +86,11 @@ protected:
         Doc.Bereiche.Regions = {&Page0, &Page1};
         Doc.Pages.AktLayer = &Layer1;
         SetFelder(&Felder);
-        SetEditService(&Edit);
         SetGruppenService(&Gruppen);
     }
     ~GruppeFixture() override
     {
         SetGruppenService(nullptr);
-        SetEditService(nullptr);
         Felder.ClearList();
         SetFelder(nullptr);
     }
@@ -373,7 +371,7 @@ TEST_F(GruppeFixture, DissolvingKeepsMembersDeletingRemovesThem)
         TFeldGruppe* g = Group({a, inner});
         ASSERT_EQ(IdsOf(Layer1), Ids({back->ID(), g->ID(), front->ID()}));
         if (dissolve) {
-            EXPECT_EQ(g->MoveObjects(), a);
+            EXPECT_EQ(g->MoveObjects(&Edit), a);
             EXPECT_EQ(IdsOf(Layer1), Ids({back->ID(), a->ID(), inner->ID(), g->ID(), front->ID()}));
             EXPECT_EQ(Edit.Selected, Ids({a->ID(), inner->ID()}));
             EXPECT_EQ(a->Gruppe(), nullptr);

@@ -159,14 +159,12 @@ protected:
         Doc.Pages.AktLayer = &Layer1;
         DesignServices().Inspector = &Inspector;
         SetFelder(&Felder);
-        SetEditService(&Edit);
         Felder.ClearTypeNodes();
         ExtClipboard()->SetBackend(&Clipboard);
     }
     ~FelderFixture() override
     {
         ExtClipboard()->SetBackend(nullptr);
-        SetEditService(nullptr);
         Felder.ClearList();
         SetFelder(nullptr);
         Felder.ClearTypeNodes();
@@ -575,7 +573,7 @@ TEST_F(FelderFixture, PasteIntoTheOwnDocumentGivesFreshIdentifiers)
                            foreign._Write(&W);
                            W.WriteBoolean(false);
                        }));
-        ASSERT_TRUE(Felder.ClipboardPaste(AsBereich(&Page1)));
+        ASSERT_TRUE(Felder.ClipboardPaste(AsBereich(&Page1), &Edit));
         EXPECT_EQ(IdsOf(Felder), Ids({1, 2, 3, 4}));
         EXPECT_EQ(Felder.Find(1), a);
         EXPECT_EQ(Felder.Find(2), b);
@@ -619,9 +617,9 @@ TEST_F(FelderFixture, DamagedOrMissingClipboardDataPastesNothing)
         TQorDocument::Current().SetGeaendert(false);
         PutOnClipboard(QString::fromLatin1(k.Format), k.Bytes);
         if (k.Raises)
-            EXPECT_THROW(Felder.ClipboardPaste(AsBereich(&Page1)), EReadError);
+            EXPECT_THROW(Felder.ClipboardPaste(AsBereich(&Page1), &Edit), EReadError);
         else
-            EXPECT_FALSE(Felder.ClipboardPaste(AsBereich(&Page1)));
+            EXPECT_FALSE(Felder.ClipboardPaste(AsBereich(&Page1), &Edit));
         EXPECT_EQ(IdsOf(Felder), Ids({1}));
         EXPECT_EQ(IdsOf(Layer1), Ids({1}));
         EXPECT_EQ(Edit.Clears + Edit.UndoSteps, 0);
@@ -631,7 +629,7 @@ TEST_F(FelderFixture, DamagedOrMissingClipboardDataPastesNothing)
     PutOnClipboard(QStringLiteral("Mox: Vyb-Field"),
                    record + WrittenBytes([](TWriter& W) { W.WriteBoolean(false); }));
     Doc.Pages.AktLayer = nullptr;
-    EXPECT_FALSE(Felder.ClipboardPaste(AsBereich(&Page1)));
+    EXPECT_FALSE(Felder.ClipboardPaste(AsBereich(&Page1), &Edit));
     EXPECT_EQ(IdsOf(Felder), Ids({1}));
 }
 

@@ -7,6 +7,7 @@
 #include "document/Layer.h"
 #include "document/Layers.h"
 #include "document/LayoutSeite.h"
+#include "document/QorDocument.h"
 #include "document/QorEditHelper.h"
 #include "document/QorLayout.h"
 #include "fills/FillTypes.h"
@@ -761,5 +762,45 @@ TEST_F(QorLayoutFixture, FieldsMovedPastTheRightOrBottomEdgeComeBack)
 }
 
 } // namespace
+
+// A change to the layers, guide lines or fields of a layout marks the document that shows the
+// layout, not the current one; a layout no document shows marks the current one.
+TEST_F(QorLayoutFixture, ChangesMarkTheDocumentThatShowsTheLayout)
+{
+    TLayoutSeite* Seite = Layout->GetEtikett1();
+    TProbeFeld* Feld = Doc.Felder.Make(10, 10);
+    Feld->FBereich = Layout->GetLayoutEtikett1();
+    Seite->Layers()->AktLayer()->AddFeld(Feld, nullptr);
+    const struct
+    {
+        const char* Name;
+        std::function<void()> Change;
+    } Cases[] = {
+        {"a layer deleted",
+         [&] { Seite->Layers()->DeleteLayer(Seite->Layers()->AddNewLayer(), Seite->Layers()->AktLayer()); }},
+        {"a guide line made", [&] { Seite->FLinien()->CreateNewLine(Seite->FSeitenID, 100, 100, 0); }},
+        {"a field sized to its region", [&] { Feld->SizeHAuto(); }},
+        {"a field aligned in its region", [&] { Feld->MoveTop({}); }},
+    };
+    TQorDocument& Aktuell = TQorDocument::Current();
+    for (const bool Gezeigt : {true, false}) {
+        TQorDocument Zeigt;
+        if (Gezeigt)
+            Zeigt.ShowLayout(Layout.get());
+        ASSERT_NE(&Aktuell, &Zeigt);
+        ASSERT_EQ(Layout->Document(), Gezeigt ? &Zeigt : nullptr);
+        for (const auto& C : Cases) {
+            SCOPED_TRACE(testing::Message() << C.Name << (Gezeigt ? ", shown" : ", shown by none"));
+            Zeigt.SetGeaendert(false);
+            Aktuell.SetGeaendert(false);
+            C.Change();
+            EXPECT_EQ(Zeigt.Geaendert(), Gezeigt);
+            EXPECT_EQ(Aktuell.Geaendert(), !Gezeigt);
+        }
+        Zeigt.ShowLayout(nullptr);
+    }
+    EXPECT_EQ(Layout->Document(), nullptr);
+    Aktuell.SetGeaendert(false);
+}
 
 } // namespace QorLayoutTest

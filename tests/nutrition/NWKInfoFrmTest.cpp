@@ -64,7 +64,7 @@ protected:
                 F->BtnVerwerfen->click();
             }
         });
-        return TFrmNWK_Info::Execute();
+        return TFrmNWK_Info::Execute(TQorDocument::Current());
     }
 
     static int RowOf(const TFrmNWK_Info& F, TNWKAngabenArt Art)

@@ -7,6 +7,7 @@
 #include "controls/MyTabCtrls.h"
 #include "document/Felder.h"
 #include "document/LayoutBereich.h"
+#include "document/QorDocument.h"
 #include "document/UndoRedo.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/MyStdCtrls.h"
@@ -189,7 +190,7 @@ TEST_F(NWKTabelleDlg, SeventeenPagesAndTheVitaminPagesWithTheSeparateBlock)
         EXPECT_EQ(VisibleTabs(F), 14);
         EXPECT_EQ(F->PageControl1->ActivePageIndex(), TDlgFeldNWKTabelle::TSVItUndMin);
     };
-    EXPECT_FALSE(TDlgFeldNWKTabelle::Execute(Feld, nullptr, -1));
+    EXPECT_FALSE(TDlgFeldNWKTabelle::Execute(TQorDocument::Current(), Feld, nullptr, -1));
     EXPECT_EQ(title, "Eigenschaften der Tabelle");
     EXPECT_EQ(active, 0);
     EXPECT_EQ(before, 14);
@@ -208,9 +209,9 @@ TEST_F(NWKTabelleDlg, SeventeenPagesAndTheVitaminPagesWithTheSeparateBlock)
     Script = [&](TDlgFeldNWKTabelle* F) {
         F->PageControl1->SetActivePageIndex(TDlgFeldNWKTabelle::TSSprachen);
     };
-    TDlgFeldNWKTabelle::Execute(Feld, nullptr, 3);
+    TDlgFeldNWKTabelle::Execute(TQorDocument::Current(), Feld, nullptr, 3);
     Script = [&](TDlgFeldNWKTabelle* F) { reopened = F->PageControl1->ActivePageIndex(); };
-    TDlgFeldNWKTabelle::Execute(Feld, nullptr, -1);
+    TDlgFeldNWKTabelle::Execute(TQorDocument::Current(), Feld, nullptr, -1);
     EXPECT_EQ(reopened, TDlgFeldNWKTabelle::TSSprachen);
 }
 
@@ -235,7 +236,7 @@ TEST_F(NWKTabelleDlg, OneUndoStepApplyAndCancel)
             EXPECT_TRUE(F->FraDlgButtons->BtnUebernehmen->isEnabled());
             F->FraDlgButtons->BtnUebernehmen->click();
         };
-        EXPECT_TRUE(TDlgFeldNWKTabelle::Execute(Feld, nullptr, 0));
+        EXPECT_TRUE(TDlgFeldNWKTabelle::Execute(TQorDocument::Current(), Feld, nullptr, 0));
         EXPECT_EQ(Feld->AbstandO(), 20.0f);
         EXPECT_EQ(Steps(), QStringList{c.Step});
         EXPECT_FALSE(Feld->IstNeu());
@@ -248,7 +249,7 @@ TEST_F(NWKTabelleDlg, OneUndoStepApplyAndCancel)
         F->FraDlgButtons->BtnZuweisen->click();
         Confirm(F->FraNWKUmrahmung->FIAbstandO, 4);
     };
-    EXPECT_FALSE(TDlgFeldNWKTabelle::Execute(Feld, nullptr, TDlgFeldNWKTabelle::TSUmrahmung));
+    EXPECT_FALSE(TDlgFeldNWKTabelle::Execute(TQorDocument::Current(), Feld, nullptr, TDlgFeldNWKTabelle::TSUmrahmung));
     EXPECT_EQ(Feld->AbstandO(), 30.0f);
     EXPECT_EQ(Steps(), QStringList{"geändert"});
 }
@@ -267,7 +268,7 @@ TEST_F(NWKTabelleDlg, TitleFrameHasItsOwnRangeMessage)
     };
     Feld->SetUmrahmungZeigen(true);
     const QByteArray before = Record(Feld);
-    EXPECT_FALSE(TDlgFeldNWKTabelle::Execute(Feld, nullptr, 0));
+    EXPECT_FALSE(TDlgFeldNWKTabelle::Execute(TQorDocument::Current(), Feld, nullptr, 0));
     EXPECT_EQ(Record(Feld), before);
     ASSERT_EQ(own.Calls.size(), 1u);
     EXPECT_EQ(own.Calls[0], (QStringList{"0,0", "100,0"}));
@@ -297,7 +298,7 @@ TEST_F(NWKTabelleDlg, AHiddenPageGivesWayAndIsDecidedAtEveryOpening)
         ASSERT_TRUE(c.Feld->VMInTab());
         int32_t active = -1;
         Script = [&](TDlgFeldNWKTabelle* F) { active = F->PageControl1->ActivePageIndex(); };
-        TDlgFeldNWKTabelle::Execute(c.Feld, nullptr, c.Wanted);
+        TDlgFeldNWKTabelle::Execute(TQorDocument::Current(), c.Feld, nullptr, c.Wanted);
         EXPECT_EQ(active, c.Shown);
     }
 }
@@ -331,7 +332,7 @@ TEST_F(NWKTabelleDlg, EveryPageFitsTheFormAndShowsItsControlsWhole)
                                    .arg(i, 2, 10, QLatin1Char('0')));
         }
     };
-    TDlgFeldNWKTabelle::Execute(Feld, nullptr, 0);
+    TDlgFeldNWKTabelle::Execute(TQorDocument::Current(), Feld, nullptr, 0);
 }
 
 } // namespace NWKTabelleDlgTest

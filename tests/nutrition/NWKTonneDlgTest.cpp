@@ -7,6 +7,7 @@
 #include "controls/PromptEdit.h"
 #include "document/Felder.h"
 #include "document/LayoutBereich.h"
+#include "document/QorDocument.h"
 #include "document/UndoRedo.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/DataComboBox.h"
@@ -187,7 +188,7 @@ TEST_F(NWKTonneDlg, TenPagesAndThePageMenuOfTheOneInstance)
         F->PageControl1Change();
         formHelp = F->FormHelpContext;
     };
-    EXPECT_FALSE(D::Execute(Feld, nullptr, D::TSSchrift));
+    EXPECT_FALSE(D::Execute(TQorDocument::Current(), Feld, nullptr, D::TSSchrift));
     EXPECT_EQ(used, created);
     EXPECT_EQ(title, "Eigenschaften der \"Tönnchen\"");
     EXPECT_EQ(formHelp, 223);
@@ -200,7 +201,7 @@ TEST_F(NWKTonneDlg, TenPagesAndThePageMenuOfTheOneInstance)
         page = F->PageControl1->ActivePageIndex();
         lage = F->PageControl1->Pages(D::TSLageGroesse)->TabVisible();
     };
-    EXPECT_FALSE(D::Execute(&ohne, nullptr, D::TSLageGroesse));
+    EXPECT_FALSE(D::Execute(TQorDocument::Current(), &ohne, nullptr, D::TSLageGroesse));
     EXPECT_EQ(page, 0);
     EXPECT_FALSE(lage);
 }
@@ -225,7 +226,7 @@ TEST_F(NWKTonneDlg, ConfirmingAddsOneStepAndApplyMakesTheNewBackup)
             EXPECT_TRUE(F->FraDlgButtons->BtnUebernehmen->isEnabled());
             F->FraDlgButtons->BtnUebernehmen->click();
         };
-        EXPECT_TRUE(D::Execute(Feld, nullptr, 0));
+        EXPECT_TRUE(D::Execute(TQorDocument::Current(), Feld, nullptr, 0));
         EXPECT_EQ(Feld->TönBreite(), 200.0f);
         EXPECT_EQ(Steps(), QStringList{c.Step});
         EXPECT_FALSE(Feld->IstNeu());
@@ -247,7 +248,7 @@ TEST_F(NWKTonneDlg, ConfirmingAddsOneStepAndApplyMakesTheNewBackup)
         Confirm(F->FraNWKTonnen->FITonBreite, 40);
         F->FraDlgButtons->BtnVerwerfen->click();
     };
-    EXPECT_FALSE(D::Execute(Feld, nullptr, 0));
+    EXPECT_FALSE(D::Execute(TQorDocument::Current(), Feld, nullptr, 0));
     EXPECT_EQ(Feld->TönBreite(), 300.0f);
     EXPECT_FALSE(Feld->IstNeu());
     EXPECT_EQ(Steps(), QStringList{"neu"});
@@ -270,7 +271,7 @@ TEST_F(NWKTonneDlg, ResetAndDiscardAfterChangesOnEveryPage)
         EXPECT_FALSE(F->FraNWKTonAussen->CPTonRahmenZeigen->Checked());
         EXPECT_TRUE(F->FraNWKUmrahmung->CPUmrahmung->Checked());
     };
-    EXPECT_FALSE(D::Execute(Feld, nullptr, 0));
+    EXPECT_FALSE(D::Execute(TQorDocument::Current(), Feld, nullptr, 0));
     EXPECT_NE(changed, before);
     EXPECT_EQ(reset, before);
     EXPECT_EQ(shownKind, "Nur Energie in 2 Tönnchen: 100g + Portion");
@@ -280,7 +281,7 @@ TEST_F(NWKTonneDlg, ResetAndDiscardAfterChangesOnEveryPage)
         ChangeEveryPage(F);
         F->FraDlgButtons->BtnVerwerfen->click();
     };
-    EXPECT_FALSE(D::Execute(Feld, nullptr, 0));
+    EXPECT_FALSE(D::Execute(TQorDocument::Current(), Feld, nullptr, 0));
     EXPECT_EQ(Record(Feld), before);
     EXPECT_TRUE(Steps().isEmpty());
 }

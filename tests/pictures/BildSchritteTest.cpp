@@ -375,7 +375,7 @@ TEST_F(BildSchritte, UnbuildableOutputIsNoBitmapForPainting)
     EXPECT_FALSE(sd.GetPaintBitmap());
     QString askedField, askedFolder;
     SetOldPicturePathOption([] { return QStringLiteral("/bilder/"); });
-    SetSDBitmapLoader([&](const QString& Feld, const QString& Verz) {
+    SetSDBitmapLoader([&](const QString& Feld, const QString& Verz, const TPaintContext&) {
         askedField = Feld;
         askedFolder = Verz;
         return std::make_unique<TGPBitmap>(3, 2, PixelFormat32bppARGB);

@@ -636,7 +636,7 @@ TEST_F(ImageInfos, SerialPrintPicturesJoinAndLeaveTheList)
 
     // the list drops the output of its pictures when the record changes
     int record_ = 3;
-    SetSDBitmapLoader([&](const QString&, const QString&) {
+    SetSDBitmapLoader([&](const QString&, const QString&, const TPaintContext&) {
         return std::make_unique<TGPBitmap>(record_, 2, PixelFormat32bppARGB);
     });
     TImageInfos read;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace SerDruckImagesTest {
@@ -79,6 +80,28 @@ TEST(SerDruckImagesTest, UpdateImagesInvalidatesTheListedInOrder)
     list.UpdateImages();
     EXPECT_TRUE(gInvalidated.empty());
     EXPECT_EQ(&SerDruckImages(), &SerDruckImages());
+}
+
+// A picture is in one list at a time; the list that goes and the picture that goes leave no
+// pointer behind, whichever list is the current document's.
+TEST(SerDruckImagesTest, APictureIsInOneListAndLeavesItWhenEitherGoes)
+{
+    TSerDruckImages a;
+    {
+        TSourcePicture picture(1, true);
+        auto b = std::make_unique<TSerDruckImages>();
+        a.Add(&picture);
+        b->Add(&picture);
+        EXPECT_FALSE(a.Contains(&picture));
+        EXPECT_TRUE(b->Contains(&picture));
+        EXPECT_EQ(picture.SerDruckListe(), b.get());
+        b.reset();
+        EXPECT_EQ(picture.SerDruckListe(), nullptr);
+        a.Add(&picture);
+        EXPECT_EQ(picture.SerDruckListe(), &a);
+        EXPECT_FALSE(SerDruckImages().Contains(&picture));
+    }
+    EXPECT_EQ(a.Count(), 0);
 }
 
 } // namespace SerDruckImagesTest

@@ -78,7 +78,7 @@ public:
     }
     static bool Execute(TFeldBasis* Feld, int32_t PageIndex)
     {
-        return Form()->ExecuteDlg(State(), Feld, nullptr, PageIndex);
+        return Form()->ExecuteDlg(State(), TQorDocument::Current(), Feld, nullptr, PageIndex);
     }
     static void FillPagesMenu(QMenu* Menu)
     {

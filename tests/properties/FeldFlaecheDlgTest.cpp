@@ -1,5 +1,6 @@
 // The area field dialog: its pages, how its frames' events reach the field and the strip, and that
 // discarding after changes on every page gives the field back byte for byte.
+#include "document/QorDocument.h"
 #include "properties/FeldFlaecheDlg.h"
 #include "TestSupport.h"
 #include "foundation/Filer.h"
@@ -161,7 +162,7 @@ TEST_F(FeldFlaecheDlg, PagesCaptionsAndHelp)
         abstand = F->FraLageGroesse->PnAbstand->isVisibleTo(F->FraLageGroesse);
     };
     // No page is hidden, with or without a region.
-    TDlgFeldFlaeche::Execute(Feld, nullptr, 2);
+    TDlgFeldFlaeche::Execute(TQorDocument::Current(), Feld, nullptr, 2);
     EXPECT_EQ(title, "Eigenschaften der Fläche");
     EXPECT_EQ(tabs, std::vector<bool>(4, true));
     EXPECT_FALSE(abstand);
@@ -218,7 +219,7 @@ TEST_F(FeldFlaecheDlg, DiscardAfterChangesOnEveryPageRestoresTheRecord)
             c.Close(F);
             EXPECT_FALSE(F->isVisible());
         };
-        EXPECT_FALSE(TDlgFeldFlaeche::Execute(Feld, nullptr, 0));
+        EXPECT_FALSE(TDlgFeldFlaeche::Execute(TQorDocument::Current(), Feld, nullptr, 0));
         EXPECT_TRUE(ok);
         EXPECT_NE(during, before);
         EXPECT_EQ(Record(Feld), before);
@@ -237,7 +238,7 @@ TEST_F(FeldFlaecheDlg, ConfirmingRecordsTheStateAtOpening)
         during = Record(Feld);
         F->FraDlgButtons->BtnUebernehmen->click();
     };
-    ASSERT_TRUE(TDlgFeldFlaeche::Execute(static_cast<TFeldBasis*>(Feld), nullptr, -1));
+    ASSERT_TRUE(TDlgFeldFlaeche::Execute(TQorDocument::Current(), static_cast<TFeldBasis*>(Feld), nullptr, -1));
     EXPECT_EQ(Record(Feld), during);
     // Each page's change reached the field.
     EXPECT_FLOAT_EQ(Feld->OuterFill()->LineWidth(), 25);
@@ -288,7 +289,7 @@ TEST_F(FeldFlaecheDlg, StripAndRepaintPerEvent)
             paints = counter.Paints;
             after = F->FraDlgButtons->BtnUebernehmen->isEnabled();
         };
-        TDlgFeldFlaeche::Execute(Feld, &preview, 0);
+        TDlgFeldFlaeche::Execute(TQorDocument::Current(), Feld, &preview, 0);
         EXPECT_FALSE(before);
         EXPECT_TRUE(after);
         EXPECT_EQ(paints > 0, c.Repaint);
@@ -300,7 +301,7 @@ TEST_F(FeldFlaecheDlg, StripAndRepaintPerEvent)
         enabled = F->FraDlgButtons->BtnUebernehmen->isEnabled();
         F->FraDlgButtons->BtnUebernehmen->click();
     };
-    EXPECT_TRUE(TDlgFeldFlaeche::Execute(Feld, &preview, 0));
+    EXPECT_TRUE(TDlgFeldFlaeche::Execute(TQorDocument::Current(), Feld, &preview, 0));
     EXPECT_TRUE(enabled);
     EXPECT_EQ(Steps(), QStringList{"neu"});
     EXPECT_FALSE(Feld->IstNeu());

@@ -1,6 +1,7 @@
 // The picture-font text frame and the field dialog: typing is stored at once and drawn once
 // after a pause, the dancing page's character count, the font buttons, and that discarding after
 // changes on every page gives the field back byte for byte.
+#include "document/QorDocument.h"
 #include "properties/FeldGrafikTextDlg.h"
 
 #include "ManualClock.h"
@@ -132,7 +133,7 @@ TEST_F(GrafikTextDlg, PagesAndTheirMenu)
             EXPECT_EQ(D->PageControl1->Pages(i)->HelpContext, Help[i]);
         }
     };
-    TDlgFeldGrafikText::Execute(Feld, nullptr, 0);
+    TDlgFeldGrafikText::Execute(TQorDocument::Current(), Feld, nullptr, 0);
     EXPECT_EQ(Title, "Eigenschaften des Grafiktextes:");
     QMenu Menu;
     Menu.addAction("Zuletzt ausgewählte &Eigenschaft")->setData(-1);
@@ -184,7 +185,7 @@ TEST_F(GrafikTextDlg, TheDancingPageCountsVisibleCharactersAtLeastFour)
             Counts.push_back(D->FraTanzendeZeichen->CharCount());
         }
     };
-    TDlgFeldGrafikText::Execute(Feld, nullptr, 0);
+    TDlgFeldGrafikText::Execute(TQorDocument::Current(), Feld, nullptr, 0);
     ASSERT_EQ(Counts.size(), std::size(Cases));
     for (size_t i = 0; i < Counts.size(); ++i)
         EXPECT_EQ(Counts[i], Cases[i].Count) << Cases[i].Text;
@@ -250,7 +251,7 @@ TEST_F(GrafikTextDlg, DiscardAfterChangesOnEveryPageRestoresTheRecord)
         EXPECT_TRUE(D->FraDlgButtons->BtnUebernehmen->isEnabled());
         D->FraDlgButtons->BtnVerwerfen->click();
     };
-    EXPECT_FALSE(TDlgFeldGrafikText::Execute(Feld, nullptr, 0));
+    EXPECT_FALSE(TDlgFeldGrafikText::Execute(TQorDocument::Current(), Feld, nullptr, 0));
     EXPECT_NE(During, Before);
     EXPECT_EQ(Record(Feld), Before);
     EXPECT_EQ(Undo.UndoCount(), 0);

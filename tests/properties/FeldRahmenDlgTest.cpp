@@ -5,6 +5,7 @@
 
 #include "controls/DlgColors.h"
 #include "controls/InputGrid.h"
+#include "document/QorDocument.h"
 #include "fields/FeldRahmen.h"
 #include "fields/FeldRahmen_Symbole.h"
 #include "fields/RahmenLinie.h"
@@ -379,7 +380,7 @@ TEST(FeldRahmenDlg, CancelAfterChangesOnEveryPageLeavesTheField)
         EXPECT_TRUE(d->FraDlgButtons->BtnUebernehmen->isEnabled());
         return 7;
     };
-    EXPECT_FALSE(TDlgFeldRahmen::Execute(&feld, nullptr, 0));
+    EXPECT_FALSE(TDlgFeldRahmen::Execute(TQorDocument::Current(), &feld, nullptr, 0));
     TFeldDlgBasis::RunModal = oldRun;
     TFraObjRahmen::PickSymbolFile = oldPick;
     EXPECT_EQ(Record(feld), before);

@@ -1,6 +1,7 @@
 // The text field dialog: serial-print text with references on a data source, the steps it
 // records, typing just before closing, pages, menu and the orientation offered.
 #include "TestSupport.h"
+#include "document/QorDocument.h"
 #include "foundation/Filer.h"
 #include "controls/MyTabCtrls.h"
 #include "controls/PromptEdit.h"
@@ -181,7 +182,7 @@ TEST_F(FeldTextDlg, NewSerialTextWithReferenceRecordsOneStep)
         EXPECT_FALSE(SDInfo().EditMode());
         F->FraDlgButtons->BtnUebernehmen->click();
     };
-    EXPECT_TRUE(TDlgFeldText::Execute(Feld, nullptr, 0));
+    EXPECT_TRUE(TDlgFeldText::Execute(TQorDocument::Current(), Feld, nullptr, 0));
     EXPECT_EQ(Steps(), QStringList{QStringLiteral("neu")});
     EXPECT_FALSE(Feld->IstNeu());
     EXPECT_TRUE(Feld->Seriendruck());
@@ -201,7 +202,7 @@ TEST_F(FeldTextDlg, DiscardedNewFieldIsLeftNewAndRestored)
     };
     // Without a data source the serial-print page can be chosen, its contents disabled.
     SDInfo().SetFileType(sdft_None);
-    EXPECT_FALSE(TDlgFeldText::Execute(Feld, nullptr, 0));
+    EXPECT_FALSE(TDlgFeldText::Execute(TQorDocument::Current(), Feld, nullptr, 0));
     // The caller deletes a field that is still new.
     EXPECT_TRUE(Feld->IstNeu());
     EXPECT_TRUE(Steps().isEmpty());
@@ -263,7 +264,7 @@ TEST_F(FeldTextDlg, TextTypedJustBeforeClosingCounts)
             watch.start(1);
             c.Close(F);
         };
-        EXPECT_EQ(TDlgFeldText::Execute(Feld, nullptr, 0), c.Result);
+        EXPECT_EQ(TDlgFeldText::Execute(TQorDocument::Current(), Feld, nullptr, 0), c.Result);
         EXPECT_EQ(Feld->Text(), QString::fromUtf8(c.Text));
         EXPECT_EQ(Steps(), c.Steps);
         EXPECT_EQ(asked > 0, c.Asked > 0);
@@ -300,13 +301,13 @@ TEST_F(FeldTextDlg, PagesMenuAndOrientationOffered)
         EXPECT_FALSE(infos->RBRichtDeformieren()->isVisibleTo(infos));
         F->FraDlgButtons->BtnVerwerfen->click();
     };
-    EXPECT_FALSE(TDlgFeldText::Execute(Feld, nullptr, 3));
+    EXPECT_FALSE(TDlgFeldText::Execute(TQorDocument::Current(), Feld, nullptr, 3));
     // A negative page index opens the page shown last.
     Script = [](TDlgFeldText* F) {
         EXPECT_EQ(F->PageControl1->ActivePageIndex(), 3);
         F->FraDlgButtons->BtnVerwerfen->click();
     };
-    EXPECT_FALSE(TDlgFeldText::Execute(Feld, nullptr, -1));
+    EXPECT_FALSE(TDlgFeldText::Execute(TQorDocument::Current(), Feld, nullptr, -1));
 
     QMenu menu;
     menu.addAction("Zuletzt ausgewählte &Eigenschaft")->setData(-1);
@@ -320,7 +321,7 @@ TEST_F(FeldTextDlg, PagesMenuAndOrientationOffered)
     }
     // A field of another kind is not this dialog's.
     TFeldFlaeche* none = nullptr;
-    EXPECT_FALSE(TDlgFeldText::Execute(static_cast<TFeldBasis*>(none), nullptr, 0));
+    EXPECT_FALSE(TDlgFeldText::Execute(TQorDocument::Current(), static_cast<TFeldBasis*>(none), nullptr, 0));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "document/FeldVarText.h"
 #include "document/Felder.h"
 #include "document/LayoutBereich.h"
+#include "document/QorDocument.h"
 #include "document/UndoRedo.h"
 #include "fields/FeldSchatten.h"
 #include "foundation/Filer.h"
@@ -582,7 +583,7 @@ TEST_F(VarTextDlg, NewAndChangedFieldsGiveOneStepTypingJustBeforeCounts)
             EXPECT_TRUE(F->FraDlgButtons->BtnUebernehmen->isEnabled());
             F->FraDlgButtons->BtnUebernehmen->click();
         };
-        EXPECT_TRUE(TDlgFeldVarText::Execute(Feld, nullptr, 0));
+        EXPECT_TRUE(TDlgFeldVarText::Execute(TQorDocument::Current(), Feld, nullptr, 0));
         EXPECT_EQ(Steps(), QStringList{QString::fromUtf8(c.Step)});
         EXPECT_FALSE(Feld->IstNeu());
         EXPECT_EQ(Feld->VarText()->AsString(), QStringLiteral("Hallo «Name»!\r\n"));
@@ -625,7 +626,7 @@ TEST_F(VarTextDlg, CancelRestoresTheRecordAfterChangesOnEveryPageAndAfterTypingJ
             TypeAtEnd(F, QStringLiteral("!"));
             F->FraDlgButtons->BtnVerwerfen->click();
         };
-        EXPECT_FALSE(TDlgFeldVarText::Execute(Feld, nullptr, 0));
+        EXPECT_FALSE(TDlgFeldVarText::Execute(TQorDocument::Current(), Feld, nullptr, 0));
         EXPECT_TRUE(Feld->IstNeu());
         EXPECT_TRUE(Steps().isEmpty());
         EXPECT_EQ(FieldRecord(Feld), before);
@@ -650,7 +651,7 @@ TEST_F(VarTextDlg, ZuweisenKeepsResetReloadsAndThePagesAreListed)
         EXPECT_EQ(F->FraObjVarText->TextEdit->FormText()->AsString(), QStringLiteral("Hallo «Name» A\r\n"));
         F->FraDlgButtons->BtnVerwerfen->click();
     };
-    EXPECT_FALSE(TDlgFeldVarText::Execute(Feld, nullptr, 0));
+    EXPECT_FALSE(TDlgFeldVarText::Execute(TQorDocument::Current(), Feld, nullptr, 0));
     // What "Zuweisen" took stays; the caller keeps a field no longer new.
     EXPECT_FALSE(Feld->IstNeu());
     EXPECT_EQ(Feld->VarText()->AsString(), QStringLiteral("Hallo «Name» A\r\n"));
@@ -673,7 +674,7 @@ TEST_F(VarTextDlg, ZuweisenKeepsResetReloadsAndThePagesAreListed)
         EXPECT_EQ(tabMenu, captions);
         F->FraDlgButtons->BtnVerwerfen->click();
     };
-    EXPECT_FALSE(TDlgFeldVarText::Execute(Feld, nullptr, 4));
+    EXPECT_FALSE(TDlgFeldVarText::Execute(TQorDocument::Current(), Feld, nullptr, 4));
     QMenu menu;
     menu.addAction("Zuletzt ausgewählte &Eigenschaft")->setData(-1);
     TDlgFeldVarText::FillPagesMenu(&menu);

@@ -1,5 +1,6 @@
 // The body-text frame on a fake clock, its field dialog, and the rich-text font dialog.
 #include "TestPictures.h"
+#include "document/QorDocument.h"
 #include "properties/DlgRichEditFont.h"
 #include "properties/FeldMengenTextDlg.h"
 #include "properties/Frame_ObjMengentext.h"
@@ -270,7 +271,7 @@ TEST_F(MengentextDlg, ANewFieldOpensOnTheTextWithTheCaretInTheEditor)
         EXPECT_EQ(D->PageControl1->ActivePageIndex(), 0);
         EXPECT_EQ(QApplication::focusWidget(), D->FraObjMengentext->REText);
     };
-    EXPECT_FALSE(TDlgFeldMengenText::Execute(Feld, nullptr, -1));
+    EXPECT_FALSE(TDlgFeldMengenText::Execute(TQorDocument::Current(), Feld, nullptr, -1));
     EXPECT_TRUE(Ran);
 }
 
@@ -293,7 +294,7 @@ TEST_F(MengentextDlg, ANewTextDistanceRefitsTheEditorAndATypedWidthSurvivesYes)
         QTest::keyClicks(L->FIWidth->Edit(), "40");
         D->SetModalResult(mrDlgYes);
     };
-    EXPECT_TRUE(TDlgFeldMengenText::Execute(Feld, nullptr, 0));
+    EXPECT_TRUE(TDlgFeldMengenText::Execute(TQorDocument::Current(), Feld, nullptr, 0));
     EXPECT_FLOAT_EQ(Feld->Width(), 400);
 }
 

@@ -1,4 +1,5 @@
 // The shape frames and the free-shape field dialog.
+#include "document/QorDocument.h"
 #include "fields/ui/FeldShapeDlg.h"
 
 #include "TestSupport.h"
@@ -239,7 +240,7 @@ TEST_F(ShapeDialog, PagesAndOneStepOnConfirmation)
         Confirm(F->FraObjShape->FraOFShape()->FIValue(1), 50);
         F->SetModalResult(mrDlgYes);
     };
-    EXPECT_TRUE(TDlgFeldShape::Execute(Feld, nullptr, 0));
+    EXPECT_TRUE(TDlgFeldShape::Execute(TQorDocument::Current(), Feld, nullptr, 0));
     EXPECT_EQ(Feld->OuterForm(), esfRoundRect);
     EXPECT_FLOAT_EQ(Feld->OFPolygons()->PolygonInfos()->AltValue1(), 50);
     ASSERT_EQ(Undo.UndoCount(), 1);
@@ -250,7 +251,7 @@ TEST_F(ShapeDialog, PagesAndOneStepOnConfirmation)
         Pick(F->FraObjShape->BGOuterForm(), esfRectKoncav);
         F->SetModalResult(mrDlgYes);
     };
-    EXPECT_TRUE(TDlgFeldShape::Execute(Feld, nullptr, 0));
+    EXPECT_TRUE(TDlgFeldShape::Execute(TQorDocument::Current(), Feld, nullptr, 0));
     ASSERT_EQ(Undo.UndoCount(), 2);
     EXPECT_EQ(Undo.UndoItem(1)->FText, QStringLiteral("geändert"));
 }
@@ -267,7 +268,7 @@ TEST_F(ShapeDialog, CancelAfterAnotherFormGivesTheFieldBackByteForByte)
         EXPECT_EQ(Feld->OuterForm(), esfRectVKonvex) << "edited live";
         F->SetModalResult(mrDlgNo);
     };
-    EXPECT_FALSE(TDlgFeldShape::Execute(Feld, nullptr, 0));
+    EXPECT_FALSE(TDlgFeldShape::Execute(TQorDocument::Current(), Feld, nullptr, 0));
     EXPECT_EQ(Feld->OuterForm(), esfRoundRect);
     EXPECT_EQ(Record(Feld), before);
     EXPECT_EQ(Undo.UndoCount(), 0);

@@ -10,6 +10,7 @@
 #include "controls/PromptEdit.h"
 #include "document/Felder.h"
 #include "document/LayoutBereich.h"
+#include "document/QorDocument.h"
 #include "document/UndoRedo.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/DataComboBox.h"
@@ -334,7 +335,7 @@ TEST_F(CLPGHSDialog, StepsAndPagesFollowTheLayout)
         F->PageControl1->SetActivePageIndex(TDlgFeldCLP_GHS::PageTexte);
         F->FraDlgButtons->BtnUebernehmen->click();
     };
-    EXPECT_TRUE(TDlgFeldCLP_GHS::Execute(Feld, nullptr, 0));
+    EXPECT_TRUE(TDlgFeldCLP_GHS::Execute(TQorDocument::Current(), Feld, nullptr, 0));
     EXPECT_EQ(Steps(), QStringList{"neu"});
 
     // Typing, then a take-over, more typing and a reset: back to the taken state; cancelled at
@@ -353,7 +354,7 @@ TEST_F(CLPGHSDialog, StepsAndPagesFollowTheLayout)
         EXPECT_EQ(F->FraGHSTexte->Memos[0]->toPlainText(), QStringLiteral("Spiritus"));
         F->FraDlgButtons->BtnVerwerfen->click();
     };
-    EXPECT_FALSE(TDlgFeldCLP_GHS::Execute(Feld, nullptr, -1));
+    EXPECT_FALSE(TDlgFeldCLP_GHS::Execute(TQorDocument::Current(), Feld, nullptr, -1));
     EXPECT_EQ(Steps(), QStringList{"geändert"});
     EXPECT_EQ(Feld->FProduktname, QStringLiteral("Spiritus"));
 
@@ -363,14 +364,14 @@ TEST_F(CLPGHSDialog, StepsAndPagesFollowTheLayout)
         Choose(F->FraObjCLP_GHS->CBTyp, cgtEinfach);
         F->FraDlgButtons->BtnUebernehmen->click();
     };
-    EXPECT_TRUE(TDlgFeldCLP_GHS::Execute(Feld, nullptr, TDlgFeldCLP_GHS::PageTexte));
+    EXPECT_TRUE(TDlgFeldCLP_GHS::Execute(TQorDocument::Current(), Feld, nullptr, TDlgFeldCLP_GHS::PageTexte));
     EXPECT_EQ(Steps(), QStringList{"geändert"});
     Script = [&](TDlgFeldCLP_GHS* F) {
         EXPECT_EQ(F->PageControl1->ActivePageIndex(), 0);
         EXPECT_EQ(VisiblePages(F), simple);
         F->FraDlgButtons->BtnVerwerfen->click();
     };
-    EXPECT_FALSE(TDlgFeldCLP_GHS::Execute(Feld, nullptr, TDlgFeldCLP_GHS::PageTexte));
+    EXPECT_FALSE(TDlgFeldCLP_GHS::Execute(TQorDocument::Current(), Feld, nullptr, TDlgFeldCLP_GHS::PageTexte));
 
     // The submenu lists the pages of the field's layout.
     QMenu menu;

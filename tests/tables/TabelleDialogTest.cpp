@@ -7,6 +7,7 @@
 #include "controls/MyTabCtrls.h"
 #include "document/Felder.h"
 #include "document/LayoutBereich.h"
+#include "document/QorDocument.h"
 #include "document/UndoRedo.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "properties/DlgResults.h"
@@ -96,7 +97,7 @@ TEST_F(TabelleDialog, StepsTakeOverResetAndDiscard)
         EXPECT_TRUE(F->FraDlgButtons->BtnUebernehmen->isEnabled());
         F->FraDlgButtons->BtnUebernehmen->click();
     };
-    EXPECT_TRUE(TDlgFeldTabelle::Execute(Feld, nullptr, 0));
+    EXPECT_TRUE(TDlgFeldTabelle::Execute(TQorDocument::Current(), Feld, nullptr, 0));
     EXPECT_EQ(Steps(), QStringList{"neu"});
     EXPECT_FALSE(Feld->IstNeu());
 
@@ -109,7 +110,7 @@ TEST_F(TabelleDialog, StepsTakeOverResetAndDiscard)
         EXPECT_TRUE(F->FraDlgButtons->BtnZuweisen->isEnabled());
         F->FraDlgButtons->BtnUebernehmen->click();
     };
-    EXPECT_TRUE(TDlgFeldTabelle::Execute(Feld, nullptr, TDlgFeldTabelle::PageZellen));
+    EXPECT_TRUE(TDlgFeldTabelle::Execute(TQorDocument::Current(), Feld, nullptr, TDlgFeldTabelle::PageZellen));
     ASSERT_EQ(Steps(), QStringList{"geändert"});
     const auto* step = dynamic_cast<const TUndoField*>(Undo.UndoItem(0));
     ASSERT_NE(step, nullptr);
@@ -132,7 +133,7 @@ TEST_F(TabelleDialog, StepsTakeOverResetAndDiscard)
         F->FraTabSpaltenKoepfe->CBSpKAnzeigen->click();
         F->FraDlgButtons->BtnVerwerfen->click();
     };
-    EXPECT_FALSE(TDlgFeldTabelle::Execute(Feld, nullptr, 0));
+    EXPECT_FALSE(TDlgFeldTabelle::Execute(TQorDocument::Current(), Feld, nullptr, 0));
     EXPECT_EQ(Steps(), QStringList{"geändert"});
     EXPECT_TRUE(Feld->DynBreite());
     EXPECT_EQ(Written(*Feld), applied);
@@ -152,7 +153,7 @@ TEST_F(TabelleDialog, PendingTypingIsPartOfWhatTheDialogClosesWith)
         Clock.Advance(100);
         F->FraDlgButtons->BtnVerwerfen->click();
     };
-    EXPECT_FALSE(TDlgFeldTabelle::Execute(Feld, nullptr, -1));
+    EXPECT_FALSE(TDlgFeldTabelle::Execute(TQorDocument::Current(), Feld, nullptr, -1));
     ASSERT_NE(inhalte, nullptr);
     Clock.Advance(1000);
     EXPECT_EQ(Written(*Feld), before);
@@ -164,7 +165,7 @@ TEST_F(TabelleDialog, PendingTypingIsPartOfWhatTheDialogClosesWith)
         TypeInCell(F->FraTabInhalte, 1, 0, QStringLiteral("Äpfel"));
         F->FraDlgButtons->BtnUebernehmen->click();
     };
-    EXPECT_TRUE(TDlgFeldTabelle::Execute(Feld, nullptr, -1));
+    EXPECT_TRUE(TDlgFeldTabelle::Execute(TQorDocument::Current(), Feld, nullptr, -1));
     EXPECT_EQ(Feld->Inhalt(0)->at(1), QStringLiteral("Äpfel"));
     EXPECT_EQ(Steps(), QStringList{"geändert"});
 }
@@ -181,7 +182,7 @@ TEST_F(TabelleDialog, ColumnsAddedShowInTheContentsAndPagesFollowTheRegion)
         EXPECT_EQ(F->FraTabInhalte->Cell(2, 3), QString());
         F->FraDlgButtons->BtnUebernehmen->click();
     };
-    EXPECT_TRUE(TDlgFeldTabelle::Execute(Feld, nullptr, TDlgFeldTabelle::PageSpalten));
+    EXPECT_TRUE(TDlgFeldTabelle::Execute(TQorDocument::Current(), Feld, nullptr, TDlgFeldTabelle::PageSpalten));
     EXPECT_EQ(Feld->SpAnzahl(), 2);
     EXPECT_EQ(Feld->Inhalt(1)->size(), 3);
 
@@ -194,7 +195,7 @@ TEST_F(TabelleDialog, ColumnsAddedShowInTheContentsAndPagesFollowTheRegion)
         EXPECT_EQ(F->PageControl1->ActivePageIndex(), 0);
         F->FraDlgButtons->BtnVerwerfen->click();
     };
-    EXPECT_FALSE(TDlgFeldTabelle::Execute(&ohne, nullptr, TDlgFeldTabelle::PageLageGroesse));
+    EXPECT_FALSE(TDlgFeldTabelle::Execute(TQorDocument::Current(), &ohne, nullptr, TDlgFeldTabelle::PageLageGroesse));
 
     // The context submenu lists the twelve pages with their pictures' order.
     QMenu menu;

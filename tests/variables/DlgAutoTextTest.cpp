@@ -45,6 +45,7 @@ protected:
         VarListe().Add(std::make_unique<TVarKonstateNum>(QStringLiteral("Preis"), 12.5));
         VarListe().Add(std::make_unique<TVarAusdruckText>(QStringLiteral("Kreis"), QStringLiteral("x$Kreis")));
         Dlg = std::make_unique<TDlgAutoText>();
+        Dlg->SetDocument(&TQorDocument::Current());
         Dlg->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Dlg.get()));
     }

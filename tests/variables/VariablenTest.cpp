@@ -640,6 +640,42 @@ TEST_F(Variablen, EvaluateForTheirPaintContext)
     EXPECT_EQ(Sd.GetFilteredNo(), 0);
 }
 
+// A variable reads through its own list: the references its formula names, the run its list is
+// painted for and that list's data source, whichever document is current; the data source keeps
+// its record.
+TEST_F(Variablen, AVariableReadsTheRunAndDataOfItsOwnList)
+{
+    TQorSeriendruckInfo& Sd = Dokument.SDInfo();
+    Sd.CreateNewFields({QStringLiteral("Name")});
+    for (const char* N : {"Anna", "Bert", "Carl"}) {
+        Sd.Append();
+        Sd.SetFieldValue(Sd.RecordCount() - 1, 0, QString::fromUtf8(N));
+    }
+    Sd.GetFilteredRecords();
+    Sd.SetFilteredNo(0);
+    auto* D = Neu<TVarDatenfeld>("D");
+    D->SetFeldname(QStringLiteral("Name"));
+    auto* F = Formel("F", "Hallo $D");
+    TPaintContext Satz2 = Lauf;
+    Satz2.Satz = 2;
+    VarListe().SetLaufKontext(&Satz2);
+    TQorDocument Anderes;
+    {
+        const TDocumentScope Scope(Anderes);
+        Anderes.SDInfo().CreateNewFields({QStringLiteral("Name")});
+        Anderes.SDInfo().Append();
+        Anderes.SDInfo().SetFieldValue(0, 0, QStringLiteral("Udo"));
+        Anderes.SDInfo().GetFilteredRecords();
+        EXPECT_EQ(F->AktValue(), QStringLiteral("Hallo Carl"));
+    }
+    VarListe().SetLaufKontext(nullptr);
+    F->SetAktuell(false);
+    D->SetAktuell(false);
+    Sd.SetEditMode(false);
+    EXPECT_EQ(F->AktValue(), QStringLiteral("Hallo Anna"));
+    EXPECT_EQ(Sd.GetFilteredNo(), 0);
+}
+
 TEST_F(Variablen, DataFieldValues)
 {
     struct TFall

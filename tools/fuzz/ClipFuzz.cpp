@@ -38,7 +38,7 @@ int TestOneInput(const uint8_t* Data, size_t Size)
         TLayers::SetAktLayers(seite->Layers());
     }
     try {
-        if (welt.Felder->ClipboardPaste(welt.Layout->GetLayoutEtikett1())) {
+        if (welt.Felder->ClipboardPaste(welt.Layout->GetLayoutEtikett1(), nullptr)) {
             const QByteArray file = welt.Datei->WriteLayoutBytes();
             QBuffer buffer;
             buffer.setData(file);

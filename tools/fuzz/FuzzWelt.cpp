@@ -1,6 +1,7 @@
 #include "FuzzWelt.h"
 
 #include "document/DesignState.h"
+#include "document/QorDocument.h"
 #include "document/LayoutSeite.h"
 #include "variables/Seriendruck.h"
 #include "variables/Variablen.h"
@@ -17,7 +18,7 @@ TWelt::TWelt()
     SetLayout(Layout.get());
     Felder = std::make_unique<TQorFelder>(nullptr);
     SetFelder(Felder.get());
-    Datei = std::make_unique<TLayoutDatei>(Host);
+    Datei = std::make_unique<TLayoutDatei>(Host, TQorDocument::Current());
     Datei->NewLayout();
 }
 

@@ -1,6 +1,7 @@
 #include "document/ui/DlgBereichLayout.h"
 
 #include "document/DesignState.h"
+#include "document/LayoutBasisSeite.h"
 #include "document/LayoutBereich.h"
 #include "document/QorDocument.h"
 #include "document/UndoRedo.h"
@@ -167,7 +168,7 @@ bool TDlgBereichLayout::Finish(int32_t Result)
         FFont.reset();
         return false;
     }
-    if (TUndoRedo* U = GetUndoRedo())
+    if (TUndoRedo* U = FUndo)
         U->AddUndoRegion(B, true);
     const auto Tenths = [](const TFloatInput* I) { return float(std::nearbyint(I->Value() * 10)); };
     B->FRndLinks = Tenths(FILinks);
@@ -181,16 +182,17 @@ bool TDlgBereichLayout::Finish(int32_t Result)
     B->SetFontInfo(*FFont);
     B->FUseParentFont = UseParent;
     FFont.reset();
-    TQorDocument::Current().SetGeaendert(true);
+    TQorDocument::Of(B->Seite() ? B->Seite()->Layout() : nullptr).SetGeaendert(true);
     return true;
 }
 
 bool TDlgBereichLayout::Execute(TLayoutBereich* LayoutBereich, const TSetBereichLayout& OnSetBereichLayout,
-                                bool ZeigeAlleSeiten, TLayoutBereich* Bereich)
+                                bool ZeigeAlleSeiten, TLayoutBereich* Bereich, TUndoRedo* Undo)
 {
     if (!LayoutBereich)
         return false;
     FBereich = Bereich;
+    FUndo = Undo;
     Load(LayoutBereich, OnSetBereichLayout, ZeigeAlleSeiten);
     return Finish(RunModal(this));
 }

@@ -16,6 +16,7 @@ class TFontInfo;
 class TFraFuellung3;
 class TFraSchrift;
 class TLayoutBereich;
+class TUndoRedo;
 
 class TDlgBereichLayout : public QDialog
 {
@@ -29,8 +30,9 @@ public:
     static TDlgBereichLayout* Instance();
     // True after "Übernehmen": one undo step with the region as it was, then the new margins,
     // fill and font, the layout marked modified.
+    // Undo takes the step; none: no step.
     bool Execute(TLayoutBereich* LayoutBereich, const TSetBereichLayout& OnSetBereichLayout,
-                 bool ZeigeAlleSeiten, TLayoutBereich* Bereich);
+                 bool ZeigeAlleSeiten, TLayoutBereich* Bereich, TUndoRedo* Undo);
 
     // Loads the controls and the copies from the region.
     void Load(TLayoutBereich* LayoutBereich, const TSetBereichLayout& OnSetBereichLayout, bool ZeigeAlleSeiten);
@@ -60,6 +62,7 @@ public:
 
 private:
     TLayoutBereich* FLayoutBereich = nullptr;
+    TUndoRedo* FUndo = nullptr;
     TLayoutBereich* FBereich = nullptr;
     std::unique_ptr<TFontInfo> FFont;
 };

@@ -334,7 +334,7 @@ bool TDlgFuehrungslinien::Finish(int32_t Result)
 {
     const bool Yes = Result == mrDlgYes;
     if (Yes) {
-        if (TUndoRedo* U = GetUndoRedo())
+        if (TUndoRedo* U = FUndo)
             U->AddUndoGuidelines(DesignServices().Pages ? DesignServices().Pages->AktSeitenID() : 0,
                                  FOldFLinien.get(), true);
     } else if (FAktFLinien && FOldFLinien) {
@@ -347,11 +347,12 @@ bool TDlgFuehrungslinien::Finish(int32_t Result)
     return Yes;
 }
 
-bool TDlgFuehrungslinien::Execute(TFuehrungslinien* FLinien)
+bool TDlgFuehrungslinien::Execute(TFuehrungslinien* FLinien, TUndoRedo* Undo)
 {
     if (!FLinien)
         return false;
     TDlgFuehrungslinien Dlg(QApplication::activeWindow());
+    Dlg.SetUndoRedo(Undo);
     Dlg.Start(FLinien);
     return Dlg.Finish(Dlg.exec());
 }

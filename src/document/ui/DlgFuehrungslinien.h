@@ -19,6 +19,7 @@ class TFuehrungslinien;
 class TMyCheckBox;
 class TPelColorBox;
 class TPelGroupBox;
+class TUndoRedo;
 
 class TDlgFuehrungslinien : public QDialog
 {
@@ -26,8 +27,10 @@ public:
     explicit TDlgFuehrungslinien(QWidget* Parent = nullptr);
     ~TDlgFuehrungslinien() override;
 
-    // True after "Übernehmen": one undo step holding the lines as they were before.
-    static bool Execute(TFuehrungslinien* FLinien);
+    // True after "Übernehmen": one undo step in Undo holding the lines as they were before.
+    static bool Execute(TFuehrungslinien* FLinien, TUndoRedo* Undo);
+    // The undo history that takes the step of "Übernehmen"; none: no step.
+    void SetUndoRedo(TUndoRedo* Undo) { FUndo = Undo; }
 
     // Takes the collection to edit and a clone of it, fills the controls.
     void Start(TFuehrungslinien* FLinien);
@@ -95,6 +98,7 @@ private:
 
     TFuehrungslinien* FAktFLinien = nullptr;
     std::unique_ptr<TFuehrungslinien> FOldFLinien;
+    TUndoRedo* FUndo = nullptr;
     TFuehrungslinie* FAktLinie = nullptr;
     // A backup copy of the edited line; for a new line the line active before (not owned).
     std::unique_ptr<TFuehrungslinie> FOldLinieCopy;

@@ -240,7 +240,7 @@ void TDlgGitterlinien::StoreTo(TGitter& Gitter) const
     Gitter.SetEinrasten(CBeinrasten->isChecked());
 }
 
-bool TDlgGitterlinien::Execute(TGitter* Gitter)
+bool TDlgGitterlinien::Execute(TGitter* Gitter, TUndoRedo* Undo)
 {
     if (!Gitter)
         return false;
@@ -248,7 +248,7 @@ bool TDlgGitterlinien::Execute(TGitter* Gitter)
     Dlg.LoadFrom(*Gitter);
     if (Dlg.exec() != mrDlgYes)
         return false;
-    if (TUndoRedo* U = GetUndoRedo())
+    if (TUndoRedo* U = Undo)
         U->AddUndoGrid(DesignServices().Pages ? DesignServices().Pages->AktSeitenID() : 0, Gitter, true);
     Dlg.StoreTo(*Gitter);
     return true;

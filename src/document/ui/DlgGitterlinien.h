@@ -9,14 +9,15 @@ class TGitter;
 class QPushButton;
 class TMyCheckBox;
 class TPelCheckPanel;
+class TUndoRedo;
 
 class TDlgGitterlinien : public QDialog
 {
 public:
     explicit TDlgGitterlinien(QWidget* Parent = nullptr);
 
-    // True after "Übernehmen": one undo step with the old grid, then the new values.
-    static bool Execute(TGitter* Gitter);
+    // True after "Übernehmen": one undo step with the old grid in Undo, then the new values.
+    static bool Execute(TGitter* Gitter, TUndoRedo* Undo);
 
     // Every control from the grid (tenths shown as millimetres), then the dependent limits.
     void LoadFrom(const TGitter& Gitter);

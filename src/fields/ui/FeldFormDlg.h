@@ -33,7 +33,6 @@ public:
     static constexpr int32_t PageLageGroesse = 6;
 
     // After anything but a confirmation the restored field builds its outline and text anew.
-    using TFieldDlgKind::Execute;
     static bool Execute(TQorDocument& Document, TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
 
 protected:

@@ -17,7 +17,6 @@ public:
     ~TDlgFeldObjekt() override;
 
     // A fresh form for every call; the page and position carry over.
-    using TFieldDlgKind::Execute;
     static bool Execute(TQorDocument& Document, TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
 
     TFraObjObjekt* FraObjObjekt = nullptr;

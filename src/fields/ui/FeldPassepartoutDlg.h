@@ -41,7 +41,6 @@ public:
     static constexpr int32_t PageLageGroesse = 5;
 
     // After anything but a confirmation the restored field builds its outlines and picture anew.
-    using TFieldDlgKind::Execute;
     static bool Execute(TQorDocument& Document, TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
     // Opens the help at a keyword; the program's help unless replaced (tests).
     static std::function<void(const QString& Keyword)> ShowHelpKeyword;

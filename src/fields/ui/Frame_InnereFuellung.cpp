@@ -77,7 +77,7 @@ TFraInnereFuellung::TFraInnereFuellung(QWidget* AOwner) : QWidget(AOwner)
         EnablePnBild(on);
         // the flag is a change whatever the picture dialog answers
         if (on && FFeld->InnerBild()->GetEmpty())
-            TDlgBildQuelle::Execute(FFeld->InnerBild(), false);
+            TDlgBildQuelle::Execute(FFeld->InnerBild());
         Changed();
     });
     QObject::connect(FBtnBildInfos, &QAbstractButton::clicked, this, [this] { BildInfosClick(); });
@@ -159,6 +159,6 @@ void TFraInnereFuellung::BildInfosClick()
 {
     if (!FFeld)
         return;
-    if (TDlgBildQuelle::Execute(FFeld->InnerBild(), false))
+    if (TDlgBildQuelle::Execute(FFeld->InnerBild()))
         Changed();
 }

@@ -124,7 +124,7 @@ void TFraPPFuellung::BtnBildClick()
 {
     if (!FInfos)
         return;
-    if (TDlgBildQuelle::Execute(&FInfos->InnerBild(), false) && OnImageChanged)
+    if (TDlgBildQuelle::Execute(&FInfos->InnerBild()) && OnImageChanged)
         OnImageChanged(this);
 }
 

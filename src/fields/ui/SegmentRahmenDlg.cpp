@@ -856,7 +856,7 @@ void TDlgSegmentRahmen::BtnGetBitmapClick()
     TSegmentRahmen* r = FSegmentRahmen.get();
     const bool had = r->ImageInfos() != nullptr;
     std::unique_ptr<TImageInfos> edit = had ? r->ImageInfos()->Clone() : CreateImageInfos();
-    if (!TDlgBildQuelle::Execute(edit.get(), false))
+    if (!TDlgBildQuelle::Execute(edit.get()))
         return;
     // taken as a new picture: sections and transparent copy follow it; the area stays while it fits
     const TRect oldTrans = r->TransRect();

@@ -606,7 +606,7 @@ TFrmNWK_Info* TFrmNWK_Info::Instance()
     return KeptForm();
 }
 
-bool TFrmNWK_Info::Execute(QWidget* Owner)
+bool TFrmNWK_Info::Execute(TQorDocument& Document, QWidget* Owner)
 {
     if (!NWKInfos)
         return false;
@@ -619,7 +619,7 @@ bool TFrmNWK_Info::Execute(QWidget* Owner)
     Form->FChanged = false;
     const int Result = Form->exec();
     if (Result == KindModalResult(bkYes)) {
-        TQorDocument::Current().SetGeaendert(true);
+        Document.SetGeaendert(true);
         return true;
     }
     NWKInfos->Restore();

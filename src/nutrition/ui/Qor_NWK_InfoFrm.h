@@ -24,6 +24,7 @@ class TNWKInfos;
 class TParamsDialog;
 class TPelGroupBox;
 class TPelPanel;
+class TQorDocument;
 class QLabel;
 
 // The grid rows of the entries in display order: the mandatory ones and those with an amount
@@ -40,8 +41,8 @@ public:
     ~TFrmNWK_Info() override;
 
     // Shows the form (made on first use and kept, owned by Owner, centred on it); true when
-    // "Übernehmen" closed it.
-    static bool Execute(QWidget* Owner = nullptr);
+    // "Übernehmen" closed it; Document, whose fields show the master data, is then changed.
+    static bool Execute(TQorDocument& Document, QWidget* Owner = nullptr);
     // The kept form, none before the first Execute.
     static TFrmNWK_Info* Instance();
 

@@ -278,11 +278,11 @@ bool TDlgBildQuelle::Execute(TImageInfos* ImageInfos, TQorDocument& Document)
     return Instance()->Run(ImageInfos, &Document);
 }
 
-bool TDlgBildQuelle::Execute(TImageInfos* ImageInfos, bool Seriendruck)
+bool TDlgBildQuelle::Execute(TImageInfos* ImageInfos)
 {
     if (!ImageInfos)
         return false;
-    return Instance()->Run(ImageInfos, Seriendruck ? &TQorDocument::Current() : nullptr);
+    return Instance()->Run(ImageInfos, nullptr);
 }
 
 bool TDlgBildQuelle::Run(TImageInfos* ImageInfos, TQorDocument* Document)

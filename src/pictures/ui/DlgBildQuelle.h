@@ -64,9 +64,9 @@ public:
 
     // Edits a copy of ImageInfos; only "Übernehmen" copies it back (true). One dialog for the run.
     // With Document, the picture may come from its serial-print data and goes into its serial
-    // pictures; Seriendruck without one: the current document's.
+    // pictures; without one it has no serial source.
     static bool Execute(TImageInfos* ImageInfos, TQorDocument& Document);
-    static bool Execute(TImageInfos* ImageInfos, bool Seriendruck);
+    static bool Execute(TImageInfos* ImageInfos);
     // The dialog of the run, made on first use.
     static TDlgBildQuelle* Instance();
     // Frees the dialog of the run (program end, tests).

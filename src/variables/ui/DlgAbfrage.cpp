@@ -229,6 +229,11 @@ void TDlgAbfrage::BuildFrames(bool StartPrinting)
     FreeFrames();
 
     QAbstractButton* Cancel = BtnAbbrechen;
+    // A frame reads the document's variables from the start.
+    const auto Made = [this](auto* F) {
+        F->SetDocument(FDocument);
+        return F;
+    };
     int32_t Nr = 0;
     TVarBasis* V = nullptr;
     for (bool Start = true; Vars.GetAbfrage(V, Start); Start = false) {
@@ -239,35 +244,35 @@ void TDlgAbfrage::BuildFrames(bool StartPrinting)
         switch (V->VarType()) {
         case vtZaehler:
             if (StartPrinting) {
-                auto* F = new TFraAbfrageZaehler(FFrameHost);
+                auto* F = Made(new TFraAbfrageZaehler(FFrameHost));
                 F->SetVariable(static_cast<TVarZaehler*>(V), LWVorschau, Cancel);
                 Frame = F;
             }
             break;
         case vtAbfrageText:
             if (Faellig) {
-                auto* F = new TFraAbfrageText(FFrameHost);
+                auto* F = Made(new TFraAbfrageText(FFrameHost));
                 F->SetVariable(static_cast<TVarAbfrageText*>(V), LWVorschau, Cancel);
                 Frame = F;
             }
             break;
         case vtAbfrageZahl:
             if (Faellig) {
-                auto* F = new TFraAbfrageWert(FFrameHost);
+                auto* F = Made(new TFraAbfrageWert(FFrameHost));
                 F->SetVariable(static_cast<TVarAbfrageZahl*>(V), LWVorschau, Cancel);
                 Frame = F;
             }
             break;
         case vtAbfrageDatum:
             if (Faellig) {
-                auto* F = new TFraAbfrageDatum(FFrameHost);
+                auto* F = Made(new TFraAbfrageDatum(FFrameHost));
                 F->SetVariable(static_cast<TVarAbfrageDatum*>(V), LWVorschau, Cancel);
                 Frame = F;
             }
             break;
         case vtAbfrageListe:
             if (Faellig && !static_cast<TVarAbfrageListe*>(V)->Vorgaben().isEmpty()) {
-                auto* F = new TFraAbfrageListe(FFrameHost);
+                auto* F = Made(new TFraAbfrageListe(FFrameHost));
                 F->SetVariable(static_cast<TVarAbfrageListe*>(V), LWVorschau, Cancel);
                 Frame = F;
             }
@@ -277,7 +282,6 @@ void TDlgAbfrage::BuildFrames(bool StartPrinting)
         }
         if (!Frame)
             continue;
-        Frame->SetDocument(FDocument);
         static const char* const Namen[] = {"FraAbfrageZaehler", "FraAbfrageText", "FraAbfrageWert",
                                             "FraAbfrageDatum", "FraAbfrageListe"};
         Frame->setObjectName(QString::fromLatin1(Namen[Frame->Tag - vtZaehler]) + QString::number(Nr));
@@ -375,8 +379,10 @@ void TDlgAbfrage::LWVorschauPaint()
     // The label as the run prints it, or as the design view shows it outside a run.
     TPaintContext Context;
     Context.Document = FDocument;
-    const TPaintContext* Lauf = (FDocument ? FDocument->VarListe() : VarListe()).LaufKontext();
+    const TPaintContext* Lauf = FDocument ? FDocument->VarListe().LaufKontext() : nullptr;
     Context.IsPrinting = Lauf && Lauf->IsPrinting;
+    // the record the run is at
+    Context.Satz = Lauf ? Lauf->Satz : -1;
     Context.DraftView = DesignDraftView() && !Context.IsPrinting;
     G.SetPaintContext(&Context);
     G.SetTextRenderingHint(TextRenderingHintAntiAlias);

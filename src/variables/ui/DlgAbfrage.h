@@ -56,8 +56,8 @@ public:
     void ResetVariable();
     // The input control made by SetVariable.
     virtual QWidget* InputControl() const = 0;
-    // The document the variable belongs to, whose variables follow an answer; none: the
-    // current one.
+    // The document the variable belongs to, whose variables follow an answer; set by the dialog
+    // as it makes the frame.
     void SetDocument(TQorDocument* Document) { FDocument = Document; }
 
     // The variable's kind (vtZaehler to vtAbfrageListe).

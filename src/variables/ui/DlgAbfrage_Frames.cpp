@@ -122,7 +122,7 @@ void TFraAbfrage::Beginne(TVarBasis* Variable, TLayoutWindow* Vorschau, const QS
 
 TVariablen& TFraAbfrage::Variablen() const
 {
-    return (FDocument ? *FDocument : TQorDocument::Current()).VarListe();
+    return FDocument->VarListe();
 }
 
 void TFraAbfrage::ResetVariable()

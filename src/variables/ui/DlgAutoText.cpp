@@ -160,14 +160,14 @@ TDlgAutoText* TDlgAutoText::Instance()
 
 TQorDocument& TDlgAutoText::Document() const
 {
-    return FDocument ? *FDocument : TQorDocument::Current();
+    return *FDocument;
 }
 
 int32_t TDlgAutoText::Schrittweite(int32_t Zaehler) const
 {
     if (const TQorLayout* L = Document().Layout())
         return L->GetSchrittweite(Zaehler);
-    return TQorDocument::Current().DruckEinstellungen().Zaehler[size_t(Zaehler & 3)].Delta;
+    return Document().DruckEinstellungen().Zaehler[size_t(Zaehler & 3)].Delta;
 }
 
 void TDlgAutoText::ZaehlerChange()

@@ -37,7 +37,7 @@ public:
     bool Execute(TQorDocument& Document, QString& AutoText);
     // The same with only the date and week pages and without the step.
     bool GetFilter(TQorDocument& Document, QString& AutoText);
-    // The document whose variables and layout the dialog works on; none: the current one.
+    // The document whose variables and layout the dialog works on; set before Prepare.
     void SetDocument(TQorDocument* Document) { FDocument = Document; }
     TQorDocument& Document() const;
     // Reads the code into the pages without showing the dialog.

@@ -739,7 +739,7 @@ void TDlgDQOptionen::BtnOKClick()
     sd.SyncFiltered();
     if (sd.GetFilteredCount() == 0 && SDMessage(this, QStringLiteral("DlgKeineDatensaetze"), {}) != 0)
         return;
-    TQorDocument::Current().SetGeaendert(true);
+    TQorDocument::Of(&sd).SetGeaendert(true);
     accept();
 }
 

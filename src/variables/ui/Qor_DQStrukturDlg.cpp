@@ -414,6 +414,6 @@ void TDlgDQStruktur::BtnOKClick()
         sd.SetMustSave(true);
     }
     SDSaveValuesAsking(sd, this);
-    TQorDocument::Current().SetGeaendert(true);
+    TQorDocument::Of(&sd).SetGeaendert(true);
     accept();
 }

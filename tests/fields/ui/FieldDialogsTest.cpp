@@ -7,6 +7,7 @@
 #include "document/FeldGrafik.h"
 #include "document/Felder.h"
 #include "document/LayoutBereich.h"
+#include "document/QorDocument.h"
 #include "document/UndoRedo.h"
 #include "fields/FeldBild.h"
 #include "fields/FeldForm.h"
@@ -93,7 +94,7 @@ struct TKind
 
 const TKind Kinds[] = {
     {"picture", [](TLayoutBereich* B) { return new TFeldBild(B, nullptr, 100, 50); },
-     [](TFeldBasis* F, int32_t P) { return TDlgFeldBild::Execute(F, nullptr, P); }, &TDlgFeldBild::FillPagesMenu,
+     [](TFeldBasis* F, int32_t P) { return TDlgFeldBild::Execute(TQorDocument::Current(), F, nullptr, P); }, &TDlgFeldBild::FillPagesMenu,
      &TDlgFeldBild::FreeState, 5, 3,
      [](TFeldDlgBasis* Form) {
          auto* F = static_cast<TDlgFeldBild*>(Form);
@@ -109,7 +110,7 @@ const TKind Kinds[] = {
          ChangePositionPages(F, F->FraLageGroesse, F->FraEinrastpunkt, 3);
      }},
     {"graphic", [](TLayoutBereich* B) { return new TFeldGrafik(B, nullptr, 100, 50); },
-     [](TFeldBasis* F, int32_t P) { return TDlgFeldGrafik::Execute(F, nullptr, P); },
+     [](TFeldBasis* F, int32_t P) { return TDlgFeldGrafik::Execute(TQorDocument::Current(), F, nullptr, P); },
      &TDlgFeldGrafik::FillPagesMenu, &TDlgFeldGrafik::FreeState, 5, 2,
      [](TFeldDlgBasis* Form) {
          auto* F = static_cast<TDlgFeldGrafik*>(Form);
@@ -121,7 +122,7 @@ const TKind Kinds[] = {
          ChangePositionPages(F, F->FraLageGroesse, F->FraEinrastpunkt, 3);
      }},
     {"line", [](TLayoutBereich* B) { return new TFeldLinie(B, nullptr, 100, 50); },
-     [](TFeldBasis* F, int32_t P) { return TDlgFeldLinie::Execute(F, nullptr, P); }, &TDlgFeldLinie::FillPagesMenu,
+     [](TFeldBasis* F, int32_t P) { return TDlgFeldLinie::Execute(TQorDocument::Current(), F, nullptr, P); }, &TDlgFeldLinie::FillPagesMenu,
      &TDlgFeldLinie::FreeState, 3, -1,
      [](TFeldDlgBasis* Form) {
          auto* F = static_cast<TDlgFeldLinie*>(Form);
@@ -131,7 +132,7 @@ const TKind Kinds[] = {
          ChangePositionPages(F, F->FraLageGroesse, F->FraEinrastpunkt, 1);
      }},
     {"form", [](TLayoutBereich* B) { return new TFeldForm(B, nullptr, 100, 50); },
-     [](TFeldBasis* F, int32_t P) { return TDlgFeldForm::Execute(F, nullptr, P); }, &TDlgFeldForm::FillPagesMenu,
+     [](TFeldBasis* F, int32_t P) { return TDlgFeldForm::Execute(TQorDocument::Current(), F, nullptr, P); }, &TDlgFeldForm::FillPagesMenu,
      &TDlgFeldForm::FreeState, 8, TDlgFeldForm::PageLageGroesse,
      [](TFeldDlgBasis* Form) {
          auto* F = static_cast<TDlgFeldForm*>(Form);
@@ -311,7 +312,7 @@ TEST_F(FieldDialogs, AThreeDStarShownAndClosedStaysByteForByte)
         Script = [confirm](TFeldDlgBasis* F) {
             (confirm ? F->FraDlgButtons->BtnUebernehmen : F->FraDlgButtons->BtnVerwerfen)->click();
         };
-        TDlgFeldForm::Execute(feld, nullptr, 0);
+        TDlgFeldForm::Execute(TQorDocument::Current(), feld, nullptr, 0);
         EXPECT_EQ(feld->FormTyp(), ftStern3D);
         EXPECT_EQ(Record(feld), before);
     }

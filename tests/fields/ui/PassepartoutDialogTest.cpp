@@ -6,6 +6,7 @@
 #include "controls/MyTabCtrls.h"
 #include "document/Felder.h"
 #include "document/LayoutBereich.h"
+#include "document/QorDocument.h"
 #include "document/UndoRedo.h"
 #include "fields/FeldPassepartout.h"
 #include "fields/PassepartoutFormen.h"
@@ -424,7 +425,7 @@ TEST_F(PassepartoutDialog, PagesAndHelpByKeyword)
             F->FraDlgButtons->BtnHilfe->click();
         }
     };
-    TDlgFeldPassepartout::Execute(Feld, nullptr, 0);
+    TDlgFeldPassepartout::Execute(TQorDocument::Current(), Feld, nullptr, 0);
     EXPECT_EQ(Help, (QStringList{"Eigenschaften_des_Passepartout_Formen", "Eigenschaften_des_Passepartout_Formen",
                                  "Eigenschaften_des_Passepartout_Rand", "Eigenschaften_des_Passepartout_Fuellung",
                                  "255", "2", "113"}));
@@ -437,7 +438,7 @@ TEST_F(PassepartoutDialog, NewAndChangedAreOneStepEachAndAChangeWithoutPreviewEn
         PickKind(F->FraAeussereForm->BGFormUmriss, pptEllipse);
         F->FraDlgButtons->BtnUebernehmen->click();
     };
-    ASSERT_TRUE(TDlgFeldPassepartout::Execute(Feld, nullptr, 0));
+    ASSERT_TRUE(TDlgFeldPassepartout::Execute(TQorDocument::Current(), Feld, nullptr, 0));
     EXPECT_EQ(Feld->OuterForm().PPTyp(), pptEllipse);
     EXPECT_EQ(Steps(), QStringList{"neu"});
 
@@ -451,7 +452,7 @@ TEST_F(PassepartoutDialog, NewAndChangedAreOneStepEachAndAChangeWithoutPreviewEn
         onAfterChange = F->FraDlgButtons->BtnUebernehmen->isEnabled();
         F->FraDlgButtons->BtnUebernehmen->click();
     };
-    ASSERT_TRUE(TDlgFeldPassepartout::Execute(Feld, nullptr, 0));
+    ASSERT_TRUE(TDlgFeldPassepartout::Execute(TQorDocument::Current(), Feld, nullptr, 0));
     EXPECT_TRUE(offAtFirst);
     EXPECT_TRUE(onAfterChange);
     EXPECT_EQ(Feld->InnerForm().PPTyp(), pptRaute);
@@ -476,7 +477,7 @@ TEST_F(PassepartoutDialog, DiscardingAfterChangesOnEveryPageGivesTheRecordBack)
         during = Record(Feld);
         F->FraDlgButtons->BtnVerwerfen->click();
     };
-    EXPECT_FALSE(TDlgFeldPassepartout::Execute(Feld, nullptr, 0));
+    EXPECT_FALSE(TDlgFeldPassepartout::Execute(TQorDocument::Current(), Feld, nullptr, 0));
     EXPECT_EQ(PictureDialogs, 1);
     EXPECT_NE(during, before);
     EXPECT_EQ(Record(Feld), before);

@@ -17,6 +17,7 @@
 #include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/widgets/PelPanel.h"
 #include "foundation/widgets/SpinBtn.h"
+#include "document/QorDocument.h"
 #include "pictures/BildFilterKinds.h"
 #include "pictures/BildSchritte.h"
 #include "pictures/ImageInfos.h"
@@ -124,7 +125,8 @@ protected:
             D->hide();
             return result;
         };
-        return TDlgBildQuelle::Execute(&Picture, Seriendruck);
+        return Seriendruck ? TDlgBildQuelle::Execute(&Picture, TQorDocument::Current())
+                           : TDlgBildQuelle::Execute(&Picture);
     }
 
     // The paint-box point of a picture pixel in the source view.
@@ -492,7 +494,7 @@ TEST_F(DlgBildQuelleFixture, ADataFieldSourceShowsThePictureOfTheFieldChosen)
     SDInfo().SetFileType(sdft_Data);
     SDInfo().CreateNewFields({QStringLiteral("Bild"), QStringLiteral("Logo")});
     // the current record names a 10 pixel wide picture in "Bild" and a 20 pixel wide one in "Logo"
-    SetSDBitmapLoader([](const QString& Feld, const QString&) {
+    SetSDBitmapLoader([](const QString& Feld, const QString&, const TPaintContext&) {
         return std::make_unique<TGPBitmap>(Feld == QStringLiteral("Logo") ? 20 : 10, 5);
     });
     TImageInfos Bild;
