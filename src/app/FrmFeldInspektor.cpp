@@ -8,7 +8,6 @@
 #include "controls/PelScrollBox.h"
 #include "document/EditHelper.h"
 #include "document/FeldBasis.h"
-#include "document/QorDocument.h"
 #include "document/Felder.h"
 #include "document/Layer.h"
 #include "document/QorDocument.h"

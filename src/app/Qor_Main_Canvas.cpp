@@ -1112,7 +1112,8 @@ void TFrmMain::PMBlattPopup(QObject* /*Sender*/)
 void TFrmMain::NewGuideLine(float Drehung)
 {
     if (TFuehrungslinien* linien = AktLinien(FQorDocument->Services()))
-        linien->CreateNewLine(AktSeitenID(FQorDocument->Services()), float(FLastMouseX), float(FLastMouseY), Drehung);
+        linien->CreateNewLine(AktSeitenID(FQorDocument->Services()), float(FLastMouseX), float(FLastMouseY),
+                              Drehung);
 }
 
 void TFrmMain::MINeueHLinieClick()

@@ -194,11 +194,10 @@ public:
     {}
 };
 
-
 class TLayoutBasis;
 
-// The services of the document that holds the layout (of the page, region or field); the
-// current ones for a layout held by none, a page of none, a field in no region.
+// The services of the document that holds the layout (of the page, region, or the live layer
+// of the field); the current ones for a layout held by none, a page of none, a field in no layer.
 TDesignServices& ServicesOf(const TLayoutBasis* Layout);
 TDesignServices& ServicesOf(const TLayoutBasisSeite* Seite);
 TDesignServices& ServicesOf(const TLayoutBereich* Bereich);

@@ -200,8 +200,9 @@ void TFeldBasis::InitGeometryFromSource()
 TFeldBasis::~TFeldBasis()
 {
     // No layer keeps a z-order entry of a freed field.
+    TPageService* pages = ServicesOf(this).Pages;
     TLayer::Release(this);
-    if (TPageService* pages = DesignServices().Pages)
+    if (pages)
         pages->FeldFreed(this);
 }
 
@@ -351,7 +352,7 @@ void TFeldBasis::SetBereich(TLayoutBereich* Value)
 
 void TFeldBasis::UpdateInspektorNode()
 {
-    TInspectorService* inspector = DesignServices().Inspector;
+    TInspectorService* inspector = ServicesOf(this).Inspector;
     if (FInspektorNode && inspector) {
         int32_t image = 0;
         if (!FSelected)
@@ -364,7 +365,7 @@ void TFeldBasis::UpdateInspektorNode()
 
 void TFeldBasis::Select(bool Only)
 {
-    TInspectorService* inspector = DesignServices().Inspector;
+    TInspectorService* inspector = ServicesOf(this).Inspector;
     if (FInspektorNode && inspector) {
         if (Only)
             inspector->SelectNode(FInspektorNode, true);
@@ -377,7 +378,7 @@ void TFeldBasis::Select(bool Only)
 
 void TFeldBasis::Deselect()
 {
-    TInspectorService* inspector = DesignServices().Inspector;
+    TInspectorService* inspector = ServicesOf(this).Inspector;
     if (FInspektorNode && inspector) {
         inspector->SelectNode(FInspektorNode, false);
         const int32_t image = FBereich && Bereiche() ? Bereiche()->ImageIndex(FBereich) : -1;
@@ -390,7 +391,7 @@ void TFeldBasis::Deselect()
 
 void TFeldBasis::Invalidate()
 {
-    if (TPreviewService* preview = DesignServices().Preview)
+    if (TPreviewService* preview = ServicesOf(this).Preview)
         preview->Invalidate(FPreview, FWinRect);
 }
 

@@ -440,7 +440,8 @@ void TFelder::DeleteMatching(const TPredicate& Test)
 
 bool TFelder::FelderAufSeite(int32_t SeitenIndex) const
 {
-    return AnyMatching([b = Services().Bereiche, SeitenIndex](const TFeldBasis* f) { return OnSeite(b, f, SeitenIndex); });
+    return AnyMatching(
+        [b = Services().Bereiche, SeitenIndex](const TFeldBasis* f) { return OnSeite(b, f, SeitenIndex); });
 }
 
 bool TFelder::FelderAufSeite(const TLayoutBasisSeite* Seite) const
@@ -450,7 +451,8 @@ bool TFelder::FelderAufSeite(const TLayoutBasisSeite* Seite) const
 
 TList<TFeldBasis> TFelder::GetFelderAufSeite(int32_t SeitenIndex) const
 {
-    return Matching([b = Services().Bereiche, SeitenIndex](const TFeldBasis* f) { return OnSeite(b, f, SeitenIndex); });
+    return Matching(
+        [b = Services().Bereiche, SeitenIndex](const TFeldBasis* f) { return OnSeite(b, f, SeitenIndex); });
 }
 
 TList<TFeldBasis> TFelder::GetFelderAufSeite(const TLayoutBasisSeite* Seite) const
@@ -460,7 +462,8 @@ TList<TFeldBasis> TFelder::GetFelderAufSeite(const TLayoutBasisSeite* Seite) con
 
 void TFelder::DeleteAufSeite(int32_t SeitenIndex)
 {
-    DeleteMatching([b = Services().Bereiche, SeitenIndex](const TFeldBasis* f) { return OnSeite(b, f, SeitenIndex); });
+    DeleteMatching(
+        [b = Services().Bereiche, SeitenIndex](const TFeldBasis* f) { return OnSeite(b, f, SeitenIndex); });
 }
 
 void TFelder::DeleteAufSeite(const TLayoutBasisSeite* Seite)
@@ -470,17 +473,20 @@ void TFelder::DeleteAufSeite(const TLayoutBasisSeite* Seite)
 
 bool TFelder::FelderAufBereich(int32_t BereichTyp) const
 {
-    return AnyMatching([b = Services().Bereiche, BereichTyp](const TFeldBasis* f) { return OnBereich(b, f, BereichTyp); });
+    return AnyMatching(
+        [b = Services().Bereiche, BereichTyp](const TFeldBasis* f) { return OnBereich(b, f, BereichTyp); });
 }
 
 TList<TFeldBasis> TFelder::GetFelderAufBereich(int32_t BereichTyp) const
 {
-    return Matching([b = Services().Bereiche, BereichTyp](const TFeldBasis* f) { return OnBereich(b, f, BereichTyp); });
+    return Matching(
+        [b = Services().Bereiche, BereichTyp](const TFeldBasis* f) { return OnBereich(b, f, BereichTyp); });
 }
 
 void TFelder::DeleteAufBereich(int32_t BereichTyp)
 {
-    DeleteMatching([b = Services().Bereiche, BereichTyp](const TFeldBasis* f) { return OnBereich(b, f, BereichTyp); });
+    DeleteMatching(
+        [b = Services().Bereiche, BereichTyp](const TFeldBasis* f) { return OnBereich(b, f, BereichTyp); });
 }
 
 void TFelder::AddToLayer(TFeldBasis* Feld)

@@ -60,9 +60,9 @@ int32_t CursorFor(const TFuehrungslinie& L)
     return crLineMove;
 }
 
-void WithUndo(const std::function<void(TUndoService&)>& Call)
+void WithUndo(const TDesignServices& Services, const std::function<void(TUndoService&)>& Call)
 {
-    if (TUndoService* undo = DesignServices().Undo)
+    if (TUndoService* undo = Services.Undo)
         Call(*undo);
 }
 
@@ -559,7 +559,7 @@ int32_t TFuehrungslinien::NewID() const
 
 void TFuehrungslinien::Repaint() const
 {
-    if (TPreviewService* preview = DesignServices().Preview)
+    if (TPreviewService* preview = ServicesOf(FLayout).Preview)
         preview->Repaint(FPreview);
 }
 
@@ -606,7 +606,7 @@ void TFuehrungslinien::Forget(const TFuehrungslinie* Linie)
     if (FAktLinie == Linie) {
         if (Dragging()) {
             FLineMoving = FPointMoving = FRotating = false;
-            if (TPreviewService* preview = DesignServices().Preview)
+            if (TPreviewService* preview = ServicesOf(FLayout).Preview)
                 preview->EndLineMoving(FPreview);
         }
         FAktLinie = nullptr;
@@ -638,7 +638,8 @@ void TFuehrungslinien::CreateNewLine(int32_t SeitenID, float X, float Y, float D
     TFuehrungslinie* linie = AddActiveLine(std::make_unique<TFuehrungslinie>(this, X, Y, Drehung), false);
     linie->UpdatePosition(FOutRect);
     linie->ShowHint();
-    WithUndo([&](TUndoService& U) { U.AddUndoGuidelineNew(SeitenID, linie->ID(), linie); });
+    WithUndo(ServicesOf(FLayout),
+             [&](TUndoService& U) { U.AddUndoGuidelineNew(SeitenID, linie->ID(), linie); });
     Repaint();
     TQorDocument::Of(FLayout).SetGeaendert(true);
 }
@@ -648,7 +649,8 @@ bool TFuehrungslinien::DeleteAktLinie(int32_t SeitenID)
     TFuehrungslinie* linie = FAktLinie;
     if (!linie)
         return false;
-    WithUndo([&](TUndoService& U) { U.AddUndoGuidelineDeleted(SeitenID, linie->ID(), linie); });
+    WithUndo(ServicesOf(FLayout),
+             [&](TUndoService& U) { U.AddUndoGuidelineDeleted(SeitenID, linie->ID(), linie); });
     DelLinie(linie);
     FAktLinie = nullptr;
     Repaint();
@@ -761,9 +763,10 @@ bool TFuehrungslinien::Touched(int32_t SeitenID, float X, float Y, TShiftState S
                                          : QStringLiteral("Linie verschieben");
         }
         // The step holds the line as it was before the drag moves it.
-        WithUndo([&](TUndoService& U) { U.AddUndoGuidelineChanged(FAktion, SeitenID, L); });
+        WithUndo(ServicesOf(FLayout),
+                 [&](TUndoService& U) { U.AddUndoGuidelineChanged(FAktion, SeitenID, L); });
         TQorDocument::Of(FLayout).SetGeaendert(true);
-        if (TPreviewService* preview = DesignServices().Preview)
+        if (TPreviewService* preview = ServicesOf(FLayout).Preview)
             preview->StartLineMoving(FPreview);
         if (FPointMoving) {
             DragPoint(X, Y);
@@ -779,7 +782,7 @@ bool TFuehrungslinien::EndMoving()
     if (!FAktLinie || !Dragging())
         return false;
     FLineMoving = FPointMoving = FRotating = false;
-    if (TPreviewService* preview = DesignServices().Preview)
+    if (TPreviewService* preview = ServicesOf(FLayout).Preview)
         preview->EndLineMoving(FPreview);
     FAktLinie->ShowHint();
     return true;

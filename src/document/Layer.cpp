@@ -4,6 +4,7 @@
 #include "document/DesignState.h"
 #include "document/FeldBasis.h"
 #include "document/LayerPanel.h"
+#include "document/Layers.h"
 #include "foundation/SortList.h"
 #include "graphics/PaintContext.h"
 
@@ -26,12 +27,11 @@ std::unordered_set<const TLayer*>& LiveLayers()
     return *layers;
 }
 
-bool InBereich(const TLayoutBereich* AktBereich, const TFeldBasis* Feld)
+bool InBereich(const TBereichService* Bereiche, const TLayoutBereich* AktBereich, const TFeldBasis* Feld)
 {
     if (!AktBereich)
         return true;
-    TBereichService* service = DesignServices().Bereiche;
-    return service ? service->InBereich(AktBereich, Feld->Bereich()) : Feld->Bereich() == AktBereich;
+    return Bereiche ? Bereiche->InBereich(AktBereich, Feld->Bereich()) : Feld->Bereich() == AktBereich;
 }
 
 bool KindIn(uint64_t Kinds, const TFeldBasis* Feld)
@@ -126,6 +126,11 @@ bool TLayer::Alive(const TLayer* Layer)
     return Layer && LiveLayers().count(Layer) != 0;
 }
 
+TDesignServices& TLayer::Services() const
+{
+    return FLayers ? ServicesOf(FLayers->Parent()) : DesignServices();
+}
+
 // ---------------------------------------------------------------- helpers
 
 bool TLayer::CanTake(const TFeldBasis* Feld) const
@@ -170,8 +175,9 @@ void TLayer::TakeOut(TFeldBasis* Feld)
 
 void TLayer::AddUndoStep()
 {
-    if (TUndoService* undo = DesignServices().Undo) {
-        TPageService* pages = DesignServices().Pages;
+    const TDesignServices& services = Services();
+    if (TUndoService* undo = services.Undo) {
+        TPageService* pages = services.Pages;
         undo->AddUndoLayerFields(pages ? pages->AktSeitenID() : 0, this, true);
     }
 }
@@ -184,7 +190,7 @@ void TLayer::InvalidateFeld(TFeldBasis* Feld)
 
 void TLayer::RepaintPreview()
 {
-    if (TPreviewService* preview = DesignServices().Preview)
+    if (TPreviewService* preview = Services().Preview)
         preview->Repaint(FPreview);
 }
 
@@ -525,7 +531,7 @@ void TLayer::UpdateSelFelder(const std::vector<int32_t>& FelderIDs)
 
 void TLayer::AddInspektorNode(TFeldBasis* Feld)
 {
-    TInspectorService* inspector = DesignServices().Inspector;
+    TInspectorService* inspector = Services().Inspector;
     if (!Feld || !inspector || !FelderSvc())
         return;
     TInspektorNode* parent = FelderSvc()->GetTypeNode(Feld->FeldType());
@@ -608,8 +614,9 @@ void TLayer::Paint(TMyGraphics* Graphics, const TLayoutBereich* AktBereich)
 {
     if (!PaintsNow(PaintContextOf(Graphics)))
         return;
+    const TBereichService* bereiche = Services().Bereiche;
     for (TFeldBasis* feld : FFelder)
-        if (InBereich(AktBereich, feld))
+        if (InBereich(bereiche, AktBereich, feld))
             feld->Paint(Graphics);
 }
 
@@ -617,14 +624,15 @@ void TLayer::Paint(TMyGraphics* Graphics, const TLayoutBereich* AktBereich, uint
 {
     if (!PaintsNow(PaintContextOf(Graphics)))
         return;
+    const TBereichService* bereiche = Services().Bereiche;
     for (TFeldBasis* feld : FFelder)
-        if (InBereich(AktBereich, feld) && KindIn(NurFeldTypes, feld))
+        if (InBereich(bereiche, AktBereich, feld) && KindIn(NurFeldTypes, feld))
             feld->Paint(Graphics);
 }
 
 void TLayer::Paint(TMyGraphics* Graphics, const TLayoutBasisSeite* AktSeite)
 {
-    TBereichService* service = DesignServices().Bereiche;
+    TBereichService* service = Services().Bereiche;
     if (!PaintsNow(PaintContextOf(Graphics)) || !service)
         return;
     for (TFeldBasis* feld : FFelder)
@@ -638,10 +646,10 @@ void TLayer::PaintRange(TMyGraphics* Graphics, const TLayoutBereich* AktBereich,
 {
     if (!PaintsNow(PaintContextOf(Graphics)))
         return;
-    TBereichService* service = DesignServices().Bereiche;
+    TBereichService* service = Services().Bereiche;
     for (int32_t i = std::max(From, 0); i < std::min(To, FFelder.Count()); ++i) {
         TFeldBasis* feld = FFelder.Items(i);
-        if (feld->Selected() || !InBereich(AktBereich, feld))
+        if (feld->Selected() || !InBereich(service, AktBereich, feld))
             continue;
         const auto paint = [feld](TMyGraphics* G) { feld->Paint(G); };
         if (service && feld->Bereich())
@@ -679,8 +687,9 @@ void TLayer::PaintMarks(TMarkCanvas& Canvas, const TLayoutBereich* AktBereich, b
 {
     if (!FSichtbar)
         return;
+    const TBereichService* bereiche = Services().Bereiche;
     for (TFeldBasis* feld : FFelder)
-        if (feld->Selected() && InBereich(AktBereich, feld))
+        if (feld->Selected() && InBereich(bereiche, AktBereich, feld))
             feld->PaintMarks(Canvas, Drehen);
 }
 
@@ -706,8 +715,9 @@ void TLayer::PaintMoveBitmaps(TMyGraphics* Graphics, float Zoom)
 
 void TLayer::PaintMoveBitmaps(TMyGraphics* Graphics, const TLayoutBereich* AktBereich, float Zoom)
 {
+    const TBereichService* bereiche = Services().Bereiche;
     for (TFeldBasis* feld : FFelder)
-        if (InBereich(AktBereich, feld))
+        if (InBereich(bereiche, AktBereich, feld))
             feld->PaintMoveBitmap(Graphics, Zoom);
 }
 
@@ -761,7 +771,9 @@ TFeldBasis* TLayer::IsHit(int32_t X, int32_t Y, const TLayoutBereich* AktBereich
 {
     return HitSearch(
         AktFeld,
-        [X, Y, AktBereich](const TFeldBasis* F) { return F->IsHit(X, Y) && InBereich(AktBereich, F); },
+        [X, Y, AktBereich, b = Services().Bereiche](const TFeldBasis* F) {
+            return F->IsHit(X, Y) && InBereich(b, AktBereich, F);
+        },
         LastHit);
 }
 

@@ -17,6 +17,7 @@ class TPreviewHandle;
 class TFeldBasis;
 class TFraLayer;
 class TLayerListBox;
+class TLayers;
 class TLayoutBasisSeite;
 class TLayoutBereich;
 class TMarkCanvas;
@@ -24,6 +25,7 @@ class TMyGraphics;
 struct TPaintContext;
 class TReader;
 class TWriter;
+struct TDesignServices;
 template <class T> class TThreadFiFoList;
 
 class TLayer
@@ -120,6 +122,12 @@ public:
     // Whether Layer is a layer alive now; a copied field's reference may name a freed one.
     static bool Alive(const TLayer* Layer);
 
+    // The layer list that holds the layer, none for a layer of its own; the services of its
+    // page's document, the current ones without a list.
+    TLayers* Layers() const { return FLayers; }
+    void SetLayers(TLayers* Layers) { FLayers = Layers; }
+    TDesignServices& Services() const;
+
     // ---- properties
     int32_t LayerID() const { return FLayerID; }
     void SetLayerID(int32_t Value) { FLayerID = Value; }
@@ -157,6 +165,7 @@ private:
     void CreateFrame();
     void ReleaseAll();
 
+    TLayers* FLayers = nullptr;
     int32_t FLayerID = 0;
     QString FName;
     bool FSichtbar = true;

@@ -88,6 +88,7 @@ TLayer* TLayers::Empty()
 void TLayers::Enter(std::unique_ptr<TLayer> Layer, int32_t Index)
 {
     TLayer* layer = Layer.release();
+    layer->SetLayers(this);
     if (Index < 0 || Index > FLayers.Count())
         Index = FLayers.Count();
     FLayers.Insert(Index, layer);

@@ -3,13 +3,14 @@
 #include "document/DesignState.h"
 #include "foundation/DesignServices.h"
 #include "document/DruckEinstellungen.h"
+#include "document/FeldBasis.h"
 #include "document/Felder.h"
 #include "document/LabelSheet.h"
+#include "document/Layer.h"
 #include "document/SeriendruckDaten.h"
 #include "document/LayoutBasis.h"
 #include "document/LayoutBasisSeite.h"
 #include "document/LayoutBereich.h"
-#include "document/FeldBasis.h"
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
 #include "graphics/PaintContext.h"
@@ -129,11 +130,6 @@ TQorDocument& TQorDocument::Current()
     return Programm;
 }
 
-TQorDocument* TQorDocument::Active()
-{
-    return ActiveDocument;
-}
-
 TQorDocument& TQorDocument::Of(const TLayoutBasis* Layout)
 {
     if (Layout && Layout->Document())
@@ -234,7 +230,9 @@ TDesignServices& ServicesOf(const TLayoutBereich* Bereich)
 
 TDesignServices& ServicesOf(const TFeldBasis* Feld)
 {
-    return ServicesOf(Feld ? Feld->Bereich() : nullptr);
+    // A copied field may name a layer that is gone; its region is only a key.
+    TLayer* Layer = Feld ? Feld->Layer() : nullptr;
+    return TLayer::Alive(Layer) ? Layer->Services() : DesignServices();
 }
 
 TDesignServices& TFelder::Services() const

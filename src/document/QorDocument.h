@@ -64,7 +64,6 @@ public:
 
     // The document code reaches when it is handed none: the active one, else the program's own.
     static TQorDocument& Current();
-    static TQorDocument* Active();
     // The document that shows Layout; for none (or a layout no document shows), the current one.
     static TQorDocument& Of(const TLayoutBasis* Layout);
     // The document that shows the layout of the field's page, as above.
@@ -72,7 +71,8 @@ public:
     // The document whose data source Source is, as above.
     static TQorDocument& Of(const TSeriendruckInfo* Source);
     // Makes Document the current one (none: the program's own); the previous one is returned.
-    // Its owner installs its field list, undo history and region lookup itself.
+    // Its services become the current ones; its owner installs its field list and undo history
+    // for the code that reaches them program-wide.
     static TQorDocument* Activate(TQorDocument* Document);
     // A layout that goes is shown by no document any more.
     static void ForgetLayout(const TQorLayout* Layout);

@@ -9,6 +9,7 @@
 #include "barcodes/ui/Qor_Frame_ObjStrichcode.h"
 #include "properties/SDContentEdit.h"
 #include "document/FeldText.h"
+#include "fields/ui/Frame_Bild.h"
 #include "document/FeldVarText.h"
 #include "document/Felder.h"
 #include "foundation/widgets/DataComboBox.h"
@@ -279,6 +280,8 @@ void TQorFieldProps::SetDocument(TQorDocument* Document)
         FFraBarcodeZusatz->Content->SetDocument(Document);
     if (FFraObj2DBarcode)
         FFraObj2DBarcode->Content->SetDocument(Document);
+    if (TFraBild* Bild = FraObjBild())
+        Bild->SetDocument(Document);
 }
 
 // ---------------------------------------------------------------- text fields
@@ -617,8 +620,13 @@ bool TQorFieldProps::ShowKindProps(TFeldBasis* Feld)
             return true;
         }
         return false;
-    default:
-        return TFieldProps::ShowKindProps(Feld);
+    default: {
+        const bool Shown = TFieldProps::ShowKindProps(Feld);
+        // The picture frame offers the document's data source, as the text frames do.
+        if (TFraBild* Bild = FraObjBild())
+            Bild->SetDocument(FDocument);
+        return Shown;
+    }
     }
 }
 

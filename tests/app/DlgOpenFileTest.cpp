@@ -485,6 +485,18 @@ TEST_F(OpenRoadFixture, ThePreviewOfAnotherLayoutLeavesTheOpenChangedOneAsItWas)
     EXPECT_TRUE(TQorDocument::Current().Geaendert());
     EXPECT_EQ(GetUndoRedo()->UndoCount(), Schritte);
     EXPECT_EQ(Main()->LayoutDatei()->Path(), LayoutFolder + "Muster");
+
+    // The previews' documents came and went: the window's document still holds the window's
+    // services, and they are the current ones.
+    const TDesignServices& S = Main()->Document()->Services();
+    EXPECT_EQ(&DesignServices(), &S);
+    EXPECT_EQ(S.Felder, Felder);
+    EXPECT_EQ(S.Undo, GetUndoRedo());
+    EXPECT_EQ(S.Bereiche, Main()->Document()->Bereiche());
+    EXPECT_NE(S.Pages, nullptr);
+    EXPECT_NE(S.Preview, nullptr);
+    EXPECT_NE(S.Status, nullptr);
+    EXPECT_NE(S.Inspector, nullptr);
 }
 
 } // namespace

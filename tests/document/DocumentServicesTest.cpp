@@ -2,6 +2,7 @@
 
 #include "document/Felder.h"
 #include "document/Layer.h"
+#include "document/Layers.h"
 #include "document/LayoutSeite.h"
 #include "document/QorDocument.h"
 #include "document/QorLayout.h"
@@ -20,6 +21,7 @@ struct TShownDocument
 {
     TFakePages Pages;
     TFakeStatus Status;
+    TFakePreview Preview;
     TLayer Layer{nullptr, QStringLiteral("Ebene 1")};
     TQorDocument Document;
 
@@ -30,6 +32,7 @@ struct TShownDocument
         Pages.AktLayer = &Layer;
         Document.Services().Pages = &Pages;
         Document.Services().Status = &Status;
+        Document.Services().Preview = &Preview;
     }
     ~TShownDocument() { Document.Felder()->ClearList(); }
 
@@ -71,9 +74,18 @@ TEST(DocumentServices, ClosingOneDocumentLeavesTheOthersServicesInstalled)
         EXPECT_EQ(A->Layer.Count(), 1);
         EXPECT_EQ(B.Layer.Count(), 2);
 
-        // A's layout goes while B is current: A's window forgets its page, B's keeps its own.
+        // A field on a layer of A's page repaints in A's window while B is current.
         A->ShowFirstPage();
         B.ShowFirstPage();
+        auto* Feld = new TFeldBasis();
+        A->Document.Felder()->Add(Feld);
+        A->Pages.Seite->Layers()->AktLayer()->AddFeld(Feld);
+        const size_t InA = A->Preview.Invalidated.size();
+        Feld->Invalidate();
+        EXPECT_EQ(A->Preview.Invalidated.size(), InA + 1);
+        EXPECT_TRUE(B.Preview.Invalidated.empty());
+
+        // A's layout goes while B is current: A's window forgets its page, B's keeps its own.
         A->Document.SetLayout(std::make_unique<TQorLayout>(nullptr, nullptr));
         EXPECT_EQ(A->Pages.Seite, nullptr);
         EXPECT_NE(B.Pages.Seite, nullptr);

@@ -6,6 +6,7 @@
 #include "foundation/Exceptions.h"
 #include "foundation/Filer.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "pictures/BildFilterKinds.h"
 #include "pictures/ImageCache.h"
 #include "pictures/SerDruckImages.h"
@@ -645,6 +646,42 @@ TEST_F(ImageInfos, SerialPrintPicturesJoinAndLeaveTheList)
     record_ = 4;
     SerDruckImages().UpdateImages();
     EXPECT_EQ(read.GetOutBitmap()->GetWidth(), 4u);
+}
+
+// A paint loads a serial-print picture for the record and document its context names; an output
+// loaded for another is loaded again, one for the same is kept.
+TEST_F(ImageInfos, APaintLoadsTheSerialPictureOfItsContextsRecord)
+{
+    std::vector<int32_t> loads;
+    SetSDBitmapLoader([&](const QString&, const QString&, const TPaintContext& kontext) {
+        loads.push_back(kontext.Satz);
+        return std::make_unique<TGPBitmap>(kontext.Satz + 10, 2, PixelFormat32bppARGB);
+    });
+    TImageInfos picture;
+    picture.OriginalBild()->SetBildQuelle(bqSerDru);
+    picture.OriginalBild()->SetSDFeld("Foto");
+    TGPBitmap target(40, 20, PixelFormat32bppARGB);
+    TMyGraphics graphics(&target);
+    graphics.SetPageUnit(UnitPixel);
+    TQorDocument other;
+    const struct
+    {
+        int32_t Satz;
+        const TQorDocument* Document;
+        uint32_t Width;
+    } cases[] = {{2, nullptr, 12}, {2, nullptr, 12}, {5, nullptr, 15}, {5, &other, 15}, {-1, nullptr, 9}};
+    for (const auto& c : cases) {
+        TPaintContext kontext;
+        kontext.IsPrinting = true;
+        kontext.Satz = c.Satz;
+        kontext.Document = c.Document;
+        graphics.SetPaintContext(&kontext);
+        picture.Paint(&graphics, {0, 0, 40, 20}, false);
+        graphics.SetPaintContext(nullptr);
+        ASSERT_TRUE(picture.GetOutBitmap());
+        EXPECT_EQ(picture.GetOutBitmap()->GetWidth(), c.Width) << c.Satz;
+    }
+    EXPECT_EQ(loads, (std::vector<int32_t>{2, 5, 5, -1}));
 }
 
 // ---------------------------------------------------------------- old records

@@ -258,7 +258,11 @@ void TFraBild::BtnBildClick()
 {
     if (!FBildInfos)
         return;
-    TDlgBildQuelle::Execute(FBildInfos, FDocument ? *FDocument : TQorDocument::Current());
+    // Without a document the picture has no serial-print source.
+    if (FDocument)
+        TDlgBildQuelle::Execute(FBildInfos, *FDocument);
+    else
+        TDlgBildQuelle::Execute(FBildInfos);
     // The picture is built anew whatever the answer was.
     PictureChanged(true);
 }

@@ -39,8 +39,8 @@ public:
     // Shows the settings without writing to them or raising an event; the frame does not own them.
     void SetInfos(TBildInfos* BildInfos);
     TBildInfos* BildInfos() const { return FBildInfos; }
-    // The document of the picture, whose serial-print data the picture source offers; none: the
-    // current one.
+    // The document of the picture, whose serial-print data the picture source offers; none: no
+    // serial-print source.
     void SetDocument(TQorDocument* Document) { FDocument = Document; }
     int32_t HelpContext() const { return 101; }
     // One entry of the vignette form list: its sample and its name over it.
