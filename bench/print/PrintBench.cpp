@@ -37,6 +37,7 @@
 #include "document/QorLayout.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusText.h"
 #include "platform/print/PdfFilePrinter.h"
 #include "document/DruckEinstellungen.h"
@@ -110,8 +111,10 @@ public:
     {
         const std::unique_ptr<TGPFont> Font =
             Graphics->CreateFont(QStringLiteral("Arial"), FSize, FBold, false);
-        Graphics->DrawString(SDInfo().GetText(FText), Font.get(), 0xFF000000, FWinRect, StringAlignmentNear,
-                             StringAlignmentNear);
+        // the record being printed is the paint's
+        const TPaintContext& Context = Graphics->PaintContext();
+        Graphics->DrawString(SDInfoOf(Context).GetText(FText, Context), Font.get(), 0xFF000000, FWinRect,
+                             StringAlignmentNear, StringAlignmentNear);
     }
 
 private:

@@ -62,6 +62,19 @@ protected:
     {
         return static_cast<T*>(VarListe().Add(std::make_unique<T>(QString::fromUtf8(Name))));
     }
+    // The document's data source with the names Anna, Bert and Carl, at the first record.
+    TQorSeriendruckInfo& DreiNamen()
+    {
+        TQorSeriendruckInfo& Sd = Dokument.SDInfo();
+        Sd.CreateNewFields({QStringLiteral("Name")});
+        for (const char* N : {"Anna", "Bert", "Carl"}) {
+            Sd.Append();
+            Sd.SetFieldValue(Sd.RecordCount() - 1, 0, QString::fromUtf8(N));
+        }
+        Sd.GetFilteredRecords();
+        Sd.SetFilteredNo(0);
+        return Sd;
+    }
 
     static QByteArray Schreiben(const TVariablen& Liste)
     {
@@ -583,14 +596,7 @@ TEST_F(Variablen, DataFieldNumbers)
 // the program stays outside a print run and its data source at the first record.
 TEST_F(Variablen, EvaluateForTheirPaintContext)
 {
-    TQorSeriendruckInfo& Sd = Dokument.SDInfo();
-    Sd.CreateNewFields({QStringLiteral("Name")});
-    for (const char* N : {"Anna", "Bert", "Carl"}) {
-        Sd.Append();
-        Sd.SetFieldValue(Sd.RecordCount() - 1, 0, QString::fromUtf8(N));
-    }
-    Sd.GetFilteredRecords();
-    Sd.SetFilteredNo(0);
+    TQorSeriendruckInfo& Sd = DreiNamen();
     Sd.SetEditMode(false);
     auto* Frage = Neu<TVarAbfrageText>("Frage");
     Frage->SetAktText(QStringLiteral("Ja"));
@@ -645,14 +651,7 @@ TEST_F(Variablen, EvaluateForTheirPaintContext)
 // its record.
 TEST_F(Variablen, AVariableReadsTheRunAndDataOfItsOwnList)
 {
-    TQorSeriendruckInfo& Sd = Dokument.SDInfo();
-    Sd.CreateNewFields({QStringLiteral("Name")});
-    for (const char* N : {"Anna", "Bert", "Carl"}) {
-        Sd.Append();
-        Sd.SetFieldValue(Sd.RecordCount() - 1, 0, QString::fromUtf8(N));
-    }
-    Sd.GetFilteredRecords();
-    Sd.SetFilteredNo(0);
+    TQorSeriendruckInfo& Sd = DreiNamen();
     auto* D = Neu<TVarDatenfeld>("D");
     D->SetFeldname(QStringLiteral("Name"));
     auto* F = Formel("F", "Hallo $D");
