@@ -392,6 +392,8 @@ TEST_F(FeldPassepartout, PaintingOnTwoThreadsWhilePathsAreDroppedThenDestroyed)
     while (!done) {
         f->ResetPaths();
         f->DrawFocusRect(canvas, 1);
+        // leave the lock to the painters now and then, or they starve behind this loop
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     one.join();
     two.join();
