@@ -6,6 +6,13 @@
 #include <QtCore/QFile>
 #include <QtCore/QString>
 #include <QtCore/QtEndian>
+#include <QtGui/QPageLayout>
+#include <QtGui/QPageSize>
+#include <QtGui/QPdfWriter>
+
+#include "platform/print/PdfWriter.h"
+
+#include <functional>
 
 inline QByteArray PdfPageOperators(const QString& Pdf)
 {
@@ -32,4 +39,23 @@ inline QByteArray PdfPageOperators(const QString& Pdf)
         At = End + 9;
     }
     return Operators;
+}
+
+// One page of the given size in millimetres at 600 dpi without margins, painted by Paint through
+// the print backend's own PDF writer or the toolkit's.
+inline void WritePdfPage(const QString& Pdf, QSizeF Mm, bool Own, const std::function<void(QPaintDevice&)>& Paint)
+{
+    if (Own) {
+        TPdfWriter Writer(Pdf,
+                          QPageLayout(QPageSize(Mm, QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF()),
+                          600, {});
+        Paint(Writer);
+        Writer.Finish();
+        return;
+    }
+    QPdfWriter Writer(Pdf);
+    Writer.setResolution(600);
+    Writer.setPageSize(QPageSize(Mm, QPageSize::Millimeter));
+    Writer.setPageMargins(QMarginsF());
+    Paint(Writer);
 }

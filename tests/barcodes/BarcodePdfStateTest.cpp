@@ -59,20 +59,7 @@ void Print(const QString& Pdf, const std::function<void(TMyGraphics&)>& Draw, bo
         G.SetSmoothingMode(SmoothingModeAntiAlias);
         Draw(G);
     };
-    if (Own) {
-        TPdfWriter Writer(Pdf,
-                          QPageLayout(QPageSize(QSizeF(60, 40), QPageSize::Millimeter), QPageLayout::Portrait,
-                                      QMarginsF()),
-                          600, {});
-        Paint(Writer);
-        Writer.Finish();
-        return;
-    }
-    QPdfWriter Writer(Pdf);
-    Writer.setResolution(600);
-    Writer.setPageSize(QPageSize(QSizeF(60, 40), QPageSize::Millimeter));
-    Writer.setPageMargins(QMarginsF());
-    Paint(Writer);
+    WritePdfPage(Pdf, QSizeF(60, 40), Own, Paint);
 }
 
 } // namespace

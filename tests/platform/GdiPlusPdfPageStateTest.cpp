@@ -75,20 +75,7 @@ void Print(const QString& Pdf, bool Fresh, const TScene& Scene, const TWriter& W
             G.SetFreshPage();
         Scene(G);
     };
-    if (W.Own) {
-        TPdfWriter Writer(Pdf,
-                          QPageLayout(QPageSize(QSizeF(60, 16), QPageSize::Millimeter), QPageLayout::Portrait,
-                                      QMarginsF()),
-                          600, {});
-        Paint(Writer);
-        Writer.Finish();
-        return;
-    }
-    QPdfWriter Writer(Pdf);
-    Writer.setResolution(600);
-    Writer.setPageSize(QPageSize(QSizeF(60, 16), QPageSize::Millimeter));
-    Writer.setPageMargins(QMarginsF());
-    Paint(Writer);
+    WritePdfPage(Pdf, QSizeF(60, 16), W.Own, Paint);
 }
 
 QByteArray PageOperators(const QString& Pdf)
