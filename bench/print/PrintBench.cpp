@@ -262,8 +262,10 @@ void BM_PrintSerial(benchmark::State& State)
     FinalizeGdiPStuff();
 }
 
+// 24 labels are one sheet: that run's time is nearly all its fixed cost
 BENCHMARK(BM_PrintSerial)
     ->ArgsProduct({{1000, 10000}, {0, 1}, {0, 1}})
+    ->Args({24, 0, 1})
     ->Args({100000, 0, 1})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

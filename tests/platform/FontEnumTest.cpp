@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <set>
 
 namespace FontEnumTest {
 
@@ -108,6 +109,43 @@ TEST(FontEnum, FamiliesOncePerCharacterSet)
     EXPECT_EQ(sans, 1);
     for (const TEnumFontEntry& e : EnumFontFamiliesEx(QString(), SYMBOL_CHARSET))
         EXPECT_EQ(e.CharSet, SYMBOL_CHARSET);
+}
+
+// The table lists fontconfig's outline families of TrueType and CFF files without opening the
+// others; each family's faces are opened when it is first asked for, here one before the whole list.
+TEST(FontEnum, ListsEveryTrueTypeFamilyOnce)
+{
+    const auto one = EnumFontFamiliesEx(QStringLiteral("Liberation Serif"), ANSI_CHARSET);
+    std::set<QString> expected;
+    FcInit();
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, nullptr);
+    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    for (int i = 0; set && i < set->nfont; ++i) {
+        FcChar8* format = nullptr;
+        FcPatternGetString(set->fonts[i], FC_FONTFORMAT, 0, &format);
+        const QByteArray f = format ? QByteArray(reinterpret_cast<const char*>(format)) : QByteArray();
+        QString family;
+        FcChar8* name = nullptr;
+        for (int k = 0; FcPatternGetString(set->fonts[i], FC_FAMILY, k, &name) == FcResultMatch; ++k)
+            family = QString::fromUtf8(reinterpret_cast<const char*>(name));
+        if ((f.isEmpty() || f == "TrueType" || f == "CFF") && !family.isEmpty() && family.size() < LF_FACESIZE)
+            expected.insert(family.toCaseFolded());
+    }
+    FcFontSetDestroy(set);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    std::set<QString> listed;
+    std::set<std::pair<QString, uint8_t>> entries;
+    for (const TEnumFontEntry& e : EnumFontFamiliesEx(QString(), DEFAULT_CHARSET)) {
+        EXPECT_TRUE(entries.emplace(e.FaceName.toCaseFolded(), e.CharSet).second) << e.FaceName.toStdString();
+        listed.insert(e.FaceName.toCaseFolded());
+    }
+    EXPECT_EQ(listed, expected);
+    EXPECT_GT(listed.size(), 3u);
+    ASSERT_EQ(one.size(), 4u);
+    EXPECT_TRUE(listed.count(one.front().FaceName.toCaseFolded()));
 }
 
 TEST(FontEnum, FacesOfOneFamily)

@@ -130,16 +130,25 @@ FontFace* OpenFace(Cache& cache, const QByteArray& file, int index)
     return result;
 }
 
-FcPattern* MatchPattern(const QByteArray& family, int weight, int slant)
+// The pattern of family with fontconfig's substitutions, before its defaults. Its rules look at
+// the family: one substitution serves the family's four styles.
+FcPattern* SubstitutedPattern(const QByteArray& family)
 {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.constData()));
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    return pattern;
+}
+
+// A copy of a substituted pattern asking for weight and slant (none: -1), with the defaults.
+FcPattern* MatchPattern(FcPattern* substituted, int weight, int slant)
+{
+    FcPattern* pattern = FcPatternDuplicate(substituted);
     if (weight >= 0)
         FcPatternAddInteger(pattern, FC_WEIGHT, weight);
     if (slant >= 0)
         FcPatternAddInteger(pattern, FC_SLANT, slant);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     return pattern;
 }
@@ -156,11 +165,11 @@ bool HasFamily(FcPattern* match, const QString& family)
 }
 
 // The face of family with exactly the style asked for, or null.
-FontFace* FindFace(Cache& cache, const QString& family, int32_t style)
+FontFace* FindFace(Cache& cache, FcPattern* substituted, const QString& family, int32_t style)
 {
     const bool bold = style & FontStyleBold;
     const bool italic = style & FontStyleItalic;
-    FcPattern* pattern = MatchPattern(family.toUtf8(), bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR,
+    FcPattern* pattern = MatchPattern(substituted, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR,
                                       italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcResult result = FcResultNoMatch;
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
@@ -194,7 +203,9 @@ std::shared_ptr<const FontFamilyData> Resolve(Cache& cache, const QString& name)
 {
     if (name.trimmed().isEmpty())
         return nullptr;
-    FcPattern* pattern = MatchPattern(name.toUtf8(), -1, -1);
+    const QByteArray asked = name.toUtf8();
+    FcPattern* substituted = SubstitutedPattern(asked);
+    FcPattern* pattern = MatchPattern(substituted, -1, -1);
     // The name and the families fontconfig binds to it; weak bindings are its fallbacks.
     std::vector<QString> accepted;
     FcValue value;
@@ -210,23 +221,34 @@ std::shared_ptr<const FontFamilyData> Resolve(Cache& cache, const QString& name)
     FcResult result = FcResultNoMatch;
     FcPattern* match = accepted.empty() ? nullptr : FcFontMatch(nullptr, pattern, &result);
     FcPatternDestroy(pattern);
-    if (!match)
+    if (!match) {
+        FcPatternDestroy(substituted);
         return nullptr;
+    }
     const QString family = PatternString(match, FC_FAMILY, 0);
     bool found = false;
     for (const QString& a : accepted)
         found = found || HasFamily(match, a);
     FcPatternDestroy(match);
-    if (!found || family.isEmpty())
+    if (!found || family.isEmpty()) {
+        FcPatternDestroy(substituted);
         return nullptr;
+    }
+    // the styles are looked up under the family found; its substitution is the asked one's when
+    // the names agree
+    if (const QByteArray resolved = family.toUtf8(); resolved != asked) {
+        FcPatternDestroy(substituted);
+        substituted = SubstitutedPattern(resolved);
+    }
 
     auto data = std::make_shared<FontFamilyData>();
     data->Name = family.compare(name, Qt::CaseInsensitive) == 0 ? family : name;
     bool any = false;
     for (int32_t style = 0; style < 4; ++style) {
-        data->Faces[style] = FindFace(cache, family, style);
+        data->Faces[style] = FindFace(cache, substituted, family, style);
         any = any || data->Faces[style];
     }
+    FcPatternDestroy(substituted);
     if (!any)
         return nullptr;
     return data;

@@ -10,8 +10,10 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
@@ -136,20 +138,29 @@ bool ReadFace(FT_Library library, const QByteArray& file, int index, FaceRecord&
     return outline;
 }
 
-struct FaceTable
+// The faces of one family (names equal but for case), opened on first use: until then they are
+// fontconfig's listing; afterwards the outline faces only, regular faces first.
+struct FamilyFaces
 {
-    std::vector<FaceRecord> Faces;                                // grouped by family, sorted ignoring case
-    std::unordered_map<QString, std::pair<size_t, size_t>> Index; // case-folded family → range
+    std::vector<FaceRecord> Faces;
+    std::atomic<bool> Read{false};
 };
 
-const FaceTable& Table()
+struct FaceTable
+{
+    std::vector<std::unique_ptr<FamilyFaces>> Families;   // sorted ignoring case
+    std::unordered_map<QString, size_t> Index;            // case-folded family → Families
+    std::mutex Lock;                                      // guards reading faces and Library
+    FT_Library Library = nullptr;
+};
+
+FaceTable& Table()
 {
     static FaceTable table;
     static std::once_flag once;
     std::call_once(once, [] {
         FcInit();
-        FT_Library library = nullptr;
-        if (FT_Init_FreeType(&library) != 0)
+        if (FT_Init_FreeType(&table.Library) != 0)
             return;
         FcPattern* pattern = FcPatternCreate();
         FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
@@ -157,7 +168,6 @@ const FaceTable& Table()
         FcFontSet* set = FcFontList(nullptr, pattern, objects);
         FcObjectSetDestroy(objects);
         FcPatternDestroy(pattern);
-        std::vector<FaceRecord> faces;
         for (int i = 0; set && i < set->nfont; ++i) {
             FcPattern* font = set->fonts[i];
             FaceRecord rec;
@@ -175,28 +185,61 @@ const FaceTable& Table()
                 continue;
             rec.File = QFile::encodeName(file);
             rec.Index = index;
-            if (ReadFace(library, rec.File, index, rec))
-                faces.push_back(std::move(rec));
+            auto [it, added] = table.Index.try_emplace(rec.Family.toCaseFolded(), table.Families.size());
+            if (added)
+                table.Families.push_back(std::make_unique<FamilyFaces>());
+            table.Families[it->second]->Faces.push_back(std::move(rec));
         }
         if (set)
             FcFontSetDestroy(set);
-        FT_Done_FreeType(library);
-        // one family's faces together, regular faces first
+        std::vector<size_t> order(table.Families.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [](size_t a, size_t b) {
+            return table.Families[a]->Faces.front().Family.compare(table.Families[b]->Faces.front().Family,
+                                                                   Qt::CaseInsensitive) < 0;
+        });
+        std::vector<std::unique_ptr<FamilyFaces>> sorted;
+        sorted.reserve(order.size());
+        for (size_t i : order)
+            sorted.push_back(std::move(table.Families[i]));
+        table.Families = std::move(sorted);
+        for (size_t i = 0; i < table.Families.size(); ++i)
+            table.Index[table.Families[i]->Faces.front().Family.toCaseFolded()] = i;
+    });
+    return table;
+}
+
+// The family's faces, opened the first time they are asked for.
+const std::vector<FaceRecord>& ReadFamily(FaceTable& table, FamilyFaces& family)
+{
+    if (family.Read.load(std::memory_order_acquire))
+        return family.Faces;
+    std::lock_guard<std::mutex> guard(table.Lock);
+    if (!family.Read.load(std::memory_order_relaxed)) {
+        std::vector<FaceRecord> faces;
+        for (FaceRecord& rec : family.Faces)
+            if (table.Library && ReadFace(table.Library, rec.File, rec.Index, rec))
+                faces.push_back(std::move(rec));
         std::stable_sort(faces.begin(), faces.end(), [](const FaceRecord& a, const FaceRecord& b) {
-            const int c = a.Family.compare(b.Family, Qt::CaseInsensitive);
-            if (c != 0)
-                return c < 0;
             const int sa = (a.Weight > FW_NORMAL + 100 ? 1 : 0) + (a.Italic ? 2 : 0);
             const int sb = (b.Weight > FW_NORMAL + 100 ? 1 : 0) + (b.Italic ? 2 : 0);
             return sa < sb;
         });
-        table.Faces = std::move(faces);
-        for (size_t i = 0; i < table.Faces.size(); ++i) {
-            auto& range = table.Index.try_emplace(table.Faces[i].Family.toCaseFolded(), i, i).first->second;
-            range.second = i + 1;
-        }
-    });
-    return table;
+        family.Faces = std::move(faces);
+        family.Read.store(true, std::memory_order_release);
+    }
+    return family.Faces;
+}
+
+// The first family, in sorted order, that has an outline face; null when none has.
+const FaceRecord* FirstFace()
+{
+    FaceTable& table = Table();
+    for (auto& family : table.Families)
+        if (const auto& faces = ReadFamily(table, *family); !faces.empty())
+            return &faces.front();
+    return nullptr;
 }
 
 uint8_t PitchAndFamilyOf(const FaceRecord& rec)
@@ -227,11 +270,12 @@ void AddReports(std::vector<TEnumFontEntry>& out, const FaceRecord& rec, uint8_t
 // The faces of family, or an empty range.
 std::pair<const FaceRecord*, const FaceRecord*> FacesOf(const QString& family)
 {
-    const FaceTable& table = Table();
+    FaceTable& table = Table();
     auto it = table.Index.find(family.toCaseFolded());
     if (it == table.Index.end())
         return {nullptr, nullptr};
-    return {table.Faces.data() + it->second.first, table.Faces.data() + it->second.second};
+    const auto& faces = ReadFamily(table, *table.Families[it->second]);
+    return {faces.data(), faces.data() + faces.size()};
 }
 
 QString MatchedFamily(const QString& name)
@@ -263,12 +307,10 @@ std::vector<TEnumFontEntry> EnumFontFamiliesEx(const QString& faceName, uint8_t 
             AddReports(out, *r, charSet);
         return out;
     }
-    const auto& faces = Table().Faces;
-    for (size_t i = 0; i < faces.size(); ++i) {
-        if (i > 0 && faces[i].Family.compare(faces[i - 1].Family, Qt::CaseInsensitive) == 0)
-            continue;
-        AddReports(out, faces[i], charSet);
-    }
+    FaceTable& table = Table();
+    for (auto& family : table.Families)
+        if (const auto& faces = ReadFamily(table, *family); !faces.empty())
+            AddReports(out, faces.front(), charSet);
     return out;
 }
 
@@ -289,8 +331,9 @@ QString SubstituteFontFamily(const QString& name)
     auto it = cache.find(name);
     if (it == cache.end()) {
         QString family = MatchedFamily(name);
-        if (FacesOf(family).first == FacesOf(family).second && !Table().Faces.empty())
-            family = Table().Faces.front().Family;
+        if (FacesOf(family).first == FacesOf(family).second)
+            if (const FaceRecord* first = FirstFace())
+                family = first->Family;
         it = cache.emplace(name, family).first;
     }
     return it->second;

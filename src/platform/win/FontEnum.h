@@ -1,6 +1,6 @@
 // The system's font enumeration, logical fonts and text metrics over the
-// installed outline fonts. The table of faces is read once and then shared by
-// every thread.
+// installed outline fonts. The table of faces is listed once from fontconfig and
+// shared by every thread; a family's faces are opened when it is first asked for.
 #pragma once
 
 #include <QtCore/QByteArray>
