@@ -24,6 +24,13 @@ TGHSSaetze::~TGHSSaetze() = default;
 void TGHSSaetze::AddSatz(int32_t Kategorie, const QString& Code, const QString& Satz, const QString& Zusatz1,
                          const QString& Zusatz2)
 {
+    Saetze();
+    Add(Kategorie, Code, Satz, Zusatz1, Zusatz2);
+}
+
+void TGHSSaetze::Add(int32_t Kategorie, const QString& Code, const QString& Satz, const QString& Zusatz1,
+                     const QString& Zusatz2) const
+{
     auto* Rec = new TGHSSatz{Code, Kategorie, Satz, Zusatz1, Zusatz2, CountParams(Satz)};
     FSaetze.Add(Rec);
 }
@@ -39,7 +46,7 @@ int32_t TGHSSaetze::CountParams(const QString& Text)
 void TGHSSaetze::FillStrings(TStrings& Strings, int32_t Kategorie) const
 {
     Strings.Clear();
-    for (TGHSSatz* Rec : FSaetze)
+    for (TGHSSatz* Rec : Saetze())
         if (Kategorie < 0 || Rec->gsKategorie == Kategorie)
             Strings.AddObject(Rec->gsCode, Rec);
 }
@@ -49,18 +56,30 @@ const TGHSSatz* TGHSSaetze::GetSatz(const QString& Code) const
     // A key of its own per call: lookups may run on several threads at once.
     TGHSSatz Key;
     Key.gsCode = Code;
-    return FSaetze.FindItem(&Key);
+    return Saetze().FindItem(&Key);
 }
 
-void TGHSSaetze::AddSaetze(const TEintrag* Eintraege, int32_t Anzahl)
+void TGHSSaetze::SetTable(const TEintrag* Eintraege, int32_t Anzahl)
 {
-    FSaetze.SetSorted(false);
-    for (int32_t I = 0; I < Anzahl; ++I) {
-        const TEintrag& E = Eintraege[I];
-        AddSatz(E.Kategorie, QString::fromUtf16(E.Code), QString::fromUtf16(E.Satz),
-                QString::fromUtf16(E.Zusatz1), QString::fromUtf16(E.Zusatz2));
-    }
-    FSaetze.SetSorted(true);
+    FTable = Eintraege;
+    FTableCount = Anzahl;
+}
+
+// The entries are appended unsorted, then sorted once.
+const TSortList<TGHSSatz>& TGHSSaetze::Saetze() const
+{
+    std::call_once(FFilled, [this] {
+        if (!FTable)
+            return;
+        FSaetze.SetSorted(false);
+        for (int32_t I = 0; I < FTableCount; ++I) {
+            const TEintrag& E = FTable[I];
+            Add(E.Kategorie, QString::fromUtf16(E.Code), QString::fromUtf16(E.Satz), QString::fromUtf16(E.Zusatz1),
+                QString::fromUtf16(E.Zusatz2));
+        }
+        FSaetze.SetSorted(true);
+    });
+    return FSaetze;
 }
 
 const TGHSSatz* FindGHSSatz(const QString& Code)

@@ -1,8 +1,9 @@
 #pragma once
 
 // The hazard (H, EUH) and precautionary (P) statements and the statement references
-// "[" code "|" parameter "|" parameter "]" in hazard-label texts. The catalogues are filled
-// before main and never change afterwards, so every routine here may run on any thread.
+// "[" code "|" parameter "|" parameter "]" in hazard-label texts. A built-in catalogue is filled
+// from its table on first use, once, and never changes afterwards, so every routine here may run on
+// any thread.
 
 #include "foundation/SortList.h"
 
@@ -10,6 +11,7 @@
 #include <QtCore/QStringList>
 
 #include <cstdint>
+#include <mutex>
 
 class TStrings;
 
@@ -53,15 +55,22 @@ public:
     void FillStrings(TStrings& Strings, int32_t Kategorie) const;
     // The statement with exactly this code, or null.
     const TGHSSatz* GetSatz(const QString& Code) const;
-    int32_t Count() const { return FSaetze.Count(); }
-    const TGHSSatz* Items(int32_t Index) const { return FSaetze.Items(Index); }
+    int32_t Count() const { return Saetze().Count(); }
+    const TGHSSatz* Items(int32_t Index) const { return Saetze().Items(Index); }
 
 protected:
-    // Appends the entries unsorted, then sorts the list once.
-    void AddSaetze(const TEintrag* Eintraege, int32_t Anzahl);
+    // The built-in table the catalogue is filled from on first use.
+    void SetTable(const TEintrag* Eintraege, int32_t Anzahl);
 
 private:
-    TSortList<TGHSSatz> FSaetze;
+    const TEintrag* FTable = nullptr;
+    int32_t FTableCount = 0;
+    mutable std::once_flag FFilled;
+    mutable TSortList<TGHSSatz> FSaetze;
+
+    const TSortList<TGHSSatz>& Saetze() const;
+    void Add(int32_t Kategorie, const QString& Code, const QString& Satz, const QString& Zusatz1,
+             const QString& Zusatz2) const;
 };
 
 class THSaetze : public TGHSSaetze

@@ -272,17 +272,17 @@ constexpr TGHSSaetze::TEintrag PEintraege[] = {
 
 THSaetze::THSaetze()
 {
-    AddSaetze(HEintraege, int32_t(std::size(HEintraege)));
+    SetTable(HEintraege, int32_t(std::size(HEintraege)));
 }
 
 TEUHSaetze::TEUHSaetze()
 {
-    AddSaetze(EUHEintraege, int32_t(std::size(EUHEintraege)));
+    SetTable(EUHEintraege, int32_t(std::size(EUHEintraege)));
 }
 
 TPSaetze::TPSaetze()
 {
-    AddSaetze(PEintraege, int32_t(std::size(PEintraege)));
+    SetTable(PEintraege, int32_t(std::size(PEintraege)));
 }
 
 const THSaetze HSaetze;

@@ -6,6 +6,7 @@
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusText.h"
+#include "platform/gdiplus/GdiPlusTextInternal.h"
 #include "platform/print/PdfFontSubset.h"
 #include "platform/print/PdfWriter.h"
 
@@ -256,13 +257,7 @@ TEST(PdfWriter, AFontSubsetKeepsThePartsOfCompositeGlyphs)
         << Subset.ToUnicode().constData();
 
     // glyphs made from the outlines, as for a face of CFF outlines: the same shape to a pixel at 100
-    // pixels per em, the unused glyphs empty
-    TPdfFontSubset Made(Face, true);
-    ASSERT_TRUE(Made.Valid());
-    Made.Use(Umlaut);
-    const QRawFont Remade(Made.Program(), 100);
-    ASSERT_TRUE(Remade.isValid());
-    EXPECT_TRUE(Remade.pathForGlyph(Unused).isEmpty());
+    // pixels per em, the unused glyphs empty; from Qt's font and from the drawing layer's own face
     const auto Ink = [](const QPainterPath& Path) {
         QImage Image(120, 120, QImage::Format_Grayscale8);
         Image.fill(255);
@@ -271,15 +266,26 @@ TEST(PdfWriter, AFontSubsetKeepsThePartsOfCompositeGlyphs)
         P.fillPath(Path.translated(10, 100), Qt::black);
         return Image;
     };
-    const QImage A = Ink(Remade.pathForGlyph(Umlaut)), B = Ink(Original);
-    int Dark = 0, Apart = 0;
-    for (int Y = 0; Y < A.height(); ++Y)
-        for (int X = 0; X < A.width(); ++X) {
-            Dark += A.constScanLine(Y)[X] < 128;
-            Apart += std::abs(int(A.constScanLine(Y)[X]) - int(B.constScanLine(Y)[X])) > 128;
-        }
-    EXPECT_GT(Dark, 500);
-    EXPECT_LE(Apart, Dark / 100) << Apart << " of " << Dark;
+    const auto Family = gdip::ResolveFamily(QStringLiteral("Arial"));
+    ASSERT_TRUE(Family && Family->FaceFor(0));
+    for (const auto& Source : {PdfFaceOf(Face), gdip::PdfSourceOf(*Family->FaceFor(0))}) {
+        ASSERT_TRUE(Source);
+        TPdfFontSubset Made(Source, true);
+        ASSERT_TRUE(Made.Valid());
+        Made.Use(Umlaut);
+        const QRawFont Remade(Made.Program(), 100);
+        ASSERT_TRUE(Remade.isValid());
+        EXPECT_TRUE(Remade.pathForGlyph(Unused).isEmpty());
+        const QImage A = Ink(Remade.pathForGlyph(Umlaut)), B = Ink(Original);
+        int Dark = 0, Apart = 0;
+        for (int Y = 0; Y < A.height(); ++Y)
+            for (int X = 0; X < A.width(); ++X) {
+                Dark += A.constScanLine(Y)[X] < 128;
+                Apart += std::abs(int(A.constScanLine(Y)[X]) - int(B.constScanLine(Y)[X])) > 128;
+            }
+        EXPECT_GT(Dark, 500);
+        EXPECT_LE(Apart, Dark / 100) << Apart << " of " << Dark;
+    }
 }
 
 // A clip replacing one that was intersected with another lets the whole of the new one through, as

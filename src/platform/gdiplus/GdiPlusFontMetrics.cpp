@@ -1,6 +1,7 @@
 // Family lookup through fontconfig, faces and glyphs through FreeType. One
 // lock guards fontconfig, FreeType and the caches: a worker thread renders too.
 #include "platform/gdiplus/GdiPlusTextInternal.h"
+#include "platform/print/PdfFontSubset.h"
 
 #include <QtCore/QFile>
 #include <QtGui/QFont>
@@ -30,6 +31,7 @@ public:
     bool RawLooked = false;
     QRawFont Raw;                        // the same face through Qt, when it has it
     std::map<double, QRawFont> RawSized; // by pixel size
+    std::shared_ptr<const TPdfFaceSource> Pdf;
 };
 
 namespace {
@@ -322,25 +324,30 @@ int CubicTo(const FT_Vector* control1, const FT_Vector* control2, const FT_Vecto
     return 0;
 }
 
-std::shared_ptr<const GlyphData> LoadGlyph(FontFace& face, char32_t codePoint)
+// The outline of the glyph of index in font units, y upwards.
+void LoadOutline(FT_Face face, FT_UInt index, GlyphData& glyph)
 {
-    auto glyph = std::make_shared<GlyphData>();
-    const FT_UInt index = FT_Get_Char_Index(face.Face, codePoint);
-    glyph->Index = index;
-    if (FT_Load_Glyph(face.Face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
-        return glyph;
-    FT_GlyphSlot slot = face.Face->glyph;
-    glyph->Advance = float(slot->advance.x);
+    glyph.Index = index;
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        return;
+    FT_GlyphSlot slot = face->glyph;
+    glyph.Advance = float(slot->advance.x);
     if (slot->format == FT_GLYPH_FORMAT_OUTLINE && slot->outline.n_points > 0) {
         FT_Outline_Funcs funcs{};
         funcs.move_to = MoveTo;
         funcs.line_to = LineTo;
         funcs.conic_to = ConicTo;
         funcs.cubic_to = CubicTo;
-        OutlineSink sink{glyph.get()};
+        OutlineSink sink{&glyph};
         FT_Outline_Decompose(&slot->outline, &funcs, &sink);
         sink.Close();
     }
+}
+
+std::shared_ptr<const GlyphData> LoadGlyph(FontFace& face, char32_t codePoint)
+{
+    auto glyph = std::make_shared<GlyphData>();
+    LoadOutline(face.Face, FT_Get_Char_Index(face.Face, codePoint), *glyph);
     return glyph;
 }
 
@@ -406,6 +413,49 @@ QRawFont RawFontOf(FontFace& face, double pixelSize)
     sized.setPixelSize(pixelSize);
     face.RawSized.emplace(pixelSize, sized);
     return sized;
+}
+
+namespace {
+
+// The face's own tables and outlines for the PDF writer, read under the cache's lock.
+class FaceSource : public TPdfFaceSource
+{
+public:
+    explicit FaceSource(FT_Face face) : FFace(face) {}
+    QByteArray Table(const char* tag) const override
+    {
+        std::lock_guard<std::mutex> guard(CacheLock());
+        return SfntTable(FFace, FT_MAKE_TAG(tag[0], tag[1], tag[2], tag[3]));
+    }
+    QString FamilyName() const override { return QString::fromUtf8(FFace->family_name); }
+    QString StyleName() const override { return QString::fromUtf8(FFace->style_name); }
+    QPainterPath GlyphPath(uint32_t glyph, double pixelSize) const override
+    {
+        GlyphData data;
+        {
+            std::lock_guard<std::mutex> guard(CacheLock());
+            LoadOutline(FFace, glyph, data);
+        }
+        const double s = FFace->units_per_EM > 0 ? pixelSize / FFace->units_per_EM : 0;
+        PathGeometry geometry;
+        geometry.Points = std::move(data.Points);
+        geometry.Types = std::move(data.Types);
+        geometry.FillMode = FillModeWinding;
+        return ToPainterPath(geometry, QTransform::fromScale(s, -s));
+    }
+
+private:
+    FT_Face FFace;
+};
+
+} // namespace
+
+std::shared_ptr<const TPdfFaceSource> PdfSourceOf(FontFace& face)
+{
+    std::lock_guard<std::mutex> guard(CacheLock());
+    if (!face.Pdf && FT_IS_SFNT(face.Face))
+        face.Pdf = std::make_shared<FaceSource>(face.Face);
+    return face.Pdf;
 }
 
 FontFace* FontFamilyData::FaceFor(int32_t style) const

@@ -20,6 +20,7 @@ struct TRect;
 class QPaintDevice;
 class QRawFont;
 namespace gdip {
+class FontFace;
 struct GlyphPlacement;
 }
 
@@ -348,8 +349,11 @@ private:
                        const TGPRectF& layoutRect, const TGPStringFormat* format, const TGPBrush& brush,
                        TStatus& status);
     bool GlyphRunsPossible(const TGPBrush& brush) const;
+    // A face as the PDF device takes its glyphs, at one pixel size.
+    struct TGlyphFace;
+    TGlyphFace GlyphFaceOf(gdip::FontFace* face, double pixelSize) const;
     // onDots: origins on whole device dots, as for the digits beside a symbol's bars
-    void EmitGlyphRun(const gdip::GlyphPlacement& glyphs, const QRawFont& raw, const TGPBrush& brush,
+    void EmitGlyphRun(const gdip::GlyphPlacement& glyphs, const TGlyphFace& face, const TGPBrush& brush,
                       bool onDots = false);
     TStatus DrawImageParallelogram(TGPImage* image, const TGPPointF dest[3], const TGPRectF& srcRect,
                                    TUnit srcUnit, const TGPImageAttributes* attributes);
@@ -365,7 +369,7 @@ private:
     void SetTextPen(const TGPBrush& brush);
     // Where glyphs at device positions may ink, from their face's box; none when it is unknown.
     std::optional<QRectF> GlyphInk(const gdip::GlyphPlacement& glyphs, const QList<QPointF>& positions,
-                                   const QRawFont& raw) const;
+                                   double pixelSize) const;
     // An opaque white brush on a fresh PDF page with an upright mapping, which may be left out where
     // nothing lies beneath.
     bool PaperWhite(const TGPBrush* brush) const;

@@ -248,7 +248,30 @@ bool TGPGraphics::GlyphRunsPossible(const TGPBrush& brush) const
     return scale > 0 && std::abs(FRender.m22() - scale) <= 1e-6 * scale;
 }
 
-void TGPGraphics::EmitGlyphRun(const gdip::GlyphPlacement& glyphs, const QRawFont& raw, const TGPBrush& brush,
+// Our own file writer reads the face itself; Qt's engines take Qt's font of it.
+struct TGPGraphics::TGlyphFace
+{
+    std::shared_ptr<const TPdfFaceSource> Own;
+    QRawFont Raw;
+    double PixelSize = 0;
+
+    bool Valid() const { return Own || Raw.isValid(); }
+};
+
+TGPGraphics::TGlyphFace TGPGraphics::GlyphFaceOf(gdip::FontFace* face, double pixelSize) const
+{
+    TGlyphFace f;
+    f.PixelSize = pixelSize;
+    if (!face)
+        return f;
+    if (dynamic_cast<TPdfPaintEngine*>(FPainter->paintEngine()))
+        f.Own = gdip::PdfSourceOf(*face);
+    else
+        f.Raw = gdip::RawFontOf(*face, pixelSize);
+    return f;
+}
+
+void TGPGraphics::EmitGlyphRun(const gdip::GlyphPlacement& glyphs, const TGlyphFace& face, const TGPBrush& brush,
                                bool onDots)
 {
     QList<QPointF> positions;
@@ -258,15 +281,12 @@ void TGPGraphics::EmitGlyphRun(const gdip::GlyphPlacement& glyphs, const QRawFon
         const QPointF d = FRender.map(QPointF(p.X, p.Y));
         positions.push_back(onDots ? QPointF(std::nearbyint(d.x()), std::nearbyint(d.y())) : d);
     }
-    QGlyphRun run;
-    run.setRawFont(raw);
-    run.setGlyphIndexes(QList<quint32>(glyphs.Indexes.begin(), glyphs.Indexes.end()));
-    run.setPositions(positions);
+    QList<quint32> indexes(glyphs.Indexes.begin(), glyphs.Indexes.end());
     // the pen stays: runs of one colour one after the other set it once. Text takes its colour
     // from the pen alone; without a brush the page does not write a fill colour with the pen.
     SetTextPen(brush);
     // pen and clip go out in one state
-    const std::optional<QRectF> ink = GlyphInk(glyphs, positions, raw);
+    const std::optional<QRectF> ink = GlyphInk(glyphs, positions, face.PixelSize);
     if (!PreparePainter(true, ink ? &*ink : nullptr))
         return;
     const bool plain = (static_cast<const TGPSolidBrush&>(brush).GetColor() >> 24) == 0xFF;
@@ -275,16 +295,22 @@ void TGPGraphics::EmitGlyphRun(const gdip::GlyphPlacement& glyphs, const QRawFon
     else
         NoteClipInk(plain);
     // the file writer of our own takes the glyphs as they are; the painter would hand it outlines
-    if (auto* pdf = dynamic_cast<TPdfPaintEngine*>(FPainter->paintEngine())) {
-        pdf->syncState();
-        pdf->DrawGlyphRun(run);
+    if (face.Own) {
+        if (auto* pdf = dynamic_cast<TPdfPaintEngine*>(FPainter->paintEngine())) {
+            pdf->syncState();
+            pdf->DrawGlyphs(face.Own, face.PixelSize, indexes, positions);
+        }
         return;
     }
+    QGlyphRun run;
+    run.setRawFont(face.Raw);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
     FPainter->drawGlyphRun(QPointF(0, 0), run);
 }
 
 std::optional<QRectF> TGPGraphics::GlyphInk(const gdip::GlyphPlacement& glyphs, const QList<QPointF>& positions,
-                                            const QRawFont& raw) const
+                                            double pixelSize) const
 {
     const gdip::FaceMetrics* m = glyphs.Face ? &gdip::MetricsOf(*glyphs.Face) : nullptr;
     if (!m || m->EmHeight <= 0 || m->BoxRight <= m->BoxLeft || m->BoxTop <= m->BoxBottom || positions.empty())
@@ -296,7 +322,7 @@ std::optional<QRectF> TGPGraphics::GlyphInk(const gdip::GlyphPlacement& glyphs, 
         top = std::min(top, p.y());
         bottom = std::max(bottom, p.y());
     }
-    const double s = raw.pixelSize() / m->EmHeight;
+    const double s = pixelSize / m->EmHeight;
     return QRectF(QPointF(left + m->BoxLeft * s, top - m->BoxTop * s),
                   QPointF(right + m->BoxRight * s, bottom - m->BoxBottom * s));
 }
@@ -321,17 +347,17 @@ bool TGPGraphics::FillGlyphRuns(const std::vector<TGPGlyphRun>& runs, const TGPB
     if (runs.empty() || !PainterReady() || !GlyphRunsPossible(brush))
         return false;
     // every face is looked up before the first run goes out
-    std::vector<std::pair<gdip::FontFace*, QRawFont>> faces;
+    std::vector<std::pair<gdip::FontFace*, TGlyphFace>> faces;
     faces.reserve(runs.size());
     for (const TGPGlyphRun& run : runs) {
         if (run.Indexes.empty() || run.Indexes.size() != run.Origins.size() || !(run.EmSize > 0) ||
             std::find(run.Indexes.begin(), run.Indexes.end(), 0u) != run.Indexes.end())
             return false;
         gdip::FontFace* face = gdip::FaceOfFile(run.FontFile, run.FaceIndex);
-        QRawFont raw = face ? gdip::RawFontOf(*face, double(run.EmSize) * FRender.m11()) : QRawFont();
-        if (!raw.isValid())
+        TGlyphFace glyphFace = GlyphFaceOf(face, double(run.EmSize) * FRender.m11());
+        if (!glyphFace.Valid())
             return false;
-        faces.emplace_back(face, std::move(raw));
+        faces.emplace_back(face, std::move(glyphFace));
     }
     // runs one after the other in the same face and size go out as one: each glyph keeps its origin
     for (size_t i = 0; i < runs.size();) {
@@ -363,8 +389,8 @@ bool TGPGraphics::DrawGlyphText(const QString& text, const TGPFontFamily& family
         return true;
     if (glyphs.Indexes.empty() && glyphs.Decorations.Points.empty())
         return true;
-    const QRawFont raw = glyphs.Face ? gdip::RawFontOf(*glyphs.Face, double(em) * FRender.m11()) : QRawFont();
-    if (!raw.isValid())
+    const TGlyphFace face = GlyphFaceOf(glyphs.Face, double(em) * FRender.m11());
+    if (!face.Valid())
         return false;
     std::optional<TGPRegion> clip;
     if (clipRect.Width > 0 && clipRect.Height > 0) {
@@ -374,7 +400,7 @@ bool TGPGraphics::DrawGlyphText(const QString& text, const TGPFontFamily& family
     // the glyphs set the state for what they cover
     if (PainterReady()) {
         if (!glyphs.Indexes.empty())
-            EmitGlyphRun(glyphs, raw, brush);
+            EmitGlyphRun(glyphs, face, brush);
         status = glyphs.Decorations.Points.empty()
                      ? Ok
                      : FillDeviceArea(brush, gdip::ToPainterPath(glyphs.Decorations, FRender), true);
@@ -441,10 +467,10 @@ TStatus TGPGraphics::DrawStrings(const std::vector<TGPPlacedString>& strings, co
             all.Indexes.insert(all.Indexes.end(), glyphs.Indexes.begin(), glyphs.Indexes.end());
             all.Origins.insert(all.Origins.end(), glyphs.Origins.begin(), glyphs.Origins.end());
         }
-        const QRawFont raw = plain && all.Face ? gdip::RawFontOf(*all.Face, double(em) * FRender.m11()) : QRawFont();
-        if (raw.isValid()) {
+        const TGlyphFace face = plain ? GlyphFaceOf(all.Face, double(em) * FRender.m11()) : TGlyphFace();
+        if (face.Valid()) {
             if (!all.Indexes.empty())
-                EmitGlyphRun(all, raw, *brush, true);
+                EmitGlyphRun(all, face, *brush, true);
             return SetStatus(Ok);
         }
     }

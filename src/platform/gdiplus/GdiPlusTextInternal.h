@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 
 class QRawFont;
+class TPdfFaceSource;
 
 #include <array>
 #include <memory>
@@ -84,6 +85,8 @@ TStatus StringGlyphs(const QString& text, const TGPFontFamily& family, int32_t s
 FontFace* FaceOfFile(const QByteArray& file, int index);
 // The face for glyph runs of pixelSize, cached; invalid when no Qt font is the same face.
 QRawFont RawFontOf(FontFace& face, double pixelSize);
+// The face's own tables and outlines for the PDF writer of our own; null for a face it cannot embed.
+std::shared_ptr<const TPdfFaceSource> PdfSourceOf(FontFace& face);
 
 // Em size in pixels of font at dpi; 0 for a unit fonts cannot have (world units give 0 too).
 float FontEmSizeInPixels(const TGPFont& font, float dpi);

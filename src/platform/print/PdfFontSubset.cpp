@@ -81,20 +81,55 @@ QByteArray Thousandths(double v)
 
 } // namespace
 
-QByteArray TPdfFontSubset::KeyOf(const QRawFont& font)
+namespace {
+
+class TRawFontSource : public TPdfFaceSource
 {
-    return font.familyName().toUtf8() + '\0' + font.styleName().toUtf8() + '\0' +
-           font.fontTable("head").left(36);
+public:
+    explicit TRawFontSource(const QRawFont& font) : FFont(font) {}
+    QByteArray Table(const char* tag) const override { return FFont.fontTable(tag); }
+    QString FamilyName() const override { return FFont.familyName(); }
+    QString StyleName() const override { return FFont.styleName(); }
+    QPainterPath GlyphPath(uint32_t glyph, double pixelSize) const override
+    {
+        if (FSized.pixelSize() != pixelSize || !FSized.isValid()) {
+            FSized = FFont;
+            FSized.setPixelSize(pixelSize);
+        }
+        return FSized.pathForGlyph(glyph);
+    }
+
+private:
+    QRawFont FFont;
+    mutable QRawFont FSized;
+};
+
+} // namespace
+
+std::shared_ptr<const TPdfFaceSource> PdfFaceOf(const QRawFont& font)
+{
+    return std::make_shared<TRawFontSource>(font);
+}
+
+QByteArray TPdfFontSubset::KeyOf(const TPdfFaceSource& face)
+{
+    return face.FamilyName().toUtf8() + '\0' + face.StyleName().toUtf8() + '\0' + face.Table("head").left(36);
 }
 
 TPdfFontSubset::TPdfFontSubset(const QRawFont& font, bool fromOutlines)
+    : TPdfFontSubset(PdfFaceOf(font), fromOutlines)
 {
-    FHead = font.fontTable("head");
-    FHhea = font.fontTable("hhea");
-    FMaxp = font.fontTable("maxp");
-    FHmtx = font.fontTable("hmtx");
-    FLoca = font.fontTable("loca");
-    FGlyf = font.fontTable("glyf");
+}
+
+TPdfFontSubset::TPdfFontSubset(std::shared_ptr<const TPdfFaceSource> face, bool fromOutlines)
+{
+    const TPdfFaceSource& font = *face;
+    FHead = font.Table("head");
+    FHhea = font.Table("hhea");
+    FMaxp = font.Table("maxp");
+    FHmtx = font.Table("hmtx");
+    FLoca = font.Table("loca");
+    FGlyf = font.Table("glyf");
     if (FHead.size() < 54 || FHhea.size() < 36 || FMaxp.size() < 6)
         return;
     FUnitsPerEm = int32_t(U16(FHead, 18));
@@ -110,17 +145,16 @@ TPdfFontSubset::TPdfFontSubset(const QRawFont& font, bool fromOutlines)
     if (FOutlines) {
         FLoca.clear();
         FGlyf.clear();
-        FRaw = font;
-        FRaw.setPixelSize(FUnitsPerEm);
+        FFace = std::move(face);
     }
-    FCmap = font.fontTable("cmap");
-    FCvt = font.fontTable("cvt ");
-    FFpgm = font.fontTable("fpgm");
-    FPrep = font.fontTable("prep");
-    FOs2 = font.fontTable("OS/2");
-    FPost = font.fontTable("post");
+    FCmap = font.Table("cmap");
+    FCvt = font.Table("cvt ");
+    FFpgm = font.Table("fpgm");
+    FPrep = font.Table("prep");
+    FOs2 = font.Table("OS/2");
+    FPost = font.Table("post");
     // the PostScript name from the name table, else the family's without spaces
-    const QByteArray names = font.fontTable("name");
+    const QByteArray names = font.Table("name");
     const uint32_t count = U16(names, 2), strings = U16(names, 4);
     for (uint32_t i = 0; i < count && FName.isEmpty(); ++i) {
         const qsizetype r = 6 + qsizetype(i) * 12;
@@ -140,7 +174,7 @@ TPdfFontSubset::TPdfFontSubset(const QRawFont& font, bool fromOutlines)
             clean += c;
     FName = clean;
     if (FName.isEmpty())
-        for (const QChar c : font.familyName())
+        for (const QChar c : font.FamilyName())
             if (c.unicode() > 32 && c.unicode() < 127 && c != QLatin1Char(' '))
                 FName += char(c.unicode());
     if (FName.isEmpty())
@@ -177,7 +211,7 @@ uint32_t TPdfFontSubset::GlyphEnd(uint32_t glyph) const
 // A TrueType glyph of the outline in font units (y downwards), each cubic piece as two quadratic ones.
 QByteArray TPdfFontSubset::OutlineGlyph(uint32_t glyph, uint32_t& points, uint32_t& contours) const
 {
-    const QPainterPath path = FRaw.pathForGlyph(glyph);
+    const QPainterPath path = FFace->GlyphPath(glyph, FUnitsPerEm);
     struct TPoint
     {
         int32_t X, Y;

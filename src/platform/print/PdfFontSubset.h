@@ -5,21 +5,41 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
-#include <QtGui/QRawFont>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class QPainterPath;
+class QRawFont;
+
+// A face as the writer reads it.
+class TPdfFaceSource
+{
+public:
+    virtual ~TPdfFaceSource() = default;
+    // The table of the four-letter tag; empty when the face has none.
+    virtual QByteArray Table(const char* tag) const = 0;
+    virtual QString FamilyName() const = 0;
+    virtual QString StyleName() const = 0;
+    // The glyph's outline at pixelSize from its origin, y downwards.
+    virtual QPainterPath GlyphPath(uint32_t glyph, double pixelSize) const = 0;
+};
+
+// Qt's raw font as a face the writer reads.
+std::shared_ptr<const TPdfFaceSource> PdfFaceOf(const QRawFont& font);
 
 class TPdfFontSubset
 {
 public:
     // Reads the face's tables. A face without TrueType glyphs (or any, when asked) gets glyphs made
     // from its outlines.
+    explicit TPdfFontSubset(std::shared_ptr<const TPdfFaceSource> face, bool fromOutlines = false);
     explicit TPdfFontSubset(const QRawFont& font, bool fromOutlines = false);
 
     bool Valid() const { return FValid; }
     // The face's identity among others: its names and header.
-    static QByteArray KeyOf(const QRawFont& font);
+    static QByteArray KeyOf(const TPdfFaceSource& face);
 
     void Use(uint32_t glyph);
     // The advance of a glyph in thousandths of the em, as /W gives it.
@@ -37,7 +57,7 @@ public:
 
 private:
     bool FValid = false, FOutlines = false;
-    QRawFont FRaw;
+    std::shared_ptr<const TPdfFaceSource> FFace; // for glyphs made from outlines
     QByteArray FHead, FHhea, FMaxp, FHmtx, FLoca, FGlyf, FCmap, FCvt, FFpgm, FPrep, FName, FOs2, FPost;
     int32_t FGlyphs = 0, FMetrics = 0, FUnitsPerEm = 1000;
     bool FLongLoca = false;

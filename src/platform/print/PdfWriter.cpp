@@ -105,12 +105,13 @@ void Matrix(QByteArray& out, const QTransform& m)
     out += "cm\n";
 }
 
+// At zlib's fastest level, as the pages are: a print is waited for.
 QByteArray Deflated(const QByteArray& data)
 {
     uLongf size = compressBound(uLong(data.size()));
     QByteArray out(qsizetype(size), Qt::Uninitialized);
     if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.constData()),
-                  uLong(data.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+                  uLong(data.size()), Z_BEST_SPEED) != Z_OK)
         return {};
     out.resize(qsizetype(size));
     return out;
@@ -153,7 +154,8 @@ struct TPdfDocument
     };
     std::vector<TFace> Faces;
     std::unordered_map<QByteArray, int> FaceByKey;
-    std::vector<std::pair<QRawFont, int>> Recent;
+    std::vector<std::pair<std::shared_ptr<const TPdfFaceSource>, int>> Recent;
+    std::vector<std::pair<QRawFont, int>> RecentRaw;
     std::vector<int> Images;
     std::map<std::tuple<qint64, int, int, int, int>, int> ImageByKey;
     std::vector<int> Alphas;
@@ -559,18 +561,18 @@ struct TPdfDocument
         Alpha = alpha;
     }
 
-    int FaceOf(const QRawFont& raw)
+    int FaceOf(const std::shared_ptr<const TPdfFaceSource>& source)
     {
-        for (const auto& [font, index] : Recent)
-            if (font == raw)
+        for (const auto& [face, index] : Recent)
+            if (face == source)
                 return index;
-        const QByteArray key = TPdfFontSubset::KeyOf(raw);
+        const QByteArray key = TPdfFontSubset::KeyOf(*source);
         int index;
         if (const auto found = FaceByKey.find(key); found != FaceByKey.end()) {
             index = found->second;
         } else {
             TFace face;
-            face.Subset = std::make_unique<TPdfFontSubset>(raw);
+            face.Subset = std::make_unique<TPdfFontSubset>(source);
             if (face.Subset->Valid())
                 face.Object = Allocate();
             Faces.push_back(std::move(face));
@@ -579,7 +581,19 @@ struct TPdfDocument
         }
         if (Recent.size() >= 8)
             Recent.erase(Recent.begin());
-        Recent.emplace_back(raw, index);
+        Recent.emplace_back(source, index);
+        return index;
+    }
+
+    int FaceOf(const QRawFont& raw)
+    {
+        for (const auto& [font, index] : RecentRaw)
+            if (font == raw)
+                return index;
+        const int index = FaceOf(PdfFaceOf(raw));
+        if (RecentRaw.size() >= 8)
+            RecentRaw.erase(RecentRaw.begin());
+        RecentRaw.emplace_back(raw, index);
         return index;
     }
 
@@ -818,20 +832,36 @@ void TPdfPaintEngine::drawImage(const QRectF& r, const QImage& image, const QRec
 
 void TPdfPaintEngine::DrawGlyphRun(const QGlyphRun& run)
 {
-    TPdfDocument& d = FDocument;
     const QRawFont raw = run.rawFont();
-    const QList<quint32> glyphs = run.glyphIndexes();
-    const QList<QPointF> positions = run.positions();
-    if (!raw.isValid() || glyphs.isEmpty() || glyphs.size() != positions.size() || !d.Clip())
+    if (!raw.isValid())
         return;
-    const int index = d.FaceOf(raw);
+    const int index = FDocument.FaceOf(raw);
+    DrawGlyphs(index, raw.pixelSize(), run.glyphIndexes(), run.positions(),
+               [&](quint32 glyph) { return raw.pathForGlyph(glyph); });
+}
+
+void TPdfPaintEngine::DrawGlyphs(const std::shared_ptr<const TPdfFaceSource>& face, double pixelSize,
+                                 const QList<quint32>& glyphs, const QList<QPointF>& positions)
+{
+    const int index = FDocument.FaceOf(face);
+    DrawGlyphs(index, pixelSize, glyphs, positions,
+               [&](quint32 glyph) { return face->GlyphPath(glyph, pixelSize); });
+}
+
+void TPdfPaintEngine::DrawGlyphs(int index, double size, const QList<quint32>& glyphs,
+                                 const QList<QPointF>& positions,
+                                 const std::function<QPainterPath(quint32)>& outline)
+{
+    TPdfDocument& d = FDocument;
+    if (glyphs.isEmpty() || glyphs.size() != positions.size() || !d.Clip())
+        return;
     TPdfDocument::TFace& face = d.Faces[size_t(index)];
     const QColor colour = d.Pen.color();
     if (!face.Object) {
         QPainterPath outlines;
         outlines.setFillRule(Qt::WindingFill);
         for (qsizetype i = 0; i < glyphs.size(); ++i)
-            outlines.addPath(raw.pathForGlyph(glyphs[i]).translated(positions[i]));
+            outlines.addPath(outline(glyphs[i]).translated(positions[i]));
         d.Fill(outlines, colour);
         return;
     }
@@ -839,7 +869,6 @@ void TPdfPaintEngine::DrawGlyphRun(const QGlyphRun& run)
     TOps ops(d.Page);
     ops.T("BT\n/F");
     ops.P = std::to_chars(ops.P, ops.P + 12, index).ptr;
-    const double size = raw.pixelSize();
     ops.T(" ").N(size).T("Tf\n");
     const QTransform tm = QTransform(1, 0, 0, -1, 0, 0) * d.T;
     ops.N(tm.m11()).N(tm.m12()).N(tm.m21()).N(tm.m22()).N(tm.dx()).N(tm.dy()).T("Tm\n");

@@ -2,14 +2,18 @@
 // image objects, glyph runs as text in embedded subsets of their TrueType faces.
 #pragma once
 
+#include <QtCore/QList>
+#include <QtCore/QPointF>
 #include <QtCore/QString>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPaintEngine>
 
+#include <functional>
 #include <memory>
 
 class QGlyphRun;
+class TPdfFaceSource;
 struct TPdfDocument;
 
 class TPdfPaintEngine : public QPaintEngine
@@ -21,6 +25,9 @@ public:
     // Glyphs at their positions in the painter's coordinates, coloured by the pen: text in the
     // face's subset; a face without TrueType outlines fills its glyphs' outlines.
     void DrawGlyphRun(const QGlyphRun& run);
+    // The same for glyphs of a face read through the source, at pixelSize.
+    void DrawGlyphs(const std::shared_ptr<const TPdfFaceSource>& face, double pixelSize,
+                    const QList<quint32>& glyphs, const QList<QPointF>& positions);
 
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
@@ -38,6 +45,9 @@ public:
 
 private:
     TPdfDocument& FDocument;
+
+    void DrawGlyphs(int face, double pixelSize, const QList<quint32>& glyphs, const QList<QPointF>& positions,
+                    const std::function<QPainterPath(quint32)>& outline);
 };
 
 class TPdfWriter : public QPaintDevice
