@@ -35,6 +35,8 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <utility>
+
 QString PlainTopicText(const QString& Html)
 {
     QString html = Html;
@@ -431,6 +433,8 @@ bool TFrmHelpView::ShowTopic(TTopic* Topic, bool AddHistory)
         FPCNavigation->show();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     }
+    FRegionsPlaced = false;
+    FPendingTarget.clear();
     FZamTopic->SetSource(Topic->HTMLText());
     if (StartupMacroCalls && StartupMacroCalls != NoMacroCalls) {
         TMacroCalls* startup = StartupMacroCalls;
@@ -460,6 +464,7 @@ void TFrmHelpView::ZamTopicSetSource()
     FDocument2 = FZamTopic->Document2();
     if (FDocument2.IsNull())
         return;
+    FRegionsPlaced = false;
     FDocument2.SubscribeWindow(QStringLiteral("resize"), true, [this] { LayoutRegions(); });
     FBody = FZamTopic->GetBodyElement();
     const THelpViewServices& s = HelpViewServices;
@@ -502,10 +507,22 @@ void TFrmHelpView::LayoutRegions()
     FLayingOut = true;
     do {
         FLayoutAgain = false;
-        if (!FDocument2.IsNull() && FDocument2.IsCurrent() && !FZamTopic->Busy())
+        if (!FDocument2.IsNull() && FDocument2.IsCurrent() && !FZamTopic->Busy()) {
             LayoutTopicRegions(FDocument2);
+            FRegionsPlaced = true;
+        }
     } while (FLayoutAgain);
     FLayingOut = false;
+    // an anchor jumped to before the main region scrolled on its own is brought up again
+    if (FRegionsPlaced && !FPendingTarget.isEmpty())
+        FZamTopic->JumpToTarget(std::exchange(FPendingTarget, QString()));
+}
+
+void TFrmHelpView::JumpToTarget(const QString& Name)
+{
+    FZamTopic->JumpToTarget(Name);
+    if (!FRegionsPlaced)
+        FPendingTarget = Name;
 }
 
 namespace {

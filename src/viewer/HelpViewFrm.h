@@ -95,6 +95,9 @@ public:
     void ZoomTo(int Percent);
     // Places banner, main and footer of the shown topic again.
     void LayoutRegions();
+    // Scrolls the shown topic's anchor of Name to the top of its region; before the regions of a
+    // new topic are placed, once more when they are.
+    void JumpToTarget(const QString& Name);
     // Sections: "divC" elements are the collapsed form, "divE" and "divT" the expanded one.
     void CollapseSections();
     void ExpandSections();
@@ -302,6 +305,9 @@ private:
     // A layout waits for the page; a resize arriving meanwhile runs it again afterwards.
     bool FLayingOut = false;
     bool FLayoutAgain = false;
+    // Whether the shown document's regions have been placed; the anchor to jump to once they are.
+    bool FRegionsPlaced = false;
+    QString FPendingTarget;
 };
 
 // The topic's text as a reader sees it: head, scripts and styles removed, block ends as line

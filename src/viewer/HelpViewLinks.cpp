@@ -208,7 +208,7 @@ bool TFrmHelpView::LinkAction(const QString& Address)
     const TLinkAction action = ParseLinkAddress(Address);
     switch (action.Kind) {
     case TLinkActionKind::JumpInTopic:
-        FZamTopic->JumpToTarget(action.Target);
+        JumpToTarget(action.Target);
         return true;
     case TLinkActionKind::AorKLink:
         SelectTopic(FAktTopic ? FAktTopic->AorKLinks().FindLink(action.Number) : nullptr);
@@ -219,7 +219,7 @@ bool TFrmHelpView::LinkAction(const QString& Address)
     case TLinkActionKind::ShowTopic: {
         TFrmHelpView* shown = ShowLinkTopic(this, Topics ? Topics->GetTopic(action.Number) : nullptr);
         if (shown && !action.Target.isEmpty())
-            shown->ZamTopic()->JumpToTarget(action.Target);
+            shown->JumpToTarget(action.Target);
         return true;
     }
     case TLinkActionKind::Macro:
@@ -257,7 +257,7 @@ void TFrmHelpView::UserButtonClick(const THtmlEvent& Event)
         const TLinkTopic* link = info->LinkTopic();
         TFrmHelpView* shown = ShowLinkTopic(this, link->Topic());
         if (shown && link->Target() && !link->Target()->Name().isEmpty())
-            shown->ZamTopic()->JumpToTarget(link->Target()->Name());
+            shown->JumpToTarget(link->Target()->Name());
         break;
     }
     case bakKLink:
