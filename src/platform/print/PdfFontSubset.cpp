@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <utility>
 
@@ -124,12 +125,12 @@ TPdfFontSubset::TPdfFontSubset(const QRawFont& font, bool fromOutlines)
 TPdfFontSubset::TPdfFontSubset(std::shared_ptr<const TPdfFaceSource> face, bool fromOutlines)
 {
     const TPdfFaceSource& font = *face;
-    FHead = font.Table("head");
-    FHhea = font.Table("hhea");
-    FMaxp = font.Table("maxp");
-    FHmtx = font.Table("hmtx");
-    FLoca = font.Table("loca");
-    FGlyf = font.Table("glyf");
+    const auto read = [&](std::initializer_list<std::pair<QByteArray TPdfFontSubset::*, const char*>> tables) {
+        for (const auto& [table, tag] : tables)
+            this->*table = font.Table(tag);
+    };
+    read({{&TPdfFontSubset::FHead, "head"}, {&TPdfFontSubset::FHhea, "hhea"}, {&TPdfFontSubset::FMaxp, "maxp"},
+          {&TPdfFontSubset::FHmtx, "hmtx"}, {&TPdfFontSubset::FLoca, "loca"}, {&TPdfFontSubset::FGlyf, "glyf"}});
     if (FHead.size() < 54 || FHhea.size() < 36 || FMaxp.size() < 6)
         return;
     FUnitsPerEm = int32_t(U16(FHead, 18));
@@ -147,12 +148,8 @@ TPdfFontSubset::TPdfFontSubset(std::shared_ptr<const TPdfFaceSource> face, bool 
         FGlyf.clear();
         FFace = std::move(face);
     }
-    FCmap = font.Table("cmap");
-    FCvt = font.Table("cvt ");
-    FFpgm = font.Table("fpgm");
-    FPrep = font.Table("prep");
-    FOs2 = font.Table("OS/2");
-    FPost = font.Table("post");
+    read({{&TPdfFontSubset::FCmap, "cmap"}, {&TPdfFontSubset::FCvt, "cvt "}, {&TPdfFontSubset::FFpgm, "fpgm"},
+          {&TPdfFontSubset::FPrep, "prep"}, {&TPdfFontSubset::FOs2, "OS/2"}, {&TPdfFontSubset::FPost, "post"}});
     // the PostScript name from the name table, else the family's without spaces
     const QByteArray names = font.Table("name");
     const uint32_t count = U16(names, 2), strings = U16(names, 4);
