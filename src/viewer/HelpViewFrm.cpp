@@ -513,7 +513,7 @@ void TFrmHelpView::LayoutRegions()
         }
     } while (FLayoutAgain);
     FLayingOut = false;
-    // an anchor jumped to before the main region scrolled on its own is brought up again
+    // an anchor jumped to before the regions were placed is scrolled to again now that they are
     if (FRegionsPlaced && !FPendingTarget.isEmpty())
         FZamTopic->JumpToTarget(std::exchange(FPendingTarget, QString()));
 }

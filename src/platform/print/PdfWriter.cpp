@@ -155,7 +155,6 @@ struct TPdfDocument
     std::vector<TFace> Faces;
     std::unordered_map<QByteArray, int> FaceByKey;
     std::vector<std::pair<std::shared_ptr<const TPdfFaceSource>, int>> Recent;
-    std::vector<std::pair<QRawFont, int>> RecentRaw;
     std::vector<int> Images;
     std::map<std::tuple<qint64, int, int, int, int>, int> ImageByKey;
     std::vector<int> Alphas;
@@ -585,18 +584,6 @@ struct TPdfDocument
         return index;
     }
 
-    int FaceOf(const QRawFont& raw)
-    {
-        for (const auto& [font, index] : RecentRaw)
-            if (font == raw)
-                return index;
-        const int index = FaceOf(PdfFaceOf(raw));
-        if (RecentRaw.size() >= 8)
-            RecentRaw.erase(RecentRaw.begin());
-        RecentRaw.emplace_back(raw, index);
-        return index;
-    }
-
     void WriteFonts(QByteArray& names)
     {
         for (size_t i = 0; i < Faces.size(); ++i) {
@@ -830,38 +817,20 @@ void TPdfPaintEngine::drawImage(const QRectF& r, const QImage& image, const QRec
     d.Picture(r, image, d.T, d.Opacity, source.toAlignedRect());
 }
 
-void TPdfPaintEngine::DrawGlyphRun(const QGlyphRun& run)
-{
-    const QRawFont raw = run.rawFont();
-    if (!raw.isValid())
-        return;
-    const int index = FDocument.FaceOf(raw);
-    DrawGlyphs(index, raw.pixelSize(), run.glyphIndexes(), run.positions(),
-               [&](quint32 glyph) { return raw.pathForGlyph(glyph); });
-}
-
-void TPdfPaintEngine::DrawGlyphs(const std::shared_ptr<const TPdfFaceSource>& face, double pixelSize,
+void TPdfPaintEngine::DrawGlyphs(const std::shared_ptr<const TPdfFaceSource>& source, double size,
                                  const QList<quint32>& glyphs, const QList<QPointF>& positions)
 {
-    const int index = FDocument.FaceOf(face);
-    DrawGlyphs(index, pixelSize, glyphs, positions,
-               [&](quint32 glyph) { return face->GlyphPath(glyph, pixelSize); });
-}
-
-void TPdfPaintEngine::DrawGlyphs(int index, double size, const QList<quint32>& glyphs,
-                                 const QList<QPointF>& positions,
-                                 const std::function<QPainterPath(quint32)>& outline)
-{
     TPdfDocument& d = FDocument;
-    if (glyphs.isEmpty() || glyphs.size() != positions.size() || !d.Clip())
+    if (!source || glyphs.isEmpty() || glyphs.size() != positions.size() || !d.Clip())
         return;
+    const int index = d.FaceOf(source);
     TPdfDocument::TFace& face = d.Faces[size_t(index)];
     const QColor colour = d.Pen.color();
     if (!face.Object) {
         QPainterPath outlines;
         outlines.setFillRule(Qt::WindingFill);
         for (qsizetype i = 0; i < glyphs.size(); ++i)
-            outlines.addPath(outline(glyphs[i]).translated(positions[i]));
+            outlines.addPath(source->GlyphPath(glyphs[i], size).translated(positions[i]));
         d.Fill(outlines, colour);
         return;
     }
@@ -920,12 +889,12 @@ void TPdfPaintEngine::drawTextItem(const QPointF& p, const QTextItem& item)
         return;
     line.setPosition(QPointF(0, 0));
     const QPointF origin = p - QPointF(0, line.ascent());
-    for (QGlyphRun run : layout.glyphRuns()) {
+    for (const QGlyphRun& run : layout.glyphRuns()) {
         QList<QPointF> positions = run.positions();
         for (QPointF& at : positions)
             at += origin;
-        run.setPositions(positions);
-        DrawGlyphRun(run);
+        if (const QRawFont raw = run.rawFont(); raw.isValid())
+            DrawGlyphs(PdfFaceOf(raw), raw.pixelSize(), run.glyphIndexes(), positions);
     }
 }
 

@@ -9,10 +9,8 @@
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPaintEngine>
 
-#include <functional>
 #include <memory>
 
-class QGlyphRun;
 class TPdfFaceSource;
 struct TPdfDocument;
 
@@ -22,10 +20,8 @@ public:
     explicit TPdfPaintEngine(TPdfDocument& document);
     ~TPdfPaintEngine() override;
 
-    // Glyphs at their positions in the painter's coordinates, coloured by the pen: text in the
-    // face's subset; a face without TrueType outlines fills its glyphs' outlines.
-    void DrawGlyphRun(const QGlyphRun& run);
-    // The same for glyphs of a face read through the source, at pixelSize.
+    // Glyphs of the face at pixelSize at their positions in the painter's coordinates, coloured by
+    // the pen: text in the face's subset; a face the file cannot embed fills its glyphs' outlines.
     void DrawGlyphs(const std::shared_ptr<const TPdfFaceSource>& face, double pixelSize,
                     const QList<quint32>& glyphs, const QList<QPointF>& positions);
 
@@ -45,9 +41,6 @@ public:
 
 private:
     TPdfDocument& FDocument;
-
-    void DrawGlyphs(int face, double pixelSize, const QList<quint32>& glyphs, const QList<QPointF>& positions,
-                    const std::function<QPainterPath(quint32)>& outline);
 };
 
 class TPdfWriter : public QPaintDevice

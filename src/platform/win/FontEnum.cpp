@@ -192,18 +192,9 @@ FaceTable& Table()
         }
         if (set)
             FcFontSetDestroy(set);
-        std::vector<size_t> order(table.Families.size());
-        for (size_t i = 0; i < order.size(); ++i)
-            order[i] = i;
-        std::stable_sort(order.begin(), order.end(), [](size_t a, size_t b) {
-            return table.Families[a]->Faces.front().Family.compare(table.Families[b]->Faces.front().Family,
-                                                                   Qt::CaseInsensitive) < 0;
+        std::stable_sort(table.Families.begin(), table.Families.end(), [](const auto& a, const auto& b) {
+            return a->Faces.front().Family.compare(b->Faces.front().Family, Qt::CaseInsensitive) < 0;
         });
-        std::vector<std::unique_ptr<FamilyFaces>> sorted;
-        sorted.reserve(order.size());
-        for (size_t i : order)
-            sorted.push_back(std::move(table.Families[i]));
-        table.Families = std::move(sorted);
         for (size_t i = 0; i < table.Families.size(); ++i)
             table.Index[table.Families[i]->Faces.front().Family.toCaseFolded()] = i;
     });
