@@ -766,6 +766,15 @@ void TFrmHelpView::RemoveAnnotationMark()
     FAnnotationMark = {};
 }
 
+void TFrmHelpView::ReportAnnotationError(const QString& Error)
+{
+    // The note stays in the window and the list; only the file is behind.
+    if (Error.isEmpty())
+        return;
+    if (FrmMain)
+        FrmMain->ShowMessage(FrmMain->MsgAnnotationNotSaved, {Error});
+}
+
 void TFrmHelpView::ShowAnnotate()
 {
     const THelpViewServices& s = HelpViewServices;
@@ -780,13 +789,13 @@ void TFrmHelpView::ShowAnnotate()
             UpdateAnnotationMark(text);
         else
             InsertAnnotationMark(text);
-        s.StoreAnnotation(FAktTopic->TopicNr(), FAnnotate);
+        ReportAnnotationError(s.StoreAnnotation(FAktTopic->TopicNr(), FAnnotate));
         break;
     }
     case AnnotateDelete:
         RemoveAnnotationMark();
         FAnnotate.reset();
-        s.StoreAnnotation(FAktTopic->TopicNr(), FAnnotate);
+        ReportAnnotationError(s.StoreAnnotation(FAktTopic->TopicNr(), FAnnotate));
         break;
     default:
         break;

@@ -91,6 +91,7 @@ public:
     // The annotation dialog of the shown topic: save sets or creates the annotation, delete
     // removes it with its mark; both store the annotation file.
     void ShowAnnotate();
+    void ReportAnnotationError(const QString& Error);
     // Sets the view's zoom and places the regions again.
     void ZoomTo(int Percent);
     // Places banner, main and footer of the shown topic again.

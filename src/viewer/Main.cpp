@@ -102,6 +102,9 @@ TFrmMain::TFrmMain(QWidget* AOwner) : QWidget(AOwner)
     DlgFavLoeschen->SetBtnDefault(2);
     MsgNotFound = MakeDialog(this, mtCustom, 18, QStringLiteral("Suche ..."),
                              {QStringLiteral("Es wurden keine Themen gefunden!")});
+    MsgAnnotationNotSaved = MakeDialog(this, mtError, 28, QStringLiteral("Anmerkung nicht gespeichert!"),
+                                       {QStringLiteral("Die Anmerkung konnte nicht gespeichert werden."), QString(),
+                                        QStringLiteral("%s")});
 
     ShowDialog = [](TExtDialog& Dialog, std::span<const TFormatArg> Args) { return Dialog.ExecuteParams(Args); };
     FRequestServer = new TRequestServer(this);

@@ -87,6 +87,7 @@ public:
     TExtDialog* MsgLinkNoKeywords;
     TExtDialog* DlgFavLoeschen;
     TExtDialog* MsgNotFound;
+    TExtDialog* MsgAnnotationNotSaved;
 
 private:
     int32_t Show(TExtDialog* Dialog, std::initializer_list<TFormatArg> Args);

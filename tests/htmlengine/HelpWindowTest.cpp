@@ -5,6 +5,7 @@
 #include "platform/win/CommandLine.h"
 #include "viewer/HelpViewFrm.h"
 #include "graphics/MyImgList.h"
+#include "viewer/AnnotateStuff.h"
 #include "viewer/ButtonImages.h"
 #include "viewer/DataModule.h"
 #include "viewer/MacroAccel.h"
@@ -226,6 +227,7 @@ TEST_F(HelpWindowTest, TheAnnotationDialogOpensFromTheMarkAndStoresItsResult)
             stored[Nr] = *Text;
         else
             stored.erase(Nr);
+        return QString();
     };
     Start(MakeFile(StandardMembers()));
     TFrmHelpView* window = FrmMain->MainForm();
@@ -261,6 +263,34 @@ TEST_F(HelpWindowTest, TheAnnotationDialogOpensFromTheMarkAndStoresItsResult)
     window->ShowAnnotate();
     EXPECT_EQ(stored[2], QStringLiteral("Frisch"));
     EXPECT_TRUE(shows(marks + QStringLiteral(" + ") + title, QStringLiteral("1Frisch")));
+}
+
+TEST_F(HelpWindowTest, ANoteThatCannotBeWrittenIsReportedAndStaysOnThePage)
+{
+    HelpViewServices = PresentServices();
+    InstallAnnotations(HelpViewServices);
+    HelpViewServices.ExecuteAnnotate = [](QString& Text) {
+        Text = QStringLiteral("Wichtig");
+        return int(AnnotateSave);
+    };
+    // The data folder cannot be made: a file lies where it belongs.
+    QDir().mkpath(Path(QStringLiteral("data")));
+    QFile blocker(Path(QStringLiteral("data/Tarnholm")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Start(MakeFile(StandardMembers()));
+    std::vector<std::pair<TExtDialog*, QString>> shown;
+    FrmMain->ShowDialog = [&](TExtDialog& Dialog, std::span<const TFormatArg> Args) {
+        shown.emplace_back(&Dialog, Args.empty() ? QString() : Args.front().String());
+        return 1;
+    };
+    TFrmHelpView* window = FrmMain->MainForm();
+    window->ShowAnnotate();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, FrmMain->MsgAnnotationNotSaved);
+    EXPECT_TRUE(shown[0].second.contains(QStringLiteral("konnte nicht angelegt werden"))) << shown[0].second.toStdString();
+    EXPECT_EQ(window->Annotate(), QStringLiteral("Wichtig"));
+    EXPECT_TRUE(Topic()->WaitUntil([&] { return Page(QStringLiteral("String(document.querySelectorAll('#paperclipA').length)")) == QStringLiteral("1"); }));
 }
 
 TEST_F(HelpWindowTest, LinksArePreparedWithEachDocumentAndABodyClickHidesPopUps)
