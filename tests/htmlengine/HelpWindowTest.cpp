@@ -21,7 +21,9 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QToolBar>
@@ -464,5 +466,68 @@ TEST_F(HelpWindowTest, TheEditItemOnlyWithTheSwitchAndTheEditWindowTakesACopy)
     EXPECT_TRUE(edit->Modified());
     // The help window's topic stays as it was.
     EXPECT_EQ(Topic()->Source(), shown);
-    window->close();
+
+    // "Schließen" with changes asks; only a written file or "Nein" lets the window go.
+    const auto closeItem = [](TFrmTopicEdit* Window) -> QAction* {
+        for (QAction* menu : Window->menuBar()->actions())
+            if (menu->menu() && menu->text() == QStringLiteral("Datei"))
+                for (QAction* item : menu->menu()->actions())
+                    if (item->text() == QStringLiteral("Schließen"))
+                        return item;
+        return nullptr;
+    };
+    QAction* close = closeItem(window);
+    ASSERT_NE(close, nullptr);
+    const QString saved = Path(QStringLiteral("Thema.html"));
+    int answer = QMessageBox::Cancel;
+    QString fileName;
+    QStringList questions, offered;
+    window->AskSave = [&](const QString& Question) {
+        questions << Question;
+        return answer;
+    };
+    window->AskFileName = [&](const QString& Suggested) {
+        offered << Suggested;
+        return fileName;
+    };
+    const QPointer<TFrmTopicEdit> alive(window);
+    close->trigger();
+    EXPECT_TRUE(window->isVisible());
+    answer = QMessageBox::Yes; // the file dialog cancelled: still open
+    close->trigger();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(QFile::exists(saved));
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_EQ(questions[0], QStringLiteral("Sollen die Änderungen gespeichert werden?"));
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_TRUE(offered[0].endsWith(QStringLiteral(".html"))) << offered[0].toStdString();
+    fileName = saved;
+    close->trigger();
+    EXPECT_FALSE(window->isVisible());
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(written.contains(QStringLiteral("Willkommen")));
+    EXPECT_TRUE(written.contains(u'X'));
+    // None of the editor's marks: the shipped topic has buttons and targets it marks.
+    EXPECT_TRUE(edit->Source().contains(QStringLiteral("contenteditable"), Qt::CaseInsensitive));
+    EXPECT_FALSE(written.contains(QStringLiteral("contenteditable"), Qt::CaseInsensitive)) << written.toStdString();
+    EXPECT_FALSE(written.contains(QStringLiteral("visibility"), Qt::CaseInsensitive)) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("<BUTTON"), Qt::CaseInsensitive));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+
+    // "Nein" closes without writing.
+    TFrmTopicEdit* second = FrmMain->MainForm()->EditTopic();
+    second->AskSave = [](const QString&) { return int(QMessageBox::No); };
+    second->AskFileName = [](const QString&) -> QString {
+        ADD_FAILURE() << "no file asked for";
+        return {};
+    };
+    second->Editor()->MarkupServices()->SetSelection(0, 0);
+    second->Editor()->KeyEntry('Y', Qt::NoModifier, QStringLiteral("Y"));
+    closeItem(second)->trigger();
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_TRUE(file.seek(0));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), written);
 }

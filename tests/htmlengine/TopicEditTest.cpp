@@ -24,6 +24,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,7 @@ protected:
         Window = new TFrmTopicEdit;
         Window->setAttribute(Qt::WA_DeleteOnClose, false);
         Window->Ask = [](const QString&) { return true; };
+        Window->AskSave = [](const QString&) { return int(QMessageBox::No); };
         Window->resize(800, 600);
         Window->show();
         Edit()->SetTimeout(10);
