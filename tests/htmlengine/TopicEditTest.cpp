@@ -451,6 +451,17 @@ TEST_F(TopicEdit, TablesListsAndFindThroughTheWindow)
     EXPECT_EQ(lists[0]->getElementsByTagName(QStringLiteral("LI")).size(), 2u);
     EXPECT_EQ(lists[0]->style().Get(QStringLiteral("padding-left")), QStringLiteral("1.00ex"));
     EXPECT_EQ(Edit()->RunIsolatedScriptWait(QStringLiteral("document.querySelectorAll('ol > li').length")).toInt(), 2);
+    // Enter at the end of the first item, as the user presses it, starts a second one.
+    TMarkupPointer itemEnd(doc);
+    itemEnd.MoveAdjacentToElement(lists[0]->getElementsByTagName(QStringLiteral("LI")).front(), ELEM_ADJ_BeforeEnd);
+    Edit()->MoveCaretToPtr(itemEnd, false);
+    Window->Surface()->WriteSelection();
+    Key(Qt::Key_Return);
+    Type(QStringLiteral("Tee"));
+    const auto items = lists[0]->getElementsByTagName(QStringLiteral("LI"));
+    ASSERT_EQ(items.size(), 3u) << Body().toStdString();
+    EXPECT_TRUE(items[1]->innerText().contains(QStringLiteral("Tee"))) << Body().toStdString();
+    EXPECT_EQ(Edit()->RunIsolatedScriptWait(QStringLiteral("document.querySelectorAll('ol > li').length")).toInt(), 3);
 
     // A 2 x 3 table after the last paragraph; Tab in its last cell adds a row.
     TMarkupPointer end(doc);
