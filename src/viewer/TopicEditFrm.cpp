@@ -21,6 +21,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QPointer>
 #include <QtCore/QSaveFile>
+#include <QtCore/QTimer>
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -74,7 +75,17 @@ TFrmTopicEdit::TFrmTopicEdit(QWidget* Parent) : QMainWindow(Parent)
         return QFileDialog::getSaveFileName(this, QStringLiteral("HTML speichern unter"), Suggested,
                                             QStringLiteral("HTML-Dateien (*.html *.htm)"));
     };
-    FEdit->OnChange = [this](TPelHTMLEdit*) { UpdateFormatChecks(); };
+    FEdit->OnChange = [this](TPelHTMLEdit*) {
+        UpdateFormatChecks();
+        // Typed words are checked once the key is done, the word at the caret when it is left.
+        if (FEdit->SpellCheck() && !FSpellUpdatePending) {
+            FSpellUpdatePending = true;
+            QTimer::singleShot(0, this, [this] {
+                FSpellUpdatePending = false;
+                FEdit->UpdateSpellHighlights(true);
+            });
+        }
+    };
     CreateMenus();
     LoadTemplates(GetUserDataDir());
     LoadLanguages(GetUserDataDir());

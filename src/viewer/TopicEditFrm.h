@@ -102,4 +102,5 @@ private:
     TDlgFindReplace* FFindDialog = nullptr;
     QString FFileName;
     QString FTitle;
+    bool FSpellUpdatePending = false;
 };

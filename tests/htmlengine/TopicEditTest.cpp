@@ -28,6 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 class TopicEdit : public ::testing::Test
@@ -61,6 +64,18 @@ protected:
         t.start();
         while (t.elapsed() < Ms)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    // Lets events run until Done holds, for at most ten seconds.
+    static bool WaitFor(const std::function<bool()>& Done)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!Done()) {
+            if (t.elapsed() > 10000)
+                return false;
+            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        }
+        return true;
     }
     // The widget that takes the view's input.
     QWidget* Input() const
@@ -578,4 +593,30 @@ TEST_F(TopicEdit, SpellingMarksAWrongWordWithARedWaveAndOffersTheDictionarysWord
     EXPECT_FALSE(menu->isVisible());
     EXPECT_TRUE(Window->EditMenu()->isVisible());
     Window->EditMenu()->hide();
+
+    // A wrong word typed while the check is on is marked as soon as the caret has left it, in a
+    // centred paragraph of a template too.
+    CssInfo->Clear();
+    Window->SetTopic(QStringLiteral("<html><head><title>T</title></head><body><p>Erster Satz.</p><p>Zweiter Satz.</p></body></html>"),
+                     QStringLiteral("T"));
+    TMarkupDocument* doc = Edit()->MarkupServices();
+    TMarkupPointer second(doc);
+    second.MoveAdjacentToElement(doc->getElementsByTagName(QStringLiteral("P"))[1], ELEM_ADJ_BeforeEnd);
+    Edit()->MoveCaretToPtr(second, false);
+    Window->Surface()->WriteSelection();
+    Window->SetAlignment(CssStuff::taCenter);
+    CssStuff::TFormatTempl* templ = Window->MakeFormatTemplate(QStringLiteral("Mitte"));
+    ASSERT_TRUE(templ);
+    Window->SetSpellCheck(false);
+    Window->SpellCheckAction()->trigger();
+    ASSERT_TRUE(Window->SpellCheckAction()->isChecked());
+    Type(QStringLiteral(" Gartn ist"));
+    const auto marked = [&](const QString& Word) {
+        Edit()->HighlightsDump(dump);
+        return std::any_of(dump.begin(), dump.end(), [&](const QString& Line) { return Line.startsWith(Word + u':'); });
+    };
+    EXPECT_TRUE(WaitFor([&] { return marked(QStringLiteral("Gartn")); })) << dump.join(u'\n').toStdString();
+    EXPECT_EQ(doc->getElementsByTagName(QStringLiteral("P"))[1]->className(), templ->CssName());
+    Window->SetSpellCheck(false);
+    CssInfo->Clear();
 }
