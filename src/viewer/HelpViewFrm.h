@@ -309,8 +309,13 @@ private:
     // Whether the shown document's regions have been placed; the anchor to jump to once they are.
     bool FRegionsPlaced = false;
     QString FPendingTarget;
+    bool FLoadTimedOut = false;
 };
 
 // The topic's text as a reader sees it: head, scripts and styles removed, block ends as line
 // breaks, tags dropped, entities decoded.
 QString PlainTopicText(const QString& Html);
+// A page of the topic's reader text under a German note, for a topic the engine cannot show.
+QString ReaderPage(const QString& Caption, const QString& Html);
+// Deeper topics are shown by ReaderPage.
+constexpr int MaxShownNesting = 1024;

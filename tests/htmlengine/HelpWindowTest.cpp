@@ -295,6 +295,31 @@ TEST_F(HelpWindowTest, ANoteThatCannotBeWrittenIsReportedAndStaysOnThePage)
     EXPECT_TRUE(Topic()->WaitUntil([&] { return Page(QStringLiteral("String(document.querySelectorAll('#paperclipA').length)")) == QStringLiteral("1"); }));
 }
 
+TEST_F(HelpWindowTest, ATopicNestedTooDeepIsShownAsTextAtOnce)
+{
+    QByteArray deep = "<html><body><div id=\"main\"><p>Vorher</p>";
+    const int depth = 100000;
+    for (int i = 0; i < depth; ++i)
+        deep += "<div>";
+    deep += "Tief unten";
+    for (int i = 0; i < depth; ++i)
+        deep += "</div>";
+    deep += "<p>Nachher</p></div></body></html>";
+    TMembers members = With(StandardMembers(), QStringLiteral("topics\\2.html"), deep);
+    Start(MakeFile(members));
+    TFrmHelpView* window = FrmMain->MainForm();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(window->ShowTopic(Topics->GetItem(1), true));
+    EXPECT_LT(clock.elapsed(), 3000); // the engine alone took more than 30 s
+    const QString text = Topic()->GetBodyElement().ReadWait().Text;
+    for (const char* part : {"Dieses Thema kann nicht vollständig dargestellt werden", "Vorher", "Tief unten", "Nachher"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << " in " << text.left(300).toStdString();
+    // The next topic comes as usual.
+    ASSERT_TRUE(window->ShowTopic(Topics->GetItem(0), true));
+    EXPECT_EQ(Topic()->GetBodyElement().ReadWait().Text.trimmed(), PlainTopicText(Topics->GetItem(0)->HTMLText()));
+}
+
 TEST_F(HelpWindowTest, LinksArePreparedWithEachDocumentAndABodyClickHidesPopUps)
 {
     int links = 0, hides = 0;

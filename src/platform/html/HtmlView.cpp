@@ -4,6 +4,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
@@ -761,15 +762,25 @@ bool THtmlView::WaitUntil(const std::function<bool()>& Done) const
     QElapsedTimer clock;
     clock.start();
     const qint64 limit = qint64(FTimeout * 1000);
-    // One loop for the whole wait: when the application is told to end, it ends the wait too.
+    // User input waits only a moment: a longer wait takes it, so the window answers meanwhile.
+    constexpr qint64 InputHeld = 150;
+    ++FWaiting;
+    const auto leave = qScopeGuard([this] { --FWaiting; });
     QEventLoop loop;
     QTimer tick;
+    bool held = true, ours = false;
     QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-        if (Done() || clock.elapsed() >= limit)
+        if (Done() || clock.elapsed() >= limit || (held && clock.elapsed() >= InputHeld)) {
+            ours = true;
             loop.quit();
+        }
     });
     tick.start(10);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    held = false;
+    // The rest of the wait in a second loop, unless the application was told to end.
+    if (ours && !Done() && clock.elapsed() < limit && !QCoreApplication::closingDown())
+        loop.exec(QEventLoop::AllEvents);
     return Done();
 }
 

@@ -207,9 +207,11 @@ public:
     bool Print(QPrinter* Printer);
     bool PrintToPdf(const QString& FilePath);
 
-    // Processes events except user input until Done answers true or Timeout runs out; answers
-    // whether Done came true.
+    // Processes events until Done answers true or Timeout runs out; answers whether Done came
+    // true. User input waits only for the first moment, then it is taken during the wait too.
     bool WaitUntil(const std::function<bool()>& Done) const;
+    // Inside a WaitUntil of this view.
+    bool Waiting() const { return FWaiting > 0; }
     // Runs a script in the page's own world (as the page's scripts would).
     void RunPageScript(const QString& Script, std::function<void(const QVariant&)> Done = {});
     QVariant RunPageScriptWait(const QString& Script);
@@ -237,4 +239,5 @@ private:
     std::unique_ptr<TPrivate> d;
     double FTimeout = 30;
     bool FScrollBars = true;
+    mutable int FWaiting = 0;
 };
