@@ -16,6 +16,7 @@
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrintPreviewDialog>
 #include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QVBoxLayout>
 
 #include <vector>
@@ -177,10 +178,16 @@ bool TFrmHelpView::PrintBuffer()
     if (HelpBufferPrinter)
         return HelpBufferPrinter(*buffer);
     QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle());
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    return buffer->Print(&printer);
+    // The engine's own PDF: the text stays text.
+    QString error;
+    if (buffer->PrintDocument(&printer, &error))
+        return true;
+    QMessageBox::warning(this, QStringLiteral("Drucken"), QStringLiteral("Das Thema konnte nicht gedruckt werden.\n\n") + error);
+    return false;
 }
 
 void TFrmHelpView::PrintCurrentPage()

@@ -13,6 +13,7 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QPointer>
+#include <QtCore/QProcess>
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtWebChannel/QWebChannel>
@@ -28,10 +29,12 @@
 #include <QtWebEngineCore/QWebEngineUrlScheme>
 #include <QtWebEngineCore/QWebEngineUrlSchemeHandler>
 #include <QtGui/QPageLayout>
+#include <QtPrintSupport/QPrinter>
 #include <QtGui/QPageSize>
 #include <QtWebEngineWidgets/QWebEngineView>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 
 const QStringList HtmlEventNames = {QStringLiteral("click"),       QStringLiteral("mouseover"),
@@ -753,6 +756,71 @@ bool THtmlView::PrintToPdf(const QString& FilePath)
     WaitUntil([&] { return finished; });
     QObject::disconnect(c);
     return finished && success;
+}
+
+bool THtmlView::PrintDocument(QPrinter* Printer, QString* Error)
+{
+    const auto fail = [&](const QString& Reason) {
+        if (Error)
+            *Error = Reason;
+        return false;
+    };
+    if (!d->Page || !Printer)
+        return fail(QStringLiteral("Die Seite ist nicht geladen."));
+    const QPageLayout layout = Printer->pageLayout();
+    if (Printer->outputFormat() == QPrinter::PdfFormat && !Printer->outputFileName().isEmpty()) {
+        bool finished = false, success = false;
+        const QString file = Printer->outputFileName();
+        const QMetaObject::Connection c = QObject::connect(
+            d->Page, &QWebEnginePage::pdfPrintingFinished, this, [&](const QString& Path, bool Ok) {
+                if (Path != file)
+                    return;
+                finished = true;
+                success = Ok;
+            });
+        d->Page->printToPdf(file, layout);
+        WaitUntil([&] { return finished; });
+        QObject::disconnect(c);
+        return finished && success ? true : fail(QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.").arg(file));
+    }
+    bool finished = false;
+    QByteArray pdf;
+    const QPointer<THtmlView> self(this);
+    d->Page->printToPdf(
+        [&finished, &pdf, self](const QByteArray& Bytes) {
+            if (!self)
+                return;
+            pdf = Bytes;
+            finished = true;
+        },
+        layout);
+    WaitUntil([&] { return finished; });
+    if (!finished || pdf.isEmpty())
+        return fail(QStringLiteral("Die Druckdaten konnten nicht erstellt werden."));
+    // The spooler reads the PDF from its input; the queue and the copies are plain arguments.
+    QStringList arguments;
+    if (!Printer->printerName().isEmpty())
+        arguments << QStringLiteral("-d") << Printer->printerName();
+    arguments << QStringLiteral("-n") << QString::number(std::max(1, Printer->copyCount()));
+    if (!Printer->docName().isEmpty())
+        arguments << QStringLiteral("-t") << Printer->docName();
+    arguments << QStringLiteral("--") << QStringLiteral("-");
+    QProcess spooler;
+    spooler.start(QStringLiteral("lp"), arguments);
+    if (!spooler.waitForStarted(5000))
+        return fail(QStringLiteral("Das Druckprogramm „lp“ konnte nicht gestartet werden."));
+    spooler.write(pdf);
+    spooler.closeWriteChannel();
+    WaitUntil([&] { return spooler.state() == QProcess::NotRunning; });
+    if (spooler.state() != QProcess::NotRunning) {
+        spooler.kill();
+        spooler.waitForFinished(1000);
+        return fail(QStringLiteral("Das Druckprogramm antwortet nicht."));
+    }
+    if (spooler.exitStatus() != QProcess::NormalExit || spooler.exitCode() != 0)
+        return fail(QStringLiteral("Der Drucker hat den Auftrag abgelehnt: %1")
+                        .arg(QString::fromLocal8Bit(spooler.readAllStandardError()).trimmed()));
+    return true;
 }
 
 bool THtmlView::WaitUntil(const std::function<bool()>& Done) const

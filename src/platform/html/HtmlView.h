@@ -206,6 +206,10 @@ public:
     // for the end, bounded by Timeout, and answers whether it succeeded.
     bool Print(QPrinter* Printer);
     bool PrintToPdf(const QString& FilePath);
+    // The engine's own PDF of the document, its text as text, in the printer's page layout:
+    // written to the printer's file when it prints to a PDF file, else handed to the print
+    // spooler (lp) for the printer's queue. Error tells why when it fails.
+    bool PrintDocument(QPrinter* Printer, QString* Error = nullptr);
 
     // Processes events until Done answers true or Timeout runs out; answers whether Done came
     // true. User input waits only for the first moment, then it is taken during the wait too.
