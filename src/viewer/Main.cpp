@@ -127,7 +127,10 @@ void TFrmMain::Terminate(int Code)
 {
     FTerminated = true;
     FExitCode = Code;
-    QCoreApplication::exit(Code);
+    // Before the loop runs, the start-up reads Terminated; an exit then would end every later
+    // loop of the process at once (modal dialogs, waits for the page).
+    if (EventLoopRunning)
+        QCoreApplication::exit(Code);
 }
 
 void TFrmMain::FormCreate()

@@ -171,7 +171,13 @@ int RunViewer(int argc, char** argv)
         Main::FrmStatus = new TFrmStatus();
         FrmMain = new TFrmMain();
         FrmMain->FormCreate();
-        result = FrmMain->Terminated() ? FrmMain->ExitCode() : QApplication::exec();
+        if (FrmMain->Terminated()) {
+            result = FrmMain->ExitCode();
+        } else {
+            TFrmMain::EventLoopRunning = true;
+            result = QApplication::exec();
+            TFrmMain::EventLoopRunning = false;
+        }
         // The help windows belong to the window classes and the main form; close them first.
         delete FrmMain;
         delete Main::FrmStatus;
