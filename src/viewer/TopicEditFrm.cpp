@@ -326,9 +326,13 @@ bool TFrmTopicEdit::SaveAsDialog()
 {
     QString suggested = FFileName;
     if (suggested.isEmpty()) {
-        QString name = FTitle;
+        // The topic's caption (the title's last part) in the user's documents folder.
+        QString name = FTitle.section(QStringLiteral(" - "), -1).trimmed();
         name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
-        suggested = GetPersonalDir() + (name.trimmed().isEmpty() ? QStringLiteral("Thema") : name.trimmed()) + QStringLiteral(".html");
+        QString folder = GetPersonalDir();
+        if (folder.isEmpty() || !QFileInfo(folder).isDir())
+            folder = QDir::homePath() + u'/';
+        suggested = folder + (name.isEmpty() ? QStringLiteral("Thema") : name) + QStringLiteral(".html");
     }
     const QString name = AskFileName ? AskFileName(suggested) : QString();
     return !name.isEmpty() && SaveAs(name);

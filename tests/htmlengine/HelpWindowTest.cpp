@@ -525,7 +525,9 @@ TEST_F(HelpWindowTest, TheEditItemOnlyWithTheSwitchAndTheEditWindowTakesACopy)
     ASSERT_EQ(questions.size(), 2);
     EXPECT_EQ(questions[0], QStringLiteral("Sollen die Änderungen gespeichert werden?"));
     ASSERT_EQ(offered.size(), 1);
-    EXPECT_TRUE(offered[0].endsWith(QStringLiteral(".html"))) << offered[0].toStdString();
+    // The topic's caption as the file's name.
+    EXPECT_TRUE(offered[0].endsWith(u'/' + FrmMain->MainForm()->AktTopic()->Caption() + QStringLiteral(".html")))
+        << offered[0].toStdString();
     fileName = saved;
     close->trigger();
     EXPECT_FALSE(window->isVisible());

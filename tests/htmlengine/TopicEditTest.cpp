@@ -9,6 +9,8 @@
 #include "viewer/htmledit/HtmlEditSurface.h"
 #include "viewer/htmledit/PelHTMLEdit.h"
 #include "viewer/htmledit/SpellHighlights.h"
+#include "viewer/htmledit/SpellLanguages.h"
+#include "viewer/htmledit/Speller.h"
 #include "platform/spell/Hunspell.h"
 
 #include <QtCore/QDir>
@@ -43,6 +45,12 @@ protected:
         QDir().mkpath(spelling);
         QFile::remove(spelling + QStringLiteral("UserDict-de-DE.udic"));
         TFrmTopicEdit::LoadLanguages(spelling);
+        // The languages live for the process: words an earlier test added or kept are forgotten.
+        SpellIgnors = TSpellIgnors();
+        if (DefaultSpellLanguage) {
+            DefaultSpellLanguage->UserDict().clear();
+            DefaultSpellLanguage->Reload();
+        }
         Window = new TFrmTopicEdit;
         Window->setAttribute(Qt::WA_DeleteOnClose, false);
         Window->Ask = [](const QString&) { return true; };
