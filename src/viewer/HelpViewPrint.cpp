@@ -178,7 +178,8 @@ bool TFrmHelpView::PrintBuffer()
     if (HelpBufferPrinter)
         return HelpBufferPrinter(*buffer);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(windowTitle());
+    // The topic's caption names the job and the suggested PDF file.
+    printer.setDocName(FAktTopic && FAktTopic != NoTopic ? FAktTopic->Caption() : windowTitle());
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return false;
