@@ -19,6 +19,7 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 std::function<bool(THtmlView& Buffer)> HelpBufferPrinter;
@@ -100,7 +101,8 @@ THtmlView* TFrmHelpView::WBBuffer()
         auto* layout = new QVBoxLayout(FTSWBBuffer);
         layout->setContentsMargins(0, 0, 0, 0);
         FWBBuffer = new TBufferView(FTSWBBuffer);
-        FWBBuffer->SetTimeout(FZamTopic->Timeout());
+        // A whole chapter may take longer to lay out and print than a topic to show.
+        FWBBuffer->SetTimeout(std::max(FZamTopic->Timeout(), 60.0));
         layout->addWidget(FWBBuffer);
         FWBBuffer->LoadSource(QStringLiteral("<html><head></head><body></body></html>"));
     }
