@@ -41,7 +41,7 @@
 QString ReaderPage(const QString& Caption, const QString& Html)
 {
     QString page = QStringLiteral("<html><head><title>") + Caption.toHtmlEscaped() +
-                   QStringLiteral("</title></head><body><div id=\"main\"><p style=\"color: #a00000\">"
+                   QStringLiteral("</title></head><body style=\"font-family: sans-serif\"><div id=\"main\"><p style=\"color: #a00000\">"
                                   "Dieses Thema kann nicht vollständig dargestellt werden; es wird als Text gezeigt.</p>");
     for (const QString& line : PlainTopicText(Html).split(u'\n'))
         if (!line.isEmpty())
