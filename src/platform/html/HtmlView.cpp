@@ -36,6 +36,8 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <optional>
 
 const QStringList HtmlEventNames = {QStringLiteral("click"),       QStringLiteral("mouseover"),
                                     QStringLiteral("mouseout"),    QStringLiteral("contextmenu"),
@@ -783,20 +785,13 @@ bool THtmlView::PrintDocument(QPrinter* Printer, QString* Error)
         QObject::disconnect(c);
         return finished && success ? true : fail(QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.").arg(file));
     }
-    bool finished = false;
-    QByteArray pdf;
-    const QPointer<THtmlView> self(this);
-    d->Page->printToPdf(
-        [&finished, &pdf, self](const QByteArray& Bytes) {
-            if (!self)
-                return;
-            pdf = Bytes;
-            finished = true;
-        },
-        layout);
-    WaitUntil([&] { return finished; });
-    if (!finished || pdf.isEmpty())
+    // The engine may answer after the wait gave up: its answer goes to a place of its own.
+    const auto result = std::make_shared<std::optional<QByteArray>>();
+    d->Page->printToPdf([result](const QByteArray& Bytes) { *result = Bytes; }, layout);
+    WaitUntil([&] { return result->has_value(); });
+    if (!result->has_value() || (*result)->isEmpty())
         return fail(QStringLiteral("Die Druckdaten konnten nicht erstellt werden."));
+    const QByteArray pdf = **result;
     // The spooler reads the PDF from its input; the queue and the copies are plain arguments.
     QStringList arguments;
     if (!Printer->printerName().isEmpty())
