@@ -167,6 +167,7 @@ struct TPdfDocument
     // pattern cells by the pixels of their tile
     struct TTile
     {
+        int Width = 0, Height = 0;
         QByteArray Resources, Content;
     };
     std::unordered_map<QByteArray, TTile> Tiles;
@@ -447,15 +448,15 @@ struct TPdfDocument
         const QImage tile = brush.textureImage();
         if (tile.isNull() || tile.width() > 4096 || tile.height() > 4096)
             return false;
+        const TTile& t = TileOf(tile);
         const QTransform cell =
             brush.transform() * QTransform::fromTranslate(BrushOrigin.x(), BrushOrigin.y()) * T * PageSpace();
         if (!cell.isInvertible() || cell.type() == QTransform::TxProject)
             return false;
-        const TTile& t = TileOf(tile);
         QByteArray matrix;
         for (const double v : {cell.m11(), cell.m12(), cell.m21(), cell.m22(), cell.dx(), cell.dy()})
             Num(matrix, v);
-        const QByteArray w = QByteArray::number(tile.width()), h = QByteArray::number(tile.height());
+        const QByteArray w = QByteArray::number(t.Width), h = QByteArray::number(t.Height);
         const int object = SharedStream("/Type /Pattern /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 " + w +
                                             ' ' + h + "] /XStep " + w + " /YStep " + h + " /Matrix [" + matrix +
                                             "] /Resources " + t.Resources + ' ',
@@ -469,8 +470,8 @@ struct TPdfDocument
         return true;
     }
 
-    // The cell of a tile in its pixels, y downwards: a tile of a few colours (a hatch) as rectangles,
-    // others as a picture.
+    // The cell of a tile: its picture, lossless, once per distinct tile. (Renderers place a
+    // picture's pixels in a cell exactly, rectangles of a cell's own less so.)
     const TTile& TileOf(const QImage& tile)
     {
         QByteArray key;
@@ -486,71 +487,12 @@ struct TPdfDocument
         }
         if (const auto found = Tiles.find(key); found != Tiles.end())
             return found->second;
-        const QImage pixels = tile.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const int w = pixels.width(), h = pixels.height();
-        std::vector<std::pair<QRgb, int>> colours;
-        for (int y = 0; y < h && colours.size() <= 4 && qsizetype(w) * h <= 4096; ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-            for (int x = 0; x < w && colours.size() <= 4; ++x) {
-                auto at = std::find_if(colours.begin(), colours.end(), [&](const auto& c) { return c.first == line[x]; });
-                if (at == colours.end())
-                    colours.emplace_back(line[x], 1);
-                else
-                    ++at->second;
-            }
-        }
         TTile cell;
-        if (colours.empty() || colours.size() > 4) {
-            cell.Resources = "<< /XObject << /I0 " + Ref(ImageStream(pixels)) + " >> >>";
-            cell.Content = QByteArray::number(w) + " 0 0 -" + QByteArray::number(h) + " 0 " + QByteArray::number(h) +
-                           " cm /I0 Do\n";
-            return Tiles.emplace(key, std::move(cell)).first->second;
-        }
-        // the most frequent colour under the others when none of them lets it through
-        std::stable_sort(colours.begin(), colours.end(), [](const auto& a, const auto& b) {
-            return (qAlpha(a.first) == 255) != (qAlpha(b.first) == 255) ? qAlpha(a.first) == 255 : a.second > b.second;
-        });
-        const bool under = std::all_of(colours.begin(), colours.end(), [](const auto& c) { return qAlpha(c.first) == 255; });
-        QByteArray states;
-        int translucent = 0;
-        for (size_t k = 0; k < colours.size(); ++k) {
-            const QRgb c = colours[k].first;
-            if (qAlpha(c) == 0)
-                continue;
-            if (qAlpha(c) != 255) {
-                QByteArray a;
-                Num(a, qAlpha(c) / 255.0);
-                const QByteArray name = "/A" + QByteArray::number(translucent++);
-                states += name + " << /ca " + a + ">> ";
-                cell.Content += name + " gs\n";
-            }
-            const QRgb straight = qUnpremultiply(c);
-            Num(cell.Content, qRed(straight) / 255.0);
-            Num(cell.Content, qGreen(straight) / 255.0);
-            Num(cell.Content, qBlue(straight) / 255.0);
-            cell.Content += "rg\n";
-            if (k == 0 && under) {
-                cell.Content += "0 0 " + QByteArray::number(w) + ' ' + QByteArray::number(h) + " re f\n";
-                continue;
-            }
-            for (int y = 0; y < h; ++y) {
-                const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-                for (int x = 0; x < w;) {
-                    if (line[x] != c) {
-                        ++x;
-                        continue;
-                    }
-                    int end = x;
-                    while (end < w && line[end] == c)
-                        ++end;
-                    cell.Content += QByteArray::number(x) + ' ' + QByteArray::number(y) + ' ' +
-                                    QByteArray::number(end - x) + " 1 re\n";
-                    x = end;
-                }
-            }
-            cell.Content += "f\n";
-        }
-        cell.Resources = states.isEmpty() ? QByteArray("<< >>") : "<< /ExtGState << " + states + ">> >>";
+        cell.Width = tile.width();
+        cell.Height = tile.height();
+        cell.Resources = Ref(Shared("<< /XObject << /I0 " + Ref(ImageStream(tile)) + " >> >>"));
+        const QByteArray w = QByteArray::number(cell.Width), h = QByteArray::number(cell.Height);
+        cell.Content = w + " 0 0 -" + h + " 0 " + h + " cm /I0 Do\n";
         return Tiles.emplace(key, std::move(cell)).first->second;
     }
 
