@@ -72,6 +72,10 @@ TEST_F(PdfFillsFixture, FillsAndAPhotoPrintAsPatternsShadingsAndTheJpegsBytes)
     Foto->LoadFromFile(Jpeg);
     Main()->AcFelderPfeil->trigger();
     SaveAs(LayoutFolder + "Fuellungen.kvl");
+    if (const QByteArray Dir = qgetenv("QOR_TEST_PNG"); !Dir.isEmpty()) {
+        QFile::copy(LayoutFolder + "Fuellungen.kvl", QString::fromLocal8Bit(Dir) + QStringLiteral("/Fuellungen.kvl"));
+        QFile::copy(Jpeg, QString::fromLocal8Bit(Dir) + QStringLiteral("/foto.jpg"));
+    }
 
     const QString Pdf = Root + "fuellungen.pdf";
     ASSERT_TRUE(PrintToPdf(Pdf));
