@@ -12,7 +12,7 @@
 // BM_PrintNewcomer prints the kinds of a newcomer's layout (see AddNewcomerFields) and counts the
 // records whose name pdftotext finds. BM_PrintFills prints A6 labels each with a hatched, a
 // textured and a translucent gradient area of 99 x 60 mm and a formatted »name«; BM_PrintPhoto a
-// sheet of 30 labels each with a 1600 x 1200 JPEG photo and a formatted »name«. Both fail when a
+// sheet of 30 labels (two sheets) each with a 1600 x 1200 JPEG photo and a formatted »name«. Both fail when a
 // name is missing from the text layer, the sheets are miscounted or a fill became a picture.
 #include "app/DruckSchleife.h"
 
@@ -581,7 +581,7 @@ BENCHMARK(BM_PrintFills)->Arg(30)->Arg(1000)->Iterations(1)->Unit(benchmark::kMi
 
 void BM_PrintPhoto(benchmark::State& State)
 {
-    const int32_t N = 30;
+    const int32_t N = int32_t(State.range(0));
     InitializeGdiPStuff();
     QTemporaryDir Dir;
     // a photo of soft light and fine grain
@@ -653,7 +653,7 @@ void BM_PrintPhoto(benchmark::State& State)
     FinalizeGdiPStuff();
 }
 
-BENCHMARK(BM_PrintPhoto)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintPhoto)->Arg(30)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
