@@ -141,16 +141,19 @@ TEST_F(HelpWindowTest, ARightClickOnAnObjectOpensNoMenu)
                               "<object id=\"o\" width=\"40\" height=\"40\"></object></div></body></html>"));
     Start(MakeFile(members));
     QMenu* menu = FrmMain->MainForm()->PMStandard();
+    int shows = 0;
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [&] { ++shows; });
     const auto rightClick = [&](const char* Id) {
         Page(QStringLiteral("document.getElementById('%1').dispatchEvent(new MouseEvent('contextmenu', "
                             "{bubbles: true, cancelable: true, clientX: 20, clientY: 20}))")
                  .arg(QLatin1String(Id)));
-        Settle(300);
     };
+    // The page reports the clicks in order: once the paragraph's menu is there, the object's
+    // click has been handled too, and it opened none.
     rightClick("o");
-    EXPECT_FALSE(menu->isVisible());
     rightClick("p");
-    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(Topic()->WaitUntil([&] { return menu->isVisible(); }));
+    EXPECT_EQ(shows, 1);
     menu->hide();
 }
 
