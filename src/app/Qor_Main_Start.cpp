@@ -259,7 +259,6 @@ void TFrmMain::AppIdleStart1()
 
     DockFeldInspektor(this);
     ProgOptionen().ReadOptUpdate();
-    RunStartUpdateCheck(this);
     // The previews of the open-file dialog: layouts show the picture in their head.
     SetLayoutPreviewHook(ReadPreviewInfo);
     Opt.History().CreateInfo = [](THashFileInfos* Parent, const QString& FileName) -> THashFileInfo* {
@@ -412,8 +411,11 @@ void TFrmMain::AppIdleStart3()
         QTimer::singleShot(100, this, [this] { AppIdleStart3(); });
         return;
     }
-    if (isVisible())
-        TDlgTextureDownload::Execute(true, this);
+    if (!isVisible())
+        return;
+    // The update search runs on a worker; it shows what it finds when it is done.
+    RunStartUpdateCheck(this);
+    TDlgTextureDownload::Execute(true, this);
     QCoreApplication::processEvents();
 }
 

@@ -1,9 +1,11 @@
 // The content server through the started program: the update search of the "Extras" menu shows
-// the release notes, and without any address the program starts without a single request.
+// the release notes, the search at start neither holds up nor exhausts the program whatever the
+// server does, and without any address the program starts without a single request.
 #include "StartSupport.h"
 #include "RoadSupport.h"
 
 #include "app/DlgProgUpdate.h"
+#include "app/ProgUpdate.h"
 #include "fills/Fuellungen.h"
 #include "foundation/HTTPClient.h"
 #include "platform/win/RegistryStore.h"
@@ -14,6 +16,8 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextBrowser>
+
+#include <QtCore/QElapsedTimer>
 
 namespace ContentMainTest {
 namespace {
@@ -26,6 +30,122 @@ class ContentMain : public TStartFixture
 protected:
     TLoopbackHttpServer FServer{100, 60000};
 };
+
+// The process's peak resident size in KiB since the last ResetPeak.
+int64_t PeakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
+void ResetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+TEST_F(ContentMain, StartSearchNeitherHoldsUpNorExhausts)
+{
+    const int64_t deadline = 2000;
+    const TUpdateLimits saved = UpdateLimits();
+    UpdateLimits().DeadlineMs = deadline;
+    struct TCase
+    {
+        const char* Name;
+        QByteArray Version;
+        TLoopbackHttpServer::TRow Version_, Notes;
+        bool Dialog;
+        QString Cause;
+        int MaxNoteRequests;
+    };
+    TLoopbackHttpServer::TRow huge{200, {}, QByteArray(1024 * 1024, 'x')};
+    TLoopbackHttpServer::TRow missing{404, {}, "not found"};
+    TLoopbackHttpServer::TRow trickle{200, {}, QByteArray(4096, 'x')};
+    trickle.TrickleMs = 100;
+    TLoopbackHttpServer::TRow version{200, {}, "9.99\r\n"};
+    TLoopbackHttpServer::TRow slowVersion = trickle;
+    slowVersion.Body = "9.99\r\n" + QByteArray(4000, ' ');
+    const TCase cases[] = {
+        {"notes of 1 MiB", "9.99", version, huge, true, "Antwort zu groß", 10},
+        {"no notes at all", "9.99", version, missing, true, "Der Server meldet den Fehler 404", 20},
+        {"trickled notes", "9.99", version, trickle, true, "Zeitüberschreitung", 10},
+        {"trickled version", "9.99", slowVersion, missing, false, "Zeitüberschreitung", 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TLoopbackHttpServer server(100, 30000);
+        TRegistryStore().WriteString(OnlineSettingsKey(), "Update", server.Url("/upd/"));
+        server.Set("/upd/Qor.txt", c.Version_);
+        for (int m = 0; m <= 99; ++m)
+            server.Set(QStringLiteral("/upd/Qor-Updates_9.%1.txt").arg(m, 2, 10, QLatin1Char('0')).toLatin1(), c.Notes);
+        WriteOptions(false, false, "[Update]\nIntervall=1\n");
+        QString caption, error;
+        TModalSteps steps({[&](QWidget* M) {
+            auto* D = dynamic_cast<TDlgProgUpdate*>(M);
+            if (!D)
+                return false;
+            caption = D->FLbText->text();
+            error = D->LbNotesError->isVisible() ? D->LbNotesError->text() : QString();
+            ClickLater(D->BtnCancel);
+            return true;
+        }});
+        ResetPeak();
+        const int64_t before = PeakKiB();
+        QElapsedTimer clock;
+        clock.start();
+        Start({});
+        ASSERT_TRUE(Main());
+        EXPECT_TRUE(Main()->isVisible());
+        EXPECT_LT(clock.elapsed(), 2000);
+        TUpdateCheck* check = UpdateCheckOf(Main());
+        ASSERT_TRUE(check);
+        // Ends within its deadline, and the main window answers meanwhile.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !check->Running(); }, int(deadline) + 1500));
+        EXPECT_LT(clock.elapsed(), deadline + 2500);
+        if (c.Dialog) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return steps.Done(); }, 3000));
+            EXPECT_EQ(caption, QString::fromUtf8("Es ist eine neue Version (9.99) dieses Programms verfügbar!"));
+            EXPECT_TRUE(error.contains(c.Cause)) << error.toStdString();
+            EXPECT_TRUE(check->Outcome().isEmpty());
+        } else {
+            EXPECT_FALSE(steps.Done());
+            EXPECT_EQ(check->Outcome(), "Die Suche nach Programm-Updates ist fehlgeschlagen: " + c.Cause + ".");
+            EXPECT_EQ(HintLineText, check->Outcome());
+        }
+        int noteRequests = 0;
+        for (const QByteArray& target : server.Log())
+            noteRequests += target.startsWith("/upd/Qor-Updates_");
+        EXPECT_LE(noteRequests, c.MaxNoteRequests);
+        EXPECT_LT(PeakKiB() - before, 150 * 1024);
+        Stop();
+    }
+    UpdateLimits() = saved;
+}
+
+TEST_F(ContentMain, StartSearchIsCancelledWithTheWindow)
+{
+    TLoopbackHttpServer::TRow stalled{200, {}, "9.99\r\n"};
+    stalled.StallAfter = 0;
+    TRegistryStore().WriteString(OnlineSettingsKey(), "Update", FServer.Url("/upd/"));
+    FServer.Set("/upd/Qor.txt", stalled);
+    WriteOptions(false, false, "[Update]\nIntervall=1\n");
+    Start({});
+    ASSERT_TRUE(Main());
+    TUpdateCheck* check = UpdateCheckOf(Main());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FServer.Count("/upd/Qor.txt") == 1; }, 3000));
+    EXPECT_TRUE(check->Running());
+    // The default deadline is 20 s: closing must not wait for it.
+    QElapsedTimer clock;
+    clock.start();
+    Stop();
+    EXPECT_LT(clock.elapsed(), 3000);
+}
 
 TEST_F(ContentMain, UpdateSearchShowsTheNotes)
 {
@@ -50,8 +170,7 @@ TEST_F(ContentMain, UpdateSearchShowsTheNotes)
         return true;
     }});
     Main()->MIUpdSearch->trigger();
-    QApplication::processEvents();
-    EXPECT_TRUE(steps.Done());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return steps.Done(); }, 5000));
     EXPECT_EQ(caption, QString::fromUtf8("Es ist eine neue Version (5.02) dieses Programms verfügbar!"));
     EXPECT_TRUE(notes.contains("Version 5.02"));
     EXPECT_EQ(FServer.Count("/upd/Qor.txt"), 1);
