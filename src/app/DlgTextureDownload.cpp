@@ -175,6 +175,13 @@ QStringList TextureAnnouncement(int32_t Count)
     return {QStringLiteral("wurden %1 neue").arg(Count), QString(), QStringLiteral("die Pakete")};
 }
 
+bool CheckTextureDone()
+{
+    TPackageList& list = Packages();
+    const std::lock_guard<std::mutex> lock(list.Lock);
+    return !list.Started || list.Filled;
+}
+
 void JoinCheckTexture()
 {
     std::thread worker;

@@ -17,6 +17,8 @@ class TMyMemIniFile;
 // The background fetch of the package list; started once, joined before the list is used.
 void StartCheckTexture();
 void JoinCheckTexture();
+// Whether the background fetch is done (or was never started), so that a join does not wait.
+bool CheckTextureDone();
 // Forgets the run's package list (tests).
 void DropTexturePackages();
 // The three texts of the announcement of Count new packages.

@@ -403,6 +403,22 @@ void TFrmMain::AppIdleStart2()
     FWasVisible = true;
 }
 
+namespace {
+
+// The package announcement once the start-up fetch has the list; the window stays usable until
+// then.
+void TextureCheckOnceListed(QWidget* Main)
+{
+    if (!CheckTextureDone()) {
+        QTimer::singleShot(100, Main, [Main] { TextureCheckOnceListed(Main); });
+        return;
+    }
+    if (Main->isVisible())
+        TDlgTextureDownload::Execute(true, Main);
+}
+
+} // namespace
+
 void TFrmMain::AppIdleStart3()
 {
     // Stage 2 may still wait in one of its messages: the package check follows it, over the
@@ -415,7 +431,7 @@ void TFrmMain::AppIdleStart3()
         return;
     // The update search runs on a worker; it shows what it finds when it is done.
     RunStartUpdateCheck(this);
-    TDlgTextureDownload::Execute(true, this);
+    TextureCheckOnceListed(this);
     QCoreApplication::processEvents();
 }
 

@@ -5,14 +5,21 @@
 #include "RoadSupport.h"
 
 #include "app/DlgProgUpdate.h"
+#include "app/DlgTextureDownload.h"
 #include "app/ProgUpdate.h"
 #include "fills/Fuellungen.h"
+#include "fills/GPTextureStuff.h"
 #include "foundation/HTTPClient.h"
+#include "foundation/PhpStuff.h"
+#include "foundation/ProgGlobals.h"
 #include "platform/win/RegistryStore.h"
 
+#include "GalerieFixtures.h"
 #include "LoopbackHttpServer.h"
+#include "ZipBuilder.h"
 
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextBrowser>
@@ -174,6 +181,115 @@ TEST_F(ContentMain, UpdateSearchShowsTheNotes)
     EXPECT_EQ(caption, QString::fromUtf8("Es ist eine neue Version (5.02) dieses Programms verfügbar!"));
     EXPECT_TRUE(notes.contains("Version 5.02"));
     EXPECT_EQ(FServer.Count("/upd/Qor.txt"), 1);
+}
+
+TEST_F(ContentMain, UpdateSearchOfTheMenuIsCancelled)
+{
+    TLoopbackHttpServer::TRow stalled{200, {}, "5.02\r\n"};
+    stalled.StallAfter = 0;
+    TRegistryStore().WriteString(OnlineSettingsKey(), "Update", FServer.Url("/upd/"));
+    FServer.Set("/upd/Qor.txt", stalled);
+    WriteOptions(false, false, "[Update]\nIntervall=4\n");
+    Start({});
+    ASSERT_TRUE(Main());
+    Main()->MIUpdSearch->trigger();
+    TUpdateCheck* check = UpdateCheckOf(Main());
+    ASSERT_TRUE(check->Running());
+    QDialog* wait = check->WaitWindow();
+    ASSERT_TRUE(wait);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wait->isVisible() && FServer.Count("/upd/Qor.txt") == 1; }, 3000));
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(wait->findChild<QPushButton*>("BtnAbbrechen"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !check->Running(); }, 3000));
+    EXPECT_LT(clock.elapsed(), 2500);
+    EXPECT_FALSE(wait->isVisible());
+    EXPECT_EQ(check->Outcome(), "Die Suche nach Programm-Updates wurde abgebrochen.");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+QByteArray TextureListing(const QStringList& Names)
+{
+    const QByteArray plain = FilerValues([&](TWriter& W) {
+        W.WriteString(QStringLiteral("TXTLS"));
+        for (const QString& name : Names) {
+            W.WriteString(QStringLiteral("T"));
+            W.WriteString(name);
+        }
+        W.WriteString(QStringLiteral("E"));
+    });
+    QByteArray out(1, char(5));
+    for (qsizetype i = 0; i < plain.size(); ++i)
+        out.append(char(uint8_t(plain[i]) ^ ScrambleByte(5 + int32_t(i))));
+    return out;
+}
+
+TEST_F(ContentMain, TextureDownloadOfTheMenuStalledThenDone)
+{
+    TRegistryStore store;
+    store.WriteString(TexturePackageSettingsKey(), "Server", FServer.Url("/cmd.php"));
+    store.WriteString(TexturePackageSettingsKey(), "Ordner", "Texturen");
+    store.WriteString(OnlineSettingsKey(), "Texturen", FServer.Url("/tex/"));
+    FServer.Set("/cmd.php", 200, TextureListing({"Holz.txt"}));
+    FServer.Set("/tex/Holz.ds", 200, "Holz");
+    TLoopbackHttpServer::TRow stalled{200, {}, QByteArray(50000, 'x')};
+    stalled.StallAfter = 100;
+    FServer.Set("/tex/Holz.zip", stalled);
+    WriteOptions(false, false);
+    // The list of this run is fetched anew at this start.
+    DropTexturePackages();
+    // The announcement at start is declined.
+    int announced = 0;
+    TModalSteps start({[&](QWidget* M) {
+        auto* W = dynamic_cast<TExtDlgWindow*>(M);
+        if (!W || W->FParent->Title != QString::fromUtf8("Neue Füllmuster gefunden!"))
+            return false;
+        ++announced;
+        W->done(KindModalResult(bkNo));
+        return true;
+    }});
+    Start({});
+    ASSERT_TRUE(Main());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return start.Done(); }, 5000));
+    EXPECT_EQ(announced, 1);
+
+    int ticks = 0;
+    QString afterCancel;
+    TModalSteps steps({[&](QWidget* M) {
+                           auto* D = dynamic_cast<TDlgTextureDownload*>(M);
+                           if (!D)
+                               return false;
+                           D->CLBTexturen->item(0)->setCheckState(Qt::Checked);
+                           ClickLater(D->BtnDownload);
+                           return true;
+                       },
+                       [&](QWidget* M) {
+                           auto* D = dynamic_cast<TDlgTextureDownload*>(M);
+                           if (!D || !D->Downloading() || FServer.Count("/tex/Holz.zip") == 0)
+                               return false;
+                           // The program's timers run while the body stalls.
+                           QTimer::singleShot(0, Main(), [&] { ++ticks; });
+                           EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 500));
+                           ClickLater(D->BtnAbbrechen);
+                           return true;
+                       },
+                       [&](QWidget* M) {
+                           auto* D = dynamic_cast<TDlgTextureDownload*>(M);
+                           if (!D || D->Downloading())
+                               return false;
+                           afterCancel = D->LbStatus->text();
+                           FServer.Set("/tex/Holz.zip", 200, BuildZip({{"Holzmaserung.png", PngBytes(Qt::darkYellow)}}));
+                           ClickLater(D->BtnDownload);
+                           return true;
+                       }});
+    Main()->MIVerwDwnlTexturen->trigger();
+    EXPECT_TRUE(steps.Done());
+    EXPECT_EQ(afterCancel, "Der Download wurde abgebrochen.");
+    EXPECT_TRUE(QFile::exists(TextureDir + "Holzmaserung.png"));
+    EXPECT_TRUE(QFile::exists(PatternDir + "Holz.txt"));
+    EXPECT_NE(TextureLibrary->FindTexture("Holzmaserung"), NoTexture);
+    Stop();
+    DropTexturePackages();
 }
 
 TEST_F(ContentMain, WithoutAddressesNothingIsRequested)
