@@ -464,8 +464,8 @@ void TUpdateCheck::Finished()
     else if (!found.Answered)
         FOutcome = QStringLiteral("Die Suche nach Programm-Updates ist fehlgeschlagen: ") +
                    (found.Error.isEmpty() ? QStringLiteral("Keine Antwort") : found.Error) + QStringLiteral(".");
-    if (!FOutcome.isEmpty() || !st.Manual)
-        SetHintLineText(FOutcome);
+    // A finding replaces the line an earlier search left.
+    SetHintLineText(FOutcome);
     Show();
 }
 
