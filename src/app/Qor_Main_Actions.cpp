@@ -573,7 +573,7 @@ void TFrmMain::SDQuelleVorhanden()
 void TFrmMain::SDQuelleNeu()
 {
     const QString Layout =
-        FLayoutDatei && !FLayoutDatei->Path().isEmpty() ? FLayoutDatei->Path() + QStringLiteral(".kvl") : QString();
+        FLayoutDatei ? FLayoutDatei->FullPath() : QString();
     // the window's save chooser answers the dialog's save question as well
     if (FSaveChooser)
         SetSDSaveChooser(FSaveChooser);
