@@ -4,6 +4,7 @@
 #include "app/LayoutDatei.h"
 #include "app/Qor_Infobox.h"
 #include "app/Qor_Willkommen.h"
+#include "foundation/widgets/ExtDlg.h"
 #include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "printing/EtikettenPool.h"
@@ -14,6 +15,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
 #include <QtCore/QTranslator>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -125,6 +127,34 @@ TEST_F(StartFixture, WithoutArgumentsAndHistoryTheWindowShowsNoDocumentAndNoDial
     EXPECT_FALSE(Main()->FStartOpened);
     EXPECT_EQ(MainDialogs, QStringList{"MsgOpenError"});
     EXPECT_TRUE(Main()->isVisible());
+}
+
+// The window's "replace?" questions press "Nein" on Enter.
+TEST_F(StartFixture, ReplaceQuestionsDefaultToNo)
+{
+    WriteOptions(false, false);
+    Start({});
+    Main()->SetDialogHook([](const QString&, const QStringList&) { return -1; });
+    for (const char* Name : {"DlgBildErsetzen", "DlgGrafikErsetzen", "DlgNeueFuellung"}) {
+        SCOPED_TRACE(Name);
+        QString Default;
+        QTimer Watch;
+        Watch.setInterval(10);
+        QObject::connect(&Watch, &QTimer::timeout, [&] {
+            auto* Dialog = dynamic_cast<TExtDlgWindow*>(QApplication::activeModalWidget());
+            if (!Dialog)
+                return;
+            Watch.stop();
+            for (QPushButton* B : Dialog->findChildren<QPushButton*>())
+                if (B->isDefault())
+                    Default = B->text();
+            QKeyEvent Enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(Dialog, &Enter);
+        });
+        Watch.start();
+        EXPECT_EQ(Main()->ShowMessage(QString::fromLatin1(Name), {"bild.png"}), 1);
+        EXPECT_EQ(Default.remove('&'), "Nein");
+    }
 }
 
 TEST_F(StartFixture, ClosingAModifiedLayoutAsksAndACancelledSaveKeepsTheProgramRunning)
