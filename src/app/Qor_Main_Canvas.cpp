@@ -635,8 +635,10 @@ void TFrmMain::LWPreviewLayoutMouseMove(QObject* /*Sender*/, TShiftState Shift, 
             }
             if (auto* linie = dynamic_cast<TFeldLinie*>(AktFeld());
                 linie && linie->IstNeu() && FNeuesFeld == ftLinie) {
-                // A new line follows the drag from the press point.
+                // A new line follows the drag from the press point, shown by its rubber band.
                 LayLinie(linie, AktBereich(), FPressX, FPressY, X, Y);
+                if (LWPreview)
+                    LWPreview->SetRubberLine(FPressX, FPressY, X, Y);
             } else if (FHitArea == haCenter) {
                 EditHelper()->ChangePos(dx, dy, shift, true, false);
             } else {
@@ -688,6 +690,8 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
         return;
     }
     ReleaseCanvasCapture();
+    if (LWPreview)
+        LWPreview->ClearRubberLine();
     const bool secondUp = FDblClickUp;
     FDblClickUp = false;
     TFuehrungslinien* linien = AktLinien(FQorDocument->Services());

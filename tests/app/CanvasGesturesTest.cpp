@@ -348,6 +348,43 @@ TEST_F(CanvasGestures, WheelZooms)
     }
 }
 
+// The line tool shows the line being drawn as a rubber band that follows the mouse and goes
+// with the release.
+TEST_F(CanvasGestures, TheLineToolShowsARubberBand)
+{
+    TPreview* canvas = Main->LWPreview->Preview();
+    const auto Shot = [&] {
+        QApplication::processEvents();
+        return canvas->grab().toImage();
+    };
+    // Whether the canvas differs from Before near the sheet point (X, Y).
+    const auto Changed = [&](const QImage& Before, const QImage& After, int32_t X, int32_t Y) {
+        const TRect w = canvas->SheetRectToWinRect(TRect{X, Y, X + 1, Y + 1});
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (Before.pixel(w.Left + dx, w.Top + dy) != After.pixel(w.Left + dx, w.Top + dy))
+                    return true;
+        return false;
+    };
+    const QImage Empty = Shot();
+    Main->AcFelderLinie->trigger();
+    Hover(100, 100);
+    Down(100, 100);
+    Drag(200, 150);
+    Drag(400, 300);
+    const QImage First = Shot();
+    EXPECT_TRUE(canvas->HasRubberLine());
+    EXPECT_TRUE(Changed(Empty, First, 250, 200));
+    // Only the band to the mouse shows, not the earlier ones.
+    Drag(400, 100);
+    const QImage Second = Shot();
+    EXPECT_FALSE(Changed(Empty, Second, 250, 200));
+    EXPECT_TRUE(Changed(Empty, Second, 250, 100));
+    Up(400, 100);
+    EXPECT_FALSE(canvas->HasRubberLine());
+    EXPECT_FALSE(Changed(Empty, Shot(), 250, 200));
+}
+
 // Zooming back from 400 % wherever the view was scrolled to brings the label back into view.
 TEST_F(CanvasGestures, ZoomingBackKeepsTheLabelInView)
 {
