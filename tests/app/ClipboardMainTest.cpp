@@ -198,6 +198,9 @@ TEST_F(ClipboardMain, AllKindsPasteIntoASecondWindow)
     auto* Gruppe = dynamic_cast<TFeldGruppe*>(Main->AktFeld());
     ASSERT_NE(Gruppe, nullptr);
     ASSERT_EQ(Gruppe->Count(), 2);
+    // Drawn once, as the user sees them before copying.
+    Main->repaint();
+    QApplication::processEvents();
     std::vector<QByteArray> Records;
     for (TFeldBasis* F : Felder)
         Records.push_back(RecordOf(F, 1));
@@ -218,7 +221,7 @@ TEST_F(ClipboardMain, AllKindsPasteIntoASecondWindow)
     PressPaste();
     std::vector<TFeldBasis*> Oben;
     for (TFeldBasis* F : FieldsOfLabel())
-        if (F->Layer())
+        if (!F->Gruppe())
             Oben.push_back(F);
     ASSERT_EQ(Oben.size(), Records.size() + 1);
     for (size_t I = 0; I < Records.size(); ++I) {
@@ -285,6 +288,7 @@ TEST_F(ClipboardMain, SheetMenuLeavesItsItemsInPlace)
     EXPECT_FALSE(InMenu(Main->PMBlatt, Paste));
     EXPECT_TRUE(InMenu(Main->PMBlatt, Etikett));
     Main->PMBlatt->hide();
+    QApplication::processEvents();
     for (QWidget* Other : {static_cast<QWidget*>(Main->MIBearbeiten), static_cast<QWidget*>(Main->TBLayout)})
         EXPECT_TRUE(InMenu(Other, Paste)) << Other->objectName().toStdString();
     EXPECT_TRUE(InMenu(Main->MIEtiketten, Etikett));
