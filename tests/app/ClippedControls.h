@@ -5,6 +5,8 @@
 // page of every page control is visited.
 
 #include "controls/MyTabCtrls.h"
+#include "fills/ui/ColorStuff.h"
+#include "foundation/widgets/DataComboBox.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QAbstractSpinBox>
@@ -59,12 +61,8 @@ inline int TextHeight(const QFontMetrics& M, const QString& Text)
 inline std::string Describe(const QWidget* W, const QString& Text, const QSize& Need, const QSize& Room)
 {
     QStringList Path;
-    for (const QWidget* P = W; P; P = P->parentWidget())
-        if (!P->objectName().isEmpty()) {
-            Path.prepend(P->objectName());
-            if (P->isWindow())
-                break;
-        }
+    for (const QWidget* P = W->parentWidget(); P && !P->isWindow(); P = P->parentWidget())
+        Path.prepend(P->objectName().isEmpty() ? QString::fromLatin1(P->metaObject()->className()) : P->objectName());
     return QStringLiteral("%1 %2 \"%3\": needs %4 x %5, has %6 x %7")
         .arg(QString::fromLatin1(W->metaObject()->className()), Path.join(QLatin1Char('/')), Text)
         .arg(Need.width())
@@ -137,6 +135,10 @@ inline void CheckWidget(QWidget* W, std::vector<std::string>& Out)
     }
     if (auto* C = qobject_cast<QComboBox*>(W)) {
         if (C->isEditable() || C->currentText().isEmpty())
+            return;
+        // A list that draws its items itself shows its text only where it is a blend list.
+        if (auto* D = qobject_cast<TDataComboBox*>(C);
+            D && D->Style() != csDropDownList && D->Style() != csDropDown && !dynamic_cast<TColorBlend*>(D->parentWidget()))
             return;
         QStyleOptionComboBox Opt;
         Opt.initFrom(C);

@@ -32,6 +32,7 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QFileDialog>
 
 #include <functional>
 #include <map>
@@ -96,14 +97,15 @@ int Ink(const QImage& Image)
 class ControlsShown : public DrawnFieldSupport::TDialogRoadFixture<TFeldDlgBasis>
 {
 protected:
-    // The program started at PPI with its font grown alike, on a sheet of labels.
+    // The program started on a sheet of labels as on a screen of PPI: its fonts grow with the
+    // screen, and so do the dialogs made afterwards.
     void StartScaled(int32_t PPI)
     {
-        SetScreenPPI(PPI);
         QFont Font = FAltFont;
         Font.setPointSizeF(FAltFont.pointSizeF() * PPI / 96.0);
         QApplication::setFont(Font);
         StartOnSheet();
+        SetScreenPPI(PPI);
     }
     void TearDown() override
     {
@@ -207,7 +209,20 @@ TEST_F(ControlsShown, DialogTextsFitTheirControls)
             SCOPED_TRACE(K.Name);
             Found.clear();
             Place(K);
+            // A dialog the field's dialog asks first is walked and closed as well.
+            QTimer Other;
+            Other.setInterval(50);
+            QObject::connect(&Other, &QTimer::timeout, [&] {
+                auto* D = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!D || !D->isVisible() || dynamic_cast<TFeldDlgBasis*>(D))
+                    return;
+                if (!qobject_cast<QFileDialog*>(D))
+                    Found[D->windowTitle()] = ClippedControls::Find(D);
+                D->reject();
+            });
+            Other.start();
             Main()->AcFelderEigenschaft->trigger();
+            Other.stop();
             EXPECT_FALSE(Found.empty());
             for (const auto& [Title, Clipped] : Found)
                 for (const std::string& C : Clipped)
