@@ -63,12 +63,14 @@ inline std::string Describe(const QWidget* W, const QString& Text, const QSize& 
     QStringList Path;
     for (const QWidget* P = W->parentWidget(); P && !P->isWindow(); P = P->parentWidget())
         Path.prepend(P->objectName().isEmpty() ? QString::fromLatin1(P->metaObject()->className()) : P->objectName());
-    return QStringLiteral("%1 %2 \"%3\": needs %4 x %5, has %6 x %7")
+    return QStringLiteral("%1 %2 \"%3\" (%8 wide in %9): needs %4 x %5, has %6 x %7")
         .arg(QString::fromLatin1(W->metaObject()->className()), Path.join(QLatin1Char('/')), Text)
         .arg(Need.width())
         .arg(Need.height())
         .arg(Room.width())
         .arg(Room.height())
+        .arg(W->width())
+        .arg(W->parentWidget() ? W->parentWidget()->width() : 0)
         .toStdString();
 }
 

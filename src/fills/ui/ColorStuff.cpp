@@ -12,8 +12,6 @@
 #include "platform/win/QtTypes.h"
 #include "platform/win/SysColors.h"
 
-#include <algorithm>
-#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 
 namespace {
@@ -245,25 +243,16 @@ void TColorBlend::FillStyles()
     for (TBlendFillType style : StyleOrder)
         FComboBox->Items().AddObject(BlendFillName(style), reinterpret_cast<void*>(intptr_t(style)));
     FComboBox->SetItemIndex(0);
-    LayoutControls();
 }
 
 void TColorBlend::LayoutControls()
 {
-    const int32_t gap = ScaleDpi(8);
-    // The colour boxes give up width until the style list shows its longest name whole.
-    QFont bold = FComboBox->font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
-    int32_t longest = 0;
-    for (int32_t i = 0; i < FComboBox->Items().Count(); ++i)
-        longest = std::max(longest, int32_t(metrics.horizontalAdvance(FComboBox->Items().Strings(i))));
-    const int32_t need = longest + ScaleDpi(30);
-    const int32_t bw = std::max(ScaleDpi(30), std::min(ScaleDpi(FBtnWidths), (width() - need) / 2 - gap));
+    const int32_t bw = ScaleDpi(FBtnWidths);
     const int32_t top = ScaleDpi(FNewStyle ? 2 : 4);
     const int32_t h = FColorBox1->height();
     FColorBox1->setGeometry(ScaleDpi(4), top, bw, h);
     FColorBox2->setGeometry(width() - ScaleDpi(4) - bw, top, bw, h);
+    const int32_t gap = ScaleDpi(8);
     // the style list as high as the colour boxes beside it, so that it stays inside the panel
     FComboBox->setGeometry(bw + gap, top, std::max(0, width() - 2 * bw - 2 * gap), h);
 }
@@ -272,10 +261,10 @@ void TColorBlend::resizeEvent(QResizeEvent* e)
 {
     TCustomPelPanel::resizeEvent(e);
     const int32_t h = FColorBox1->height() + ScaleDpi(4);
-    if (height() != h) {
+    // A hidden panel gets no second resize event for its own height: its controls follow the
+    // new width now.
+    if (height() != h)
         resize(width(), h);
-        return;
-    }
     LayoutControls();
 }
 
