@@ -514,9 +514,9 @@ void TFrmMain::WMDrawClipboard()
     if (!Clip)
         return;
     AcEditPasteBild->setEnabled(Clip->HasGraphic());
-    static const TClipboardFormat Vyb = RegisterClipboardFormat(QStringLiteral("Mox: Vyb-Field"));
-    const TClipboardFormat Qor =
-        FieldClipboardFormat ? FieldClipboardFormat : RegisterClipboardFormat(QStringLiteral("Mox: Qor-Field"));
+    static const TClipboardFormat Qor = RegisterClipboardFormat(QStringLiteral("Mox: Qor-Field"));
+    const TClipboardFormat Vyb =
+        FieldClipboardFormat ? FieldClipboardFormat : RegisterClipboardFormat(QStringLiteral("Mox: Vyb-Field"));
     AcEditClipPaste->setEnabled(Clip->HasFormat(Qor) || Clip->HasFormat(Vyb));
 }
 

@@ -178,7 +178,8 @@ void TFrmMain::FormCreate()
 {
     if (BtnTest)
         BtnTest->hide();
-    ScreenPPI = MonitorPixelsPerInch(this);
+    // Fixed geometries grow with the screen's fonts.
+    SetScreenPPI(MonitorPixelsPerInch(this));
 
     HintLinePanel = PnStatus;
 

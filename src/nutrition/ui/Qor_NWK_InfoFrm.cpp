@@ -13,6 +13,8 @@
 #include "nutrition/NWKAngaben.h"
 #include "nutrition/NWKInfos.h"
 
+#include <algorithm>
+#include <QtGui/QFontMetrics>
 #include <QtCore/QPointer>
 
 #include <functional>
@@ -162,7 +164,8 @@ TFrmNWK_Info::TFrmNWK_Info(QWidget* Parent) : QDialog(Parent)
     setFont(Font);
     BuildControls();
     ConnectControls();
-    setFixedSize(ScaleDpi(825), ScaleDpi(446));
+    // The controls may have widened the window for their amounts.
+    setFixedSize(std::max(ScaleDpi(825), width()), ScaleDpi(446));
 
     FDlgVerwerfen = std::make_unique<TExtDialog>();
     FDlgVerwerfen->Title = QStringLiteral("Verwerfen?");
@@ -209,9 +212,16 @@ void TFrmNWK_Info::BuildControls()
     SGAngaben->setItemDelegate(new TAngabenDelegate(SGAngaben));
     SGAngaben->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     SGAngaben->horizontalHeader()->setHighlightSections(false);
+    // The amounts take the widest value they show per 100 g, the energy in bold:
+    // "8888 kJ / 8888 kcal".
+    QFont FettWert = font();
+    FettWert.setBold(true);
+    const int WertBreite =
+        std::max(ScaleDpi(70), QFontMetrics(FettWert).horizontalAdvance(QStringLiteral("8888\u202FkJ / 8888\u202Fkcal")) +
+                                   ScaleDpi(8));
     SGAngaben->setColumnWidth(0, ScaleDpi(210));
-    SGAngaben->setColumnWidth(1, ScaleDpi(70));
-    SGAngaben->setColumnWidth(2, ScaleDpi(70));
+    SGAngaben->setColumnWidth(1, WertBreite);
+    SGAngaben->setColumnWidth(2, WertBreite);
     SGAngaben->setColumnWidth(3, ScaleDpi(50));
     for (int Col = 0; Col < 4; ++Col) {
         auto* Kopf = new QTableWidgetItem;
@@ -223,10 +233,13 @@ void TFrmNWK_Info::BuildControls()
     }
     SGAngaben->horizontalHeaderItem(0)->setText(QStringLiteral("Angaben"));
     SGAngaben->horizontalHeaderItem(3)->setText(QStringLiteral("RM"));
-    const int GridBreite = ScaleDpi(210 + 70 + 70 + 50 + 4) + SGAngaben->verticalScrollBar()->sizeHint().width();
+    const int GridBreite =
+        ScaleDpi(210 + 50 + 4) + 2 * WertBreite + SGAngaben->verticalScrollBar()->sizeHint().width();
     SGAngaben->setFixedWidth(GridBreite);
     Links->addWidget(SGAngaben, 1);
     GBAngaben->setFixedWidth(GridBreite + ScaleDpi(24));
+    // The window grows by what the amount columns took beyond their first width.
+    setFixedSize(ScaleDpi(825) + 2 * (WertBreite - ScaleDpi(70)), ScaleDpi(446));
     Spalten->addWidget(GBAngaben);
 
     auto* Rechts = new QVBoxLayout;
