@@ -135,6 +135,15 @@ void TMyRadioButton::SetChecked(bool Value)
         setChecked(Value);
 }
 
+// Qt lets a click uncheck a checked radio button when it finds another checked one among all the
+// parent's descendants, such as the buttons of a group on a panel inside; the click would leave
+// neither of its own group checked.
+void TMyRadioButton::nextCheckState()
+{
+    if (!isChecked())
+        setChecked(true);
+}
+
 // The form's show event arrives after its children's; the showing state lasts until the event
 // loop runs again.
 void TMyRadioButton::showEvent(QShowEvent* e)
