@@ -159,14 +159,6 @@ TQorDocument* TQorDocument::Activate(TQorDocument* Document)
         return Previous;
     ActiveDocument = Document;
     SetCurrentDesignServices(Document ? &Document->FServices : nullptr);
-    // Data sources installed for the units below follow the current document.
-    TQorDocument& Neu = Current();
-    if (SeriendruckInfo())
-        SetSeriendruckInfo(&Neu.SDInfo());
-    if (SeriendruckDaten())
-        SetSeriendruckDaten(&Neu.SDInfo());
-    if (Variablen())
-        SetVariablen(&Neu.VarListe());
     return Previous;
 }
 

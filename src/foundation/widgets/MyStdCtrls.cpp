@@ -1,5 +1,7 @@
 #include "foundation/widgets/MyStdCtrls.h"
 
+#include <QtWidgets/QButtonGroup>
+
 #include "platform/win/QtTypes.h"
 #include "platform/win/SysColors.h"
 
@@ -140,8 +142,9 @@ void TMyRadioButton::SetChecked(bool Value)
 // neither of its own group checked.
 void TMyRadioButton::nextCheckState()
 {
-    if (!isChecked())
-        setChecked(true);
+    // A button group unchecks the button checked before through here, too.
+    if (!isChecked() || (group() && group()->checkedButton() != this))
+        QRadioButton::nextCheckState();
 }
 
 // The form's show event arrives after its children's; the showing state lasts until the event
