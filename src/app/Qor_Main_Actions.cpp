@@ -782,9 +782,10 @@ void TFrmMain::AcDateiNeuExecute()
         if (FLayoutDatei)
             FLayoutDatei->SetFileName(QString());
         // Nutrition master data entered for the old layout: keep them or start afresh.
-        if (NWKInfos && NWKInfos->Count() > 0 && NWKInfos->Angaben(0)->Menge100() > 0 &&
+        TNWKInfos* NWK = NWKInfosOf(*FQorDocument);
+        if (NWK && NWK->Count() > 0 && NWK->Angaben(0)->Menge100() > 0 &&
             ShowMessage(QStringLiteral("DlgNWKInfosVerw")) == 1)
-            NWKInfos->SetDefault();
+            NWK->SetDefault();
         Layout->Clear();
         UpdateLayoutActions();
         SetAktBereich(Layout->GetLayoutEtikett1());
