@@ -674,7 +674,7 @@ void TFrmMain::DoPrint()
         if (Art == daSeriendruck && !BadCodesConfirmed())
             return;
         try {
-            PrintLayout(Art);
+            PrintLayout(*FQorDocument, Art);
         } catch (const EPrintCancelled&) {
         }
     };
