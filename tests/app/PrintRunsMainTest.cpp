@@ -104,7 +104,9 @@ protected:
     }
 
     // Ctrl+P, "Seriendruck", "Druck starten", "Trotzdem drucken", "Weiter", the file Pdf.
-    void SerialPrint(const QString& Pdf)
+    void SerialPrint(const QString& Pdf) { SerialPrint(Pdf, RoadSupport::StartLabelStep()); }
+    // The same with Start answering the start-label window.
+    void SerialPrint(const QString& Pdf, TModalSteps::TStep Start, bool Written = true)
     {
         NextSave = Pdf;
         Messages.clear();
@@ -119,10 +121,23 @@ protected:
                 ClickLater(D->BtnOK);
                 return true;
             },
-            RoadSupport::StartLabelStep(),
+            std::move(Start),
         });
+        // The window active again, as after the user's last dialog closed.
+        Main()->activateWindow();
+        ASSERT_TRUE(WaitFor([this] { return QApplication::activeWindow() == Main(); }));
         QTest::keyClick(Main(), Qt::Key_P, Qt::ControlModifier);
-        ASSERT_TRUE(WaitFor([&] { return PrintDone(Druck, Pdf); })) << Druck.Left();
+        if (Written)
+            ASSERT_TRUE(WaitFor([&] { return PrintDone(Druck, Pdf); })) << Druck.Left();
+        else
+            ASSERT_TRUE(WaitFor([&] { return Druck.Done() && !QApplication::activeModalWidget(); }))
+                << Druck.Left();
+    }
+
+    void ExpectEveryRecordOnce(const QString& Pdf)
+    {
+        EXPECT_EQ(Messages, QStringList{QStringLiteral("DlgFalscheCodes")});
+        EXPECT_EQ(NamesIn(PdfText(Pdf)), AllNames());
     }
 };
 
@@ -133,8 +148,46 @@ TEST_F(PrintRunsMain, EverySerialPrintOfASessionPrintsEveryRecord)
         SCOPED_TRACE(Lauf);
         const QString Pdf = Root + QStringLiteral("lauf%1.pdf").arg(Lauf);
         SerialPrint(Pdf);
-        EXPECT_EQ(Messages, QStringList{QStringLiteral("DlgFalscheCodes")});
-        EXPECT_EQ(NamesIn(PdfText(Pdf)), AllNames());
+        ExpectEveryRecordOnce(Pdf);
+    }
+
+    // The serial preview on and the sheet with each label's own record shown: the data source
+    // stays at the record chosen, and the next print is whole.
+    Main()->AcSDNext->trigger();
+    const int32_t Satz = SDInfo().GetFilteredNo();
+    ASSERT_EQ(Satz, 1);
+    if (!Main()->AcSDEditModus->isChecked())
+        Main()->AcSDEditModus->trigger();
+    if (!Main()->AcAnzeigeSerVariabel->isChecked())
+        Main()->AcAnzeigeSerVariabel->trigger();
+    ASSERT_TRUE(Main()->TCPreview->SelectTabByUser(Main()->TCPreview->TabCount() - 1));
+    Canvas()->repaint();
+    QApplication::processEvents();
+    Grab(Canvas(), QStringLiteral("druck-blatt"));
+    EXPECT_EQ(SDInfo().GetFilteredNo(), Satz);
+    ASSERT_TRUE(Main()->TCPreview->SelectTabByUser(0));
+    {
+        SCOPED_TRACE("after the sheet view");
+        SerialPrint(Root + "nach-vorschau.pdf");
+        ExpectEveryRecordOnce(Root + "nach-vorschau.pdf");
+        EXPECT_EQ(SDInfo().GetFilteredNo(), Satz);
+    }
+
+    // "Abbrechen" in the start-label window prints nothing; the next print is whole again.
+    SerialPrint(Root + "abgebrochen.pdf",
+                [](QWidget* M) {
+                    auto* D = dynamic_cast<TDlgDruckStart*>(M);
+                    if (!D || !QTest::qWaitForWindowExposed(M))
+                        return false;
+                    ClickLater(D->BtnAbbruch);
+                    return true;
+                },
+                false);
+    EXPECT_FALSE(QFileInfo::exists(Root + "abgebrochen.pdf"));
+    {
+        SCOPED_TRACE("after a cancelled print");
+        SerialPrint(Root + "nach-abbruch.pdf");
+        ExpectEveryRecordOnce(Root + "nach-abbruch.pdf");
     }
 }
 
