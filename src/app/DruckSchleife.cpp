@@ -216,7 +216,7 @@ void TDruckSchleife::PrintLayout(TQorDocument& Doc, TDruckArt DruckArt)
     {
         TLaufZustand Zustand(FDienste, Doc, Seriendruck);
         Doc.SDInfo().SetIsPrinting(true);
-        FContext = ProgrammLaufwerte();
+        FContext = ProgrammLaufwerte(Doc);
         FContext.IsPrinting = true;
         FContext.Document = &Doc;
         Doc.VarListe().SetLaufKontext(&FContext);

@@ -282,7 +282,7 @@ void TQorPainter::PaintEtiketten(TMyGraphics* Graphics)
     TPaintContext Etiketten = Graphics->PaintContext();
     Etiketten.Document = &Doc;
     {
-        const TPaintContext Werte = ProgrammLaufwerte();
+        const TPaintContext Werte = ProgrammLaufwerte(Doc);
         Etiketten.Laufwerte = true;
         Etiketten.Zaehlerstand = Werte.Zaehlerstand;
         Etiketten.Zaehlerstart = Werte.Zaehlerstart;
