@@ -332,7 +332,7 @@ QByteArray TLayoutDatei::WriteLayoutBytes()
         FHost.StatusStep();
         ImageCache().Write(W);
         Layout->_Write(W);
-        NWKInfos->Write(W);
+        NWKInfosOf(FDocument)->Write(W);
         Felder->_Write(&W);
         Layout->WriteLayer(W);
         W.FlushBuffer();
@@ -462,10 +462,11 @@ TLayoutFehler TLayoutDatei::ReadLayoutStream(QIODevice* Stream)
     if (TUndoRedo* U = Undo())
         U->Clear();
     // A layout without the section gets the master data of a new one.
+    TNWKInfos* NWK = NWKInfosOf(FDocument);
     if (Lv > 22 && Qop)
-        NWKInfos->Read(*R);
+        NWK->Read(*R);
     else
-        NWKInfos->Reset();
+        NWK->Reset();
     Step();
     Felder->_Read(R.get());
     Step();
@@ -518,8 +519,8 @@ void TLayoutDatei::ResetToEmpty()
     SD.SetUseSelected(false);
     SD.ClearOptions();
     SD.SetDefault();
-    if (NWKInfos)
-        NWKInfos->Reset();
+    if (TNWKInfos* NWK = NWKInfosOf(FDocument))
+        NWK->Reset();
 }
 
 void TLayoutDatei::NewLayout()

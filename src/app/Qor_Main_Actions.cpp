@@ -678,7 +678,7 @@ void TFrmMain::DoPrint()
         if (Art == daSeriendruck && !BadCodesConfirmed())
             return;
         try {
-            PrintLayout(Art);
+            PrintLayout(*FQorDocument, Art);
         } catch (const EPrintCancelled&) {
         }
     };
@@ -786,9 +786,10 @@ void TFrmMain::AcDateiNeuExecute()
         if (FLayoutDatei)
             FLayoutDatei->SetFileName(QString());
         // Nutrition master data entered for the old layout: keep them or start afresh.
-        if (NWKInfos && NWKInfos->Count() > 0 && NWKInfos->Angaben(0)->Menge100() > 0 &&
+        TNWKInfos* NWK = NWKInfosOf(*FQorDocument);
+        if (NWK && NWK->Count() > 0 && NWK->Angaben(0)->Menge100() > 0 &&
             ShowMessage(QStringLiteral("DlgNWKInfosVerw")) == 1)
-            NWKInfos->SetDefault();
+            NWK->SetDefault();
         Layout->Clear();
         UpdateLayoutActions();
         SetAktBereich(Layout->GetLayoutEtikett1());
