@@ -72,6 +72,23 @@ private:
     std::function<void()> FOnCheck;
 };
 
+// The program's help file, present for the time of a test.
+class TScopedHelpFile
+{
+public:
+    TScopedHelpFile() : FOld(HelpFileName)
+    {
+        HelpFileName = FDir.filePath(QStringLiteral("Qor5_Test.zyc"));
+        QFile file(HelpFileName);
+        (void)file.open(QIODevice::WriteOnly);
+    }
+    ~TScopedHelpFile() { HelpFileName = FOld; }
+
+private:
+    QTemporaryDir FDir;
+    QString FOld;
+};
+
 class HelpLauncherTest : public ::testing::Test
 {
 protected:
@@ -98,7 +115,8 @@ protected:
     {
         auto launcher = std::make_unique<TRyk_Viewer>(
             App, Path,
-            [this](const QString& Program, const QStringList& Arguments) -> std::unique_ptr<TRyk_Viewer::TViewerProcess> {
+            [this](const QString& Program, const QStringList& Arguments,
+                   QString&) -> std::unique_ptr<TRyk_Viewer::TViewerProcess> {
                 Starts.push_back({Program, Arguments});
                 State = std::make_shared<TFakeViewer>();
                 State->ChecksUntilListening = Delay;
@@ -129,6 +147,7 @@ protected:
     }
 
     const QString App = QStringLiteral("Qor5_Test");
+    TScopedHelpFile HelpFile;
     QTemporaryDir Dir;
     TScopedEnvironment Env;
     QString Viewer;
@@ -212,14 +231,18 @@ protected:
     {
         Main->SetRykViewer(std::make_unique<TRyk_Viewer>(
             QStringLiteral("Qor5_Test"), ViewerPath,
-            [this](const QString&, const QStringList& Arguments) -> std::unique_ptr<TRyk_Viewer::TViewerProcess> {
+            [this](const QString&, const QStringList& Arguments, QString&) -> std::unique_ptr<TRyk_Viewer::TViewerProcess> {
                 Shown << Arguments.last();
-                return nullptr;
+                // A viewer that is gone at once: every request starts one anew and is seen here.
+                auto gone = std::make_shared<TFakeViewer>();
+                gone->Running = false;
+                return std::make_unique<TFakeProcess>(gone, nullptr);
             },
             nullptr));
         Main->StartHelp();
     }
 
+    TScopedHelpFile HelpFile;
     QTemporaryDir Run;
     TScopedEnvironment Env;
     QStringList Shown;
