@@ -323,6 +323,8 @@ void TDlgColors::FormCreate()
         Sheets[i]->setProperty("HelpContext", ColorDialogHelpContexts[i]);
         AnyZero = AnyZero || ColorDialogHelpContexts[i] == 0;
     }
+    if (const TMyTabSheet* Page = PageControl1->ActivePage())
+        setProperty("HelpContext", Page->HelpContext);
     if (AnyZero) {
         BtnHelp->hide();
         BtnOK->move(ScaleDpi(141), ScaleDpi(432));
