@@ -389,6 +389,7 @@ TEST_F(HelpWalkFixture, F1AndHilfeOnEveryPageOfEveryFieldDialogAskForThePagesTop
         }
         return 7;
     };
+    const auto oldBildQuelle = TDlgBildQuelle::RunModal;
     TDlgBildQuelle::RunModal = [&](TDlgBildQuelle* D) {
         opened << D->objectName();
         D->show();
@@ -416,6 +417,7 @@ TEST_F(HelpWalkFixture, F1AndHilfeOnEveryPageOfEveryFieldDialogAskForThePagesTop
         Main()->AcFelderPfeil->trigger();
     }
     SetGrafikDateiWahl({});
+    TDlgBildQuelle::RunModal = oldBildQuelle;
     EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(u'\n'));
     // Every kind of the menu but the picture-font text (no picture font here) opened its dialog.
     QStringList dialogs(opened);
