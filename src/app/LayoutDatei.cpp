@@ -265,16 +265,24 @@ void TLayoutDatei::SetFileName(const QString& FileName)
     if (FileName.isEmpty()) {
         FPath.clear();
         FDisplayName.clear();
+        FExt = QStringLiteral(".kvl");
         return;
     }
     FPath = ReplaceFileExt(FileName, QString());
+    FExt = FileName.mid(FPath.size());
+    if (FExt.compare(QStringLiteral(".kvl"), Qt::CaseInsensitive) != 0)
+        FExt = QStringLiteral(".kvl");
     FDisplayName = ExtractFileBaseName(FileName);
 }
 
 QString TLayoutDatei::ResolveFileName(const QString& FileName) const
 {
-    if (FileName.contains(QLatin1Char('/')))
+    if (FileName.contains(QLatin1Char('/'))) {
+        // A layout named with an upper-case extension keeps its own name.
+        if (FileName.endsWith(QStringLiteral(".kvl"), Qt::CaseInsensitive))
+            return FileName;
         return ReplaceFileExt(FileName, QStringLiteral(".kvl"));
+    }
     return ProgOptionen().OldLayoutPath + FileName + QStringLiteral(".kvl");
 }
 
@@ -335,7 +343,7 @@ QByteArray TLayoutDatei::WriteLayoutBytes()
 bool TLayoutDatei::SaveLayout(bool SaveAs)
 {
     const TDocumentScope Scope(FDocument);
-    QString F = FPath.isEmpty() ? QString() : FPath + QStringLiteral(".kvl");
+    QString F = FullPath();
     bool Dialog = SaveAs || FPath.isEmpty();
     if (!Dialog && FLoadedVersion < 22) {
         const int32_t Antwort = FHost.ShowDialog(DlgLayoutDatei, {F});

@@ -97,6 +97,9 @@ const std::vector<TStartDialogText>& StartDialogs()
          {QStringLiteral("Beim Zugriff auf den Drucker \"%s\""), QStringLiteral("trat folgender Fehler auf:"),
           QStringLiteral("%s%s")},
          QString(), false},
+        {"MsgKeineLayoutDatei", mtError, QStringLiteral("Keine Layout-Datei!"),
+         {QStringLiteral("Die Datei \"%s\""), QStringLiteral("ist keine Layout-Datei (*.kvl) und wird nicht geöffnet.")},
+         QString(), false},
         {"MsgError", mtError, QStringLiteral("Im Programm ist ein Fehler aufgetreten!"),
          {QStringLiteral("Im Programm trat folgender Fehler auf:"), QStringLiteral("%s"), QString(),
           QStringLiteral("%s")},
@@ -259,7 +262,6 @@ void TFrmMain::AppIdleStart1()
 
     DockFeldInspektor(this);
     ProgOptionen().ReadOptUpdate();
-    RunStartUpdateCheck(this);
     // The previews of the open-file dialog: layouts show the picture in their head.
     SetLayoutPreviewHook(ReadPreviewInfo);
     Opt.History().CreateInfo = [](THashFileInfos* Parent, const QString& FileName) -> THashFileInfo* {
@@ -350,8 +352,15 @@ void TFrmMain::AppIdleStart2()
             }
         } else {
             const QString File = StartLayoutFile();
-            if (!File.isEmpty() && LayoutDatei() && LayoutDatei()->LoadLayout(File))
+            // A plain argument names the file itself: another extension is no layout.
+            const bool Plain = SwitchValue(QStringLiteral("-file")).isEmpty();
+            if (File.isEmpty() || !LayoutDatei()) {
+            } else if (Plain && !File.endsWith(QorIdentity::LayoutExt(), Qt::CaseInsensitive)) {
+                bool Checked = false;
+                ShowStartDialog(QStringLiteral("MsgKeineLayoutDatei"), {File}, Checked);
+            } else if (LayoutDatei()->LoadLayout(File)) {
                 FStartOpened = true;
+            }
         }
     }
 
@@ -404,6 +413,22 @@ void TFrmMain::AppIdleStart2()
     FWasVisible = true;
 }
 
+namespace {
+
+// The package announcement once the start-up fetch has the list; the window stays usable until
+// then.
+void TextureCheckOnceListed(QWidget* Main)
+{
+    if (!CheckTextureDone()) {
+        QTimer::singleShot(100, Main, [Main] { TextureCheckOnceListed(Main); });
+        return;
+    }
+    if (Main->isVisible())
+        TDlgTextureDownload::Execute(true, Main);
+}
+
+} // namespace
+
 void TFrmMain::AppIdleStart3()
 {
     // Stage 2 may still wait in one of its messages: the package check follows it, over the
@@ -412,8 +437,11 @@ void TFrmMain::AppIdleStart3()
         QTimer::singleShot(100, this, [this] { AppIdleStart3(); });
         return;
     }
-    if (isVisible())
-        TDlgTextureDownload::Execute(true, this);
+    if (!isVisible())
+        return;
+    // The update search runs on a worker; it shows what it finds when it is done.
+    RunStartUpdateCheck(this);
+    TextureCheckOnceListed(this);
     QCoreApplication::processEvents();
 }
 
