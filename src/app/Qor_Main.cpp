@@ -1178,8 +1178,14 @@ void TFrmMain::ConnectCanvas()
     };
 }
 
+namespace {
+constexpr int32_t HilfeHauptfenster = 1100;
+}
+
 void TFrmMain::SetActionHelpTopics()
 {
+    // F1 on the canvas, a tool bar or an item without a topic of its own: the window's topic.
+    setProperty("HelpContext", HilfeHauptfenster);
     // F1 on a highlighted menu item asks for its action's topic.
     const std::pair<int32_t, std::vector<QAction*>> Topics[] = {
         {128, {AcDateiNeu, AcDateiOeffnen, AcDateiSpeichern, AcDateiSpeichernUnter, AcDateiDrucken,

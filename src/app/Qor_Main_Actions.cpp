@@ -191,6 +191,9 @@ const std::vector<TMeldung>& Meldungen()
           QStringLiteral("gefunden werden kann."), QString(),
           QStringLiteral("Eventuell installieren Sie die aktuelle Anwendung neu.")},
          {QStringLiteral("OK")}},
+        {"MsgHelpNotShown", QStringLiteral("Hilfe anzeigen ..."),
+         {QStringLiteral("Die Programm-Hilfe kann nicht angezeigt werden:"), QStringLiteral("%s")},
+         {QStringLiteral("OK")}},
         {"MsgError", QStringLiteral("Im Programm ist ein Fehler aufgetreten!"),
          {QStringLiteral("Im Programm trat folgender Fehler auf:"), QStringLiteral("%s")},
          {QStringLiteral("OK")}},
@@ -738,6 +741,8 @@ bool TFrmMain::ApplicationEvents1Help(int32_t Command, int64_t Data, const QStri
                                                          : FRykViewer->ShowHelp(Command, Data);
     if (!Shown && FRykViewer->NoViewer())
         ShowMessage(QStringLiteral("MsgNoHelpViewer"), {FRykViewer->ViewerPath()});
+    else if (!Shown && !FRykViewer->LastError().isEmpty())
+        ShowMessage(QStringLiteral("MsgHelpNotShown"), {FRykViewer->LastError()});
     return Shown;
 }
 
