@@ -562,8 +562,12 @@ void TFrmMain::SDQuelleVorhanden()
     }
     if (Ok && !FileName.isEmpty()) {
         // the source names the file only once the wizard has read it
-        if (TFrmTextImport::Execute(FQorDocument->SDInfo(), FileName, this))
+        if (TFrmTextImport::Execute(FQorDocument->SDInfo(), FileName, this)) {
             FQorDocument->SetGeaendert(true);
+            const QString Notice = FQorDocument->SDInfo().ImportNotice();
+            if (!Notice.isEmpty())
+                SetHintLineText(Notice);
+        }
         ProgOptionen().OldDataPath = QFileInfo(FileName).absolutePath();
     }
     SDQuelleGeaendert();

@@ -291,7 +291,14 @@ public:
     bool LoadValues();
     bool ImportTextFile();
     void ImportTextBuffer(const QStringList& Buffer);
+    // ImportTextBuffer over lines as ReadDataFileLines gives them, taken as they are.
+    void ImportDecodedLines(const QStringList& Lines);
     void ImportDataBuffer(const QStringList& Buffer);
+    // A qualified value may hold line breaks. The line (from 1) of the last read's first qualifier
+    // that never closed, whose lines were split as lines; 0 when every one closed.
+    qsizetype UnclosedQualifierLine() const { return FUnclosedLine; }
+    // What the last read has to say about the file, in German; empty when nothing.
+    QString ImportNotice() const;
 
     // --- filter, sort and selection
     void GetFilteredRecords();
@@ -314,6 +321,9 @@ private:
     void BeginParse();
     void ParseLine(qsizetype Index, const QString& Text, bool Redecode);
     void EndParse();
+    void AppendRecord(const QString& Record);
+    // The lines of a record whose qualifier has not closed yet, each a record of its own.
+    void FlushOpenRecord();
     void SplitRecord(const QString& Line, QChar Separator, QChar Qualifier, int32_t RecIdx);
     void ApplyUnselected(TDynStringRow* Row);
     // The value lookup: the text and whether it is a real value.
@@ -359,6 +369,11 @@ private:
     std::vector<int32_t> FFiltered;
     bool FMustSave = false;
     SD_Error FLastError = sdeNoError;
+    // The record being read whose qualified value runs on over line breaks.
+    QStringList FOpenRecord;
+    qsizetype FOpenRecordChars = 0;
+    qsizetype FOpenRecordLine = 0;
+    qsizetype FUnclosedLine = 0;
 };
 
 class TQorSeriendruckInfo : public TSeriendruckInfo

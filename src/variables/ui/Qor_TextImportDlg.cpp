@@ -809,7 +809,7 @@ void TFrmTextImport::ApplyResult(TSeriendruckInfo& sd, const QString& TextFileNa
             info->FFieldLen = FieldWidth(i);
         }
     }
-    sd.ImportTextBuffer(FLines);
+    sd.ImportDecodedLines(FLines);
 }
 
 bool TFrmTextImport::Execute(TSeriendruckInfo& SD, const QString& TextFileName, QWidget* Parent)
