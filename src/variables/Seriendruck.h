@@ -294,8 +294,9 @@ public:
     // ImportTextBuffer over lines as ReadDataFileLines gives them, taken as they are.
     void ImportDecodedLines(const QStringList& Lines);
     void ImportDataBuffer(const QStringList& Buffer);
-    // A qualified value may hold line breaks. The line (from 1) of the last read's first qualifier
-    // that never closed, whose lines were split as lines; 0 when every one closed.
+    // A qualified value may hold line breaks, which it keeps as CR LF. The line (from 1) of the
+    // last read's first qualifier that never closed, whose lines were split as lines; 0 when
+    // every one closed.
     qsizetype UnclosedQualifierLine() const { return FUnclosedLine; }
     // What the last read has to say about the file, in German; empty when nothing.
     QString ImportNotice() const;

@@ -557,7 +557,8 @@ void TSeriendruckInfo::ParseLine(qsizetype Index, const QString& Text, bool Rede
         FOpenRecordLine = Index + 1;
     } else if (!EndsInsideQualifier(line, FDelimiter, true)) {
         FOpenRecord.append(line);
-        AppendRecord(FOpenRecord.join(QChar(u'\n')));
+        // the program's own line break, which texts draw as one
+        AppendRecord(FOpenRecord.join(QStringLiteral("\r\n")));
         FOpenRecord.clear();
         FOpenRecordChars = 0;
         return;

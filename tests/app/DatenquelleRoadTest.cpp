@@ -309,7 +309,7 @@ TEST_F(DatenquelleRoad, AQuotedValueOverTwoLinesPrintsAsTwoLines)
     SetHintLineText(QString());
     Connect(Root + "daten/mehrzeilig.csv", "Name;Anschrift\r\n\"Schulz\";\"Zeile 1\r\nZeile 2\"\r\n", true);
     ASSERT_EQ(SDInfo().RecordCount(), 1);
-    EXPECT_EQ(SDInfo().GetValues(QStringLiteral("»Name«|»Anschrift«"), 0), QStringLiteral("Schulz|Zeile 1\nZeile 2"));
+    EXPECT_EQ(SDInfo().GetValues(QStringLiteral("»Name«|»Anschrift«"), 0), QStringLiteral("Schulz|Zeile 1\r\nZeile 2"));
     EXPECT_TRUE(HintLineText.isEmpty()) << HintLineText.toStdString();
 
     TFeldText* Text = DrawText([&](TDlgFeldText* D) {

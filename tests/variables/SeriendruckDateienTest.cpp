@@ -765,9 +765,9 @@ TEST_F(SeriendruckDateien, QualifiedValuesRunOverLineBreaks)
     const QChar q = u'"';
     const Case cases[] = {
         {"two lines in one value", "\"Schulz\";\"Zeile 1\r\nZeile 2\"\r\nMeier;Bonn\r\n", q,
-         {{"Schulz", "Zeile 1\nZeile 2"}, {"Meier", "Bonn"}}, 0},
+         {{"Schulz", "Zeile 1\r\nZeile 2"}, {"Meier", "Bonn"}}, 0},
         {"LF, an empty line and a doubled qualifier at a line end", "a;\"x\ny\"\"\n\nz\"\n", q,
-         {{"a", "x\ny\"\n\nz"}}, 0},
+         {{"a", "x\r\ny\"\r\n\r\nz"}}, 0},
         {"never closed", "a;b\r\nc;\"d\r\ne;f\r\n\"g\";h", q, {{"a", "b"}, {"c", "d"}, {"e", "f"}, {"g", "h"}}, 2},
         {"without qualifier", "a;\"b\r\nc;d", QChar(0), {{"a", "\"b"}, {"c", "d"}}, 0},
     };
