@@ -391,6 +391,10 @@ void SplitAtSeparator(QStringList& Strings, const QString& Line, QChar Separator
 // Pieces of Line between ascending break offsets.
 void SplitAtPositions(QStringList& Strings, const QString& Line, const std::vector<int32_t>& Positions);
 int32_t CountFields(const QStringList& Lines, QChar Separator, QChar Qualifier);
+// The records of delimited Lines from line First on as the import makes them, each as its first
+// line and its number of lines: a qualified value may run over line breaks.
+std::vector<std::pair<qsizetype, qsizetype>> DelimitedRecords(const QStringList& Lines, qsizetype First,
+                                                              QChar Separator, QChar Qualifier);
 QString SDFileFilter();
 // The lines of a data file as the data source reads them: a regular file within the size cap,
 // decoded line by line. False with a German reason when it cannot be read.

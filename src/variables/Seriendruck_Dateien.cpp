@@ -645,6 +645,40 @@ int32_t CountFields(const QStringList& Lines, QChar Separator, QChar Qualifier)
     return count;
 }
 
+std::vector<std::pair<qsizetype, qsizetype>> DelimitedRecords(const QStringList& Lines, qsizetype First,
+                                                              QChar Separator, QChar Qualifier)
+{
+    std::vector<std::pair<qsizetype, qsizetype>> records;
+    const bool runsOn = Qualifier != QChar(0) && Qualifier != Separator;
+    const qsizetype n = Lines.size();
+    for (qsizetype i = std::max<qsizetype>(First, 0); i < n;) {
+        qsizetype count = 1;
+        if (runsOn && EndsInsideQualifier(Lines.at(i), Qualifier, false)) {
+            // as the reader: closed within the caps, or each line a record of its own
+            qsizetype chars = Lines.at(i).size();
+            bool closed = false;
+            while (i + count < n && count <= MaxRecordLines && chars <= MaxRecordChars) {
+                const QString& line = Lines.at(i + count);
+                ++count;
+                if (!EndsInsideQualifier(line, Qualifier, true)) {
+                    closed = true;
+                    break;
+                }
+                chars += line.size();
+            }
+            if (!closed) {
+                for (qsizetype k = 0; k < count; ++k)
+                    records.emplace_back(i + k, 1);
+                i += count;
+                continue;
+            }
+        }
+        records.emplace_back(i, count);
+        i += count;
+    }
+    return records;
+}
+
 QString SDFileFilter()
 {
     return QStringLiteral("Datenquellen (*.txt; *.csv)|*.txt;*.csv|Textdateien (*.txt)|*.txt|"

@@ -261,6 +261,7 @@ TEST_F(DatenquelleRoad, AQuotedValueOverTwoLinesPrintsAsTwoLines)
 {
     StartWithPdf();
     QDir().mkpath(Root + "daten");
+    QStringList Vorschau;
     // the first through the sheet settings turned to serial printing, later ones through
     // "Vorhandene Datenquelle verwenden"
     const auto Connect = [&](const QString& Csv, const QByteArray& Bytes, bool First) {
@@ -294,6 +295,12 @@ TEST_F(DatenquelleRoad, AQuotedValueOverTwoLinesPrintsAsTwoLines)
                 EXPECT_EQ(W->CurrentPage(), 2);
                 for (QRadioButton* B : {W->RBSemikolon, W->RBDoppelte})
                     QTest::mouseClick(B, Qt::LeftButton, {}, QPoint(8, B->height() / 2));
+                // the preview's rows: the names, then each record
+                Vorschau.clear();
+                const QAbstractItemModel* Modell = W->SGTrenner->model();
+                for (int R = 0; R < Modell->rowCount(); ++R)
+                    Vorschau << Modell->index(R, 0).data().toString() + QLatin1Char('|') +
+                                    Modell->index(R, 1).data().toString();
                 QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
                 EXPECT_EQ(W->CurrentPage(), 3);
                 ClickLater(W->BtnWeiter);
@@ -311,6 +318,7 @@ TEST_F(DatenquelleRoad, AQuotedValueOverTwoLinesPrintsAsTwoLines)
     ASSERT_EQ(SDInfo().RecordCount(), 1);
     EXPECT_EQ(SDInfo().GetValues(QStringLiteral("»Name«|»Anschrift«"), 0), QStringLiteral("Schulz|Zeile 1\r\nZeile 2"));
     EXPECT_TRUE(HintLineText.isEmpty()) << HintLineText.toStdString();
+    EXPECT_EQ(Vorschau, (QStringList{"Name|Anschrift", QStringLiteral("Schulz|Zeile 1 \u21B5 Zeile 2")}));
 
     TFeldText* Text = DrawText([&](TDlgFeldText* D) {
         TFraObjText* F = SerialPage(D);
@@ -338,6 +346,7 @@ TEST_F(DatenquelleRoad, AQuotedValueOverTwoLinesPrintsAsTwoLines)
     // a quote opened in line 3 that never closes
     Connect(Root + "daten/offen.csv", "Name;Anschrift\r\nMeier;Bonn\r\n\"Schulz;Ulm\r\nKraus;Jena\r\n", false);
     ASSERT_EQ(SDInfo().RecordCount(), 3);
+    EXPECT_EQ(Vorschau, (QStringList{"Name|Anschrift", "Meier|Bonn", "Schulz;Ulm|", "Kraus|Jena"}));
     EXPECT_EQ(SDInfo().GetValues(QStringLiteral("»Name«|»Anschrift«"), 1), QStringLiteral("Schulz;Ulm|"));
     EXPECT_EQ(SDInfo().GetValues(QStringLiteral("»Name«|»Anschrift«"), 2), QStringLiteral("Kraus|Jena"));
     EXPECT_EQ(HintLineText, QStringLiteral("Der mit \" begonnene Text in Zeile 3 wird nicht geschlossen; "
