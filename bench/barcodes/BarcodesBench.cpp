@@ -12,6 +12,7 @@
 #include "printing/PelPrinters.h"
 
 #include "../BenchSupport.h"
+#include "barcodes/BarcodeTestSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,11 +57,17 @@ void DrawQr(TMyGraphics& G, int64_t I)
     TGPRectF out;
     QString error;
     if (!b.DrawBarcode2D(btQRCode, Qr40, &path, out, error))
-        std::fprintf(stderr, "QR: %s\n", qPrintable(error));
+        std::fprintf(stderr, "QR: %s\n", qPrintable(error)); // and the cell stays empty: the check fails
     DrawBarcodePath(G, &Black, &path, b.BarcodeRect(), b.ModuleWidth(), b.ModuleHeight());
 }
 
 using TDrawOne = void (*)(TMyGraphics&, int64_t);
+
+// What the first cell of a page must read as.
+std::string Expected(TDrawOne Draw)
+{
+    return Draw == DrawQr ? Qr40.toStdString() : std::string("4006381333931");
+}
 
 void PageImage(benchmark::State& State, TDrawOne Draw)
 {
@@ -78,6 +85,10 @@ void PageImage(benchmark::State& State, TDrawOne Draw)
     for (auto _ : State)
         Draw(G, i++);
     State.counters["symbols/s"] = benchmark::Counter(double(i), benchmark::Counter::kIsRate);
+    // the first cell, 6 x 4.5 cm at 600 dpi, reads back as its symbol
+    const QImage first = gdip::ImagePixels(page).copy(0, 0, 1417, 1063);
+    if (BarcodeTest::Decode(first).Text != Expected(Draw))
+        State.SkipWithError("the drawn symbol does not read back");
 }
 
 void Pdf(benchmark::State& State, TDrawOne Draw)

@@ -1,3 +1,4 @@
+#include "../BenchSupport.h"
 #include "fills/FillTypes.h"
 #include "graphics/GdiPBlendFill.h"
 #include "fills/LineStuff.h"
@@ -36,6 +37,7 @@ void BM_BackgroundFill(benchmark::State& state, const TFillBasic* fill)
     for (auto _ : state)
         fill->Fill(&target.Graphics, target.Rect);
     state.SetItemsProcessed(state.iterations());
+    CheckInk(state, target.Bitmap, 0);
 }
 
 const TFillBlending VertFill(bfVert, 0xFFFF0000, 0xFF0000FF);

@@ -1,4 +1,5 @@
 // Generated patterns per second over a 100 x 70 mm rectangle at 600 dpi.
+#include "../BenchSupport.h"
 #include "fills/PatternFills.h"
 #include "fills/PatternFlower.h"
 #include "fills/PatternKonfetti.h"
@@ -42,6 +43,7 @@ void BM_Pattern(benchmark::State& state, const std::function<std::unique_ptr<TPa
     for (auto _ : state)
         pattern->Draw(&target.Graphics, target.Rect);
     state.SetItemsProcessed(state.iterations());
+    CheckInk(state, target.Bitmap, 0);
 }
 
 std::unique_ptr<TPatternBasic> Flowers()

@@ -1,4 +1,5 @@
 // Shape, lozenge and Christmas-star patterns per second over a 100 x 70 mm rectangle at 600 dpi.
+#include "../BenchSupport.h"
 #include "fills/PatternFills.h"
 #include "fills/PatternRauten.h"
 #include "fills/PatternShapes.h"
@@ -47,6 +48,7 @@ void BM_ShapeGrid(benchmark::State& state)
     for (auto _ : state)
         shapes.Draw(&target.Graphics, target.Rect);
     state.SetItemsProcessed(state.iterations());
+    CheckInk(state, target.Bitmap, 0);
 }
 BENCHMARK(BM_ShapeGrid)->Unit(benchmark::kMillisecond);
 

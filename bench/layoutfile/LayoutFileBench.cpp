@@ -220,13 +220,17 @@ void BM_Load(benchmark::State& State)
         F.open(QIODevice::ReadOnly);
         return F.readAll();
     }();
+    TLayoutFehler Fehler = lfKeinFehler;
     for (auto _ : State) {
         QByteArray Data = Bytes;
         QBuffer In(&Data);
         In.open(QIODevice::ReadOnly);
-        benchmark::DoNotOptimize(D.Datei->ReadLayoutStream(&In));
+        Fehler = D.Datei->ReadLayoutStream(&In);
+        benchmark::DoNotOptimize(Fehler);
     }
     State.counters["fields"] = double(GetFelder()->GetCount());
+    if (Fehler != lfKeinFehler || GetFelder()->GetCount() != 1000)
+        State.SkipWithError("the layout did not read back whole");
 }
 
 BENCHMARK(BM_Save)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -169,6 +169,7 @@ void BM_PaintLabel600Dpi(benchmark::State& state)
         for (int i = 0; i < Paints; ++i)
             picture->Paint(&graphics, outRect, false);
     }
+    CheckInk(state, label, 0);
     state.counters["paints_per_s"] =
         benchmark::Counter(double(Paints), benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -220,6 +221,7 @@ void BM_PaintVignettedField600Dpi(benchmark::State& state)
         for (int i = 0; i < Paints; ++i)
             feld.Paint(&graphics);
     }
+    CheckInk(state, label, 0);
     state.counters["paints_per_s"] =
         benchmark::Counter(double(Paints), benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -249,6 +251,7 @@ void BM_SheetViewPictures(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     state.SetLabel("target: < 16 ms");
+    CheckInk(state, bild, 0xFFF0F0F0);
     if (const QByteArray file = qgetenv("QOR_BENCH_PAGE"); !file.isEmpty())
         gdip::ImagePixels(bild).save(QString::fromLocal8Bit(file));
 }

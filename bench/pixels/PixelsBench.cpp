@@ -22,13 +22,16 @@
 
 namespace {
 
-constexpr int32_t kW = 4000;
-constexpr int32_t kH = 3000;
+// --smoke: a small picture, each step run once (a check that everything runs, no figures)
+int32_t kW = 4000;
+int32_t kH = 3000;
+int32_t Runs = 3;
+bool VipsFailed = false;
 
 double BestMs(const std::function<void()>& Run)
 {
     double best = 1e300;
-    for (int32_t i = 0; i < 3; ++i) {
+    for (int32_t i = 0; i < Runs; ++i) {
         const auto start = std::chrono::steady_clock::now();
         Run();
         best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -65,7 +68,7 @@ std::unique_ptr<TGPBitmap> Copy(const TGPBitmap& B)
 double Ours(const TGPBitmap& Source, const std::function<std::unique_ptr<TGPBitmap>(std::unique_ptr<TGPBitmap>)>& Op)
 {
     double best = 1e300;
-    for (int32_t i = 0; i < 3; ++i) {
+    for (int32_t i = 0; i < Runs; ++i) {
         auto copy = Copy(Source);
         const auto start = std::chrono::steady_clock::now();
         auto result = Op(std::move(copy));
@@ -99,6 +102,7 @@ double Vips(const std::function<VipsImage*(VipsImage*)>& Op, VipsImage* In)
         VipsImage* out = Op(In);
         if (!out) {
             std::printf("  vips failed: %s\n", vips_error_buffer());
+            VipsFailed = true;
             return;
         }
         size_t size = 0;
@@ -186,8 +190,13 @@ void FilterKinds(const TGPBitmap& Source)
 
 } // namespace
 
-int main(int, char** argv)
+int main(int argc, char** argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "--smoke") == 0) {
+        kW = 400;
+        kH = 300;
+        Runs = 1;
+    }
     if (VIPS_INIT(argv[0]))
         vips_error_exit(nullptr);
     vips_cache_set_max(0);
@@ -297,5 +306,5 @@ int main(int, char** argv)
     g_object_unref(gaussMask);
     g_object_unref(boxMask);
     vips_shutdown();
-    return 0;
+    return VipsFailed ? 1 : 0;
 }

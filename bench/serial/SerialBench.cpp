@@ -165,6 +165,15 @@ void BM_FilterAndSort(benchmark::State& State)
     s.SetUseFilter(true);
     for (auto _ : State)
         s.GetFilteredRecords();
+    // every record that passed has an Ort beginning with "B"
+    for (int32_t i = 0; i < s.FilteredCount(); ++i) {
+        if (!s.GetFilteredRow(i)->Col(4).startsWith(u'B')) {
+            State.SkipWithError("a record passed the filter that fails it");
+            break;
+        }
+    }
+    if (s.FilteredCount() == 0)
+        State.SkipWithError("no record passed the filter");
     State.counters["passed"] = s.FilteredCount();
     State.SetItemsProcessed(State.iterations() * s.RecordCount());
 }
@@ -197,6 +206,14 @@ void BM_ExpandLabels(benchmark::State& State)
                 VarListe().NaechstesEtikett(&Lauf);
             const QString out = ExpandAutoTextSafe(s.GetText(text), Lauf);
             chars += out.size();
+            // each label carries its own record
+            if (label % 997 == 0 || label == kRecords - 1) {
+                const QStringList values = RecordValues(label);
+                if (!out.startsWith(values[1] + u' ' + values[0] + u'\r' + values[4])) {
+                    State.SkipWithError("a label does not carry its own record");
+                    break;
+                }
+            }
             static bool shown = false;
             if (!shown) {
                 shown = true;

@@ -16,8 +16,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QByteArray>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
+
+#include <cstdint>
 
 #include <memory>
 #include <vector>
@@ -54,9 +58,21 @@ void BM_SheetView(benchmark::State& State)
     State.counters["labels/s"] = benchmark::Counter(double(State.iterations()) * (State.range(0) ? 24 : 65),
                                                     benchmark::Counter::kIsRate);
     State.SetLabel("target: <= 16 ms");
+    const QImage Pixels = gdip::ImagePixels(Bild);
     const QByteArray File = qgetenv("QOR_BENCH_PAGE");
     if (!File.isEmpty())
-        gdip::ImagePixels(Bild).save(QString::fromLocal8Bit(File));
+        Pixels.save(QString::fromLocal8Bit(File));
+    // the sheet and its labels cover much of the view, and the labels carry dark ink
+    int64_t Sheet = 0, Ink = 0;
+    for (int y = 0; y < Pixels.height(); y += 4)
+        for (int x = 0; x < Pixels.width(); x += 4) {
+            const QRgb P = Pixels.pixel(x, y);
+            Sheet += P != 0xFFF0F0F0 ? 1 : 0;
+            Ink += qGray(P) < 96 ? 1 : 0;
+        }
+    const int64_t Samples = int64_t(Pixels.height() / 4) * (Pixels.width() / 4);
+    if (Sheet < Samples / 5 || Ink < Samples / 500)
+        State.SkipWithError("the sheet view is blank");
 }
 
 // One printed sheet per iteration: the labels as the print loop draws them, at 600 dpi.
@@ -90,6 +106,15 @@ void BM_PrintSheet(benchmark::State& State)
     }
     Printer.EndDoc();
     Labels(State);
+    // one page per sheet printed, each with its labels' fills
+    const QString File = Dir.filePath(QStringLiteral("blatt.pdf"));
+    QProcess Text;
+    Text.start(QStringLiteral("pdftotext"), {File, QStringLiteral("-")});
+    Text.waitForFinished(120000);
+    const int64_t Pages = Text.readAllStandardOutput().count('\f');
+    if (Text.exitCode() != 0 || Pages != int64_t(State.iterations())
+        || QFileInfo(File).size() < 1000 * Pages)
+        State.SkipWithError("the printed sheets are not in the PDF");
 }
 
 } // namespace

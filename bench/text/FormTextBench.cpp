@@ -1,6 +1,7 @@
 // Formatted texts: layout plus drawing of three paragraphs with two variables and a function in
 // 60 x 30 mm at 600 dpi, with a cold and a warm font cache (texts per second); the design view's
 // repaint of an A4 sheet of 3 x 8 labels, each with one formatted-text field (target <= 16 ms).
+#include "../BenchSupport.h"
 #include "../../tests/document/DocumentTestSupport.h"
 #include "../Sheet3x8.h"
 
@@ -93,6 +94,7 @@ void FormText(benchmark::State& State, bool Cold)
     for (int32_t p = 0; p < text.ParaCount(); ++p)
         lines += text.GetPara(p)->Lines().Count();
     State.counters["lines"] = lines;
+    CheckInk(State, *scene.Bitmap, 0xFFFFFFFF);
     State.counters["texts/s"] = benchmark::Counter(double(State.iterations()), benchmark::Counter::kIsRate);
     const QByteArray file = qgetenv("QOR_BENCH_FORMTEXT");
     if (!file.isEmpty())
@@ -145,6 +147,7 @@ void BM_DesignViewRepaint24FormTexts(benchmark::State& State)
     }
     State.counters["labels/s"] = benchmark::Counter(double(State.iterations()) * 24, benchmark::Counter::kIsRate);
     State.SetLabel("target: <= 16 ms");
+    CheckInk(State, Bild, 0xFFF0F0F0);
     const QByteArray File = qgetenv("QOR_BENCH_PAGE");
     if (!File.isEmpty())
         gdip::ImagePixels(Bild).save(QString::fromLocal8Bit(File));
