@@ -564,9 +564,8 @@ void TFrmMain::SDQuelleVorhanden()
         // the source names the file only once the wizard has read it
         if (TFrmTextImport::Execute(FQorDocument->SDInfo(), FileName, this)) {
             FQorDocument->SetGeaendert(true);
-            const QString Notice = FQorDocument->SDInfo().ImportNotice();
-            if (!Notice.isEmpty())
-                SetHintLineText(Notice);
+            // what the import has to say about the file, or nothing left of an earlier one
+            SetHintLineText(FQorDocument->SDInfo().ImportNotice());
         }
         ProgOptionen().OldDataPath = QFileInfo(FileName).absolutePath();
     }

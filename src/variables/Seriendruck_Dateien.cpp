@@ -203,19 +203,24 @@ QStringList SplitDelimited(const QString& Line, QChar Separator, QChar Qualifier
 constexpr qsizetype MaxRecordLines = 1000;
 constexpr qsizetype MaxRecordChars = qsizetype(1) << 20;
 
-// Whether a delimited line leaves a qualified part open, starting inside one when Inside.
-bool EndsInsideQualifier(const QString& Line, QChar Qualifier, bool Inside)
+// Whether a delimited line leaves a qualified value open that began a field, starting inside one
+// when Inside. A qualifier opened inside a field (5" Diskette) runs on over no line break.
+bool EndsInsideQualifier(const QString& Line, QChar Separator, QChar Qualifier, bool Inside)
 {
     const qsizetype n = Line.size();
+    bool fieldStart = Inside;
     for (qsizetype i = 0; i < n; ++i) {
         if (Line.at(i) != Qualifier)
             continue;
-        if (Inside && i + 1 < n && Line.at(i + 1) == Qualifier)
+        if (Inside && i + 1 < n && Line.at(i + 1) == Qualifier) {
             ++i;
-        else
+        } else {
             Inside = !Inside;
+            if (Inside)
+                fieldStart = i == 0 || Line.at(i - 1) == Separator;
+        }
     }
-    return Inside;
+    return Inside && fieldStart;
 }
 
 QString Sanitized(const QString& Text)
@@ -550,12 +555,12 @@ void TSeriendruckInfo::ParseLine(qsizetype Index, const QString& Text, bool Rede
         return;
     }
     if (FOpenRecord.isEmpty()) {
-        if (!EndsInsideQualifier(line, FDelimiter, false)) {
+        if (!EndsInsideQualifier(line, FSeparator, FDelimiter, false)) {
             AppendRecord(line);
             return;
         }
         FOpenRecordLine = Index + 1;
-    } else if (!EndsInsideQualifier(line, FDelimiter, true)) {
+    } else if (!EndsInsideQualifier(line, FSeparator, FDelimiter, true)) {
         FOpenRecord.append(line);
         // the program's own line break, which texts draw as one
         AppendRecord(FOpenRecord.join(QStringLiteral("\r\n")));
@@ -653,14 +658,14 @@ std::vector<std::pair<qsizetype, qsizetype>> DelimitedRecords(const QStringList&
     const qsizetype n = Lines.size();
     for (qsizetype i = std::max<qsizetype>(First, 0); i < n;) {
         qsizetype count = 1;
-        if (runsOn && EndsInsideQualifier(Lines.at(i), Qualifier, false)) {
+        if (runsOn && EndsInsideQualifier(Lines.at(i), Separator, Qualifier, false)) {
             // as the reader: closed within the caps, or each line a record of its own
             qsizetype chars = Lines.at(i).size();
             bool closed = false;
             while (i + count < n && count <= MaxRecordLines && chars <= MaxRecordChars) {
                 const QString& line = Lines.at(i + count);
                 ++count;
-                if (!EndsInsideQualifier(line, Qualifier, true)) {
+                if (!EndsInsideQualifier(line, Separator, Qualifier, true)) {
                     closed = true;
                     break;
                 }

@@ -751,7 +751,7 @@ TEST_F(SeriendruckDateien, SavedValuesReadBackByteForByte)
 }
 
 // A qualified value holds the line breaks inside it; a qualifier that never closes leaves its
-// lines split as lines and says where it opened.
+// lines split as lines and says where it opened; one inside a field runs on over no line break.
 TEST_F(SeriendruckDateien, QualifiedValuesRunOverLineBreaks)
 {
     struct Case
@@ -768,8 +768,10 @@ TEST_F(SeriendruckDateien, QualifiedValuesRunOverLineBreaks)
          {{"Schulz", "Zeile 1\r\nZeile 2"}, {"Meier", "Bonn"}}, 0},
         {"LF, an empty line and a doubled qualifier at a line end", "a;\"x\ny\"\"\n\nz\"\n", q,
          {{"a", "x\r\ny\"\r\n\r\nz"}}, 0},
-        {"never closed", "a;b\r\nc;\"d\r\ne;f\r\n\"g\";h", q, {{"a", "b"}, {"c", "d"}, {"e", "f"}, {"g", "h"}}, 2},
+        {"never closed", "a;b\r\nc;\"d\r\ne;f\r\ng;h", q, {{"a", "b"}, {"c", "d"}, {"e", "f"}, {"g", "h"}}, 2},
         {"without qualifier", "a;\"b\r\nc;d", QChar(0), {{"a", "\"b"}, {"c", "d"}}, 0},
+        {"qualifiers inside fields", "5\" Diskette;x\r\n3\" Laufwerk;y", q,
+         {{"5 Diskette;x", ""}, {"3 Laufwerk;y", ""}}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
