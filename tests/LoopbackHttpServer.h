@@ -30,6 +30,8 @@ public:
         QByteArray Body;
         // Sends the head and this many body bytes, then stalls until the client gives up.
         int StallAfter = -1;
+        // Sends the body one byte every this many milliseconds (0: all at once).
+        int TrickleMs = 0;
     };
 
     explicit TLoopbackHttpServer(int MaxRequests = 64, int LifetimeMs = 20000)
@@ -150,6 +152,18 @@ private:
                 // The client closing its end ends the stall.
                 if (::poll(&p, 1, 50) > 0 && ::recv(Client, buffer, sizeof buffer, 0) <= 0)
                     break;
+            }
+            return;
+        }
+        if (row.TrickleMs > 0) {
+            SendAll(Client, answer);
+            for (qsizetype i = 0; i < row.Body.size() && !FStop; ++i) {
+                if (::send(Client, row.Body.constData() + i, 1, MSG_NOSIGNAL) != 1)
+                    return;
+                // The client closing its end ends the trickle.
+                pollfd p{Client, POLLIN, 0};
+                if (::poll(&p, 1, row.TrickleMs) > 0 && ::recv(Client, buffer, sizeof buffer, 0) <= 0)
+                    return;
             }
             return;
         }

@@ -4,6 +4,7 @@
 // length and filter (fonts and pictures carry more), inflated, one after the other.
 #include <QtCore/QByteArray>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
 #include <QtCore/QString>
 #include <QtCore/QtEndian>
 #include <QtGui/QPageLayout>
@@ -39,6 +40,17 @@ inline QByteArray PdfPageOperators(const QString& Pdf)
         At = End + 9;
     }
     return Operators;
+}
+
+// What qpdf's check finds wrong with the file: empty when it passes without a warning.
+inline QString PdfCheckFindings(const QString& Pdf)
+{
+    QProcess P;
+    P.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), Pdf});
+    if (!P.waitForFinished(60000))
+        return QStringLiteral("qpdf did not finish");
+    const QString Out = QString::fromUtf8(P.readAllStandardOutput() + P.readAllStandardError());
+    return P.exitCode() == 0 && !Out.contains(QStringLiteral("WARNING")) ? QString() : Out;
 }
 
 // One page of the given size in millimetres at 600 dpi without margins, painted by Paint through

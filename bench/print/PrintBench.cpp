@@ -10,7 +10,10 @@
 // an EAN-13 field of »ean« (own encoder) at (3, 14) mm, 40 x 21 mm, or leaves the place free (0),
 // so the barcode's cost per label shows.
 // BM_PrintNewcomer prints the kinds of a newcomer's layout (see AddNewcomerFields) and counts the
-// records whose name pdftotext finds.
+// records whose name pdftotext finds. BM_PrintFills prints A6 labels each with a hatched, a
+// textured and a translucent gradient area of 99 x 60 mm and a formatted »name«; BM_PrintPhoto a
+// sheet of 30 labels (two sheets) each with a 1600 x 1200 JPEG photo and a formatted »name«. Both fail when a
+// name is missing from the text layer, the sheets are miscounted or a fill became a picture.
 #include "app/DruckSchleife.h"
 
 #include "barcodes/Qor_Feld2DBarcode.h"
@@ -41,6 +44,8 @@
 #include "platform/gdiplus/GdiPlusText.h"
 #include "platform/print/PdfFilePrinter.h"
 #include "document/DruckEinstellungen.h"
+#include "fills/FillTypes.h"
+#include "fills/GPTextureStuff.h"
 #include "document/QorDocument.h"
 #include "document/EtikettenBlatt.h"
 #include "printing/PelPrinters.h"
@@ -418,6 +423,237 @@ void BM_PrintNewcomer(benchmark::State& State)
 }
 
 BENCHMARK(BM_PrintNewcomer)->Arg(30)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Three fills of 99 x 60 mm: a hatch, a texture and, over parts of both, a translucent gradient.
+class TBenchFills : public TProbeFeld
+{
+public:
+    explicit TBenchFills(TGPTexture& Texture) : FTexture(Texture) {}
+    void Paint(TMyGraphics* Graphics) override
+    {
+        const float X = FWinRect.X, Y = FWinRect.Y;
+        TFillHatch(HatchStyleDiagonalCross, 0xFF006000, 0xFFFFFFE0).Fill(Graphics, TGPRectF{X, Y, 990, 600});
+        FTexture.Fill(Graphics, TGPRectF{X, Y + 640, 990, 600}, false);
+        TFillBlending(bfHorz, 0xE0C00000, 0x200000C0).Fill(Graphics, TGPRectF{X, Y + 320, 990, 600});
+    }
+
+private:
+    TGPTexture& FTexture;
+};
+
+// The records whose »Müller N« pdftotext finds in Pdf.
+int32_t NamesFound(const QString& Pdf, int32_t N)
+{
+    QProcess Text;
+    Text.start(QStringLiteral("pdftotext"), {Pdf, QStringLiteral("-")});
+    Text.waitForFinished(120000);
+    QSet<int32_t> Gefunden;
+    const QString Seitentext = QString::fromUtf8(Text.readAllStandardOutput());
+    for (const QRegularExpressionMatch& M :
+         QRegularExpression(QStringLiteral("Müller (\\d+)")).globalMatch(Seitentext))
+        Gefunden.insert(M.captured(1).toInt());
+    int32_t Namen = 0;
+    for (int32_t I = 0; I < N; ++I)
+        Namen += Gefunden.contains(I) ? 1 : 0;
+    return Namen;
+}
+
+// A formatted »name« in bold Arial on the label at (X, Y), W x H tenths of a millimetre.
+void AddName(TFakeLayerDocument& Doc, const bench::TSheet3x8& Sheet, float X, float Y, float W, float H)
+{
+    auto* Name = new TFeldVarText();
+    Name->SetBereich(Sheet.Bereich());
+    TFontInfo Font(QStringLiteral("Arial"), 12, 0xFF000000);
+    Font.SetBold(true);
+    Name->SetTextFont(Font);
+    Name->VarText()->SetText(QStringLiteral("»name«"), btjustLeft);
+    Name->SetPosX(X);
+    Name->SetPosY(Y);
+    Name->SetWidth(W);
+    Name->SetHeight(H);
+    Name->UpdateRect();
+    Doc.Felder.Add(Name);
+    Sheet.AddFeld(Name);
+}
+
+// Prints the layout once for N records; the sheets printed and the wall seconds.
+std::pair<int32_t, double> PrintOnce(int32_t N, const QString& Titel)
+{
+    TDruckEinstellungen& D = TQorDocument::Current().DruckEinstellungen();
+    D.DruckKopien = 1;
+    D.ErsterSatz = 0;
+    D.LetzterSatz = N - 1;
+    D.DruckAnzahl = N;
+    D.Zaehler[0] = TDruckZaehler{1, 1, TQorLayout::Unbegrenzt, 1, false};
+    const auto Start = std::chrono::steady_clock::now();
+    TDruckDienste Dienste;
+    Dienste.DruckStart = [](TEtikettenBlatt*, int32_t& Start) {
+        Start = 0;
+        return true;
+    };
+    Dienste.Titel = [Titel] { return Titel; };
+    TDruckSchleife Schleife(Dienste);
+    Schleife.PrintLayout(daSeriendruck);
+    return {Schleife.BlattNr(), std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count()};
+}
+
+void BM_PrintFills(benchmark::State& State)
+{
+    const int32_t N = int32_t(State.range(0));
+    const int32_t Blaetter = (N + 3) / 4;
+    InitializeGdiPStuff();
+    QTemporaryDir Dir;
+    const QString Muster = Dir.filePath(QStringLiteral("muster.png"));
+    {
+        QImage Kachel(64, 64, QImage::Format_RGB32);
+        for (int Y = 0; Y < 64; ++Y)
+            for (int X = 0; X < 64; ++X)
+                Kachel.setPixel(X, Y, qRgb(150 + (X * 7 + Y * 3) % 90, 110 + (X * Y) % 60, 60 + (X ^ Y) % 40));
+        Kachel.save(Muster);
+    }
+    TGPTexture Textur(Muster);
+    TFakeLayerDocument Doc;
+    TQorSeriendruckInfo& SD = SDInfo();
+    QString Pdf;
+    if (!VerbindeDatenUndDrucker(SD, Dir, N, Pdf)) {
+        State.SkipWithError("the data file did not load");
+        return;
+    }
+    auto Sheet = std::make_unique<bench::TSheet3x8>();
+    TEtikettenInfo& E = *Sheet->Blatt.FEtikett1;
+    E.FBreite = 1050;
+    E.FHoehe = 1480;
+    E.FSpalten = 2;
+    E.FReihen = 2;
+    E.FRandOben = 5;
+    Sheet->Layout->SetEtikett(true);
+    auto* Fuellungen = new TBenchFills(Textur);
+    Fuellungen->FBereich = Sheet->Bereich();
+    Fuellungen->FPosX = 30;
+    Fuellungen->FPosY = 30;
+    Fuellungen->FWidth = 990;
+    Fuellungen->FHeight = 1240;
+    Fuellungen->UpdateRect();
+    Doc.Felder.Add(Fuellungen);
+    Sheet->AddFeld(Fuellungen);
+    AddName(Doc, *Sheet, 30, 1300, 990, 120);
+
+    int32_t Seiten = 0;
+    double Wand = 0;
+    for (auto _ : State) {
+        const auto [Blatt, Sekunden] = PrintOnce(N, QStringLiteral("Füllungen"));
+        Seiten = Blatt;
+        Wand += Sekunden;
+    }
+    const double Bytes = double(QFileInfo(Pdf).size());
+    const int32_t Namen = NamesFound(Pdf, N);
+    QFile F(Pdf);
+    const QByteArray Daten = F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+    // the hatch's and the texture's tiles are the file's only pictures
+    const qsizetype Bilder = Daten.count("/Subtype /Image");
+    if (Seiten != Blaetter)
+        State.SkipWithError("wrong page count");
+    else if (Namen != N)
+        State.SkipWithError("names missing from the text layer");
+    else if (Bilder > 2 || !Daten.contains("/PatternType 1") || !Daten.contains("/ShadingType 2"))
+        State.SkipWithError("a fill is no pattern or shading");
+    State.SetItemsProcessed(State.iterations() * N);
+    State.counters["sheets"] = Seiten;
+    State.counters["pdf_bytes"] = Bytes;
+    State.counters["KB/page"] = Seiten > 0 ? Bytes / 1024 / Seiten : 0;
+    State.counters["ms/label"] = Wand / double(State.iterations()) * 1000 / N;
+    State.counters["wall_s"] = Wand / double(State.iterations());
+    State.counters["names_found"] = Namen;
+    if (const QString Kopie = qEnvironmentVariable("QOR_BENCH_PDF"); !Kopie.isEmpty()) {
+        QFile::remove(Kopie);
+        QFile::copy(Pdf, Kopie);
+    }
+    State.SetLabel("target: <= 25 KB/page, <= 0.5 ms/label");
+
+    Sheet.reset();
+    SetGlobalDrucker(nullptr);
+    GlobalPrinter()->SetBackend(nullptr);
+    SD.Trennen();
+    FinalizeGdiPStuff();
+}
+
+BENCHMARK(BM_PrintFills)->Arg(30)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_PrintPhoto(benchmark::State& State)
+{
+    const int32_t N = int32_t(State.range(0));
+    InitializeGdiPStuff();
+    QTemporaryDir Dir;
+    // a photo of soft light and fine grain
+    const QString Foto = Dir.filePath(QStringLiteral("foto.jpg"));
+    {
+        QImage Bild(1600, 1200, QImage::Format_RGB32);
+        uint32_t Zufall = 12345;
+        for (int Y = 0; Y < Bild.height(); ++Y) {
+            auto* Zeile = reinterpret_cast<QRgb*>(Bild.scanLine(Y));
+            for (int X = 0; X < Bild.width(); ++X) {
+                Zufall = Zufall * 1103515245u + 12345u;
+                const int Korn = int(Zufall >> 27) - 16;
+                const auto Kanal = [&](int V) { return std::clamp(V + Korn, 0, 255); };
+                Zeile[X] = qRgb(Kanal(90 + X * 120 / 1600 + (Y / 40 % 2) * 20), Kanal(140 + Y * 80 / 1200),
+                                Kanal(60 + ((X / 50 + Y / 50) % 3) * 30));
+            }
+        }
+        Bild.save(Foto, "JPG", 85);
+    }
+    const double FotoBytes = double(QFileInfo(Foto).size());
+    TFakeLayerDocument Doc;
+    TQorSeriendruckInfo& SD = SDInfo();
+    QString Pdf;
+    if (!VerbindeDatenUndDrucker(SD, Dir, N, Pdf)) {
+        State.SkipWithError("the data file did not load");
+        return;
+    }
+    auto Sheet = std::make_unique<bench::TSheet3x8>();
+    auto* Bild = new TFeldBild(Sheet->Bereich(), nullptr, 380, 20);
+    Bild->LoadFromFile(Foto);
+    Bild->SetPosX(380);
+    Bild->SetPosY(20);
+    Bild->SetWidth(300);
+    Bild->SetHeight(225);
+    Bild->UpdateRect();
+    Doc.Felder.Add(Bild);
+    Sheet->AddFeld(Bild);
+    AddName(Doc, *Sheet, 20, 20, 350, 80);
+
+    int32_t Seiten = 0;
+    double Wand = 0;
+    for (auto _ : State) {
+        const auto [Blatt, Sekunden] = PrintOnce(N, QStringLiteral("Fotos"));
+        Seiten = Blatt;
+        Wand += Sekunden;
+    }
+    const double Bytes = double(QFileInfo(Pdf).size());
+    const int32_t Namen = NamesFound(Pdf, N);
+    if (Seiten != (N + 23) / 24)
+        State.SkipWithError("wrong page count");
+    else if (Namen != N)
+        State.SkipWithError("names missing from the text layer");
+    State.counters["sheets"] = Seiten;
+    State.counters["jpeg_bytes"] = FotoBytes;
+    State.counters["pdf_bytes"] = Bytes;
+    State.counters["over_jpeg_KB"] = (Bytes - FotoBytes) / 1024;
+    State.counters["wall_s"] = Wand / double(State.iterations());
+    State.counters["names_found"] = Namen;
+    if (const QString Kopie = qEnvironmentVariable("QOR_BENCH_PDF"); !Kopie.isEmpty()) {
+        QFile::remove(Kopie);
+        QFile::copy(Pdf, Kopie);
+    }
+    State.SetLabel("target: PDF bytes <= JPEG bytes + 300 KB");
+
+    Sheet.reset();
+    SetGlobalDrucker(nullptr);
+    GlobalPrinter()->SetBackend(nullptr);
+    SD.Trennen();
+    FinalizeGdiPStuff();
+}
+
+BENCHMARK(BM_PrintPhoto)->Arg(30)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

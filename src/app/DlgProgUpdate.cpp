@@ -7,10 +7,14 @@
 #include "controls/FrmStatus.h"
 #include "foundation/HTTPClient.h"
 #include "foundation/MyDate.h"
+#include "foundation/ProgGlobals.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/RykCtrl.h"
 
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
@@ -21,6 +25,9 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QVBoxLayout>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -87,6 +94,12 @@ TDlgProgUpdate::TDlgProgUpdate(QWidget* AOwner) : QDialog(AOwner)
     Browser->setOpenExternalLinks(false);
     Browser->setMinimumSize(560, 320);
     layout->addWidget(Browser, 1);
+    LbNotesError = new QLabel(this);
+    LbNotesError->setObjectName(QStringLiteral("LbNotesError"));
+    LbNotesError->setTextFormat(Qt::PlainText);
+    LbNotesError->setWordWrap(true);
+    LbNotesError->hide();
+    layout->addWidget(LbNotesError);
     auto* pathRow = new QHBoxLayout;
     pathRow->addWidget(new QLabel(QStringLiteral("Download-Verzeichnis:"), this));
     TxtDownloadPath = new QLineEdit(this);
@@ -126,21 +139,62 @@ TDlgProgUpdate::TDlgProgUpdate(QWidget* AOwner) : QDialog(AOwner)
                                 QString(), QStringLiteral("%s")});
 }
 
+struct TDlgProgUpdate::TNotesLoad
+{
+    std::atomic<bool> Cancel{false};
+    std::thread Worker;
+    bool Loading = false;
+    ~TNotesLoad()
+    {
+        Cancel = true;
+        if (Worker.joinable())
+            Worker.join();
+    }
+};
+
 TDlgProgUpdate::~TDlgProgUpdate() = default;
+
+bool TDlgProgUpdate::NotesLoading() const
+{
+    return FLoad && FLoad->Loading;
+}
 
 void TDlgProgUpdate::LoadNotes(int32_t Major, int32_t Minor)
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    QString notes;
-    try {
-        notes = CollectUpdateInfos(Major, Minor, ProgMajor, ProgMinor);
-    } catch (...) {
-        // What was collected is shown.
-    }
+    FLoad.reset();
+    FLoad = std::make_unique<TNotesLoad>();
+    FLoad->Loading = true;
+    Browser->setPlainText(QStringLiteral("Die Neuerungen werden geladen ..."));
+    const QString base = UpdateAddress();
+    const TUpdateLimits limits = UpdateLimits();
+    TNotesLoad* load = FLoad.get();
+    load->Worker = std::thread([this, load, base, limits, Major, Minor] {
+        QString error;
+        const QString notes = CollectUpdateInfos(base, Major, Minor, ProgMajor, ProgMinor, limits, &load->Cancel, error);
+        // Dropped with the dialog when it is gone before this runs.
+        QMetaObject::invokeMethod(
+            this,
+            [this, load, notes, error] {
+                if (FLoad.get() != load)
+                    return;
+                if (load->Worker.joinable())
+                    load->Worker.join();
+                load->Loading = false;
+                ShowNotes(notes, error);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TDlgProgUpdate::ShowNotes(const QString& Notes, const QString& Error)
+{
     Browser->setHtml(QStringLiteral("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
                                     "charset=iso-8859-1\"></head><body><span lang=\"DE\">") +
-                     notes + QStringLiteral("</span></body></html>"));
-    QGuiApplication::restoreOverrideCursor();
+                     Notes + QStringLiteral("</span></body></html>"));
+    LbNotesError->setText(Error.isEmpty() ? QString()
+                                          : QStringLiteral("Nicht alle Neuerungen konnten geladen werden: ") + Error +
+                                                QStringLiteral("."));
+    LbNotesError->setVisible(!Error.isEmpty());
 }
 
 bool TDlgProgUpdate::Execute(const QString& VersionText, QWidget* Owner)
@@ -157,6 +211,20 @@ bool TDlgProgUpdate::Execute(const QString& VersionText, QWidget* Owner)
     dlg.LoadNotes(major, minor);
     dlg.exec();
     // The installer is never started from here, so the program never ends for an update.
+    return false;
+}
+
+bool TDlgProgUpdate::ExecuteFound(const TUpdateSearch& Found, QWidget* Owner)
+{
+    if (!IsValidVersionText(Found.VersionText))
+        return false;
+    TDlgProgUpdate dlg(Owner);
+    dlg.FVersion = Found.VersionText;
+    dlg.FLbText->setText(
+        QStringLiteral("Es ist eine neue Version (%1) dieses Programms verfügbar!").arg(Found.VersionText));
+    dlg.TxtDownloadPath->setText(WithoutSlash(ProgOptionen().FUpdDownloadPath));
+    dlg.ShowNotes(Found.Notes, Found.Error);
+    dlg.exec();
     return false;
 }
 
@@ -288,35 +356,179 @@ bool TDlgProgUpdateEinst::Execute(QWidget* Owner)
     return true;
 }
 
+struct TUpdateCheck::TState
+{
+    std::atomic<bool> Cancel{false};
+    std::thread Worker;
+    bool Running = false;
+    bool Manual = false;
+    TExtDialog* MsgNoConnect = nullptr;
+    QPointer<QDialog> Wait;
+    TUpdateSearch Found;
+};
+
+TUpdateCheck::TUpdateCheck(QWidget* Owner) : QObject(Owner), FState(std::make_unique<TState>())
+{
+    setObjectName(QStringLiteral("UpdateCheck"));
+}
+
+TUpdateCheck::~TUpdateCheck()
+{
+    FState->Cancel = true;
+    if (FState->Worker.joinable())
+        FState->Worker.join();
+    delete FState->Wait.data();
+}
+
+bool TUpdateCheck::Running() const
+{
+    return FState->Running;
+}
+
+QDialog* TUpdateCheck::WaitWindow() const
+{
+    return FState->Wait.data();
+}
+
+void TUpdateCheck::Cancel()
+{
+    FState->Cancel = true;
+}
+
+void TUpdateCheck::Start(bool Manual, TExtDialog* MsgNoConnect)
+{
+    TState& st = *FState;
+    if (Manual) {
+        st.Manual = true;
+        st.MsgNoConnect = MsgNoConnect;
+        if (!st.Wait) {
+            auto* owner = qobject_cast<QWidget*>(parent());
+            auto* wait = new QDialog(owner);
+            wait->setObjectName(QStringLiteral("DlgUpdateSearch"));
+            wait->setWindowTitle(QStringLiteral("Nach Updates suchen ..."));
+            auto* layout = new QVBoxLayout(wait);
+            layout->addWidget(new QLabel(QStringLiteral("Es wird nach einer neuen Version gesucht ..."), wait));
+            auto* cancel = new QPushButton(QStringLiteral("Abbrechen"), wait);
+            cancel->setObjectName(QStringLiteral("BtnAbbrechen"));
+            layout->addWidget(cancel, 0, Qt::AlignRight);
+            connect(cancel, &QPushButton::clicked, this, [this] { Cancel(); });
+            connect(wait, &QDialog::rejected, this, [this] { Cancel(); });
+            st.Wait = wait;
+        }
+    }
+    if (st.Running) {
+        if (st.Wait)
+            st.Wait->show();
+        return;
+    }
+    if (st.Worker.joinable())
+        st.Worker.join();
+    const QString base = UpdateAddress();
+    if (base.isEmpty())
+        return;
+    st.Running = true;
+    st.Cancel = false;
+    FOutcome.clear();
+    if (st.Wait)
+        st.Wait->show();
+    if (!st.Manual)
+        SetHintLineText(QStringLiteral("Suche nach Programm-Updates ..."));
+    const TUpdateLimits limits = UpdateLimits();
+    TState* state = FState.get();
+    st.Worker = std::thread([this, state, base, limits] {
+        TUpdateSearch found = SearchUpdate(base, ProgMajor, ProgMinor, true, limits, &state->Cancel);
+        // Dropped with this object when it is gone before this runs.
+        QMetaObject::invokeMethod(
+            this,
+            [this, found] {
+                FState->Found = found;
+                Finished();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TUpdateCheck::Finished()
+{
+    TState& st = *FState;
+    if (st.Worker.joinable())
+        st.Worker.join();
+    st.Running = false;
+    if (st.Wait)
+        st.Wait->hide();
+    const TUpdateSearch& found = st.Found;
+    if (found.Answered)
+        NoteUpdateSearched();
+    if (found.Cancelled)
+        FOutcome = QStringLiteral("Die Suche nach Programm-Updates wurde abgebrochen.");
+    else if (!found.Answered)
+        FOutcome = QStringLiteral("Die Suche nach Programm-Updates ist fehlgeschlagen: ") +
+                   (found.Error.isEmpty() ? QStringLiteral("Keine Antwort") : found.Error) + QStringLiteral(".");
+    // A finding replaces the line an earlier search left.
+    SetHintLineText(FOutcome);
+    Show();
+}
+
+void TUpdateCheck::Show()
+{
+    TState& st = *FState;
+    auto* owner = qobject_cast<QWidget*>(parent());
+    // Another modal window first: the finding waits for it.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(200, this, [this] { Show(); });
+        return;
+    }
+    const bool manual = st.Manual;
+    st.Manual = false;
+    const TUpdateSearch found = st.Found;
+    if (found.Cancelled)
+        return;
+    if (found.Newer) {
+        TDlgProgUpdate::ExecuteFound(found, owner);
+        return;
+    }
+    if (!manual)
+        return;
+    if (!found.Answered) {
+        if (st.MsgNoConnect)
+            st.MsgNoConnect->Execute();
+        return;
+    }
+    TExtDialog* msg = UpdateMessage(owner, mtInformation, QStringLiteral("Nach Updates suchen ..."),
+                                    {QStringLiteral("Es liegen keine Updates vor."),
+                                     QStringLiteral("Sie benutzen die neuste Version"), QStringLiteral("von %s.")});
+    msg->ExecuteParams(QStringList{QorIdentity::CaptionBase()});
+    msg->deleteLater();
+}
+
+TUpdateCheck* UpdateCheckOf(QWidget* Owner)
+{
+    if (!Owner)
+        return nullptr;
+    if (auto* check = Owner->findChild<TUpdateCheck*>(QStringLiteral("UpdateCheck"), Qt::FindDirectChildrenOnly))
+        return check;
+    return new TUpdateCheck(Owner);
+}
+
 void RunStartUpdateCheck(QWidget* Owner)
 {
-    if (OnlineAddress(QStringLiteral("Update")).isEmpty())
+    if (UpdateAddress().isEmpty())
         return;
     if (ProgOptionen().FUpdIntervall == 0)
         TDlgProgUpdateStart::Execute(Owner);
     if (!CheckUpdateDue())
         return;
-    QString version;
-    if (CheckNewVersion(ProgMajor, ProgMinor, version))
-        TDlgProgUpdate::Execute(version, Owner);
+    if (TUpdateCheck* check = UpdateCheckOf(Owner))
+        check->Start(false);
 }
 
 void RunManualUpdateCheck(QWidget* Owner, TExtDialog* MsgNoConnect)
 {
-    QString version;
-    bool answered = false;
-    if (CheckNewVersion(ProgMajor, ProgMinor, version, &answered)) {
-        TDlgProgUpdate::Execute(version, Owner);
-        return;
-    }
-    if (!answered) {
+    if (UpdateAddress().isEmpty()) {
         if (MsgNoConnect)
             MsgNoConnect->Execute();
         return;
     }
-    TExtDialog* msg = UpdateMessage(Owner, mtInformation, QStringLiteral("Nach Updates suchen ..."),
-                              {QStringLiteral("Es liegen keine Updates vor."),
-                               QStringLiteral("Sie benutzen die neuste Version"), QStringLiteral("von %s.")});
-    msg->ExecuteParams(QStringList{QorIdentity::CaptionBase()});
-    msg->deleteLater();
+    if (TUpdateCheck* check = UpdateCheckOf(Owner))
+        check->Start(true, MsgNoConnect);
 }

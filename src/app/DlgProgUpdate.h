@@ -4,6 +4,8 @@
 
 #include <QtWidgets/QDialog>
 
+#include <memory>
+
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
@@ -11,6 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QTextBrowser;
 class TExtDialog;
+struct TUpdateSearch;
 
 class TDlgProgUpdate : public QDialog
 {
@@ -20,14 +23,21 @@ public:
 
     // Shows the new version with its notes. Never true: a downloaded installer is not started.
     static bool Execute(const QString& VersionText, QWidget* Owner = nullptr);
-    // Fills the notes of every version from the new one down to the running one.
+    // The same with the notes a search already brought.
+    static bool ExecuteFound(const TUpdateSearch& Found, QWidget* Owner = nullptr);
+    // Fetches the notes from the new version down to the running one on a worker; the browser
+    // shows them when they are in.
     void LoadNotes(int32_t Major, int32_t Minor);
+    // The notes, and below them the cause when not all of them came.
+    void ShowNotes(const QString& Notes, const QString& Error);
+    bool NotesLoading() const;
 
     void BtnUpdateClick();
     void BtnDownloadPathClick();
 
     QLabel* FLbText;
     QTextBrowser* Browser;
+    QLabel* LbNotesError;
     QLineEdit* TxtDownloadPath;
     QPushButton* BtnUpdate;
     QPushButton* BtnDownloadPath;
@@ -38,7 +48,9 @@ public:
     TExtDialog* MsgDownloadError;
 
 private:
+    struct TNotesLoad;
     QString FVersion;
+    std::unique_ptr<TNotesLoad> FLoad;
 };
 
 class TDlgProgUpdateStart : public QDialog
@@ -60,7 +72,40 @@ public:
     QLineEdit* TxtDownloadPath;
 };
 
-// The check of the first start stage: the interval question when none is chosen yet, then the
+// The search for a newer version of a window (its child): on a worker, within UpdateLimits(), its
+// finding shown on the GUI thread once the search is done and no other modal window is open.
+class TUpdateCheck : public QObject
+{
+public:
+    explicit TUpdateCheck(QWidget* Owner);
+    // Cancels a running search and waits for its worker.
+    ~TUpdateCheck() override;
+
+    // Manual: the user's search, shown with a window that offers "Abbrechen", ending in the
+    // dialog, "Es liegen keine Updates vor." or MsgNoConnect. Otherwise the search at start, which
+    // reports a failure in the status line only. A running search is not started again; a manual
+    // start makes it the user's.
+    void Start(bool Manual, TExtDialog* MsgNoConnect = nullptr);
+    void Cancel();
+    bool Running() const;
+    // The German line the last search left in the status line; empty when it left none.
+    QString Outcome() const { return FOutcome; }
+    // The window of the user's search while it runs, or null.
+    QDialog* WaitWindow() const;
+
+private:
+    struct TState;
+    void Finished();
+    void Show();
+
+    std::unique_ptr<TState> FState;
+    QString FOutcome;
+};
+
+// The window's search, made on first use.
+TUpdateCheck* UpdateCheckOf(QWidget* Owner);
+
+// The check once the main window shows: the interval question when none is chosen yet, then the
 // search when it is due. Nothing happens without an update address.
 void RunStartUpdateCheck(QWidget* Owner);
 // The menu's search: the dialog, "Es liegen keine Updates vor." or the no-connection message.

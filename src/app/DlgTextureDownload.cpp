@@ -22,18 +22,22 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <QtCore/QTimer>
+
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace {
 
-constexpr int64_t kMaxMemberSize = 32 * 1024 * 1024;
-constexpr int64_t kMaxPackageSize = 256 * 1024 * 1024;
 const QString SecTextureDownload = QStringLiteral("Texturen");
 
 struct TPackageList
@@ -84,6 +88,20 @@ bool IsPlainPackageName(const QString& Name)
            !Name.contains(u'\\') && !Name.contains(QChar(0));
 }
 
+// Whole megabytes, rounded up.
+QString Megabytes(int64_t Bytes)
+{
+    return QString::number((Bytes + 1024 * 1024 - 1) / (1024 * 1024));
+}
+
+// The cause of a failed transfer in German.
+QString TransferCause(const EHTTPError& E)
+{
+    if (E.Status() > 0)
+        return QStringLiteral("Der Server meldet den Fehler %1").arg(E.Status());
+    return E.Message().isEmpty() ? QStringLiteral("Übertragungsfehler") : E.Message();
+}
+
 TExtDialog* TextureMessage(QObject* Owner, TMsgDlgType Type, const QString& Title, const QStringList& Info)
 {
     auto* dlg = new TExtDialog(Owner);
@@ -95,6 +113,33 @@ TExtDialog* TextureMessage(QObject* Owner, TMsgDlgType Type, const QString& Titl
 }
 
 } // namespace
+
+// The dialog's workers: one download run and one description fetch at a time. Their results come
+// back to the GUI thread as queued calls on the dialog, which are dropped with it.
+struct TDlgTextureDownload::TWork
+{
+    std::atomic<bool> Cancel{false};
+    std::atomic<int32_t> Percent{-1};
+    std::thread Download;
+    bool Downloading = false;
+    int CloseWith = -1; // a close asked for during the download
+    QTimer Progress;
+
+    std::atomic<bool> InfoCancel{false};
+    std::thread Info;
+    bool InfoLoading = false;
+    std::vector<QString> InfoFailure; // by index; the cause of a failed fetch
+
+    ~TWork()
+    {
+        Cancel = true;
+        InfoCancel = true;
+        if (Download.joinable())
+            Download.join();
+        if (Info.joinable())
+            Info.join();
+    }
+};
 
 void StartCheckTexture()
 {
@@ -130,6 +175,13 @@ QStringList TextureAnnouncement(int32_t Count)
     return {QStringLiteral("wurden %1 neue").arg(Count), QString(), QStringLiteral("die Pakete")};
 }
 
+bool CheckTextureDone()
+{
+    TPackageList& list = Packages();
+    const std::lock_guard<std::mutex> lock(list.Lock);
+    return !list.Started || list.Filled;
+}
+
 void JoinCheckTexture()
 {
     std::thread worker;
@@ -142,39 +194,74 @@ void JoinCheckTexture()
         worker.join();
 }
 
+QString CleanMemberName(const QString& Name)
+{
+    QString clean;
+    clean.reserve(Name.size());
+    for (const QChar c : Name) {
+        const char16_t u = c.unicode();
+        const bool control = u < 0x20 || (u >= 0x7F && u <= 0x9F);
+        const bool direction = u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+        if (!control && !direction)
+            clean += c;
+    }
+    return clean;
+}
+
 void ExtractTexturePackage(const QByteArray& Zip, const QString& Folder, QStringList& Pictures)
 {
-    const EFileError unpackError(QStringLiteral("Fehler beim Entpacken des Paketes!"));
     TZipReader zip;
     if (!zip.OpenBuffer(Zip))
-        throw unpackError;
+        throw EFileError(QStringLiteral("Das Paket ist kein lesbares ZIP-Archiv."));
     const auto entries = zip.Entries();
+    if (int64_t(entries.size()) > MaxTextureMembers)
+        throw EFileError(QStringLiteral("Das Paket enthält %1 Dateien; erlaubt sind höchstens %2.")
+                             .arg(entries.size())
+                             .arg(MaxTextureMembers));
     int64_t total = 0;
+    std::vector<QString> names;
+    std::set<QString> seen;
     for (const TZipReader::TEntry& e : entries) {
-        if (!e.Regular || !IsSafeMemberName(e.Name) || e.Size < 0 || e.Size > kMaxMemberSize)
-            throw unpackError;
+        const QString name = CleanMemberName(e.Name);
+        if (!e.Regular)
+            throw EFileError(QStringLiteral("Das Paket enthält einen Eintrag, der keine Datei ist (\"%1\").").arg(name));
+        if (!IsSafeMemberName(name) || !seen.insert(name).second)
+            throw EFileError(QStringLiteral("Das Paket enthält einen unzulässigen Dateinamen (\"%1\").").arg(name));
+        if (e.Size < 0)
+            throw EFileError(QStringLiteral("Das Paket ist beschädigt (\"%1\" ohne Größe).").arg(name));
+        if (e.Size > MaxTextureMemberSize)
+            throw EFileError(QStringLiteral("Die Datei \"%1\" des Paketes ist %2 MB groß; erlaubt sind höchstens %3 MB.")
+                                 .arg(name, Megabytes(e.Size), Megabytes(MaxTextureMemberSize)));
         total += e.Size;
-        if (total > kMaxPackageSize)
-            throw unpackError;
+        names.push_back(name);
     }
+    if (total > MaxTexturePackageSize)
+        throw EFileError(QStringLiteral("Das Paket ist entpackt %1 MB groß; erlaubt sind höchstens %2 MB.")
+                             .arg(Megabytes(total), Megabytes(MaxTexturePackageSize)));
     // Everything is read before the first file is written.
     std::vector<QByteArray> data;
-    for (const TZipReader::TEntry& e : entries) {
-        std::optional<QByteArray> bytes = zip.Read(e.Name, kMaxMemberSize);
+    int64_t read = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        std::optional<QByteArray> bytes = zip.ReadIndex(int64_t(i), MaxTextureMemberSize);
         if (!bytes)
-            throw unpackError;
+            throw EFileError(QStringLiteral("Das Paket ist beschädigt (\"%1\" lässt sich nicht entpacken).").arg(names[i]));
+        // The bytes read count, whatever the directory claimed.
+        read += bytes->size();
+        if (read > MaxTexturePackageSize)
+            throw EFileError(QStringLiteral("Das Paket ist entpackt %1 MB groß; erlaubt sind höchstens %2 MB.")
+                                 .arg(Megabytes(read), Megabytes(MaxTexturePackageSize)));
         data.push_back(std::move(*bytes));
     }
     QString folder = Folder;
     if (!folder.endsWith(u'/'))
         folder += u'/';
     for (size_t i = 0; i < entries.size(); ++i) {
-        const QString target = folder + entries[i].Name;
+        const QString target = folder + names[i];
         QDir().mkpath(QFileInfo(target).absolutePath());
         QFile file(target);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data[i]) != data[i].size())
             throw EFileError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(target));
-        if (!entries[i].Name.endsWith(QLatin1String(".txt")))
+        if (!names[i].endsWith(QLatin1String(".txt")))
             Pictures << target;
     }
 }
@@ -197,6 +284,8 @@ TDlgTextureDownload::TDlgTextureDownload(QWidget* AOwner) : QDialog(AOwner)
     LbInfo = new QLabel(group);
     LbInfo->setObjectName(QStringLiteral("LbInfo"));
     LbInfo->setWordWrap(true);
+    // The server's text is shown as it is, never as markup.
+    LbInfo->setTextFormat(Qt::PlainText);
     LbInfo->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     LbInfo->setMinimumWidth(260);
     inner->addWidget(LbInfo);
@@ -208,6 +297,16 @@ TDlgTextureDownload::TDlgTextureDownload(QWidget* AOwner) : QDialog(AOwner)
                                        "und der Downloadrate Ihres Internetanschlusses einige Minunte dauern."),
                         this);
     layout->addWidget(Label2);
+    LbStatus = new QLabel(this);
+    LbStatus->setObjectName(QStringLiteral("LbStatus"));
+    LbStatus->setTextFormat(Qt::PlainText);
+    LbStatus->setWordWrap(true);
+    layout->addWidget(LbStatus);
+    PbDownload = new QProgressBar(this);
+    PbDownload->setObjectName(QStringLiteral("PbDownload"));
+    PbDownload->setRange(0, 100);
+    PbDownload->hide();
+    layout->addWidget(PbDownload);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     BtnDownload = new QPushButton(QStringLiteral("Download starten"), this);
@@ -216,9 +315,36 @@ TDlgTextureDownload::TDlgTextureDownload(QWidget* AOwner) : QDialog(AOwner)
     buttons->addWidget(BtnAbbrechen);
     layout->addLayout(buttons);
     connect(BtnDownload, &QPushButton::clicked, this, [this] { BtnDownloadClick(); });
-    connect(BtnAbbrechen, &QPushButton::clicked, this, [this] { done(3); });
+    connect(BtnAbbrechen, &QPushButton::clicked, this, [this] {
+        if (Downloading())
+            FWork->Cancel = true;
+        else
+            done(3);
+    });
     connect(CLBTexturen, &QListWidget::itemSelectionChanged, this, [this] { CLBTexturenClick(); });
     connect(CLBTexturen, &QListWidget::itemChanged, this, [this] { UpdateButtons(); });
+}
+
+TDlgTextureDownload::~TDlgTextureDownload() = default;
+
+bool TDlgTextureDownload::Downloading() const
+{
+    return FWork && FWork->Downloading;
+}
+
+bool TDlgTextureDownload::InfoLoading() const
+{
+    return FWork && FWork->InfoLoading;
+}
+
+void TDlgTextureDownload::done(int Result)
+{
+    if (Downloading()) {
+        FWork->Cancel = true;
+        FWork->CloseWith = Result;
+        return;
+    }
+    QDialog::done(Result);
 }
 
 void TDlgTextureDownload::UpdateButtons()
@@ -226,8 +352,30 @@ void TDlgTextureDownload::UpdateButtons()
     bool any = false;
     for (int i = 0; i < CLBTexturen->count(); ++i)
         any = any || CLBTexturen->item(i)->checkState() == Qt::Checked;
-    BtnDownload->setEnabled(any);
+    BtnDownload->setEnabled(any && !Downloading());
 }
+
+namespace {
+
+// One fetch of a package's description, capped; Cause gets why it failed.
+bool FetchTextureInfo(const QString& Name, const std::atomic<bool>& Cancel, QString& Text, QString& Cause)
+{
+    THTTPClient client;
+    client.MaxBytes = MaxTextureInfoSize;
+    client.OnTransfer = [&Cancel](int64_t, int64_t) { return !Cancel.load(); };
+    try {
+        if (!client.DownloadTexturInfo(Name, Text))
+            Text.clear();
+        return true;
+    } catch (const EHTTPError& e) {
+        Cause = TransferCause(e);
+    } catch (const Exception& e) {
+        Cause = e.Message();
+    }
+    return false;
+}
+
+} // namespace
 
 void TDlgTextureDownload::CLBTexturenClick()
 {
@@ -235,69 +383,209 @@ void TDlgTextureDownload::CLBTexturenClick()
     if (!item)
         return;
     const int index = item->data(Qt::UserRole + 1).toInt();
-    if (!FInfoGeholt[size_t(index)]) {
-        THTTPClient client;
-        QString text;
-        try {
-            if (client.DownloadTexturInfo(item->data(Qt::UserRole).toString(), text))
-                FInfoTexte[size_t(index)] = text;
-        } catch (const EHTTPError&) {
-            // No description: the box stays empty.
-        }
-        FInfoGeholt[size_t(index)] = true;
+    if (index < 0 || size_t(index) >= FInfoGeholt.size())
+        return;
+    if (!FWork)
+        FWork = std::make_unique<TWork>();
+    TWork& work = *FWork;
+    work.InfoFailure.resize(FInfoGeholt.size());
+    if (FInfoGeholt[size_t(index)]) {
+        LbInfo->setText(FInfoTexte[size_t(index)]);
+        return;
     }
-    LbInfo->setText(FInfoTexte[size_t(index)]);
+    if (!work.InfoFailure[size_t(index)].isEmpty()) {
+        LbInfo->setText(QStringLiteral("Die Beschreibung konnte nicht geladen werden: ") + work.InfoFailure[size_t(index)] +
+                        QStringLiteral("."));
+        return;
+    }
+    LbInfo->setText(QStringLiteral("Die Beschreibung wird geladen ..."));
+    // The fetch running ends with a look at the item then selected.
+    if (work.InfoLoading)
+        return;
+    if (work.Info.joinable())
+        work.Info.join();
+    work.InfoLoading = true;
+    work.InfoCancel = false;
+    const QString name = item->data(Qt::UserRole).toString();
+    TWork* w = FWork.get();
+    work.Info = std::thread([this, w, name, index] {
+        QString text, cause;
+        const bool ok = FetchTextureInfo(name, w->InfoCancel, text, cause);
+        QMetaObject::invokeMethod(
+            this,
+            [this, w, index, ok, text, cause] {
+                if (w->Info.joinable())
+                    w->Info.join();
+                w->InfoLoading = false;
+                if (ok && !FInfoGeholt[size_t(index)]) {
+                    FInfoTexte[size_t(index)] = text;
+                    FInfoGeholt[size_t(index)] = true;
+                } else if (!ok)
+                    w->InfoFailure[size_t(index)] = cause;
+                CLBTexturenClick();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void TDlgTextureDownload::BtnDownloadClick()
 {
-    QDir().mkpath(TextureDir);
-    THTTPClient client;
-    auto status = std::make_unique<TFrmStatus>(this);
-    // The package's progress in this dialog's status window while it runs.
-    const std::function<void(int32_t)> oldHook = HTTPProgressHook();
-    TFrmStatus* shown = status.get();
-    SetHTTPProgressHook([shown](int32_t Percent) { shown->SetValue(Percent); });
-    struct TRestore
+    if (Downloading())
+        return;
+    struct TJob
     {
-        std::function<void(int32_t)> Hook;
-        ~TRestore() { SetHTTPProgressHook(std::move(Hook)); }
-    } restore{oldHook};
+        QString Name;
+        int Index;
+        bool NeedInfo;
+    };
+    std::vector<TJob> jobs;
     for (int i = 0; i < CLBTexturen->count(); ++i) {
         QListWidgetItem* item = CLBTexturen->item(i);
         if (item->checkState() != Qt::Checked)
             continue;
         const QString name = item->data(Qt::UserRole).toString();
         const int index = item->data(Qt::UserRole + 1).toInt();
-        if (!IsPlainPackageName(name))
-            continue;
-        try {
-            status->ShowStatus(QStringLiteral("Download des Paketes \"") + name + QStringLiteral("\" ..."), 100);
-            QBuffer buffer;
-            if (!client.DownloadTextur(name + QStringLiteral(".zip"), &buffer)) {
-                status->Hide(true);
-                continue;
-            }
-            status->ShowStatus(QStringLiteral("Entpacken des Paktes \"") + name + QStringLiteral("\" ..."), true);
-            QStringList pictures;
-            ExtractTexturePackage(buffer.data(), TextureDir, pictures);
-            for (const QString& picture : pictures)
-                TextureLibrary->AddItem(picture);
-            if (!FInfoGeholt[size_t(index)]) {
-                QString text;
-                if (client.DownloadTexturInfo(name, text))
-                    FInfoTexte[size_t(index)] = text;
-                FInfoGeholt[size_t(index)] = true;
-            }
-            QFile info(PatternDir + name + QStringLiteral(".txt"));
-            if (info.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                info.write(UnicodeToAnsi(FInfoTexte[size_t(index)]));
-            status->Hide(true);
-        } catch (...) {
-            status->Hide(true);
-            throw;
-        }
+        if (IsPlainPackageName(name) && index >= 0 && size_t(index) < FInfoGeholt.size())
+            jobs.push_back({name, index, !FInfoGeholt[size_t(index)]});
     }
+    if (jobs.empty())
+        return;
+    if (!FWork)
+        FWork = std::make_unique<TWork>();
+    TWork& work = *FWork;
+    if (work.Download.joinable())
+        work.Download.join();
+    work.Downloading = true;
+    work.Cancel = false;
+    work.Percent = -1;
+    work.CloseWith = -1;
+    CLBTexturen->setEnabled(false);
+    UpdateButtons();
+    LbStatus->clear();
+    PbDownload->setRange(0, 100);
+    PbDownload->setValue(0);
+    PbDownload->show();
+    work.Progress.setInterval(50);
+    work.Progress.disconnect();
+    connect(&work.Progress, &QTimer::timeout, this, [this] {
+        const int32_t percent = FWork->Percent;
+        if (percent >= 0 && PbDownload->maximum() > 0)
+            PbDownload->setValue(std::clamp(percent, 0, 100));
+    });
+    work.Progress.start();
+
+    const QString textureDir = TextureDir, patternDir = PatternDir;
+    const std::vector<QString> infos = FInfoTexte;
+    TWork* w = FWork.get();
+    work.Download = std::thread([this, w, jobs, textureDir, patternDir, infos] {
+        const auto post = [this](std::function<void()> Call) {
+            QMetaObject::invokeMethod(this, std::move(Call), Qt::QueuedConnection);
+        };
+        QStringList failures;
+        QDir().mkpath(textureDir);
+        for (const TJob& job : jobs) {
+            if (w->Cancel)
+                break;
+            const QString name = job.Name;
+            post([this, name] {
+                LbStatus->setText(QStringLiteral("Download des Paketes \"") + name + QStringLiteral("\" ..."));
+                PbDownload->setRange(0, 100);
+                PbDownload->setValue(0);
+            });
+            w->Percent = -1;
+            QString cause;
+            QString info = infos[size_t(job.Index)];
+            if (job.NeedInfo) {
+                QString fetchCause;
+                if (!FetchTextureInfo(name, w->Cancel, info, fetchCause))
+                    cause = QStringLiteral("Beschreibung: ") + fetchCause;
+            }
+            QStringList pictures;
+            if (cause.isEmpty()) {
+                THTTPClient client;
+                client.OnTransfer = [w](int64_t Total, int64_t Now) {
+                    if (Total > 0)
+                        w->Percent = int32_t(std::nearbyint(double(Now) / double(Total) * 100.0));
+                    return !w->Cancel.load();
+                };
+                QBuffer buffer;
+                try {
+                    if (!client.DownloadTextur(name + QStringLiteral(".zip"), &buffer))
+                        cause = QStringLiteral("Der Server liefert kein Paket");
+                } catch (const EHTTPError& e) {
+                    cause = TransferCause(e);
+                } catch (const Exception& e) {
+                    cause = e.Message();
+                }
+                if (cause.isEmpty() && w->Cancel)
+                    cause = QStringLiteral("Abgebrochen");
+                if (cause.isEmpty()) {
+                    post([this, name] {
+                        LbStatus->setText(QStringLiteral("Entpacken des Paktes \"") + name + QStringLiteral("\" ..."));
+                        PbDownload->setRange(0, 0);
+                    });
+                    try {
+                        ExtractTexturePackage(buffer.data(), textureDir, pictures);
+                        QFile file(patternDir + name + QStringLiteral(".txt"));
+                        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                            file.write(UnicodeToAnsi(info)) < 0)
+                            cause = QStringLiteral("Die Beschreibung kann nicht gespeichert werden");
+                    } catch (const Exception& e) {
+                        cause = e.Message();
+                    } catch (const std::exception&) {
+                        cause = QStringLiteral("Fehler beim Entpacken des Paketes");
+                    }
+                }
+            }
+            if (!cause.isEmpty()) {
+                if (!w->Cancel || cause != QLatin1String("Abgebrochen"))
+                    failures << QStringLiteral("Das Paket \"%1\" wurde nicht installiert: %2").arg(name, cause);
+                // An error ends the run; packages done before stay installed.
+                break;
+            }
+            const int index = job.Index;
+            post([this, index, info, pictures] {
+                for (const QString& picture : pictures)
+                    TextureLibrary->AddItem(picture);
+                FInfoTexte[size_t(index)] = info;
+                FInfoGeholt[size_t(index)] = true;
+                ++FInstalled;
+                for (int i = 0; i < CLBTexturen->count(); ++i)
+                    if (CLBTexturen->item(i)->data(Qt::UserRole + 1).toInt() == index)
+                        CLBTexturen->item(i)->setCheckState(Qt::Unchecked);
+            });
+        }
+        const bool cancelled = w->Cancel;
+        post([this, failures, cancelled] { DownloadFinished(failures, cancelled); });
+    });
+}
+
+void TDlgTextureDownload::DownloadFinished(const QStringList& Failures, bool Cancelled)
+{
+    TWork& work = *FWork;
+    if (work.Download.joinable())
+        work.Download.join();
+    work.Downloading = false;
+    work.Progress.stop();
+    PbDownload->hide();
+    CLBTexturen->setEnabled(true);
+    UpdateButtons();
+    if (work.CloseWith >= 0) {
+        done(work.CloseWith);
+        return;
+    }
+    if (!Failures.isEmpty()) {
+        LbStatus->setText(Failures.join(u'\n'));
+        std::unique_ptr<TExtDialog> msg(TextureMessage(this, mtError, QStringLiteral("Fehler beim Laden der Füllmuster!"),
+                                                       Failures));
+        msg->Execute();
+        return;
+    }
+    if (Cancelled) {
+        LbStatus->setText(QStringLiteral("Der Download wurde abgebrochen."));
+        return;
+    }
+    LbStatus->clear();
     done(6);
 }
 
@@ -362,5 +650,6 @@ bool TDlgTextureDownload::Execute(bool Check, QWidget* Owner, TMyMemIniFile* Mar
         dlg.CLBTexturen->addItem(item);
     }
     dlg.UpdateButtons();
-    return dlg.exec() == 6;
+    const int result = dlg.exec();
+    return result == 6 || dlg.FInstalled > 0;
 }

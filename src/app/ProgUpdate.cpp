@@ -9,19 +9,22 @@
 #include "printing/Herstellermodus.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSettings>
 #include <QtCore/QThread>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <optional>
 #include <thread>
 
 namespace {
 
-constexpr int32_t kUpdateAttempts = 10;
-constexpr int64_t kSmallFileCap = 1024 * 1024;
+constexpr int32_t kInstallerAttempts = 10;
 constexpr int64_t kInstallerCap = 512LL * 1024 * 1024;
 
 QString UpdateBase()
@@ -29,26 +32,24 @@ QString UpdateBase()
     return OnlineAddress(QStringLiteral("Update"));
 }
 
-// One request with up to ten attempts; on a worker while the main thread waits.
-net::TGetResult FetchUpdateFile(const QString& Url, int64_t Cap, const std::function<void(int32_t)>& OnProgress)
+// One request; on a worker while the main thread waits.
+net::TGetResult FetchUpdateFile(const net::TGetRequest& Request, int32_t Attempts,
+                                const std::function<void(int32_t)>& OnProgress)
 {
-    net::TGetRequest request;
-    request.Url = Url;
-    request.MaxBytes = Cap;
-    request.DeadlineMs = Cap > kSmallFileCap ? 30 * 60 * 1000 : 60 * 1000;
+    net::TGetRequest request = Request;
     std::atomic<int32_t> percent{-1};
-    request.OnProgress = [&percent](int64_t Total, int64_t Now) {
+    request.OnProgress = [&percent, own = Request.OnProgress](int64_t Total, int64_t Now) {
         if (Total > 0)
             percent = int32_t(std::nearbyint(double(Now) / double(Total) * 100.0));
-        return true;
+        return !own || own(Total, Now);
     };
     const QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread())
-        return net::HttpGetFollow(request, kUpdateAttempts, true);
+        return net::HttpGetFollow(request, Attempts, true);
     std::atomic<bool> done{false};
     net::TGetResult result;
     std::thread worker([&] {
-        result = net::HttpGetFollow(request, kUpdateAttempts, true);
+        result = net::HttpGetFollow(request, Attempts, true);
         done = true;
     });
     int32_t shown = -1;
@@ -60,6 +61,119 @@ net::TGetResult FetchUpdateFile(const QString& Url, int64_t Cap, const std::func
     }
     worker.join();
     return result;
+}
+
+// The cause of a failed request in one German phrase.
+QString FailureText(const net::TGetResult& Result)
+{
+    switch (Result.Error) {
+    case net::geNone:
+        return QStringLiteral("Der Server meldet den Fehler %1").arg(Result.Status);
+    case net::geTimeout:
+        return QStringLiteral("Zeitüberschreitung");
+    case net::geTooLarge:
+        return QStringLiteral("Antwort zu groß");
+    case net::geAborted:
+        return QStringLiteral("Abgebrochen");
+    case net::geConnect:
+        return QStringLiteral("Keine Verbindung zum Server");
+    case net::geRefused:
+        return QStringLiteral("Adresse nicht zulässig");
+    default:
+        return QStringLiteral("Übertragungsfehler");
+    }
+}
+
+// The requests of one search: they share its deadline and its cancel.
+class TSearchRequests
+{
+public:
+    TSearchRequests(const TUpdateLimits& Limits, const std::atomic<bool>* Cancel) : FLimits(Limits), FCancel(Cancel)
+    {
+        FClock.start();
+    }
+    bool Cancelled() const { return FCancel && FCancel->load(); }
+    // The body of an answer of 200, or nothing with Cause set.
+    std::optional<QByteArray> Get(const QString& Url, int64_t Cap, QString& Cause) const
+    {
+        if (Cancelled()) {
+            Cause = QStringLiteral("Abgebrochen");
+            return std::nullopt;
+        }
+        const int64_t left = FLimits.DeadlineMs - FClock.elapsed();
+        if (left <= 0) {
+            Cause = QStringLiteral("Zeitüberschreitung");
+            return std::nullopt;
+        }
+        net::TGetRequest request;
+        request.Url = Url;
+        request.MaxBytes = Cap;
+        request.DeadlineMs = left;
+        request.ConnectTimeoutMs = int32_t(std::min<int64_t>(request.ConnectTimeoutMs, left));
+        request.StallTimeoutMs = int32_t(std::min<int64_t>(request.StallTimeoutMs, left));
+        const std::atomic<bool>* cancel = FCancel;
+        if (cancel)
+            request.OnProgress = [cancel](int64_t, int64_t) { return !cancel->load(); };
+        // Off the main thread the request runs at once; on it, it runs on a worker while the
+        // main thread waits.
+        const net::TGetResult result = FetchUpdateFile(request, std::max(1, FLimits.Attempts), {});
+        if (result.Answered() && result.Status == 200)
+            return result.Body;
+        Cause = FailureText(result);
+        return std::nullopt;
+    }
+
+private:
+    TUpdateLimits FLimits;
+    const std::atomic<bool>* FCancel;
+    QElapsedTimer FClock;
+};
+
+QString NotesName(int32_t Major, int32_t Minor)
+{
+    return QStringLiteral("Qor-Updates_%1.%2.txt").arg(Major).arg(Minor, 2, 10, QLatin1Char('0'));
+}
+
+// The notes of the versions in order; a missing one is left out, a time-out or a cancel ends the
+// collection. Error gets the first cause.
+QString CollectNotes(const QString& Base, const std::vector<std::pair<int32_t, int32_t>>& Versions,
+                     const TSearchRequests& Requests, int64_t Cap, QString& Error)
+{
+    QString notes;
+    for (const auto& [major, minor] : Versions) {
+        QString cause;
+        const std::optional<QByteArray> body = Requests.Get(Base + NotesName(major, minor), Cap, cause);
+        if (body) {
+            notes += QString::fromLatin1(*body);
+            continue;
+        }
+        if (Error.isEmpty())
+            Error = cause;
+        if (Requests.Cancelled() || cause == QLatin1String("Zeitüberschreitung"))
+            break;
+    }
+    return notes;
+}
+
+// Whether VersionText ("major.minor") names a version above Major.Minor.
+bool NamesNewer(const QString& VersionText, int32_t Major, int32_t Minor)
+{
+    const qsizetype dot = VersionText.indexOf(u'.');
+    if (dot <= 0)
+        return false;
+    bool okMajor = false, okMinor = false;
+    const int32_t major = VersionText.left(dot).toInt(&okMajor);
+    const int32_t minor = VersionText.mid(dot + 1).toInt(&okMinor);
+    return okMajor && okMinor && (major > Major || (major == Major && minor > Minor));
+}
+
+QString VersionFromBody(const QByteArray& Body)
+{
+    QString text = QString::fromLatin1(Body);
+    // The line break, whatever it is, and nothing else.
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    return text;
 }
 
 bool WriteWhole(const QString& Name, const QByteArray& Data)
@@ -107,34 +221,85 @@ bool CheckUpdateDue()
     }
 }
 
+TUpdateLimits& UpdateLimits()
+{
+    static TUpdateLimits limits;
+    return limits;
+}
+
+QString UpdateAddress()
+{
+    return UpdateBase();
+}
+
+void NoteUpdateSearched()
+{
+    TProgOptionen& opt = ProgOptionen();
+    opt.FUpdLastSearch = Today();
+    opt.WriteOptUpdate();
+}
+
+std::vector<std::pair<int32_t, int32_t>> NoteVersions(int32_t NewMajor, int32_t NewMinor, int32_t Major,
+                                                      int32_t Minor, int32_t Max)
+{
+    std::vector<std::pair<int32_t, int32_t>> versions;
+    const auto add = [&](int32_t V, int32_t M) {
+        if (int32_t(versions.size()) >= Max)
+            return false;
+        versions.emplace_back(V, M);
+        return true;
+    };
+    if (NewMajor == Major) {
+        for (int32_t m = NewMinor; m > Minor; --m)
+            if (!add(NewMajor, m))
+                return versions;
+    } else {
+        for (int32_t v = NewMajor; v > Major; --v)
+            for (int32_t m = NewMinor; m >= 0; --m)
+                if (!add(v, m))
+                    return versions;
+    }
+    return versions;
+}
+
+TUpdateSearch SearchUpdate(const QString& Base, int32_t Major, int32_t Minor, bool WithNotes,
+                           const TUpdateLimits& Limits, const std::atomic<bool>* Cancel)
+{
+    TUpdateSearch search;
+    if (Base.isEmpty())
+        return search;
+    const TSearchRequests requests(Limits, Cancel);
+    QString cause;
+    const std::optional<QByteArray> body = requests.Get(Base + QStringLiteral("Qor.txt"), 4096, cause);
+    search.Cancelled = requests.Cancelled();
+    if (!body) {
+        search.Error = cause;
+        return search;
+    }
+    search.Answered = true;
+    search.VersionText = VersionFromBody(*body);
+    search.Newer = NamesNewer(search.VersionText, Major, Minor);
+    if (!search.Newer || !WithNotes || !IsValidVersionText(search.VersionText))
+        return search;
+    const int32_t major = search.VersionText.left(1).toInt(), minor = search.VersionText.mid(2, 2).toInt();
+    search.Notes = CollectNotes(Base, NoteVersions(major, minor, Major, Minor, Limits.MaxNotes), requests,
+                                Limits.NoteCap, search.Error);
+    search.Cancelled = requests.Cancelled();
+    return search;
+}
+
 bool CheckNewVersion(int32_t Major, int32_t Minor, QString& VersionText, bool* Answered)
 {
     if (Answered)
         *Answered = false;
-    const QString base = UpdateBase();
-    if (base.isEmpty())
-        return false;
-    const net::TGetResult result = FetchUpdateFile(base + QStringLiteral("Qor.txt"), 4096, {});
-    if (!result.Answered() || result.Status != 200)
+    const TUpdateSearch search = SearchUpdate(UpdateBase(), Major, Minor, false, UpdateLimits());
+    if (!search.Answered)
         return false;
     if (Answered)
         *Answered = true;
-    VersionText = QString::fromLatin1(result.Body);
-    // The line break, whatever it is, and nothing else.
-    while (!VersionText.isEmpty() && VersionText.back().isSpace())
-        VersionText.chop(1);
-    bool newer = false;
-    const qsizetype dot = VersionText.indexOf(u'.');
-    if (dot > 0) {
-        bool okMajor = false, okMinor = false;
-        const int32_t major = VersionText.left(dot).toInt(&okMajor);
-        const int32_t minor = VersionText.mid(dot + 1).toInt(&okMinor);
-        newer = okMajor && okMinor && (major > Major || (major == Major && minor > Minor));
-    }
-    TProgOptionen& opt = ProgOptionen();
-    opt.FUpdLastSearch = Today();
-    opt.WriteOptUpdate();
-    return newer;
+    VersionText = search.VersionText;
+    NoteUpdateSearched();
+    return search.Newer;
 }
 
 QString GetUpdateInfo(int32_t Major, int32_t Minor)
@@ -142,25 +307,30 @@ QString GetUpdateInfo(int32_t Major, int32_t Minor)
     const QString base = UpdateBase();
     if (base.isEmpty())
         return {};
-    const QString name = QStringLiteral("Qor-Updates_%1.%2.txt").arg(Major).arg(Minor, 2, 10, QLatin1Char('0'));
-    const net::TGetResult result = FetchUpdateFile(base + name, kSmallFileCap, {});
-    if (!result.Answered() || result.Status != 200)
-        return {};
-    return QString::fromLatin1(result.Body);
+    QString error;
+    return CollectNotes(base, {{Major, Minor}}, TSearchRequests(UpdateLimits(), nullptr), UpdateLimits().NoteCap,
+                        error);
 }
 
 QString CollectUpdateInfos(int32_t NewMajor, int32_t NewMinor, int32_t Major, int32_t Minor)
 {
-    QString notes;
-    if (NewMajor == Major) {
-        for (int32_t m = NewMinor; m > Minor; --m)
-            notes += GetUpdateInfo(NewMajor, m);
-    } else {
-        for (int32_t v = NewMajor; v > Major; --v)
-            for (int32_t m = NewMinor; m >= 0; --m)
-                notes += GetUpdateInfo(v, m);
-    }
-    return notes;
+    const QString base = UpdateBase();
+    if (base.isEmpty())
+        return {};
+    const TUpdateLimits& limits = UpdateLimits();
+    QString error;
+    return CollectNotes(base, NoteVersions(NewMajor, NewMinor, Major, Minor, limits.MaxNotes),
+                        TSearchRequests(limits, nullptr), limits.NoteCap, error);
+}
+
+QString CollectUpdateInfos(const QString& Base, int32_t NewMajor, int32_t NewMinor, int32_t Major, int32_t Minor,
+                           const TUpdateLimits& Limits, const std::atomic<bool>* Cancel, QString& Error)
+{
+    Error.clear();
+    if (Base.isEmpty())
+        return {};
+    return CollectNotes(Base, NoteVersions(NewMajor, NewMinor, Major, Minor, Limits.MaxNotes),
+                        TSearchRequests(Limits, Cancel), Limits.NoteCap, Error);
 }
 
 QByteArray InstallerPublicKey()
@@ -188,10 +358,17 @@ bool DownloadInstaller(const QString& VersionText, QString& FileName, QString& E
         Error = QStringLiteral("Das Verzeichnis \"%1\" kann nicht angelegt werden.").arg(folder);
         return false;
     }
-    const net::TGetResult installer = FetchUpdateFile(base + name, kInstallerCap, OnProgress);
+    net::TGetRequest request;
+    request.Url = base + name;
+    request.MaxBytes = kInstallerCap;
+    request.DeadlineMs = 30 * 60 * 1000;
+    const net::TGetResult installer = FetchUpdateFile(request, kInstallerAttempts, OnProgress);
     if (!installer.Answered() || installer.Status != 200)
         return false;
-    const net::TGetResult signature = FetchUpdateFile(base + name + QStringLiteral(".sig"), 4096, {});
+    request.Url = base + name + QStringLiteral(".sig");
+    request.MaxBytes = 4096;
+    request.DeadlineMs = 60 * 1000;
+    const net::TGetResult signature = FetchUpdateFile(request, kInstallerAttempts, {});
     FileName = folder + name;
     const QString sigName = FileName + QStringLiteral(".sig");
     if (!WriteWhole(FileName, installer.Body) ||

@@ -259,7 +259,6 @@ void TFrmMain::AppIdleStart1()
 
     DockFeldInspektor(this);
     ProgOptionen().ReadOptUpdate();
-    RunStartUpdateCheck(this);
     // The previews of the open-file dialog: layouts show the picture in their head.
     SetLayoutPreviewHook(ReadPreviewInfo);
     Opt.History().CreateInfo = [](THashFileInfos* Parent, const QString& FileName) -> THashFileInfo* {
@@ -404,6 +403,22 @@ void TFrmMain::AppIdleStart2()
     FWasVisible = true;
 }
 
+namespace {
+
+// The package announcement once the start-up fetch has the list; the window stays usable until
+// then.
+void TextureCheckOnceListed(QWidget* Main)
+{
+    if (!CheckTextureDone()) {
+        QTimer::singleShot(100, Main, [Main] { TextureCheckOnceListed(Main); });
+        return;
+    }
+    if (Main->isVisible())
+        TDlgTextureDownload::Execute(true, Main);
+}
+
+} // namespace
+
 void TFrmMain::AppIdleStart3()
 {
     // Stage 2 may still wait in one of its messages: the package check follows it, over the
@@ -412,8 +427,11 @@ void TFrmMain::AppIdleStart3()
         QTimer::singleShot(100, this, [this] { AppIdleStart3(); });
         return;
     }
-    if (isVisible())
-        TDlgTextureDownload::Execute(true, this);
+    if (!isVisible())
+        return;
+    // The update search runs on a worker; it shows what it finds when it is done.
+    RunStartUpdateCheck(this);
+    TextureCheckOnceListed(this);
     QCoreApplication::processEvents();
 }
 

@@ -92,7 +92,9 @@ QByteArray THTTPClient::Get(const QString& Url, bool RaiseErrors, int32_t* Statu
     request.MaxBytes = MaxBytes;
     FCountMax = 0;
     const bool showProgress = OnMainThread() && ProgressHook();
-    if (showProgress)
+    if (OnTransfer)
+        request.OnProgress = OnTransfer;
+    else if (showProgress)
         request.OnProgress = [this](int64_t Total, int64_t Now) {
             FCountMax = Total;
             if (FCountMax > 0 && ProgressHook())

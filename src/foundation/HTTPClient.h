@@ -75,6 +75,10 @@ public:
     static const QString ParamOption;
     static const QString InfoSuffix;
 
+    // Called from the transfer's own thread with the expected total (0 while unknown) and the
+    // bytes so far; false ends the transfer ("Abgebrochen"). Set, it replaces the progress hook.
+    std::function<bool(int64_t Total, int64_t Now)> OnTransfer;
+
     // Limits of one transfer.
     int32_t ConnectTimeoutMs = 15000;
     int32_t StallTimeoutMs = 30000;

@@ -102,7 +102,8 @@ public:
     bool FillGlyphs(TMyGraphics* Graphics, const TGPBrush* Brush) const;
 
     TMyFormTextPart* Parent() const { return FParent; }
-    TGPGraphicsPath* Path() const { return FPath.get(); }
+    // The glyphs' outlines, made when first asked for: devices that keep text draw the glyphs.
+    TGPGraphicsPath* Path() const;
     // The glyphs of Path, for devices that keep text.
     TFormTextGlyphs* Glyphs() { return FGlyphs.get(); }
     float Width() const { return FWidth; }
@@ -121,6 +122,7 @@ private:
     TMyFormTextPart* FParent;
     std::unique_ptr<TGPGraphicsPath> FPath;
     std::unique_ptr<TFormTextGlyphs> FGlyphs;
+    mutable size_t FPathGlyphs = 0;
     float FWidth = 0;
     float FSpaceWidth = 0;
     float FKerning = 0;

@@ -169,17 +169,30 @@ float TMyFormTextFont::AddGlyph(QChar LastCh, QChar Ch, float& RelPosX, TGPGraph
     const TGlyphData* glyph = GetGlyphData(Ch);
     if (!glyph)
         return 0;
-    if (TextPath && glyph->FPath->GetPointCount() > 0) {
-        std::unique_ptr<TGPGraphicsPath> copy(glyph->FPath->Clone());
-        copy->Translate(RelPosX, 0);
-        TextPath->AddPath(copy.get(), false);
+    if (glyph->FPath->GetPointCount() > 0) {
+        if (TextPath) {
+            std::unique_ptr<TGPGraphicsPath> copy(glyph->FPath->Clone());
+            copy->Translate(RelPosX, 0);
+            TextPath->AddPath(copy.get(), false);
+        }
         if (Glyphs) {
             Glyphs->Fonts.push_back(this);
+            Glyphs->Chars.push_back(Ch);
             Glyphs->Indexes.push_back(glyph->FIndex);
             Glyphs->X.push_back(RelPosX);
         }
     }
     return glyph->FCellInc.X;
+}
+
+void TMyFormTextFont::AddOutline(QChar Ch, float X, TGPGraphicsPath& Path) const
+{
+    const TGlyphData* glyph = FGlyphs ? FGlyphs->LoadGlyph(Ch) : nullptr;
+    if (!glyph || glyph->FPath->GetPointCount() == 0)
+        return;
+    std::unique_ptr<TGPGraphicsPath> copy(glyph->FPath->Clone());
+    copy->Translate(X, 0);
+    Path.AddPath(copy.get(), false);
 }
 
 bool TMyFormTextFont::GlyphFace(QByteArray& File, int32_t& Index, float& EmSize) const
@@ -207,18 +220,6 @@ void TMyFormTextFonts::Clear()
     FFonts.clear();
 }
 
-TMyFormTextFont* TMyFormTextFonts::Find(bool& Found, size_t& At)
-{
-    const TFontKey key = KeyOf(FKey.FontInfo());
-    auto it = std::lower_bound(FFonts.begin(), FFonts.end(), key,
-                               [](const std::unique_ptr<TMyFormTextFont>& f, const TFontKey& k) {
-                                   return CompareKeys(KeyOf(f->FontInfo()), k) < 0;
-                               });
-    At = size_t(it - FFonts.begin());
-    Found = it != FFonts.end() && CompareKeys(KeyOf((*it)->FontInfo()), key) == 0;
-    return Found ? it->get() : nullptr;
-}
-
 TMyFormTextFont* TMyFormTextFonts::GetFont(const TGPFontInfo& FontInfo)
 {
     return GetFont(FontInfo.Name(), FontInfo.Size(), FontInfo.Bold(), FontInfo.Italic());
@@ -227,8 +228,19 @@ TMyFormTextFont* TMyFormTextFonts::GetFont(const TGPFontInfo& FontInfo)
 TMyFormTextFont* TMyFormTextFonts::GetFont(const QString& FontName, float FontSize, bool Bold, bool Italic)
 {
     std::lock_guard guard(FormTextLock());
+    size_t at = 0;
+    const auto Find = [&](const TFontKey& Key, size_t& At) -> TMyFormTextFont* {
+        auto it = std::lower_bound(FFonts.begin(), FFonts.end(), Key,
+                                   [](const std::unique_ptr<TMyFormTextFont>& f, const TFontKey& k) {
+                                       return CompareKeys(KeyOf(f->FontInfo()), k) < 0;
+                                   });
+        At = size_t(it - FFonts.begin());
+        return it != FFonts.end() && CompareKeys(KeyOf((*it)->FontInfo()), Key) == 0 ? it->get() : nullptr;
+    };
+    // a font known is found by its key alone: setting up a font info measures the font
+    if (TMyFormTextFont* font = Find(TFontKey{FontName, FontSize, Bold, Italic}, at))
+        return font;
     TGPFontInfo& key = FKey.KeyInfo();
-    // The key is only compared: its family and metrics are not refreshed for each look-up.
     if (key.Name() != FontName)
         key.SetName(FontName);
     TFontStyles style = key.Style();
@@ -238,9 +250,8 @@ TMyFormTextFont* TMyFormTextFonts::GetFont(const QString& FontName, float FontSi
         key.SetStyle(style);
     if (key.Size() != FontSize)
         key.SetSize(FontSize);
-    bool found = false;
-    size_t at = 0;
-    if (TMyFormTextFont* font = Find(found, at))
+    // the info may hold the name or size otherwise than asked
+    if (TMyFormTextFont* font = Find(KeyOf(key), at))
         return font;
     auto font = std::make_unique<TMyFormTextFont>(key);
     return FFonts.insert(FFonts.begin() + ptrdiff_t(at), std::move(font))->get();

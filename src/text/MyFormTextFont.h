@@ -20,11 +20,12 @@ class TGlyphData;
 
 class TMyFormTextFont;
 
-// The glyphs a text part was laid out with: their font, index in the font's face and x
-// position on the baseline.
+// The glyphs a text part was laid out with: their font, character, index in the font's face and
+// x position on the baseline.
 struct TFormTextGlyphs
 {
     std::vector<const TMyFormTextFont*> Fonts;
+    std::vector<QChar> Chars;
     std::vector<uint32_t> Indexes;
     std::vector<float> X;
 };
@@ -65,10 +66,12 @@ public:
     bool HasGlyph(QChar Ch) const;
     float Kerning(QChar LastCh, QChar Ch) const;
     float GlyphWidth(QChar LastCh, QChar Ch);
-    // Adds Ch's outline at RelPosX (after the pair's kerning), notes the glyph in Glyphs and
-    // answers its advance.
+    // Adds Ch's outline at RelPosX (after the pair's kerning) to TextPath, notes the glyph in
+    // Glyphs (either may be null) and answers its advance.
     float AddGlyph(QChar LastCh, QChar Ch, float& RelPosX, TGPGraphicsPath* TextPath,
                    TFormTextGlyphs* Glyphs = nullptr);
+    // Adds Ch's outline at X to Path.
+    void AddOutline(QChar Ch, float X, TGPGraphicsPath& Path) const;
     // The font file and face of the glyphs and their em size (tenths of a millimetre); false
     // for a font of no file.
     bool GlyphFace(QByteArray& File, int32_t& Index, float& EmSize) const;
@@ -107,8 +110,6 @@ public:
     void Clear();
 
 private:
-    TMyFormTextFont* Find(bool& Found, size_t& At);
-
     std::vector<std::unique_ptr<TMyFormTextFont>> FFonts; // sorted
     TMyFormTextFont FKey;
 };

@@ -107,14 +107,14 @@ bool TMyFormTextSubPart::FillGlyphs(TMyGraphics* Graphics, const TGPBrush* Brush
 
 void TMyFormTextSubPart::DrawText(TMyGraphics* Graphics, const TGPBrush* Brush, bool EditMode, bool Outline) const
 {
-    if (FPath->GetPointCount() > 0) {
+    if (!FGlyphs->Indexes.empty()) {
         if (Outline)
-            Graphics->FillPath(Brush, FPath.get(), FOutPos);
+            Graphics->FillPath(Brush, Path(), FOutPos);
         else if (!FillGlyphs(Graphics, Brush))
-            Graphics->FillTextPath(Brush, FPath.get(), FOutPos);
+            Graphics->FillTextPath(Brush, Path(), FOutPos);
         if (Outline) {
             TGPPen pen(kSilver, 0.1f);
-            Graphics->DrawPath(&pen, FPath.get(), FOutPos);
+            Graphics->DrawPath(&pen, Path(), FOutPos);
         }
     }
     if (!EditMode)

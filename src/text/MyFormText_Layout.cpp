@@ -28,6 +28,14 @@ TMyFormTextSubPart::TMyFormTextSubPart(TMyFormTextPart* Parent, float SpaceWidth
 
 TMyFormTextSubPart::~TMyFormTextSubPart() = default;
 
+TGPGraphicsPath* TMyFormTextSubPart::Path() const
+{
+    const TFormTextGlyphs& g = *FGlyphs;
+    for (; FPathGlyphs < g.Indexes.size(); ++FPathGlyphs)
+        g.Fonts[FPathGlyphs]->AddOutline(g.Chars[FPathGlyphs], g.X[FPathGlyphs], *FPath);
+    return FPath.get();
+}
+
 void TMyFormTextSubPart::SetTerminator(TMFTTerminator Value)
 {
     if (FTerminator <= mfttSpace)
@@ -242,7 +250,7 @@ void TMyFormTextPart::LayoutChars(TMFTLayoutState& S, const QString& Chars, TMFT
                         TMyFormTextFont* pf = prev->Parent()->Font();
                         if (pf) {
                             float rel = prev->FWidth;
-                            prev->FWidth = rel + pf->AddGlyph(QChar(0), u'-', rel, prev->Path(), prev->Glyphs());
+                            prev->FWidth = rel + pf->AddGlyph(QChar(0), u'-', rel, nullptr, prev->Glyphs());
                             prev->FText += QLatin1Char('-');
                         }
                         prev->FTerminator = mfttHyphenBreak;
@@ -267,13 +275,13 @@ void TMyFormTextPart::LayoutChars(TMFTLayoutState& S, const QString& Chars, TMFT
         }
         const float start = cur.Total;
         float rel = cur.Total;
-        const float adv = f->AddGlyph(lastCh, c, rel, cur.Frag->Path(), cur.Frag->Glyphs());
+        const float adv = f->AddGlyph(lastCh, c, rel, nullptr, cur.Frag->Glyphs());
         cur.Frag->FCharPos.push_back(rel);
         cur.Frag->FText += c;
         cur.Total = rel + adv;
         if (!c2.isNull()) {
             float rel2 = cur.Total;
-            const float adv2 = f->AddGlyph(c, c2, rel2, cur.Frag->Path(), cur.Frag->Glyphs());
+            const float adv2 = f->AddGlyph(c, c2, rel2, nullptr, cur.Frag->Glyphs());
             cur.Frag->FText += c2;
             cur.Total = rel2 + adv2;
         }
@@ -371,7 +379,7 @@ void TMyFormTextPart::LayoutPlaceholder(TMFTLayoutState& S, const QString& Name,
             }
         }
         float rel = total;
-        const float adv = f->AddGlyph(lastCh, c, rel, frag->Path(), frag->Glyphs());
+        const float adv = f->AddGlyph(lastCh, c, rel, nullptr, frag->Glyphs());
         frag->FCharPos.push_back(rel);
         frag->FText += c;
         total = rel + adv;

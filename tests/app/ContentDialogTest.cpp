@@ -27,10 +27,12 @@
 #include "ZipBuilder.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextBrowser>
 
@@ -173,17 +175,27 @@ TEST_F(ContentDialogs, DownloadInstallsIntoTheLibrary)
                                                {"liesmich.txt", "Holz"}}));
     // Descriptions come in the ANSI code page.
     FServer.Set("/tex/Holz.ds", 200, QStringLiteral("Holz in warmen Tönen").toLatin1());
-    bool result = false;
-    EXPECT_TRUE(Run({On<TDlgTextureDownload>(std::function<void(TDlgTextureDownload*)>([](TDlgTextureDownload* D) {
+    bool result = false, selected = false;
+    EXPECT_TRUE(Run({[&](QWidget* M) {
+                        auto* D = dynamic_cast<TDlgTextureDownload*>(M);
+                        if (!D)
+                            return false;
                         QListWidgetItem* holz = D->CLBTexturen->item(0);
-                        ASSERT_EQ(holz->data(Qt::UserRole).toString(), "Holz");
-                        EXPECT_FALSE(D->BtnDownload->isEnabled());
-                        holz->setCheckState(Qt::Checked);
-                        D->CLBTexturen->setCurrentItem(holz); // shows the description
+                        if (!selected) {
+                            EXPECT_EQ(holz->data(Qt::UserRole).toString(), "Holz");
+                            EXPECT_FALSE(D->BtnDownload->isEnabled());
+                            holz->setCheckState(Qt::Checked);
+                            D->CLBTexturen->setCurrentItem(holz); // fetches the description
+                            selected = true;
+                            return false;
+                        }
+                        if (D->InfoLoading())
+                            return false;
                         EXPECT_EQ(D->LbInfo->text(), QString::fromUtf8("Holz in warmen Tönen"));
-                        ASSERT_TRUE(D->BtnDownload->isEnabled());
+                        EXPECT_TRUE(D->BtnDownload->isEnabled());
                         D->BtnDownload->click();
-                    }))},
+                        return true;
+                    }},
                     [&] { result = TDlgTextureDownload::Execute(false); }));
     EXPECT_TRUE(result);
     EXPECT_TRUE(QFile::exists(TextureDir + "Holzmaserung.png"));
@@ -195,6 +207,111 @@ TEST_F(ContentDialogs, DownloadInstallsIntoTheLibrary)
     EXPECT_EQ(FServer.Count("/tex/Holz.ds"), 1);
     EXPECT_NE(TextureLibrary->FindTexture("Holzmaserung"), NoTexture);
     EXPECT_EQ(TextureLibrary->FindTexture("liesmich"), NoTexture);
+}
+
+// Checks the first package and clicks "Download starten".
+TStep DownloadFirst()
+{
+    return [](QWidget* M) {
+        auto* D = dynamic_cast<TDlgTextureDownload*>(M);
+        if (!D)
+            return false;
+        D->CLBTexturen->item(0)->setCheckState(Qt::Checked);
+        ClickLater(D->BtnDownload);
+        return true;
+    };
+}
+
+TEST_F(ContentDialogs, HostilePackagesArePlainRefusals)
+{
+    FServer.Set("/cmd.php", 200, Listing({"Holz.txt"}));
+    std::vector<TZipMember> many;
+    for (int i = 0; i < 20000; ++i)
+        many.push_back({QByteArray::number(i) + ".png", {}});
+    const QByteArray good = BuildZip({{"Holz.png", PngBytes(Qt::gray)}});
+    struct TCase
+    {
+        const char* Name;
+        TLoopbackHttpServer::TRow Zip, Info;
+        QString Cause;
+    } cases[] = {
+        {"too many members", {200, {}, BuildZip(many)}, {200, {}, "Holz"},
+         "Das Paket enthält 20000 Dateien; erlaubt sind höchstens 1000."},
+        {"huge description", {200, {}, good}, {200, {}, QByteArray(60 * 1024 * 1024, 'x')}, "Beschreibung: Antwort zu groß"},
+        {"missing package", {404, {}, "weg"}, {200, {}, "Holz"}, "Der Server meldet den Fehler 404"},
+        {"damaged archive", {200, {}, "PK\x03\x04 damaged archive"}, {200, {}, "Holz"}, "kein lesbares ZIP-Archiv"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FServer.Set("/tex/Holz.zip", c.Zip);
+        FServer.Set("/tex/Holz.ds", c.Info);
+        QStringList info;
+        bool stillOpen = false, result = true;
+        EXPECT_TRUE(Run({DownloadFirst(),
+                         [&](QWidget* M) {
+                             auto* W = dynamic_cast<TExtDlgWindow*>(M);
+                             if (!W)
+                                 return false;
+                             info = W->FParent->Info;
+                             W->done(1);
+                             return true;
+                         },
+                         On<TDlgTextureDownload>(std::function<void(TDlgTextureDownload*)>([&](TDlgTextureDownload* D) {
+                             stillOpen = D->isVisible() && !D->Downloading();
+                             ClickLater(D->BtnAbbrechen);
+                         }))},
+                        [&] { result = TDlgTextureDownload::Execute(false); }));
+        EXPECT_FALSE(result);
+        EXPECT_TRUE(stillOpen);
+        ASSERT_EQ(info.size(), 1);
+        EXPECT_TRUE(info[0].startsWith(QString::fromUtf8("Das Paket \"Holz\" wurde nicht installiert: ")))
+            << info[0].toStdString();
+        EXPECT_TRUE(info[0].contains(c.Cause)) << info[0].toStdString();
+        EXPECT_TRUE(QDir(TextureDir).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+        EXPECT_FALSE(QFile::exists(PatternDir + "Holz.txt"));
+        EXPECT_EQ(TextureLibrary->FindTexture("0"), NoTexture);
+    }
+}
+
+TEST_F(ContentDialogs, StalledDownloadStaysResponsiveAndIsCancelled)
+{
+    FServer.Set("/cmd.php", 200, Listing({"Holz.txt"}));
+    FServer.Set("/tex/Holz.ds", 200, "Holz in warmen Farben");
+    TLoopbackHttpServer::TRow stalled{200, {}, QByteArray(100000, 'x')};
+    stalled.StallAfter = 10;
+    FServer.Set("/tex/Holz.zip", stalled);
+    int ticks = 0;
+    QString status;
+    QElapsedTimer clock;
+    bool result = true;
+    EXPECT_TRUE(Run({DownloadFirst(),
+                     [&](QWidget* M) {
+                         auto* D = dynamic_cast<TDlgTextureDownload*>(M);
+                         if (!D || FServer.Count("/tex/Holz.zip") == 0)
+                             return false;
+                         // The dialog's own loop runs while the body stalls.
+                         QTimer::singleShot(0, D, [&] { ++ticks; });
+                         EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 500));
+                         EXPECT_TRUE(D->Downloading());
+                         EXPECT_TRUE(D->PbDownload->isVisible());
+                         clock.start();
+                         ClickLater(D->BtnAbbrechen);
+                         return true;
+                     },
+                     [&](QWidget* M) {
+                         auto* D = dynamic_cast<TDlgTextureDownload*>(M);
+                         if (!D || D->Downloading())
+                             return false;
+                         EXPECT_LT(clock.elapsed(), 3000);
+                         status = D->LbStatus->text();
+                         ClickLater(D->BtnAbbrechen);
+                         return true;
+                     }},
+                    [&] { result = TDlgTextureDownload::Execute(false); }));
+    EXPECT_FALSE(result);
+    EXPECT_EQ(status, "Der Download wurde abgebrochen.");
+    EXPECT_TRUE(QDir(TextureDir).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+    EXPECT_FALSE(QFile::exists(PatternDir + "Holz.txt"));
 }
 
 TEST_F(ContentDialogs, GalleryConsentAndSecondOpening)
@@ -291,10 +408,14 @@ TEST_F(ContentDialogs, UpdateDialogKeepsOnlySignedInstallers)
     FServer.Set("/upd/PelKalvora_5.02_Setup_x64.exe.sig", 200, SignEd25519(TestSeed(), payload));
     QString notes;
     int ok = 0;
-    EXPECT_TRUE(Run({On<TDlgProgUpdate>(std::function<void(TDlgProgUpdate*)>([&](TDlgProgUpdate* D) {
-                        notes = D->Browser->toPlainText();
-                        ClickLater(D->BtnUpdate);
-                    })),
+    EXPECT_TRUE(Run({[&](QWidget* M) {
+                         auto* D = dynamic_cast<TDlgProgUpdate*>(M);
+                         if (!D || D->NotesLoading())
+                             return false;
+                         notes = D->Browser->toPlainText();
+                         ClickLater(D->BtnUpdate);
+                         return true;
+                     },
                      Message("Download beendet ...", 1, &ok)},
                     [] { EXPECT_FALSE(TDlgProgUpdate::Execute("5.02")); }));
     EXPECT_EQ(ok, 1);

@@ -1,19 +1,30 @@
 // The content server through the started program: the update search of the "Extras" menu shows
-// the release notes, and without any address the program starts without a single request.
+// the release notes, the search at start neither holds up nor exhausts the program whatever the
+// server does, and without any address the program starts without a single request.
 #include "StartSupport.h"
 #include "RoadSupport.h"
 
 #include "app/DlgProgUpdate.h"
+#include "app/DlgTextureDownload.h"
+#include "app/ProgUpdate.h"
 #include "fills/Fuellungen.h"
+#include "fills/GPTextureStuff.h"
 #include "foundation/HTTPClient.h"
+#include "foundation/PhpStuff.h"
+#include "foundation/ProgGlobals.h"
 #include "platform/win/RegistryStore.h"
 
+#include "GalerieFixtures.h"
 #include "LoopbackHttpServer.h"
+#include "ZipBuilder.h"
 
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextBrowser>
+
+#include <QtCore/QElapsedTimer>
 
 namespace ContentMainTest {
 namespace {
@@ -26,6 +37,122 @@ class ContentMain : public TStartFixture
 protected:
     TLoopbackHttpServer FServer{100, 60000};
 };
+
+// The process's peak resident size in KiB since the last ResetPeak.
+int64_t PeakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
+void ResetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+TEST_F(ContentMain, StartSearchNeitherHoldsUpNorExhausts)
+{
+    const int64_t deadline = 2000;
+    const TUpdateLimits saved = UpdateLimits();
+    UpdateLimits().DeadlineMs = deadline;
+    struct TCase
+    {
+        const char* Name;
+        QByteArray Version;
+        TLoopbackHttpServer::TRow Version_, Notes;
+        bool Dialog;
+        QString Cause;
+        int MaxNoteRequests;
+    };
+    TLoopbackHttpServer::TRow huge{200, {}, QByteArray(1024 * 1024, 'x')};
+    TLoopbackHttpServer::TRow missing{404, {}, "not found"};
+    TLoopbackHttpServer::TRow trickle{200, {}, QByteArray(4096, 'x')};
+    trickle.TrickleMs = 100;
+    TLoopbackHttpServer::TRow version{200, {}, "9.99\r\n"};
+    TLoopbackHttpServer::TRow slowVersion = trickle;
+    slowVersion.Body = "9.99\r\n" + QByteArray(4000, ' ');
+    const TCase cases[] = {
+        {"notes of 1 MiB", "9.99", version, huge, true, "Antwort zu groß", 10},
+        {"no notes at all", "9.99", version, missing, true, "Der Server meldet den Fehler 404", 20},
+        {"trickled notes", "9.99", version, trickle, true, "Zeitüberschreitung", 10},
+        {"trickled version", "9.99", slowVersion, missing, false, "Zeitüberschreitung", 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TLoopbackHttpServer server(100, 30000);
+        TRegistryStore().WriteString(OnlineSettingsKey(), "Update", server.Url("/upd/"));
+        server.Set("/upd/Qor.txt", c.Version_);
+        for (int m = 0; m <= 99; ++m)
+            server.Set(QStringLiteral("/upd/Qor-Updates_9.%1.txt").arg(m, 2, 10, QLatin1Char('0')).toLatin1(), c.Notes);
+        WriteOptions(false, false, "[Update]\nIntervall=1\n");
+        QString caption, error;
+        TModalSteps steps({[&](QWidget* M) {
+            auto* D = dynamic_cast<TDlgProgUpdate*>(M);
+            if (!D)
+                return false;
+            caption = D->FLbText->text();
+            error = D->LbNotesError->isVisible() ? D->LbNotesError->text() : QString();
+            ClickLater(D->BtnCancel);
+            return true;
+        }});
+        ResetPeak();
+        const int64_t before = PeakKiB();
+        QElapsedTimer clock;
+        clock.start();
+        Start({});
+        ASSERT_TRUE(Main());
+        EXPECT_TRUE(Main()->isVisible());
+        EXPECT_LT(clock.elapsed(), 2000);
+        TUpdateCheck* check = UpdateCheckOf(Main());
+        ASSERT_TRUE(check);
+        // Ends within its deadline, and the main window answers meanwhile.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !check->Running(); }, int(deadline) + 1500));
+        EXPECT_LT(clock.elapsed(), deadline + 2500);
+        if (c.Dialog) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return steps.Done(); }, 3000));
+            EXPECT_EQ(caption, QString::fromUtf8("Es ist eine neue Version (9.99) dieses Programms verfügbar!"));
+            EXPECT_TRUE(error.contains(c.Cause)) << error.toStdString();
+            EXPECT_TRUE(check->Outcome().isEmpty());
+        } else {
+            EXPECT_FALSE(steps.Done());
+            EXPECT_EQ(check->Outcome(), "Die Suche nach Programm-Updates ist fehlgeschlagen: " + c.Cause + ".");
+            EXPECT_EQ(HintLineText, check->Outcome());
+        }
+        int noteRequests = 0;
+        for (const QByteArray& target : server.Log())
+            noteRequests += target.startsWith("/upd/Qor-Updates_");
+        EXPECT_LE(noteRequests, c.MaxNoteRequests);
+        EXPECT_LT(PeakKiB() - before, 150 * 1024);
+        Stop();
+    }
+    UpdateLimits() = saved;
+}
+
+TEST_F(ContentMain, StartSearchIsCancelledWithTheWindow)
+{
+    TLoopbackHttpServer::TRow stalled{200, {}, "9.99\r\n"};
+    stalled.StallAfter = 0;
+    TRegistryStore().WriteString(OnlineSettingsKey(), "Update", FServer.Url("/upd/"));
+    FServer.Set("/upd/Qor.txt", stalled);
+    WriteOptions(false, false, "[Update]\nIntervall=1\n");
+    Start({});
+    ASSERT_TRUE(Main());
+    TUpdateCheck* check = UpdateCheckOf(Main());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FServer.Count("/upd/Qor.txt") == 1; }, 3000));
+    EXPECT_TRUE(check->Running());
+    // The default deadline is 20 s: closing must not wait for it.
+    QElapsedTimer clock;
+    clock.start();
+    Stop();
+    EXPECT_LT(clock.elapsed(), 3000);
+}
 
 TEST_F(ContentMain, UpdateSearchShowsTheNotes)
 {
@@ -50,11 +177,119 @@ TEST_F(ContentMain, UpdateSearchShowsTheNotes)
         return true;
     }});
     Main()->MIUpdSearch->trigger();
-    QApplication::processEvents();
-    EXPECT_TRUE(steps.Done());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return steps.Done(); }, 5000));
     EXPECT_EQ(caption, QString::fromUtf8("Es ist eine neue Version (5.02) dieses Programms verfügbar!"));
     EXPECT_TRUE(notes.contains("Version 5.02"));
     EXPECT_EQ(FServer.Count("/upd/Qor.txt"), 1);
+}
+
+TEST_F(ContentMain, UpdateSearchOfTheMenuIsCancelled)
+{
+    TLoopbackHttpServer::TRow stalled{200, {}, "5.02\r\n"};
+    stalled.StallAfter = 0;
+    TRegistryStore().WriteString(OnlineSettingsKey(), "Update", FServer.Url("/upd/"));
+    FServer.Set("/upd/Qor.txt", stalled);
+    WriteOptions(false, false, "[Update]\nIntervall=4\n");
+    Start({});
+    ASSERT_TRUE(Main());
+    Main()->MIUpdSearch->trigger();
+    TUpdateCheck* check = UpdateCheckOf(Main());
+    ASSERT_TRUE(check->Running());
+    QDialog* wait = check->WaitWindow();
+    ASSERT_TRUE(wait);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wait->isVisible() && FServer.Count("/upd/Qor.txt") == 1; }, 3000));
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(wait->findChild<QPushButton*>("BtnAbbrechen"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !check->Running(); }, 3000));
+    EXPECT_LT(clock.elapsed(), 2500);
+    EXPECT_FALSE(wait->isVisible());
+    EXPECT_EQ(check->Outcome(), "Die Suche nach Programm-Updates wurde abgebrochen.");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+QByteArray TextureListing(const QStringList& Names)
+{
+    const QByteArray plain = FilerValues([&](TWriter& W) {
+        W.WriteString(QStringLiteral("TXTLS"));
+        for (const QString& name : Names) {
+            W.WriteString(QStringLiteral("T"));
+            W.WriteString(name);
+        }
+        W.WriteString(QStringLiteral("E"));
+    });
+    QByteArray out(1, char(5));
+    for (qsizetype i = 0; i < plain.size(); ++i)
+        out.append(char(uint8_t(plain[i]) ^ ScrambleByte(5 + int32_t(i))));
+    return out;
+}
+
+TEST_F(ContentMain, TextureDownloadOfTheMenuStalledThenDone)
+{
+    TRegistryStore store;
+    store.WriteString(TexturePackageSettingsKey(), "Server", FServer.Url("/cmd.php"));
+    store.WriteString(TexturePackageSettingsKey(), "Ordner", "Texturen");
+    store.WriteString(OnlineSettingsKey(), "Texturen", FServer.Url("/tex/"));
+    FServer.Set("/cmd.php", 200, TextureListing({"Holz.txt"}));
+    FServer.Set("/tex/Holz.ds", 200, "Holz");
+    TLoopbackHttpServer::TRow stalled{200, {}, QByteArray(50000, 'x')};
+    stalled.StallAfter = 100;
+    FServer.Set("/tex/Holz.zip", stalled);
+    WriteOptions(false, false);
+    // The list of this run is fetched anew at this start.
+    DropTexturePackages();
+    // The announcement at start is declined.
+    int announced = 0;
+    TModalSteps start({[&](QWidget* M) {
+        auto* W = dynamic_cast<TExtDlgWindow*>(M);
+        if (!W || W->FParent->Title != QString::fromUtf8("Neue Füllmuster gefunden!"))
+            return false;
+        ++announced;
+        W->done(KindModalResult(bkNo));
+        return true;
+    }});
+    Start({});
+    ASSERT_TRUE(Main());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return start.Done(); }, 5000));
+    EXPECT_EQ(announced, 1);
+
+    int ticks = 0;
+    QString afterCancel;
+    TModalSteps steps({[&](QWidget* M) {
+                           auto* D = dynamic_cast<TDlgTextureDownload*>(M);
+                           if (!D)
+                               return false;
+                           D->CLBTexturen->item(0)->setCheckState(Qt::Checked);
+                           ClickLater(D->BtnDownload);
+                           return true;
+                       },
+                       [&](QWidget* M) {
+                           auto* D = dynamic_cast<TDlgTextureDownload*>(M);
+                           if (!D || !D->Downloading() || FServer.Count("/tex/Holz.zip") == 0)
+                               return false;
+                           // The program's timers run while the body stalls.
+                           QTimer::singleShot(0, Main(), [&] { ++ticks; });
+                           EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 500));
+                           ClickLater(D->BtnAbbrechen);
+                           return true;
+                       },
+                       [&](QWidget* M) {
+                           auto* D = dynamic_cast<TDlgTextureDownload*>(M);
+                           if (!D || D->Downloading())
+                               return false;
+                           afterCancel = D->LbStatus->text();
+                           FServer.Set("/tex/Holz.zip", 200, BuildZip({{"Holzmaserung.png", PngBytes(Qt::darkYellow)}}));
+                           ClickLater(D->BtnDownload);
+                           return true;
+                       }});
+    Main()->MIVerwDwnlTexturen->trigger();
+    EXPECT_TRUE(steps.Done());
+    EXPECT_EQ(afterCancel, "Der Download wurde abgebrochen.");
+    EXPECT_TRUE(QFile::exists(TextureDir + "Holzmaserung.png"));
+    EXPECT_TRUE(QFile::exists(PatternDir + "Holz.txt"));
+    EXPECT_NE(TextureLibrary->FindTexture("Holzmaserung"), NoTexture);
+    Stop();
+    DropTexturePackages();
 }
 
 TEST_F(ContentMain, WithoutAddressesNothingIsRequested)

@@ -167,6 +167,55 @@ TEST(ContentTextures, PackagesAreCheckedBeforeAnythingIsWritten)
     EXPECT_FALSE(it.hasNext());
 }
 
+TEST(ContentTextures, MemberNamesLoseControlAndDirectionCharacters)
+{
+    struct TCase
+    {
+        QByteArray Name;
+        QString Written; // empty: the package is refused
+    } cases[] = {
+        {"Holz\xe2\x80\xaegnp.exe.png", "Holzgnp.exe.png"}, // right-to-left override
+        {"\xe2\x81\xa6" "a\xe2\x81\xa9" "b\xe2\x80\x8e\xe2\x80\x8f.png", "ab.png"},
+        {"\x01z\x1f\x7f\xc2\x85.png", "z.png"}, // C0, DEL and C1 controls
+        {"\xe2\x80\xaa", ""},                     // nothing left
+        {"ok.png\xe2\x80\xac", ""},               // the same name twice once cleaned
+    };
+    for (const TCase& c : cases) {
+        QTemporaryDir dir;
+        QStringList pictures;
+        const QByteArray zip = BuildZip({{"ok.png", "x"}, {c.Name, "y"}});
+        if (c.Written.isEmpty()) {
+            EXPECT_THROW(ExtractTexturePackage(zip, dir.path(), pictures), EFileError) << c.Name.toHex().data();
+            EXPECT_TRUE(QDir(dir.path()).isEmpty()) << c.Name.toHex().data();
+            continue;
+        }
+        ExtractTexturePackage(zip, dir.path(), pictures);
+        QStringList expected{"ok.png", c.Written};
+        expected.sort();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expected);
+        EXPECT_TRUE(pictures.contains(dir.filePath(c.Written)));
+    }
+}
+
+TEST(ContentTextures, MemberCountIsCappedWithTheNumbersInTheMessage)
+{
+    std::vector<TZipMember> members;
+    for (int i = 0; i <= MaxTextureMembers; ++i)
+        members.push_back({QByteArray("t") + QByteArray::number(i) + ".png", {}});
+    QTemporaryDir dir;
+    QStringList pictures;
+    try {
+        ExtractTexturePackage(BuildZip(members), dir.path(), pictures);
+        ADD_FAILURE() << "not refused";
+    } catch (const EFileError& e) {
+        EXPECT_EQ(e.Message(), QString::fromUtf8("Das Paket enthält 1001 Dateien; erlaubt sind höchstens 1000."));
+    }
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    members.pop_back();
+    ExtractTexturePackage(BuildZip(members), dir.path(), pictures);
+    EXPECT_EQ(pictures.size(), MaxTextureMembers);
+}
+
 TEST(ContentChooser, StartsAtTheNearestExistingParent)
 {
     QTemporaryDir dir;

@@ -73,7 +73,13 @@ bool Own(const QString& Pdf, const std::function<void(QPaintDevice&)>& Paint, co
     if (!Writer.IsOpen())
         return false;
     Paint(Writer);
-    return Writer.Finish();
+    if (!Writer.Finish())
+        return false;
+    // every file passes qpdf's check without a warning
+    const TRun Check = Tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), Pdf});
+    EXPECT_EQ(Check.Exit, 0) << Check.Out.toStdString() << Check.Err.toStdString();
+    EXPECT_FALSE((Check.Out + Check.Err).contains(QStringLiteral("WARNING"))) << Check.Out.toStdString();
+    return true;
 }
 
 void Theirs(const QString& Pdf, const std::function<void(QPaintDevice&)>& Paint, const QPageLayout& Page = Layout())

@@ -2,6 +2,7 @@
 #include "platform/print/PdfFilePrinter.h"
 #include "printing/PelPrinters.h"
 
+#include "PdfStreams.h"
 #include "TestSupport.h"
 
 #include <QtCore/QFile>
@@ -25,6 +26,7 @@ struct PdfPages
 
 PdfPages ReadPages(const QString& fileName)
 {
+    EXPECT_EQ(PdfCheckFindings(fileName), QString());
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -8,6 +8,10 @@ seconds. Its constants match the client's:
   parameters "FOLDER" and "OPT"; package descriptions end with ".ds";
   scramble table: 512 bytes of the generator x = x * 1103515245 + 12345 (mod 2^32) from
   x = 0x5EED1234, each byte (x >> 16) & 0xFF, taken in a ring.
+With --hostile it plays a broken server instead: the update names 9.99, its notes are 1 MiB
+each and one of them trickles; the texture list adds a package of 20,000 members ("Viele"), one
+with a 60 MiB description ("Riesig"), one whose member name carries a right-to-left override
+("Bidi") and one whose body stalls ("Stau").
 The gallery: index "index.jyxz" (zlib of filer values, tag "JYXINDEX", version 1), previews
 <topic folder>/JyxNNNNNN.vb, containers JyxNNNNNN.zb: RC4 under the MD5 of the pass phrase over
 zlib of the filer values tag "JYXC", version 1, Int64 count and the picture bytes.
@@ -157,9 +161,29 @@ def build_files():
     return files
 
 
+def hostile_files(files):
+    files["/upd/Qor.txt"] = b"9.99\r\n"
+    for minor in range(90, 100):
+        files["/upd/Qor-Updates_9.%02d.txt" % minor] = b"<p>" + b"x" * (1024 * 1024) + b"</p>"
+    files["/tex/Viele.zip"] = package([("%d.png" % i, b"") for i in range(20000)])
+    files["/tex/Viele.ds"] = b"Sehr viele leere Dateien."
+    files["/tex/Riesig.zip"] = package([("Riesig.png", png(16, 16, (90, 90, 90)))])
+    files["/tex/Riesig.ds"] = b"R" * (60 * 1024 * 1024)
+    files["/tex/Bidi.zip"] = package([("Holz\u202egnp.exe.png", png(16, 16, (170, 110, 60)))])
+    files["/tex/Bidi.ds"] = b"Ein Name mit Richtungszeichen."
+    files["/tex/Stau.ds"] = b"Dieser Download bleibt stehen."
+    return files
+
+
+# Bodies sent slowly: path -> (bytes before the pause, seconds between single bytes).
+SLOW = {"/upd/Qor-Updates_9.97.txt": (0, 2.0), "/tex/Stau.zip": (100, 20.0)}
+
+
 class Handler(http.server.BaseHTTPRequestHandler):
     files = {}
     served = 0
+    hostile = False
+    deadline = 0.0
 
     def log_message(self, fmt, *args):
         sys.stderr.write("serve: " + (fmt % args) + "\n")
@@ -171,6 +195,23 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(body)
 
+    def slow(self, first, pause):
+        size = 64 * 1024
+        self.send_response(200)
+        self.send_header("Content-Length", str(size))
+        self.end_headers()
+        try:
+            self.wfile.write(b"x" * first)
+            self.wfile.flush()
+            for _ in range(size - first):
+                if time.time() > Handler.deadline:
+                    return
+                time.sleep(pause)
+                self.wfile.write(b"x")
+                self.wfile.flush()
+        except OSError:
+            return  # the client gave up
+
     def do_GET(self):
         Handler.served += 1
         url = urllib.parse.urlsplit(self.path)
@@ -180,10 +221,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
             params = dict(p.split("=", 1) for p in request.split("&") if "=" in p)
             cmd = params.get("CMD", "")
             if cmd == "TXTLS":
-                payload = filer_string("TXTLS") + filer_string("T") + filer_string("Holz.txt") + \
-                    filer_string("T") + filer_string("Marmor.txt") + filer_string("E")
+                names = ["Holz", "Marmor"] + (["Viele", "Riesig", "Bidi", "Stau"] if Handler.hostile else [])
+                payload = filer_string("TXTLS")
+                for name in names:
+                    payload += filer_string("T") + filer_string(name + ".txt")
+                payload += filer_string("E")
                 return self.answer(200, scrambled_values(payload))
             return self.answer(200, encode_text("EC=" + cmd).encode("latin-1"), "text/plain")
+        if Handler.hostile and path in SLOW:
+            return self.slow(*SLOW[path])
         body = self.files.get(path)
         if body is None:
             return self.answer(404, b"not found", "text/plain")
@@ -196,8 +242,12 @@ def main():
     parser.add_argument("--max", type=int, default=500)
     parser.add_argument("--lifetime", type=int, default=600)
     parser.add_argument("--port-file")
+    parser.add_argument("--hostile", action="store_true")
     args = parser.parse_args()
     Handler.files = build_files()
+    Handler.hostile = args.hostile
+    if args.hostile:
+        Handler.files = hostile_files(Handler.files)
     server = http.server.HTTPServer(("127.0.0.1", args.port), Handler)
     port = server.server_address[1]
     if args.port_file:
@@ -205,6 +255,7 @@ def main():
             f.write(str(port))
     print(port, flush=True)
     deadline = time.time() + args.lifetime
+    Handler.deadline = deadline
     server.timeout = 0.5
     while time.time() < deadline and Handler.served < args.max:
         server.handle_request()

@@ -3,12 +3,14 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QHash>
+#include <QtCore/QMutex>
 #include <QtGui/QImageReader>
 #include <QtGui/QImageWriter>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -310,6 +312,78 @@ TPixelFormat AdoptDecoded(QImage& image)
     return PixelFormat24bppRGB;
 }
 
+// A JPEG a PDF can carry as it is: 8-bit samples of one or three components, Huffman-coded.
+int JpegComponents(const QByteArray& b)
+{
+    const auto* p = reinterpret_cast<const uint8_t*>(b.constData());
+    const qsizetype n = b.size();
+    if (n < 4 || p[0] != 0xFF || p[1] != 0xD8)
+        return 0;
+    for (qsizetype at = 2; at + 4 <= n;) {
+        if (p[at] != 0xFF)
+            return 0;
+        const uint8_t marker = p[at + 1];
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        const qsizetype length = qsizetype(p[at + 2]) << 8 | p[at + 3];
+        if (length < 2 || at + 2 + length > n)
+            return 0;
+        if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2)
+            return length >= 8 && p[at + 4] == 8 && (p[at + 9] == 1 || p[at + 9] == 3) ? p[at + 9] : 0;
+        if ((marker >= 0xC3 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) ||
+            marker == 0xDA)
+            return 0;
+        at += 2 + length;
+    }
+    return 0;
+}
+
+namespace {
+
+struct JpegSources
+{
+    QMutex Lock;
+    std::unordered_map<qint64, std::weak_ptr<const QByteArray>> ByKey;
+    size_t Sweep = 64;
+};
+
+JpegSources& JpegSourceTable()
+{
+    static JpegSources sources;
+    return sources;
+}
+
+} // namespace
+
+void KeepJpegSource(const QImage& pixels, const std::shared_ptr<const QByteArray>& jpeg)
+{
+    if (pixels.isNull() || !jpeg)
+        return;
+    JpegSources& s = JpegSourceTable();
+    QMutexLocker lock(&s.Lock);
+    // the links of pixels gone are dropped now and then
+    if (s.ByKey.size() >= s.Sweep) {
+        std::erase_if(s.ByKey, [](const auto& entry) { return entry.second.expired(); });
+        s.Sweep = std::max<size_t>(64, s.ByKey.size() * 2);
+    }
+    s.ByKey[pixels.cacheKey()] = jpeg;
+}
+
+QByteArray JpegSourceOf(const QImage& pixels)
+{
+    if (pixels.isNull())
+        return {};
+    JpegSources& s = JpegSourceTable();
+    QMutexLocker lock(&s.Lock);
+    const auto found = s.ByKey.find(pixels.cacheKey());
+    if (found == s.ByKey.end())
+        return {};
+    const std::shared_ptr<const QByteArray> jpeg = found->second.lock();
+    return jpeg ? *jpeg : QByteArray();
+}
+
 TStatus DecodeImage(const QByteArray& bytes, ImageData& data)
 {
     if (bytes.isEmpty())
@@ -351,6 +425,11 @@ TStatus DecodeImage(const QByteArray& bytes, ImageData& data)
     data.DpiX = dpiX;
     data.DpiY = dpiY;
     data.Meta.reset();
+    data.Jpeg.reset();
+    if (codec->Format == ImageFormatJPEG && JpegComponents(bytes)) {
+        data.Jpeg = std::make_shared<const QByteArray>(bytes);
+        KeepJpegSource(data.Pixels, data.Jpeg);
+    }
     return Ok;
 }
 

@@ -284,6 +284,7 @@ TGPImage::TGPImage(const TGPImage& other) : FData(std::make_unique<ImageData>())
     FData->DpiX = s.DpiX;
     FData->DpiY = s.DpiY;
     FData->Meta = s.Meta;
+    FData->Jpeg = s.Jpeg;
 }
 
 TGPImage::TGPImage(const QString& filename, bool) : TGPImage()
@@ -549,6 +550,12 @@ TGPBitmap* TGPBitmap::Clone(int32_t x, int32_t y, int32_t width, int32_t height,
     gdip::FillImageData(*copy->FData, pixels, format);
     copy->FData->DpiX = d.DpiX;
     copy->FData->DpiY = d.DpiY;
+    // the whole of opaque pixels in a format of at least 24 bits is the same picture
+    if (d.Jpeg && x == 0 && y == 0 && width == d.Pixels.width() && height == d.Pixels.height() &&
+        !d.Pixels.hasAlphaChannel() && pixels.depth() >= 24 && !gdip::JpegSourceOf(d.Pixels).isEmpty()) {
+        copy->FData->Jpeg = d.Jpeg;
+        gdip::KeepJpegSource(copy->FData->Pixels, d.Jpeg);
+    }
     return copy;
 }
 

@@ -8,6 +8,8 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+class QImage;
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -106,6 +108,12 @@ std::vector<TImageCodecInfo> GetImageEncoders();
 TStatus GetEncoderClsid(const QString& mimeType, CLSID& clsid);
 
 namespace gdip {
+// The JPEG file (8 bits, grey or colour, baseline or progressive) that pixels were decoded from,
+// while they are unchanged; empty for any other pixels.
+QByteArray JpegSourceOf(const QImage& pixels);
+// The components (1 or 3) of such a JPEG file; 0 for any other bytes.
+int JpegComponents(const QByteArray& jpeg);
+
 struct ImageData;
 struct ImageAccess;
 struct AttributesData;

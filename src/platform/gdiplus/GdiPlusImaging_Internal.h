@@ -37,6 +37,8 @@ struct ImageData
     float DpiX = 96;
     float DpiY = 96;
     std::shared_ptr<MetafileData> Meta;
+    // the JPEG file the pixels were decoded from
+    std::shared_ptr<const QByteArray> Jpeg;
 
     // the open lock of LockBits
     bool Locked = false;
@@ -62,6 +64,9 @@ struct ImageAccess
 QImage::Format QtFormatOf(TPixelFormat format);
 // The pixel format a decoded image reports, and its pixels in the matching Qt format.
 TPixelFormat AdoptDecoded(QImage& image);
+
+// Links pixels to the JPEG file they were decoded from, for as long as data holds it.
+void KeepJpegSource(const QImage& pixels, const std::shared_ptr<const QByteArray>& jpeg);
 
 // Reads bytes as a picture (bitmap or metafile) into data.
 TStatus DecodeImage(const QByteArray& bytes, ImageData& data);

@@ -204,7 +204,11 @@ TGetResult HttpGet(const TGetRequest& Request)
                                code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CONNECT_ERROR
                            ? geConnect
                            : geOther;
-        result.ErrorText = QString::fromUtf8(errorBuffer[0] ? errorBuffer : api.EasyStrerror(code));
+        // A plain German cause; the library's own words follow in brackets.
+        result.ErrorText = (result.Error == geConnect ? QStringLiteral("Keine Verbindung zum Server")
+                                                      : QStringLiteral("Übertragungsfehler")) +
+                           QStringLiteral(" (") + QString::fromUtf8(errorBuffer[0] ? errorBuffer : api.EasyStrerror(code)) +
+                           u')';
     }
     if (result.Error != geNone) {
         result.Body.clear();

@@ -1,5 +1,7 @@
 #include "platform/print/PdfFontSubset.h"
 
+#include <QtCore/QCryptographicHash>
+
 #include <QtGui/QPainterPath>
 #include <QtGui/QRawFont>
 
@@ -406,6 +408,25 @@ QByteArray TPdfFontSubset::Program()
     }
     Put32(out, headAt + 8, 0xB1B0AFBA - CheckSum(out));
     return out;
+}
+
+QByteArray TPdfFontSubset::Tag() const
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(FName);
+    hash.addData(FHead);
+    hash.addData(FMaxp);
+    hash.addData(QByteArrayView(FOutlines ? "o" : "t", 1));
+    QByteArray used((qsizetype(FUsed.size()) + 7) / 8, '\0');
+    for (size_t g = 0; g < FUsed.size(); ++g)
+        if (FUsed[g])
+            used[qsizetype(g / 8)] = char(used[qsizetype(g / 8)] | (1 << (g % 8)));
+    hash.addData(used);
+    const QByteArray digest = hash.result();
+    QByteArray tag(6, 'A');
+    for (int i = 0; i < 6; ++i)
+        tag[i] = char('A' + (quint8(digest[i * 2]) << 8 | quint8(digest[i * 2 + 1])) % 26);
+    return tag;
 }
 
 QByteArray TPdfFontSubset::Widths() const

@@ -51,6 +51,8 @@ public:
     QByteArray Widths() const;
     // A CMap from glyph ids to the characters of the face's character map.
     QByteArray ToUnicode() const;
+    // Six capitals from a hash of the face and the glyphs used: equal subsets, equal tags.
+    QByteArray Tag() const;
     // The PostScript name, the font descriptor's entries after /FontName.
     QByteArray PostScriptName() const { return FName; }
     QByteArray Descriptor() const;

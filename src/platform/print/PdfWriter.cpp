@@ -1,5 +1,6 @@
 #include "platform/print/PdfWriter.h"
 #include "platform/print/PdfFontSubset.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QSaveFile>
@@ -158,7 +159,21 @@ struct TPdfDocument
     std::vector<int> Images;
     std::map<std::tuple<qint64, int, int, int, int>, int> ImageByKey;
     std::vector<int> Alphas;
-    std::vector<int> Shadings;
+    // resources by name: shadings, tiling patterns, soft masks; each object once
+    std::vector<int> Shadings, Patterns, Masks;
+    std::unordered_map<int, int> ResourceAt;
+    // objects written once for every use of the same body
+    std::unordered_map<QByteArray, int> SharedByBody;
+    // pattern cells by the pixels of their tile
+    struct TTile
+    {
+        int Width = 0, Height = 0;
+        QByteArray Resources, Content;
+    };
+    std::unordered_map<QByteArray, TTile> Tiles;
+    std::unordered_map<qint64, QByteArray> TileKeys;
+    // JPEG files carried as they are, by their bytes
+    std::unordered_map<QByteArray, int> JpegImages;
 
     // painter state
     QTransform T;
@@ -239,13 +254,50 @@ struct TPdfDocument
         Write("\nendstream\nendobj\n");
     }
 
+    // An object of body, or of dict and a stream of data, written with its first use.
+    int Shared(const QByteArray& body)
+    {
+        if (const auto found = SharedByBody.find(body); found != SharedByBody.end())
+            return found->second;
+        const int object = Allocate();
+        Object(object, body);
+        SharedByBody.emplace(body, object);
+        return object;
+    }
+    int SharedStream(const QByteArray& dict, const QByteArray& data)
+    {
+        const QByteArray key = dict + '\0' + data;
+        if (const auto found = SharedByBody.find(key); found != SharedByBody.end())
+            return found->second;
+        const int object = Allocate();
+        Stream(object, dict, data);
+        SharedByBody.emplace(key, object);
+        return object;
+    }
+    // The index of a resource object in its list, added on first use.
+    int ResourceIndex(std::vector<int>& list, int object)
+    {
+        if (const auto found = ResourceAt.find(object); found != ResourceAt.end())
+            return found->second;
+        list.push_back(object);
+        const int index = int(list.size() - 1);
+        ResourceAt.emplace(object, index);
+        return index;
+    }
+
+    // From device pixels to the page's default space, as the page begins.
+    QTransform PageSpace() const
+    {
+        const double s = 72.0 / Dpi;
+        return QTransform(s, 0, 0, -s, PaintPoints.left(), FullPoints.height() - PaintPoints.top());
+    }
+
     void StartPage()
     {
         // the page's buffer keeps its room from page to page
         Page.resize(0);
         Page.reserve(1 << 16);
-        const double s = 72.0 / Dpi;
-        Matrix(Page, QTransform(s, 0, 0, -s, PaintPoints.left(), FullPoints.height() - PaintPoints.top()));
+        Matrix(Page, PageSpace());
         PageOpen = true;
         InClip = false;
         ClipDirty = true;
@@ -364,6 +416,8 @@ struct TPdfDocument
         }
         if (brush.style() == Qt::LinearGradientPattern && Shading(path, brush))
             return;
+        if (brush.style() == Qt::TexturePattern && Tiling(path, brush))
+            return;
         // other brushes go as the picture they paint at the page's resolution
         QRectF bounds = T.map(path).boundingRect() & QRectF(PaintPixels.translated(-PaintPixels.topLeft()));
         if (ClipOn)
@@ -388,47 +442,74 @@ struct TPdfDocument
         Picture(QRectF(r), image, QTransform(), 1);
     }
 
-    // A linear gradient of opaque colours as an axial shading over the path: false for others.
-    bool Shading(const QPainterPath& path, const QBrush& brush)
+    // A texture brush as a tiling pattern: its tile once per file, one pattern for each place of it.
+    bool Tiling(const QPainterPath& path, const QBrush& brush)
     {
-        const auto* g = static_cast<const QLinearGradient*>(brush.gradient());
-        if (!g || g->coordinateMode() != QGradient::LogicalMode || g->stops().isEmpty())
+        const QImage tile = brush.textureImage();
+        if (tile.isNull() || tile.width() > 4096 || tile.height() > 4096)
             return false;
-        QGradientStops stops = g->stops();
-        for (const QGradientStop& stop : stops)
-            if (stop.second.alpha() != 255)
-                return false;
-        const QTransform space = brush.transform() * T;
-        bool invertible = false;
-        const QTransform back = space.inverted(&invertible);
-        const QPointF a = g->start(), d = g->finalStop() - g->start();
-        const double length = d.x() * d.x() + d.y() * d.y();
-        if (!invertible || !(length > 0))
+        const TTile& t = TileOf(tile);
+        const QTransform cell =
+            brush.transform() * QTransform::fromTranslate(BrushOrigin.x(), BrushOrigin.y()) * T * PageSpace();
+        if (!cell.isInvertible() || cell.type() == QTransform::TxProject)
             return false;
-        // the periods the area spans
-        double low = 0, high = 1;
-        if (g->spread() != QGradient::PadSpread) {
-            const QPolygonF corners = back.map(QPolygonF(T.map(path).boundingRect()));
-            low = 1e300;
-            high = -1e300;
-            for (const QPointF& c : corners) {
-                const double t = ((c.x() - a.x()) * d.x() + (c.y() - a.y()) * d.y()) / length;
-                low = std::min(low, std::floor(t));
-                high = std::max(high, std::ceil(t));
-            }
-            if (!(high - low <= 256))
-                return false;
-            high = std::max(high, low + 1);
+        QByteArray matrix;
+        for (const double v : {cell.m11(), cell.m12(), cell.m21(), cell.m22(), cell.dx(), cell.dy()})
+            Num(matrix, v);
+        const QByteArray w = QByteArray::number(t.Width), h = QByteArray::number(t.Height);
+        const int object = SharedStream("/Type /Pattern /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 " + w +
+                                            ' ' + h + "] /XStep " + w + " /YStep " + h + " /Matrix [" + matrix +
+                                            "] /Resources " + t.Resources + ' ',
+                                        t.Content);
+        const int index = ResourceIndex(Patterns, object);
+        SetAlpha(Opacity);
+        Page += "/Pattern cs /P" + QByteArray::number(index) + " scn\n";
+        FillKnown = false;
+        Path(T.isIdentity() ? path : T.map(path));
+        Page += path.fillRule() == Qt::WindingFill ? "f\n" : "f*\n";
+        return true;
+    }
+
+    // The cell of a tile: its picture, lossless, once per distinct tile. (Renderers place a
+    // picture's pixels in a cell exactly, rectangles of a cell's own less so.)
+    const TTile& TileOf(const QImage& tile)
+    {
+        QByteArray key;
+        if (const auto known = TileKeys.find(tile.cacheKey()); known != TileKeys.end()) {
+            key = known->second;
+        } else {
+            const QImage pixels = tile.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QByteArrayView bits(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
+            key = QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height()) + ':' +
+                  QByteArray::number(qulonglong(qHash(bits, 1))) + ':' +
+                  QByteArray::number(qulonglong(qHash(bits, 0x9E3779B9u)));
+            TileKeys.emplace(tile.cacheKey(), key);
         }
-        if (stops.first().first > 0)
-            stops.prepend({0, stops.first().second});
-        if (stops.last().first < 1)
-            stops.append({1, stops.last().second});
-        const auto colour = [](const QColor& c) {
+        if (const auto found = Tiles.find(key); found != Tiles.end())
+            return found->second;
+        TTile cell;
+        cell.Width = tile.width();
+        cell.Height = tile.height();
+        cell.Resources = Ref(Shared("<< /XObject << /I0 " + Ref(ImageStream(tile)) + " >> >>"));
+        const QByteArray w = QByteArray::number(cell.Width), h = QByteArray::number(cell.Height);
+        cell.Content = w + " 0 0 -" + h + " 0 " + h + " cm /I0 Do\n";
+        return Tiles.emplace(key, std::move(cell)).first->second;
+    }
+
+    // The function of t over the stops, one channel (alpha) or three (colour), repeated or mirrored
+    // over [low, high] for spreads other than padding.
+    QByteArray GradientFunction(const QGradientStops& stops, bool alpha, QGradient::Spread spread, double low,
+                                double high)
+    {
+        const auto colour = [alpha](const QColor& c) {
             QByteArray out = "[";
-            Num(out, c.redF());
-            Num(out, c.greenF());
-            Num(out, c.blueF());
+            if (alpha) {
+                Num(out, c.alphaF());
+            } else {
+                Num(out, c.redF());
+                Num(out, c.greenF());
+                Num(out, c.blueF());
+            }
             out.chop(1);
             return out + ']';
         };
@@ -437,9 +518,8 @@ struct TPdfDocument
         for (qsizetype i = 0; i + 1 < stops.size(); ++i) {
             if (stops[i + 1].first <= stops[i].first)
                 continue;
-            if (pieces++) {
+            if (pieces++)
                 Num(bounds, stops[i].first);
-            }
             functions += "<< /FunctionType 2 /Domain [0 1] /C0 " + colour(stops[i].second) + " /C1 " +
                          colour(stops[i + 1].second) + " /N 1 >>\n";
             encode += "0 1 ";
@@ -447,46 +527,102 @@ struct TPdfDocument
         if (!pieces)
             functions = "<< /FunctionType 2 /Domain [0 1] /C0 " + colour(stops.last().second) + " /C1 " +
                         colour(stops.last().second) + " /N 1 >>\n";
-        const int period = Allocate();
-        Object(period, pieces > 1 ? "<< /FunctionType 3 /Domain [0 1] /Functions [\n" + functions + "] /Bounds [" +
-                                         bounds + "] /Encode [" + encode + "] >>"
-                                   : functions);
-        QByteArray function = Ref(period);
-        if (g->spread() != QGradient::PadSpread) {
-            QByteArray all, cuts, ways;
-            for (double k = low; k < high; ++k) {
-                all += Ref(period) + ' ';
-                if (k > low)
-                    Num(cuts, k);
-                const bool mirrored = g->spread() == QGradient::ReflectSpread && std::fmod(std::abs(k), 2) == 1;
-                ways += mirrored ? "1 0 " : "0 1 ";
-            }
-            const int stitched = Allocate();
-            QByteArray domain;
-            Num(domain, low);
-            Num(domain, high);
-            Object(stitched, "<< /FunctionType 3 /Domain [" + domain + "] /Functions [" + all + "] /Bounds [" + cuts +
-                                 "] /Encode [" + ways + "] >>");
-            function = Ref(stitched);
+        const int period = Shared(pieces > 1 ? "<< /FunctionType 3 /Domain [0 1] /Functions [\n" + functions +
+                                                   "] /Bounds [" + bounds + "] /Encode [" + encode + "] >>"
+                                             : functions);
+        if (spread == QGradient::PadSpread)
+            return Ref(period);
+        QByteArray all, cuts, ways;
+        for (double k = low; k < high; ++k) {
+            all += Ref(period) + ' ';
+            if (k > low)
+                Num(cuts, k);
+            const bool mirrored = spread == QGradient::ReflectSpread && std::fmod(std::abs(k), 2) == 1;
+            ways += mirrored ? "1 0 " : "0 1 ";
         }
-        QByteArray coords, domain;
-        Num(coords, a.x() + low * d.x());
-        Num(coords, a.y() + low * d.y());
-        Num(coords, a.x() + high * d.x());
-        Num(coords, a.y() + high * d.y());
+        QByteArray domain;
         Num(domain, low);
         Num(domain, high);
-        const int shading = Allocate();
-        Object(shading, "<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [" + coords + "] /Domain [" + domain +
-                            "] /Function " + function + " /Extend [true true] >>");
-        Shadings.push_back(shading);
+        return Ref(Shared("<< /FunctionType 3 /Domain [" + domain + "] /Functions [" + all + "] /Bounds [" + cuts +
+                          "] /Encode [" + ways + "] >>"));
+    }
+
+    // A linear gradient as an axial shading over the path, its stops' transparency as a soft mask
+    // of the same shading in grey. The shading lies along the gradient's own axis, so that labels
+    // that show one gradient share its objects.
+    bool Shading(const QPainterPath& path, const QBrush& brush)
+    {
+        const auto* g = static_cast<const QLinearGradient*>(brush.gradient());
+        if (!g || g->coordinateMode() != QGradient::LogicalMode || g->stops().isEmpty())
+            return false;
+        QGradientStops stops = g->stops();
+        bool translucent = false;
+        for (const QGradientStop& stop : stops)
+            translucent = translucent || stop.second.alpha() != 255;
+        const QPointF a = g->start(), d = g->finalStop() - g->start();
+        if (!(d.x() * d.x() + d.y() * d.y() > 0))
+            return false;
+        // (u, v): u along the axis from start (0) to the final stop (1), v across it
+        const QTransform axis = QTransform(d.x(), d.y(), -d.y(), d.x(), a.x(), a.y()) * brush.transform() * T;
+        bool invertible = false;
+        const QTransform back = axis.inverted(&invertible);
+        if (!invertible || axis.type() == QTransform::TxProject)
+            return false;
+        const QPainterPath mapped = T.isIdentity() ? path : T.map(path);
+        const QRectF area = back.mapRect(mapped.boundingRect());
+        if (!area.isValid() && !(area.width() >= 0 && area.height() >= 0))
+            return false;
+        // the periods the area spans
+        double low = 0, high = 1;
+        if (g->spread() != QGradient::PadSpread) {
+            low = std::floor(area.left());
+            high = std::ceil(area.right());
+            if (!(high - low <= 256))
+                return false;
+            high = std::max(high, low + 1);
+        }
+        if (stops.first().first > 0)
+            stops.prepend({0, stops.first().second});
+        if (stops.last().first < 1)
+            stops.append({1, stops.last().second});
+        QByteArray coords, domain;
+        Num(coords, low);
+        coords += "0 ";
+        Num(coords, high);
+        coords += '0';
+        Num(domain, low);
+        Num(domain, high);
+        const QByteArray extent = "/Coords [" + coords + "] /Domain [" + domain + "] /Function ";
+        const int shading = ResourceIndex(
+            Shadings, Shared("<< /ShadingType 2 /ColorSpace /DeviceRGB " + extent +
+                             GradientFunction(stops, false, g->spread(), low, high) + " /Extend [true true] >>"));
+        int mask = -1;
+        if (translucent) {
+            const int grey = Shared("<< /ShadingType 2 /ColorSpace /DeviceGray " + extent +
+                                    GradientFunction(stops, true, g->spread(), low, high) + " /Extend [true true] >>");
+            // the area on a grid of 1/64 of the axis, so that a gradient moved keeps its mask
+            QByteArray box;
+            Num(box, std::floor(area.left() * 64) / 64);
+            Num(box, std::floor(area.top() * 64) / 64);
+            Num(box, std::ceil(area.right() * 64) / 64);
+            Num(box, std::ceil(area.bottom() * 64) / 64);
+            const int form = SharedStream("/Type /XObject /Subtype /Form /BBox [" + box +
+                                              "] /Group << /S /Transparency /CS /DeviceGray >> /Resources << /Shading "
+                                              "<< /S0 " +
+                                              Ref(grey) + " >> >> ",
+                                          "/S0 sh\n");
+            mask = ResourceIndex(
+                Masks, Shared("<< /Type /ExtGState /SMask << /Type /Mask /S /Luminosity /G " + Ref(form) + " >> >>"));
+        }
         const int alpha = Alpha;
         Page += "q\n";
-        Path(T.isIdentity() ? path : T.map(path));
+        Path(mapped);
         Page += path.fillRule() == Qt::WindingFill ? "W n\n" : "W* n\n";
         SetAlpha(Opacity);
-        Matrix(Page, space);
-        Page += "/Sh" + QByteArray::number(qulonglong(Shadings.size() - 1)) + " sh\nQ\n";
+        Matrix(Page, axis);
+        if (mask >= 0)
+            Page += "/SM" + QByteArray::number(mask) + " gs\n";
+        Page += "/Sh" + QByteArray::number(shading) + " sh\nQ\n";
         Alpha = alpha;
         return true;
     }
@@ -496,9 +632,41 @@ struct TPdfDocument
         const auto key = std::make_tuple(source.cacheKey(), part.x(), part.y(), part.width(), part.height());
         if (const auto found = ImageByKey.find(key); found != ImageByKey.end())
             return found->second;
-        const QImage image = (part == source.rect() ? source : source.copy(part))
-                                 .convertToFormat(source.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                                           : QImage::Format_RGB32);
+        int object = 0;
+        if (part == source.rect())
+            object = JpegObject(source);
+        if (!object)
+            object = ImageStream(part == source.rect() ? source : source.copy(part));
+        Images.push_back(object);
+        const int index = int(Images.size() - 1);
+        ImageByKey.emplace(key, index);
+        return index;
+    }
+
+    // A JPEG file the pixels were decoded from, unchanged, once per file; 0 for other pixels.
+    int JpegObject(const QImage& pixels)
+    {
+        const QByteArray jpeg = gdip::JpegSourceOf(pixels);
+        if (jpeg.isEmpty())
+            return 0;
+        if (const auto found = JpegImages.find(jpeg); found != JpegImages.end())
+            return found->second;
+        const bool grey = gdip::JpegComponents(jpeg) == 1;
+        const int object = Allocate();
+        Stream(object,
+               "/Type /XObject /Subtype /Image /Width " + QByteArray::number(pixels.width()) + " /Height " +
+                   QByteArray::number(pixels.height()) + " /BitsPerComponent 8 /ColorSpace " +
+                   (grey ? "/DeviceGray" : "/DeviceRGB") + " /Filter /DCTDecode ",
+               jpeg, false);
+        JpegImages.emplace(jpeg, object);
+        return object;
+    }
+
+    // An image object of the pixels, lossless, their alpha as a soft mask.
+    int ImageStream(const QImage& pixels)
+    {
+        const QImage image =
+            pixels.convertToFormat(pixels.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
         const int w = image.width(), h = image.height();
         bool alpha = false, gray = true;
         for (int y = 0; y < h && (!alpha || gray); ++y) {
@@ -536,10 +704,7 @@ struct TPdfDocument
                "/Type /XObject /Subtype /Image " + size + (gray ? "/ColorSpace /DeviceGray " : "/ColorSpace /DeviceRGB ") +
                    (mask ? "/SMask " + Ref(mask) + ' ' : QByteArray()),
                colours);
-        Images.push_back(object);
-        const int index = int(Images.size() - 1);
-        ImageByKey.emplace(key, index);
-        return index;
+        return object;
     }
 
     // A picture over the rectangle r of the coordinates that transform maps to the device.
@@ -590,11 +755,7 @@ struct TPdfDocument
             TPdfFontSubset& s = *Faces[i].Subset;
             if (!Faces[i].Object)
                 continue;
-            // a tag of six capitals from the face's number
-            QByteArray tag;
-            for (uint32_t n = uint32_t(i) * 2654435761u + 12345u, k = 0; k < 6; ++k, n /= 26)
-                tag += char('A' + n % 26);
-            const QByteArray name = '/' + tag + '+' + s.PostScriptName();
+            const QByteArray name = '/' + s.Tag() + '+' + s.PostScriptName();
             // widths and characters of the glyphs shown, before the program adds the parts of composites
             const QByteArray widths = s.Widths(), characters = s.ToUnicode();
             const QByteArray program = s.Program();
@@ -626,18 +787,24 @@ struct TPdfDocument
             Num(a, Alphas[i] / 1000.0);
             states += "/GA" + QByteArray::number(qulonglong(i)) + " << /ca " + a + "/CA " + a + ">>\n";
         }
-        QByteArray shadings;
-        for (size_t i = 0; i < Shadings.size(); ++i)
-            shadings += "/Sh" + QByteArray::number(qulonglong(i)) + ' ' + Ref(Shadings[i]) + '\n';
+        const auto names = [](const char* prefix, const std::vector<int>& objects) {
+            QByteArray out;
+            for (size_t i = 0; i < objects.size(); ++i)
+                out += prefix + QByteArray::number(qulonglong(i)) + ' ' + Ref(objects[i]) + '\n';
+            return out;
+        };
+        states += names("/SM", Masks);
         Object(4, "<< /ProcSet [/PDF /Text /ImageB /ImageC]\n/Font <<\n" + fonts + ">>\n/XObject <<\n" + images +
-                      ">>\n/ExtGState <<\n" + states + ">>\n/Shading <<\n" + shadings + ">> >>");
+                      ">>\n/ExtGState <<\n" + states + ">>\n/Shading <<\n" + names("/Sh", Shadings) +
+                      ">>\n/Pattern <<\n" + names("/P", Patterns) + ">> >>");
         QByteArray kids;
         for (const int page : Pages)
             kids += Ref(page) + '\n';
         Object(2, "<< /Type /Pages /Kids [\n" + kids + "] /Count " + QByteArray::number(qulonglong(Pages.size())) +
                       " >>");
         Object(1, "<< /Type /Catalog /Pages 2 0 R >>");
-        Object(3, "<< /Title " + TextString(Title) + " /CreationDate (D:" +
+        Object(3, "<< /Title " + TextString(Title) + " /Producer (Qor5 " QOR_VERSION ") /Creator (Qor5_Main " QOR_VERSION
+                  ") /CreationDate (D:" +
                       QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddhhmmss")).toLatin1() +
                       "Z) >>");
         const qint64 xref = Offset;

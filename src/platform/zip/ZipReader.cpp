@@ -181,8 +181,12 @@ int64_t TZipReader::TotalSize() const
 
 std::optional<QByteArray> TZipReader::Read(const QString& Name, int64_t MaxSize) const
 {
-    const int64_t index = IndexOf(Name);
-    if (index < 0)
+    return ReadIndex(IndexOf(Name), MaxSize);
+}
+
+std::optional<QByteArray> TZipReader::ReadIndex(int64_t index, int64_t MaxSize) const
+{
+    if (!FZip || index < 0 || index >= ZipApi().GetNumEntries(FZip, 0))
         return std::nullopt;
     zip_stat_t st;
     ZipApi().StatInit(&st);

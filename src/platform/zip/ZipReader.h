@@ -36,6 +36,8 @@ public:
     // The member's bytes; none when it is missing, larger than MaxSize (by its directory entry
     // or by the bytes that come out), compressed otherwise than stored or deflate, or damaged.
     std::optional<QByteArray> Read(const QString& Name, int64_t MaxSize) const;
+    // The same for the member at Index in directory order (Entries(), Names()).
+    std::optional<QByteArray> ReadIndex(int64_t Index, int64_t MaxSize) const;
     // The sizes of all members as their directory entries give them, added up; -1 when an entry
     // gives none.
     int64_t TotalSize() const;
