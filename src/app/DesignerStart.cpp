@@ -152,11 +152,11 @@ QString StartLayoutFile()
     const QString File = SwitchValue(QStringLiteral("-file"));
     if (!File.isEmpty() || ParamCount() < 1)
         return File;
-    const QFileInfo First(ParamStr(1));
-    // The layout extension as the program writes it: ResolveFileName puts it on every name.
-    if (First.suffix() == QStringLiteral("kvl") && First.isFile())
-        return First.absoluteFilePath();
-    return {};
+    // A file manager's plain path; the caller tells the user when it names no layout.
+    const QString First = ParamStr(1);
+    if (First.isEmpty() || First.startsWith(QLatin1Char('-')))
+        return {};
+    return QFileInfo(First).absoluteFilePath();
 }
 
 bool HasSwitch(const QString& Switch)

@@ -50,8 +50,8 @@ bool InstallQtTranslation();
 QString SwitchValue(const QString& Switch);
 // Whether an argument equals the switch (letters compared without case).
 bool HasSwitch(const QString& Switch);
-// The layout to open at start: the value of "-file=", else a first argument that is the path
-// of an existing ".kvl" file, as file managers pass it; empty when neither.
+// The layout to open at start: the value of "-file=", else the absolute path of a first argument
+// that is no switch, as file managers pass it; empty when neither.
 QString StartLayoutFile();
 
 // What the program sets up before its windows and frees after them: drawing engine, globals,

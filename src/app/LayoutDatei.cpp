@@ -266,16 +266,24 @@ void TLayoutDatei::SetFileName(const QString& FileName)
     if (FileName.isEmpty()) {
         FPath.clear();
         FDisplayName.clear();
+        FExt = QStringLiteral(".kvl");
         return;
     }
     FPath = ReplaceFileExt(FileName, QString());
+    FExt = FileName.mid(FPath.size());
+    if (FExt.compare(QStringLiteral(".kvl"), Qt::CaseInsensitive) != 0)
+        FExt = QStringLiteral(".kvl");
     FDisplayName = ExtractFileBaseName(FileName);
 }
 
 QString TLayoutDatei::ResolveFileName(const QString& FileName) const
 {
-    if (FileName.contains(QLatin1Char('/')))
+    if (FileName.contains(QLatin1Char('/'))) {
+        // A layout named with an upper-case extension keeps its own name.
+        if (FileName.endsWith(QStringLiteral(".kvl"), Qt::CaseInsensitive))
+            return FileName;
         return ReplaceFileExt(FileName, QStringLiteral(".kvl"));
+    }
     return ProgOptionen().OldLayoutPath + FileName + QStringLiteral(".kvl");
 }
 
@@ -325,7 +333,7 @@ QByteArray TLayoutDatei::WriteLayoutBytes()
         FHost.StatusStep();
         ImageCache().Write(W);
         Layout->_Write(W);
-        NWKInfos->Write(W);
+        NWKInfosOf(FDocument)->Write(W);
         Felder->_Write(&W);
         Layout->WriteLayer(W);
         W.FlushBuffer();
@@ -336,7 +344,7 @@ QByteArray TLayoutDatei::WriteLayoutBytes()
 bool TLayoutDatei::SaveLayout(bool SaveAs)
 {
     const TDocumentScope Scope(FDocument);
-    QString F = FPath.isEmpty() ? QString() : FPath + QStringLiteral(".kvl");
+    QString F = FullPath();
     bool Dialog = SaveAs || FPath.isEmpty();
     if (!Dialog && FLoadedVersion < 22) {
         const int32_t Antwort = FHost.ShowDialog(DlgLayoutDatei, {F});
@@ -455,10 +463,11 @@ TLayoutFehler TLayoutDatei::ReadLayoutStream(QIODevice* Stream)
     if (TUndoRedo* U = Undo())
         U->Clear();
     // A layout without the section gets the master data of a new one.
+    TNWKInfos* NWK = NWKInfosOf(FDocument);
     if (Lv > 22 && Qop)
-        NWKInfos->Read(*R);
+        NWK->Read(*R);
     else
-        NWKInfos->Reset();
+        NWK->Reset();
     Step();
     Felder->_Read(R.get());
     Step();
@@ -511,8 +520,8 @@ void TLayoutDatei::ResetToEmpty()
     SD.SetUseSelected(false);
     SD.ClearOptions();
     SD.SetDefault();
-    if (NWKInfos)
-        NWKInfos->Reset();
+    if (TNWKInfos* NWK = NWKInfosOf(FDocument))
+        NWK->Reset();
 }
 
 void TLayoutDatei::NewLayout()

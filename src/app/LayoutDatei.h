@@ -157,6 +157,8 @@ public:
 
     // The current path without extension and the display name (no folder, no extension).
     const QString& Path() const { return FPath; }
+    // The path with the extension the file was opened with (".kvl" in whatever case).
+    QString FullPath() const { return FPath.isEmpty() ? QString() : FPath + FExt; }
     const QString& DisplayName() const { return FDisplayName; }
     void SetFileName(const QString& FileName);
     // The layout version of the loaded document; 25 after every save.
@@ -188,6 +190,7 @@ private:
     TFileOps* FFileOps = nullptr;
     std::function<TDateTime()> FClock;
     QString FPath;
+    QString FExt = QStringLiteral(".kvl");
     QString FDisplayName;
     int32_t FLoadedVersion = 25;
 };

@@ -101,6 +101,7 @@ struct TMeldung
     QString Title;
     QStringList Lines;
     QStringList Buttons; // empty: Yes, No, Cancel; "OK" alone: OK
+    int32_t Default = 1; // the button Enter presses, 1-based
 };
 
 const std::vector<TMeldung>& Meldungen()
@@ -121,15 +122,15 @@ const std::vector<TMeldung>& Meldungen()
         {"DlgBildErsetzen", QStringLiteral("Bild ersetzen?"),
          {QStringLiteral("Soll das aktuelle Bild des ausgewählten Bildfeldes"), QStringLiteral("durch das Bild "),
           QStringLiteral("\"%s\""), QStringLiteral("ersetzt werden?")},
-         {QStringLiteral("&Ja"), QStringLiteral("&Nein")}},
+         {QStringLiteral("&Ja"), QStringLiteral("&Nein")}, 2},
         {"DlgGrafikErsetzen", QStringLiteral("Grafik ersetzen?"),
          {QStringLiteral("Soll die aktuelle Grafik des ausgewählten Grafikfeldes"), QStringLiteral("durch die Grafik "),
           QStringLiteral("\"%s\""), QStringLiteral("ersetzt werden?")},
-         {QStringLiteral("&Ja"), QStringLiteral("&Nein")}},
+         {QStringLiteral("&Ja"), QStringLiteral("&Nein")}, 2},
         {"DlgNeueFuellung", QStringLiteral("Füllung ersetzten?"),
          {QStringLiteral("Soll die aktuelle Füllung des ausgewählten Feldes"),
           QStringLiteral("durch das Bild ersetzt werden?")},
-         {QStringLiteral("&Ja"), QStringLiteral("&Nein")}},
+         {QStringLiteral("&Ja"), QStringLiteral("&Nein")}, 2},
         {"MsgKloneFeld", QStringLiteral("Hinweis zum Klonen:"),
          {QStringLiteral("Es wurden nur %d Kopien erstellt,"), QStringLiteral("da alle weiteren Kopien außerhalb"),
           QStringLiteral("des Etikettes liegen würden.")},
@@ -245,12 +246,14 @@ int32_t TFrmMain::ShowMessage(const QString& Name, const QStringList& Args)
     QString Title;
     QStringList Lines;
     QStringList Buttons;
+    int32_t Default = 1;
     bool Gefunden = false;
     for (const TMeldung& M : Meldungen())
         if (Name == QLatin1String(M.Name)) {
             Title = M.Title;
             Lines = M.Lines;
             Buttons = M.Buttons;
+            Default = M.Default;
             Gefunden = true;
         }
     if (!Gefunden) {
@@ -292,6 +295,7 @@ int32_t TFrmMain::ShowMessage(const QString& Name, const QStringList& Args)
     for (const QString& B : Buttons)
         Dialog.AddButton(B, true, -1, -1);
     Dialog.SetBtnSystem(0);
+    Dialog.SetBtnDefault(Default);
     const int32_t R = Dialog.ExecuteParams(Args);
     return R >= 1 && R <= Buttons.size() ? R - 1 : int32_t(Buttons.size()) - 1;
 }
@@ -510,9 +514,9 @@ void TFrmMain::WMDrawClipboard()
     if (!Clip)
         return;
     AcEditPasteBild->setEnabled(Clip->HasGraphic());
-    static const TClipboardFormat Vyb = RegisterClipboardFormat(QStringLiteral("Mox: Vyb-Field"));
-    const TClipboardFormat Qor =
-        FieldClipboardFormat ? FieldClipboardFormat : RegisterClipboardFormat(QStringLiteral("Mox: Qor-Field"));
+    static const TClipboardFormat Qor = RegisterClipboardFormat(QStringLiteral("Mox: Qor-Field"));
+    const TClipboardFormat Vyb =
+        FieldClipboardFormat ? FieldClipboardFormat : RegisterClipboardFormat(QStringLiteral("Mox: Vyb-Field"));
     AcEditClipPaste->setEnabled(Clip->HasFormat(Qor) || Clip->HasFormat(Vyb));
 }
 
@@ -576,7 +580,7 @@ void TFrmMain::SDQuelleVorhanden()
 void TFrmMain::SDQuelleNeu()
 {
     const QString Layout =
-        FLayoutDatei && !FLayoutDatei->Path().isEmpty() ? FLayoutDatei->Path() + QStringLiteral(".kvl") : QString();
+        FLayoutDatei ? FLayoutDatei->FullPath() : QString();
     // the window's save chooser answers the dialog's save question as well
     if (FSaveChooser)
         SetSDSaveChooser(FSaveChooser);
@@ -677,7 +681,7 @@ void TFrmMain::DoPrint()
         if (Art == daSeriendruck && !BadCodesConfirmed())
             return;
         try {
-            PrintLayout(Art);
+            PrintLayout(*FQorDocument, Art);
         } catch (const EPrintCancelled&) {
         }
     };
@@ -785,9 +789,10 @@ void TFrmMain::AcDateiNeuExecute()
         if (FLayoutDatei)
             FLayoutDatei->SetFileName(QString());
         // Nutrition master data entered for the old layout: keep them or start afresh.
-        if (NWKInfos && NWKInfos->Count() > 0 && NWKInfos->Angaben(0)->Menge100() > 0 &&
+        TNWKInfos* NWK = NWKInfosOf(*FQorDocument);
+        if (NWK && NWK->Count() > 0 && NWK->Angaben(0)->Menge100() > 0 &&
             ShowMessage(QStringLiteral("DlgNWKInfosVerw")) == 1)
-            NWKInfos->SetDefault();
+            NWK->SetDefault();
         Layout->Clear();
         UpdateLayoutActions();
         SetAktBereich(Layout->GetLayoutEtikett1());

@@ -38,6 +38,7 @@
 #include "fields/FeldShape.h"
 #include "graphics/PaintContext.h"
 #include "foundation/ProgGlobals.h"
+#include "foundation/widgets/MyStdCtrls.h"
 #include "nutrition/Qor_FeldNWKTabelle.h"
 #include "nutrition/Qor_FeldNWKTonne.h"
 #include "pictures/SerDruckImages.h"
@@ -61,6 +62,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -304,7 +306,10 @@ void TFrmMain::InstallCanvasEvents()
         if (delta == 0)
             return false;
         bool handled = false;
-        const TShiftState shift = ShiftOfModifiers(e->modifiers());
+        TShiftState shift = ShiftOfModifiers(e->modifiers());
+        // A sideways wheel scrolls sideways, as Shift with the wheel does.
+        if (e->angleDelta().y() == 0)
+            shift = TShiftState((shift & ~ssCtrl) | ssShift);
         const QPoint pos = e->position().toPoint();
         if (delta < 0)
             FormMouseWheelDown(this, shift, pos, handled);
@@ -630,8 +635,10 @@ void TFrmMain::LWPreviewLayoutMouseMove(QObject* /*Sender*/, TShiftState Shift, 
             }
             if (auto* linie = dynamic_cast<TFeldLinie*>(AktFeld());
                 linie && linie->IstNeu() && FNeuesFeld == ftLinie) {
-                // A new line follows the drag from the press point.
+                // A new line follows the drag from the press point, shown by its rubber band.
                 LayLinie(linie, AktBereich(), FPressX, FPressY, X, Y);
+                if (LWPreview)
+                    LWPreview->SetRubberLine(FPressX, FPressY, X, Y);
             } else if (FHitArea == haCenter) {
                 EditHelper()->ChangePos(dx, dy, shift, true, false);
             } else {
@@ -683,6 +690,8 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
         return;
     }
     ReleaseCanvasCapture();
+    if (LWPreview)
+        LWPreview->ClearRubberLine();
     const bool secondUp = FDblClickUp;
     FDblClickUp = false;
     TFuehrungslinien* linien = AktLinien(FQorDocument->Services());
@@ -970,6 +979,36 @@ void TFrmMain::ZTBZoomScroll(QObject* /*Sender*/, TScrollCode ScrollCode, int32_
     SetEditCanvasScale(float(LWPreview->GetZoom()) / 100.0f);
     if (scrollToFeld)
         ScrollToFeld();
+    else if (AktBereich()) {
+        // A label that fits the view is shown whole, a larger one at least in part.
+        const TGPRectF l = AktBereich()->PaintRect();
+        TRect r;
+        r.Left = int32_t(std::lround(l.X));
+        r.Top = int32_t(std::lround(l.Y));
+        r.Right = int32_t(std::lround(l.X + l.Width));
+        r.Bottom = int32_t(std::lround(l.Y + l.Height));
+        TPreview* P = LWPreview->Preview();
+        const TRect w = P->SheetRectToWinRect(r);
+        const bool Fits = w.Width() <= P->width() && w.Height() <= P->height();
+        const bool Out = Fits ? w.Left < 0 || w.Top < 0 || w.Right > P->width() || w.Bottom > P->height()
+                              : w.Right <= 0 || w.Left >= P->width() || w.Bottom <= 0 || w.Top >= P->height();
+        if (Out) {
+            TScrollBar95* H = LWPreview->HorzScrollBar();
+            TScrollBar95* V = LWPreview->VertScrollBar();
+            const auto Place = [](TScrollBar95* Bar, int32_t From, int32_t To, int32_t Page) {
+                const int32_t Last = std::max(Bar->Min(), Bar->Max() - std::max(Bar->PageSize() - 1, 0));
+                // Centred where it fits, else from its start.
+                const int32_t Want = To - From <= Page ? (From + To - Page) / 2 : From;
+                Bar->SetPosition(std::clamp(Want, Bar->Min(), Last));
+            };
+            Place(H, w.Left + H->Position(), w.Right + H->Position(), P->width());
+            Place(V, w.Top + V->Position(), w.Bottom + V->Position(), P->height());
+            P->SetOffsetH(H->Position());
+            P->SetOffsetV(V->Position());
+            if (FPainter)
+                FPainter->AfterScrolling();
+        }
+    }
     if (TFuehrungslinien* linien = AktLinien(FQorDocument->Services()))
         linien->UpdateZoom(LWPreview->GetZoom());
     if (FPainter)
@@ -1100,9 +1139,9 @@ void TFrmMain::PMBlattPopup(QObject* /*Sender*/)
     TFuehrungslinien* linien = AktLinien(FQorDocument->Services());
     const bool linienSichtbar = inBereich && linien && linien->Sichtbar();
     if (MIBlattLayoutBereich)
-        MIBlattLayoutBereich->setVisible(AktBereich() && AcLayoutBereich && AcLayoutBereich->isVisible());
+        MIBlattLayoutBereich->setVisible(AktBereich() != nullptr);
     if (MIBlattPasteBild)
-        MIBlattPasteBild->setVisible(inBereich && AcEditPasteBild && AcEditPasteBild->isVisible());
+        MIBlattPasteBild->setVisible(inBereich);
     for (QAction* item : {MINeueHLinie, MINeueVLinie, MINeue45Linie, MINeueM45Linie})
         if (item)
             item->setVisible(linienSichtbar);

@@ -97,6 +97,9 @@ const std::vector<TStartDialogText>& StartDialogs()
          {QStringLiteral("Beim Zugriff auf den Drucker \"%s\""), QStringLiteral("trat folgender Fehler auf:"),
           QStringLiteral("%s%s")},
          QString(), false},
+        {"MsgKeineLayoutDatei", mtError, QStringLiteral("Keine Layout-Datei!"),
+         {QStringLiteral("Die Datei \"%s\""), QStringLiteral("ist keine Layout-Datei (*.kvl) und wird nicht geöffnet.")},
+         QString(), false},
         {"MsgError", mtError, QStringLiteral("Im Programm ist ein Fehler aufgetreten!"),
          {QStringLiteral("Im Programm trat folgender Fehler auf:"), QStringLiteral("%s"), QString(),
           QStringLiteral("%s")},
@@ -175,7 +178,8 @@ void TFrmMain::FormCreate()
 {
     if (BtnTest)
         BtnTest->hide();
-    ScreenPPI = MonitorPixelsPerInch(this);
+    // Fixed geometries grow with the screen's fonts.
+    SetScreenPPI(MonitorPixelsPerInch(this));
 
     HintLinePanel = PnStatus;
 
@@ -349,8 +353,15 @@ void TFrmMain::AppIdleStart2()
             }
         } else {
             const QString File = StartLayoutFile();
-            if (!File.isEmpty() && LayoutDatei() && LayoutDatei()->LoadLayout(File))
+            // A plain argument names the file itself: another extension is no layout.
+            const bool Plain = SwitchValue(QStringLiteral("-file")).isEmpty();
+            if (File.isEmpty() || !LayoutDatei()) {
+            } else if (Plain && !File.endsWith(QorIdentity::LayoutExt(), Qt::CaseInsensitive)) {
+                bool Checked = false;
+                ShowStartDialog(QStringLiteral("MsgKeineLayoutDatei"), {File}, Checked);
+            } else if (LayoutDatei()->LoadLayout(File)) {
                 FStartOpened = true;
+            }
         }
     }
 

@@ -5,6 +5,9 @@
 #include "platform/win/Canvas.h"
 #include "platform/win/FontEnum.h"
 
+#include <QtGui/QFont>
+#include <QtGui/QFontInfo>
+
 #include <algorithm>
 #include <cmath>
 #include <mutex>
@@ -89,6 +92,26 @@ const TStringList& GetFontKinds()
 const TStringList& GetSymbolFonts()
 {
     return Lists().Symbols;
+}
+
+QString FontSubstitute(const QString& Name)
+{
+    if (Name.isEmpty())
+        return {};
+    const TStringList& installed = GetFontFamilies();
+    for (int32_t i = 0; i < installed.Count(); ++i)
+        if (installed.Strings(i).compare(Name, Qt::CaseInsensitive) == 0)
+            return {};
+    QString drawn;
+    const TGPFontFamily family(Name);
+    if (!family.IsAvailable()) {
+        if (const TGPFontFamily* sans = TGPFontFamily::GenericSansSerif())
+            sans->GetFamilyName(drawn);
+    } else {
+        // The family keeps the asked name; the face fontconfig matches to it carries its own.
+        drawn = QFontInfo(QFont(Name)).family();
+    }
+    return drawn.compare(Name, Qt::CaseInsensitive) == 0 ? QString() : drawn;
 }
 
 void FillFontNames(TStrings* Strings, TFontFamilies Kinds, const QString& Keep)

@@ -44,6 +44,9 @@ const TStringList& GetFontFamilies();
 const TStringList& GetFontKinds();
 // Names of the installed outline fonts with the symbol character set, sorted.
 const TStringList& GetSymbolFonts();
+// The family the drawing layer draws Name with when no installed font has that name; empty for
+// an installed name.
+QString FontSubstitute(const QString& Name);
 
 // Every face whose kind is in Kinds, and the face named Keep whatever its kind, with its kind.
 void FillFontNames(TStrings* Strings, TFontFamilies Kinds, const QString& Keep);

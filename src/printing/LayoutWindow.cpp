@@ -185,10 +185,24 @@ void TLayoutWindow::SetZoom(int32_t Value)
     Value = std::max(Value, 50);
     if (Value == FZoom)
         return;
+    // The point in the middle of a scrolled view stays there.
+    const int32_t Old = FZoom;
+    const bool ScrolledH = FHorzScrollBar->Max() > FHorzScrollBar->PageSize();
+    const bool ScrolledV = FVertScrollBar->Max() > FVertScrollBar->PageSize();
+    const double CentreX = (FHorzScrollBar->Position() + FPreview->width() / 2.0) / Old;
+    const double CentreY = (FVertScrollBar->Position() + FPreview->height() / 2.0) / Old;
     FZoom = Value;
     update();
     FPreview->SetZoom(Value);
     UpdateScrollBars();
+    const auto Follow = [Value](TScrollBar95* Bar, double Centre, int32_t Page) {
+        const int32_t Last = std::max(Bar->Min(), Bar->Max() - std::max(Bar->PageSize() - 1, 0));
+        Bar->SetPosition(std::clamp(int32_t(std::lround(Centre * Value - Page / 2.0)), Bar->Min(), Last));
+    };
+    if (ScrolledH)
+        Follow(FHorzScrollBar, CentreX, FPreview->width());
+    if (ScrolledV)
+        Follow(FVertScrollBar, CentreY, FPreview->height());
     SetPreviewOffsets();
     RedrawRulers();
 }
@@ -416,7 +430,9 @@ void TLayoutWindow::resizeEvent(QResizeEvent*)
 void TLayoutWindow::wheelEvent(QWheelEvent* e)
 {
     GuardEvent("layout window", "wheel", [&] {
-        const TShiftState shift = ShiftStateOf(e->modifiers(), e->buttons());
+        TShiftState shift = ShiftStateOf(e->modifiers(), e->buttons());
+        if (e->angleDelta().y() == 0)
+            shift = TShiftState((shift & ~ssCtrl) | ssShift);
         const QPoint pos = e->position().toPoint();
         const int delta = e->angleDelta().y() != 0 ? e->angleDelta().y() : e->angleDelta().x();
         if (delta < 0)

@@ -100,6 +100,8 @@ public:
     void SetViewport(double Width, double Height, double OffsetX, double OffsetY);
     void DrawSelectRect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);
     void DrawSelectRect(const TRect& SelectRect);
+    void SetRubberLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) { FPreview->SetRubberLine(X1, Y1, X2, Y2); }
+    void ClearRubberLine() { FPreview->ClearRubberLine(); }
     int32_t OptimalZoom(double Breite, double Hoehe) const;
     void MouseWheelDown(TShiftState Shift, const TPoint& MousePos);
     void MouseWheelUp(TShiftState Shift, const TPoint& MousePos);

@@ -18,6 +18,7 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QPen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
 
@@ -483,6 +484,22 @@ void TPreview::DrawSelectRect(const TRect& SelectRect)
     DrawFeedback(SelectRect, nullptr, QColor(Qt::black));
 }
 
+void TPreview::SetRubberLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
+{
+    FRubberLine = true;
+    FRubberFrom = QPoint(X1, Y1);
+    FRubberTo = QPoint(X2, Y2);
+    update();
+}
+
+void TPreview::ClearRubberLine()
+{
+    if (!FRubberLine)
+        return;
+    FRubberLine = false;
+    update();
+}
+
 void TPreview::GetTextRect(const QString& Text, const TFont& TextFont, TRect& TextRect, uint32_t Flags) const
 {
     // Measured at the prepared mapping's resolution, then taken back to sheet coordinates.
@@ -578,6 +595,17 @@ void TPreview::paintEvent(QPaintEvent*)
         FOverlay->ComposeOnto(screen);
         QPainter p(this);
         p.drawImage(0, 0, screen);
+        if (FRubberLine) {
+            // Mapped as the overlay maps; black dashes on white show on any ground.
+            PrepareCanvas(nullptr);
+            const QPoint a = FOverlay->LPtoDP(FRubberFrom);
+            const QPoint b = FOverlay->LPtoDP(FRubberTo);
+            RestoreCanvas();
+            p.setPen(QPen(Qt::white, 1));
+            p.drawLine(a, b);
+            p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+            p.drawLine(a, b);
+        }
     });
 }
 

@@ -145,6 +145,10 @@ public:
     void DrawFocusRect(const TRect& FocusRect, const TRect* RotRect);
     void DrawSelectRect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);
     void DrawSelectRect(const TRect& SelectRect);
+    // The rubber band of a line being drawn, painted over everything until cleared.
+    void SetRubberLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
+    void ClearRubberLine();
+    bool HasRubberLine() const { return FRubberLine; }
     // Measures Text in TextFont; TextRect receives the size in sheet coordinates.
     void GetTextRect(const QString& Text, const TFont& TextFont, TRect& TextRect, uint32_t Flags) const;
     void Resize();
@@ -212,6 +216,8 @@ private:
     double FDx = 0;
     double FDy = 0;
     double FFaktor = 1;
+    bool FRubberLine = false;
+    QPoint FRubberFrom, FRubberTo;
     int32_t FOffsetH = 0;
     int32_t FOffsetV = 0;
     double FPixelsPerInch = 0;

@@ -200,6 +200,31 @@ void TPropertyGroup::Reorder(int32_t& XPos)
     XPos += FGrpFrame->height();
 }
 
+void TPropertyGroup::SetFrameCreate(TCreateFrame FrameCreate, const void* Owner)
+{
+    if (FFrameCreate && FFactoryOwner && FFactoryOwner != Owner)
+        FEarlier.emplace_back(FFactoryOwner, std::move(FFrameCreate));
+    std::erase_if(FEarlier, [Owner](const auto& E) { return Owner && E.first == Owner; });
+    FFrameCreate = std::move(FrameCreate);
+    FFactoryOwner = Owner;
+}
+
+void TPropertyGroup::DropFrameCreate(const void* Owner)
+{
+    if (!Owner)
+        return;
+    std::erase_if(FEarlier, [Owner](const auto& E) { return E.first == Owner; });
+    if (FFactoryOwner != Owner)
+        return;
+    FFrameCreate = {};
+    FFactoryOwner = nullptr;
+    if (!FEarlier.empty()) {
+        FFactoryOwner = FEarlier.back().first;
+        FFrameCreate = std::move(FEarlier.back().second);
+        FEarlier.pop_back();
+    }
+}
+
 TPropertyGroups::TPropertyGroups()
     : FGroups(TListSortCompare<TPropertyGroup>(&CompareGroupNames), {}, true, false),
       FKey(std::make_unique<TPropertyGroup>())
@@ -403,6 +428,10 @@ TFieldProps::~TFieldProps()
     if (FOldFeld)
         FreeMemberClones(FOldFeld.get());
     ReleaseOwnFrames();
+    // The registry outlives the controller: its factories must not call into it afterwards.
+    TPropertyGroups& groups = PropertyGroups();
+    for (int32_t i = 0; i < groups.Count(); ++i)
+        groups.Items(i)->DropFrameCreate(this);
 }
 
 void TFieldProps::ReleaseOwnFrames()
@@ -513,8 +542,8 @@ void TFieldProps::CreateGroups()
     for (const char* name : kBasicFrameClasses)
         PropertyGroups().Add(QString::fromLatin1(name));
     // The frames built so far; the other classes keep no factory and show no group.
-    const auto factory = [](const char* Name, TCreateFrame Create) {
-        PropertyGroups().Find(QString::fromLatin1(Name))->SetFrameCreate(std::move(Create));
+    const auto factory = [this](const char* Name, TCreateFrame Create) {
+        PropertyGroups().Find(QString::fromLatin1(Name))->SetFrameCreate(std::move(Create), this);
     };
     factory("TFraLageGroesse", [this] { return static_cast<QWidget*>(CreateFraLageGroesse()); });
     factory("TFraRahmenFuellung", [this] { return static_cast<QWidget*>(CreateFraRahmenFuellung()); });

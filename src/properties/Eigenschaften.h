@@ -17,6 +17,7 @@
 #include <memory>
 #include <utility>
 #include <vector>
+#include <vector>
 
 class TFeldBasis;
 class TFelder;
@@ -69,8 +70,11 @@ public:
 
     const QString& Name() const { return FName; }
     bool HasFactory() const { return bool(FFrameCreate); }
-    // Installs the factory of a frame class registered before its frame existed.
-    void SetFrameCreate(TCreateFrame FrameCreate) { FFrameCreate = std::move(FrameCreate); }
+    // Installs the factory of a frame class registered before its frame existed. Owner is the
+    // controller the factory calls into; when it goes, it drops its factory and the one installed
+    // before it serves again.
+    void SetFrameCreate(TCreateFrame FrameCreate, const void* Owner = nullptr);
+    void DropFrameCreate(const void* Owner);
 
     // Creates frame and group box once; nothing without a factory.
     void CreateFrame();
@@ -89,6 +93,9 @@ private:
     friend class TPropertyGroups;
     QString FName;
     TCreateFrame FFrameCreate;
+    // The factories of controllers that registered before the current one, oldest first.
+    std::vector<std::pair<const void*, TCreateFrame>> FEarlier;
+    const void* FFactoryOwner = nullptr;
     QPointer<QWidget> FPropFrame;
     TFraEigenschaft* FGrpFrame = nullptr;
 };

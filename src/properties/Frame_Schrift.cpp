@@ -220,7 +220,7 @@ void TFraSchrift::ShowFont(const TFontInfo* Font)
         return;
     TFlagGuard guard(FChanging);
     FAktFontInfo->Assign(*Font);
-    FCBFontName->SetItemIndex(FCBFontName->Items().IndexOf(Font->Name()));
+    SelectFontEntry(FCBFontName, Font->Name());
     FillFontStyles(&FCBFontStyle->Items(), Font->Name());
     SelectStyle(Font->Style() & 3);
     FFIFontSize->SetValue(Font->Size());
@@ -300,7 +300,7 @@ void TFraSchrift::CBFontNameChange()
     if (FChanging || !FDefinedFont || FCBFontName->ItemIndex() < 0)
         return;
     const int32_t style = EntryStyle(FCBFontStyle);
-    const QString name = FCBFontName->Items().Strings(FCBFontName->ItemIndex());
+    const QString name = FontEntryName(FCBFontName, FCBFontName->ItemIndex());
     FDefinedFont->SetName(name);
     {
         TFlagGuard guard(FChanging);

@@ -358,8 +358,9 @@ template <class T, class TBind> T* TQorFieldProps::MakeFrame(QPointer<T>& Ref, c
 
 void TQorFieldProps::RegisterFactories()
 {
-    const auto factory = [](const char* Name, TCreateFrame Create) {
-        PropertyGroups().Find(QString::fromUtf8(Name))->SetFrameCreate(std::move(Create));
+    const auto factory = [this](const char* Name, TCreateFrame Create) {
+        PropertyGroups().Find(QString::fromUtf8(Name))
+            ->SetFrameCreate(std::move(Create), static_cast<const TFieldProps*>(this));
     };
     // The shared font frame also copies the parent-font choice of the program's kinds.
     factory("TFraSchrift", [this] {

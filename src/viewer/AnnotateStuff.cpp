@@ -2,6 +2,7 @@
 
 #include "foundation/Exceptions.h"
 #include "foundation/Filer.h"
+#include "foundation/SafeSave.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "viewer/HelpViewServices.h"
 #include "viewer/ViewerGlobals.h"
@@ -17,6 +18,7 @@
 #include <QtWidgets/QPlainTextEdit>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -96,22 +98,50 @@ void ReadAnnotations()
     s.List = std::move(read);
 }
 
-bool WriteAnnotations()
+namespace {
+
+// The system's reason for the last failed call, in German where it is a common one.
+QString LastFileError(const QString& Fallback)
+{
+    const int error = errno;
+    return error ? FileErrorText(error) : Fallback;
+}
+
+} // namespace
+
+bool WriteAnnotations(QString* Error)
 {
     TAnnotations& s = State();
-    if (s.FileName.isEmpty() || !QDir().mkpath(QFileInfo(s.FileName).absolutePath()))
+    const auto fail = [&](const QString& Step, const QString& Reason) {
+        if (Error)
+            *Error = Step + QStringLiteral(": ") + Reason;
         return false;
+    };
+    if (Error)
+        Error->clear();
+    if (s.FileName.isEmpty())
+        return fail(QStringLiteral("Kein Dateiname"), QStringLiteral("die Hilfedatei ist nicht geöffnet"));
+    const QString folder = QFileInfo(s.FileName).absolutePath();
+    errno = 0;
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("Der Ordner \"%1\" konnte nicht angelegt werden").arg(QDir::toNativeSeparators(folder)),
+                    LastFileError(QStringLiteral("an seiner Stelle liegt eine Datei")));
     if (s.KeepOld && QFile::exists(s.FileName)) {
         const QString backup = s.FileName + QStringLiteral(".bak");
         QFile::remove(backup);
+        errno = 0;
         if (!QFile::copy(s.FileName, backup))
-            return false;
+            return fail(QStringLiteral("Die Sicherung \"%1\" konnte nicht geschrieben werden").arg(QDir::toNativeSeparators(backup)),
+                        LastFileError(QStringLiteral("unbekannter Fehler")));
     }
+    const QString step = QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden").arg(QDir::toNativeSeparators(s.FileName));
     QSaveFile file(s.FileName);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return fail(step, LastFileError(QStringLiteral("Schreibfehler")));
     std::unique_ptr<QIODevice> wrapped = AnnotationWriteStream ? AnnotationWriteStream(&file) : nullptr;
     QIODevice* target = wrapped ? wrapped.get() : &file;
+    errno = 0;
     try {
         TWriter writer(target, 1024);
         writer.WriteString(Magic);
@@ -123,12 +153,14 @@ bool WriteAnnotations()
         }
         writer.FlushBuffer();
     } catch (const std::exception&) {
+        const QString reason = LastFileError(QStringLiteral("Schreibfehler"));
         file.cancelWriting();
-        return false;
+        return fail(step, reason);
     }
     wrapped.reset();
+    errno = 0;
     if (!file.commit())
-        return false;
+        return fail(step, LastFileError(QStringLiteral("Schreibfehler")));
     s.KeepOld = false;
     return true;
 }
@@ -252,7 +284,7 @@ void InstallAnnotations(THelpViewServices& Services)
         return std::nullopt;
     };
     Services.ExecuteAnnotate = [](QString& Text) { return TDlgAnnotate::Execute(Text); };
-    Services.StoreAnnotation = [](int32_t TopicNr, const std::optional<QString>& Text) {
+    Services.StoreAnnotation = [](int32_t TopicNr, const std::optional<QString>& Text) -> QString {
         TAnnotateText* entry = FindAnnotation(TopicNr);
         if (Text) {
             if (!entry)
@@ -261,6 +293,7 @@ void InstallAnnotations(THelpViewServices& Services)
         } else if (entry) {
             DeleteAnnotation(entry);
         }
-        WriteAnnotations();
+        QString error;
+        return WriteAnnotations(&error) ? QString() : error;
     };
 }

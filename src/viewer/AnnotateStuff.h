@@ -28,8 +28,8 @@ struct TAnnotateText
 // by the next write.
 void ReadAnnotations();
 // The whole list, written to a new file that replaces the old one only when complete; false when
-// it could not be written.
-bool WriteAnnotations();
+// it could not be written, with the reason in Error.
+bool WriteAnnotations(QString* Error = nullptr);
 // A new record with that number and no text.
 TAnnotateText* AddAnnotation(int32_t Topic);
 // Removes the record and clears the reference.

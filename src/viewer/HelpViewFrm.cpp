@@ -1,6 +1,7 @@
 #include "viewer/HelpViewFrm.h"
 
 #include "foundation/Basics.h"
+#include "platform/html/MarkupDocument.h"
 #include "viewer/BrowseStuff.h"
 #include "viewer/DataModule.h"
 #include "viewer/TopicEditFrm.h"
@@ -36,6 +37,17 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <utility>
+
+QString ReaderPage(const QString& Caption, const QString& Html)
+{
+    QString page = QStringLiteral("<html><head><title>") + Caption.toHtmlEscaped() +
+                   QStringLiteral("</title></head><body style=\"font-family: sans-serif\"><div id=\"main\"><p style=\"color: #a00000\">"
+                                  "Dieses Thema kann nicht vollständig dargestellt werden; es wird als Text gezeigt.</p>");
+    for (const QString& line : PlainTopicText(Html).split(u'\n'))
+        if (!line.isEmpty())
+            page += QStringLiteral("<p>") + line.toHtmlEscaped() + QStringLiteral("</p>");
+    return page + QStringLiteral("</div></body></html>");
+}
 
 QString PlainTopicText(const QString& Html)
 {
@@ -157,7 +169,9 @@ TFrmHelpView::TFrmHelpView(QWidget* AOwner) : QWidget(AOwner, Qt::Window), FNavH
     qApp->installEventFilter(this);
     FZamTopic->SetBrowseMode(true);
     FZamTopic->SetScrollBars(false);
-    FZamTopic->SetTimeout(30);
+    // A topic the engine has not laid out in a few seconds is shown as text.
+    FZamTopic->SetTimeout(6);
+    FZamTopic->OnTimeout = [this] { FLoadTimedOut = true; };
     FZamTopic->SetShowParaBr(false);
     FZamTopic->SetShowTargets(false);
     FZamTopic->SetShowZeroBorders(false);
@@ -435,7 +449,15 @@ bool TFrmHelpView::ShowTopic(TTopic* Topic, bool AddHistory)
     }
     FRegionsPlaced = false;
     FPendingTarget.clear();
-    FZamTopic->SetSource(Topic->HTMLText());
+    // Nested deeper than the engine lays out in time: the reader's text at once.
+    const QString& html = Topic->HTMLText();
+    const bool tooDeep = TMarkupDocument::EstimatedNesting(html) > MaxShownNesting;
+    FLoadTimedOut = false;
+    FZamTopic->SetSource(tooDeep ? ReaderPage(Topic->Caption(), html) : html);
+    if (FLoadTimedOut && !tooDeep) {
+        FLoadTimedOut = false;
+        FZamTopic->SetSource(ReaderPage(Topic->Caption(), html));
+    }
     if (StartupMacroCalls && StartupMacroCalls != NoMacroCalls) {
         TMacroCalls* startup = StartupMacroCalls;
         StartupMacroCalls = NoMacroCalls;
@@ -766,6 +788,15 @@ void TFrmHelpView::RemoveAnnotationMark()
     FAnnotationMark = {};
 }
 
+void TFrmHelpView::ReportAnnotationError(const QString& Error)
+{
+    // The note stays in the window and the list; only the file is behind.
+    if (Error.isEmpty())
+        return;
+    if (FrmMain)
+        FrmMain->ShowMessage(FrmMain->MsgAnnotationNotSaved, {Error});
+}
+
 void TFrmHelpView::ShowAnnotate()
 {
     const THelpViewServices& s = HelpViewServices;
@@ -780,13 +811,13 @@ void TFrmHelpView::ShowAnnotate()
             UpdateAnnotationMark(text);
         else
             InsertAnnotationMark(text);
-        s.StoreAnnotation(FAktTopic->TopicNr(), FAnnotate);
+        ReportAnnotationError(s.StoreAnnotation(FAktTopic->TopicNr(), FAnnotate));
         break;
     }
     case AnnotateDelete:
         RemoveAnnotationMark();
         FAnnotate.reset();
-        s.StoreAnnotation(FAktTopic->TopicNr(), FAnnotate);
+        ReportAnnotationError(s.StoreAnnotation(FAktTopic->TopicNr(), FAnnotate));
         break;
     default:
         break;
@@ -842,6 +873,12 @@ bool TFrmHelpView::eventFilter(QObject* Watched, QEvent* Event)
 
 void TFrmHelpView::closeEvent(QCloseEvent* Event)
 {
+    // Asked to close while a topic is being shown: once it is there.
+    if (FShowing || FZamTopic->Waiting()) {
+        Event->ignore();
+        QTimer::singleShot(50, this, [this] { close(); });
+        return;
+    }
     Event->accept();
     if (OnClose)
         OnClose(this);

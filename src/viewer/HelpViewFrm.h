@@ -91,6 +91,7 @@ public:
     // The annotation dialog of the shown topic: save sets or creates the annotation, delete
     // removes it with its mark; both store the annotation file.
     void ShowAnnotate();
+    void ReportAnnotationError(const QString& Error);
     // Sets the view's zoom and places the regions again.
     void ZoomTo(int Percent);
     // Places banner, main and footer of the shown topic again.
@@ -308,8 +309,13 @@ private:
     // Whether the shown document's regions have been placed; the anchor to jump to once they are.
     bool FRegionsPlaced = false;
     QString FPendingTarget;
+    bool FLoadTimedOut = false;
 };
 
 // The topic's text as a reader sees it: head, scripts and styles removed, block ends as line
 // breaks, tags dropped, entities decoded.
 QString PlainTopicText(const QString& Html);
+// A page of the topic's reader text under a German note, for a topic the engine cannot show.
+QString ReaderPage(const QString& Caption, const QString& Html);
+// Deeper topics are shown by ReaderPage.
+constexpr int MaxShownNesting = 1024;

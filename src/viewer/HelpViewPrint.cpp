@@ -16,8 +16,10 @@
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrintPreviewDialog>
 #include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 std::function<bool(THtmlView& Buffer)> HelpBufferPrinter;
@@ -99,7 +101,8 @@ THtmlView* TFrmHelpView::WBBuffer()
         auto* layout = new QVBoxLayout(FTSWBBuffer);
         layout->setContentsMargins(0, 0, 0, 0);
         FWBBuffer = new TBufferView(FTSWBBuffer);
-        FWBBuffer->SetTimeout(FZamTopic->Timeout());
+        // A whole chapter may take longer to lay out and print than a topic to show.
+        FWBBuffer->SetTimeout(std::max(FZamTopic->Timeout(), 60.0));
         layout->addWidget(FWBBuffer);
         FWBBuffer->LoadSource(QStringLiteral("<html><head></head><body></body></html>"));
     }
@@ -177,10 +180,17 @@ bool TFrmHelpView::PrintBuffer()
     if (HelpBufferPrinter)
         return HelpBufferPrinter(*buffer);
     QPrinter printer(QPrinter::HighResolution);
+    // The topic's caption names the job and the suggested PDF file.
+    printer.setDocName(FAktTopic && FAktTopic != NoTopic ? FAktTopic->Caption() : windowTitle());
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    return buffer->Print(&printer);
+    // The engine's own PDF: the text stays text.
+    QString error;
+    if (buffer->PrintDocument(&printer, &error))
+        return true;
+    QMessageBox::warning(this, QStringLiteral("Drucken"), QStringLiteral("Das Thema konnte nicht gedruckt werden.\n\n") + error);
+    return false;
 }
 
 void TFrmHelpView::PrintCurrentPage()

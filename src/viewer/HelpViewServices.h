@@ -39,10 +39,11 @@ struct THelpViewServices
     // Links and pop-ups of the new document; a click on the body hides the pop-ups.
     std::function<void(TFrmHelpView* Window)> WireLinks, WirePopups, HidePopups;
     // Annotations: the text stored for a topic; the dialog (AnnotateSave, AnnotateDelete or
-    // anything else) with the text to edit; storing (none deletes) saves the annotation file.
+    // anything else) with the text to edit; storing (none deletes) saves the annotation file and
+    // gives the German reason when it could not be written, else nothing.
     std::function<std::optional<QString>(int32_t TopicNr)> Annotation;
     std::function<int(QString& Text)> ExecuteAnnotate;
-    std::function<void(int32_t TopicNr, const std::optional<QString>& Text)> StoreAnnotation;
+    std::function<QString(int32_t TopicNr, const std::optional<QString>& Text)> StoreAnnotation;
     // Printing, print preview, reload and copy of the topic document.
     std::function<void(TFrmHelpView* Window)> Print, PrintPreview, Refresh, DocCopy;
     // The zoom step after Percent.

@@ -102,6 +102,9 @@ TFrmMain::TFrmMain(QWidget* AOwner) : QWidget(AOwner)
     DlgFavLoeschen->SetBtnDefault(2);
     MsgNotFound = MakeDialog(this, mtCustom, 18, QStringLiteral("Suche ..."),
                              {QStringLiteral("Es wurden keine Themen gefunden!")});
+    MsgAnnotationNotSaved = MakeDialog(this, mtError, 28, QStringLiteral("Anmerkung nicht gespeichert!"),
+                                       {QStringLiteral("Die Anmerkung konnte nicht gespeichert werden."), QString(),
+                                        QStringLiteral("%s")});
 
     ShowDialog = [](TExtDialog& Dialog, std::span<const TFormatArg> Args) { return Dialog.ExecuteParams(Args); };
     FRequestServer = new TRequestServer(this);
@@ -124,7 +127,10 @@ void TFrmMain::Terminate(int Code)
 {
     FTerminated = true;
     FExitCode = Code;
-    QCoreApplication::exit(Code);
+    // Before the loop runs, the start-up reads Terminated; an exit then would end every later
+    // loop of the process at once (modal dialogs, waits for the page).
+    if (EventLoopRunning)
+        QCoreApplication::exit(Code);
 }
 
 void TFrmMain::FormCreate()

@@ -67,6 +67,8 @@ public:
     const QString& ParamKeyword() const { return FParamKeyword; }
     TRequestServer* RequestServer() const { return FRequestServer; }
 
+    // Set while the program's event loop runs; only then does ending the program end the loop.
+    static inline bool EventLoopRunning = false;
     // The program has been told to end, with this exit code.
     bool Terminated() const { return FTerminated; }
     int ExitCode() const { return FExitCode; }
@@ -87,6 +89,7 @@ public:
     TExtDialog* MsgLinkNoKeywords;
     TExtDialog* DlgFavLoeschen;
     TExtDialog* MsgNotFound;
+    TExtDialog* MsgAnnotationNotSaved;
 
 private:
     int32_t Show(TExtDialog* Dialog, std::initializer_list<TFormatArg> Args);

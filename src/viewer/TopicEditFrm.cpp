@@ -16,9 +16,12 @@
 #include "platform/spell/Hunspell.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QPointer>
 #include <QtCore/QSaveFile>
+#include <QtCore/QTimer>
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -64,7 +67,25 @@ TFrmTopicEdit::TFrmTopicEdit(QWidget* Parent) : QMainWindow(Parent)
         });
     };
     Inform = [this](const QString& Message) { QMessageBox::information(this, windowTitle(), Message); };
-    FEdit->OnChange = [this](TPelHTMLEdit*) { UpdateFormatChecks(); };
+    AskSave = [this](const QString& Question) {
+        return int(QMessageBox::question(this, windowTitle(), Question,
+                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes));
+    };
+    AskFileName = [this](const QString& Suggested) {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("HTML speichern unter"), Suggested,
+                                            QStringLiteral("HTML-Dateien (*.html *.htm)"));
+    };
+    FEdit->OnChange = [this](TPelHTMLEdit*) {
+        UpdateFormatChecks();
+        // Typed words are checked once the key is done, the word at the caret when it is left.
+        if (FEdit->SpellCheck() && !FSpellUpdatePending) {
+            FSpellUpdatePending = true;
+            QTimer::singleShot(0, this, [this] {
+                FSpellUpdatePending = false;
+                FEdit->UpdateSpellHighlights(true);
+            });
+        }
+    };
     CreateMenus();
     LoadTemplates(GetUserDataDir());
     LoadLanguages(GetUserDataDir());
@@ -268,27 +289,58 @@ void TFrmTopicEdit::FillTemplateMenus()
 void TFrmTopicEdit::SetTopic(const QString& Html, const QString& Title)
 {
     setWindowTitle(QStringLiteral("Thema bearbeiten - ") + Title);
+    FTitle = Title;
+    FFileName.clear();
     FEdit->SetSource(Html);
     FSurface->Render();
     FEdit->setFocus();
 }
 
+QString TFrmTopicEdit::SavedHtml() const
+{
+    TMarkupDocument doc;
+    doc.Parse(FEdit->Source());
+    for (const PMarkupElement& e : doc.getElementsByTagName(QStringLiteral("*"))) {
+        e->removeAttribute(QStringLiteral("contenteditable"));
+        if (e->tagName() == u"A" && e->getAttribute(QStringLiteral("href")).isEmpty() && e->hasAttribute(QStringLiteral("style")))
+            e->style().Remove(QStringLiteral("visibility"));
+    }
+    return doc.Serialize();
+}
+
 bool TFrmTopicEdit::SaveAs(const QString& FileName)
 {
-    QFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    QSaveFile file(FileName);
+    const QByteArray bytes = SavedHtml().toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (Inform)
+            Inform(QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(FileName)));
         return false;
-    const bool ok = file.write(FEdit->Source().toUtf8()) >= 0;
-    if (ok)
-        FEdit->SetModified(false);
-    return ok;
+    }
+    FFileName = FileName;
+    FEdit->SetModified(false);
+    return true;
 }
 
 bool TFrmTopicEdit::SaveAsDialog()
 {
-    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("HTML speichern unter"), QString(),
-                                                      QStringLiteral("HTML-Dateien (*.html *.htm)"));
+    QString suggested = FFileName;
+    if (suggested.isEmpty()) {
+        // The topic's caption (the title's last part) in the user's documents folder.
+        QString name = FTitle.section(QStringLiteral(" - "), -1).trimmed();
+        name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
+        QString folder = GetPersonalDir();
+        if (folder.isEmpty() || !QFileInfo(folder).isDir())
+            folder = QDir::homePath() + u'/';
+        suggested = folder + (name.isEmpty() ? QStringLiteral("Thema") : name) + QStringLiteral(".html");
+    }
+    const QString name = AskFileName ? AskFileName(suggested) : QString();
     return !name.isEmpty() && SaveAs(name);
+}
+
+bool TFrmTopicEdit::Save()
+{
+    return FFileName.isEmpty() ? SaveAsDialog() : SaveAs(FFileName);
 }
 
 void TFrmTopicEdit::UpdateFormatChecks()
@@ -624,9 +676,13 @@ TDlgFindReplace* TFrmTopicEdit::ShowFindDialog()
 
 void TFrmTopicEdit::closeEvent(QCloseEvent* Event)
 {
-    if (FEdit->Modified() && !Ask(QStringLiteral("Die Änderungen gehen verloren. Trotzdem schließen?"))) {
-        Event->ignore();
-        return;
+    if (FEdit->Modified()) {
+        const int answer = AskSave ? AskSave(QStringLiteral("Sollen die Änderungen gespeichert werden?")) : int(QMessageBox::Cancel);
+        // Kept only when written; a cancelled or failed save leaves the window open.
+        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !Save())) {
+            Event->ignore();
+            return;
+        }
     }
     Event->accept();
 }

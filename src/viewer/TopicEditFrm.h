@@ -1,5 +1,6 @@
 // The edit window of a topic: a copy of the shown topic in the HTML control's edit mode. The
-// help file is never written; the text can be saved as an HTML file.
+// help file is never written; the text is saved as an HTML file, which closing with changes
+// offers.
 #pragma once
 
 #include <QtWidgets/QMainWindow>
@@ -28,12 +29,22 @@ public:
     void SetTopic(const QString& Html, const QString& Title);
     TPelHTMLEdit* Editor() const { return FEdit; }
     THtmlEditSurface* Surface() const { return FSurface; }
+    // Writes the text without the editor's marks; a failure is shown through Inform.
     bool SaveAs(const QString& FileName);
     // Asks for a file name; false when cancelled or not written.
     bool SaveAsDialog();
+    // Into the file saved last, else as SaveAsDialog.
+    bool Save();
+    // The HTML a save writes: the editor's marks (contenteditable, the targets' visibility) gone.
+    QString SavedHtml() const;
+    const QString& FileName() const { return FFileName; }
 
     // Questions the window asks; tests answer them. Yes answers true.
     std::function<bool(const QString& Question)> Ask;
+    // Save, discard or stay: QMessageBox::Yes, No or Cancel.
+    std::function<int(const QString& Question)> AskSave;
+    // The file to save to, Suggested offered; empty when cancelled.
+    std::function<QString(const QString& Suggested)> AskFileName;
     // Messages the window shows; tests read them.
     std::function<void(const QString& Message)> Inform;
 
@@ -89,4 +100,7 @@ private:
     QLabel* FSpellStatus = nullptr;
     void UpdateSpellStatus();
     TDlgFindReplace* FFindDialog = nullptr;
+    QString FFileName;
+    QString FTitle;
+    bool FSpellUpdatePending = false;
 };

@@ -34,6 +34,9 @@
 
 #include "platform/win/ProgramLauncher.h"
 
+#include <QtCore/QLibraryInfo>
+#include <QtCore/QLocale>
+#include <QtCore/QTranslator>
 #include <QtWidgets/QApplication>
 
 void StartViewerUnits()
@@ -140,11 +143,25 @@ void InstallViewerServices()
     };
 }
 
+QTranslator* InstallViewerTranslation()
+{
+    auto* translator = new QTranslator(qApp);
+    if (!translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
+}
+
 int RunViewer(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelvant's Dunmere Viewer"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own dialogs (printing, files) speak German.
+    InstallViewerTranslation();
     StartViewerUnits();
     InstallViewerServices();
     SetProgramLauncher(DesktopProgramLauncher());
@@ -154,7 +171,13 @@ int RunViewer(int argc, char** argv)
         Main::FrmStatus = new TFrmStatus();
         FrmMain = new TFrmMain();
         FrmMain->FormCreate();
-        result = FrmMain->Terminated() ? FrmMain->ExitCode() : QApplication::exec();
+        if (FrmMain->Terminated()) {
+            result = FrmMain->ExitCode();
+        } else {
+            TFrmMain::EventLoopRunning = true;
+            result = QApplication::exec();
+            TFrmMain::EventLoopRunning = false;
+        }
         // The help windows belong to the window classes and the main form; close them first.
         delete FrmMain;
         delete Main::FrmStatus;

@@ -8,5 +8,9 @@ void InstallViewerServices();
 // Frees them in reverse order.
 void DoneViewerUnits();
 
+class QTranslator;
+// Qt's German texts for its own dialogs, installed on the application; none when not installed.
+QTranslator* InstallViewerTranslation();
+
 // Starts the help viewer; returns the exit code.
 int RunViewer(int argc, char** argv);

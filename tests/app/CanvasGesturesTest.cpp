@@ -4,6 +4,7 @@
 #include "document/Painter.h"
 #include "document/QorDocument.h"
 #include "document/UndoRedo.h"
+#include "foundation/widgets/MyStdCtrls.h"
 #include "printing/Preview.h"
 
 #include <cmath>
@@ -326,6 +327,109 @@ TEST_F(CanvasGestures, WheelZooms)
                   Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(canvas, &e);
     EXPECT_EQ(Main->ZTBZoom->Position(), 200);
+
+    // A sideways wheel scrolls sideways and leaves the zoom, over the canvas and its window.
+    TScrollBar95* horz = Main->LWPreview->HorzScrollBar();
+    ASSERT_GT(horz->maximum(), horz->minimum());
+    for (QWidget* target : {canvas, static_cast<QWidget*>(Main->LWPreview)}) {
+        SCOPED_TRACE(target == canvas ? "canvas" : "window");
+        horz->SetPosition(horz->minimum());
+        const int32_t vert = Main->LWPreview->VertScrollBar()->Position();
+        QWheelEvent right(QPointF(10, 10), target->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(-120, 0),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &right);
+        EXPECT_EQ(Main->ZTBZoom->Position(), 200);
+        EXPECT_GT(horz->Position(), horz->minimum());
+        EXPECT_EQ(Main->LWPreview->VertScrollBar()->Position(), vert);
+        QWheelEvent left(QPointF(10, 10), target->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(120, 0),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &left);
+        EXPECT_EQ(horz->Position(), horz->minimum());
+    }
+}
+
+// The line tool shows the line being drawn as a rubber band that follows the mouse and goes
+// with the release.
+TEST_F(CanvasGestures, TheLineToolShowsARubberBand)
+{
+    TPreview* canvas = Main->LWPreview->Preview();
+    const auto Shot = [&] {
+        QApplication::processEvents();
+        return canvas->grab().toImage();
+    };
+    // Whether the canvas differs from Before near the sheet point (X, Y).
+    const auto Changed = [&](const QImage& Before, const QImage& After, int32_t X, int32_t Y) {
+        const TRect w = canvas->SheetRectToWinRect(TRect{X, Y, X + 1, Y + 1});
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (Before.pixel(w.Left + dx, w.Top + dy) != After.pixel(w.Left + dx, w.Top + dy))
+                    return true;
+        return false;
+    };
+    const QImage Empty = Shot();
+    Main->AcFelderLinie->trigger();
+    Hover(100, 100);
+    Down(100, 100);
+    Drag(200, 150);
+    Drag(400, 300);
+    const QImage First = Shot();
+    EXPECT_TRUE(canvas->HasRubberLine());
+    EXPECT_TRUE(Changed(Empty, First, 250, 200));
+    // Only the band to the mouse shows, not the earlier ones.
+    Drag(400, 100);
+    const QImage Second = Shot();
+    EXPECT_FALSE(Changed(Empty, Second, 250, 200));
+    EXPECT_TRUE(Changed(Empty, Second, 250, 100));
+    Up(400, 100);
+    EXPECT_FALSE(canvas->HasRubberLine());
+    EXPECT_FALSE(Changed(Empty, Shot(), 250, 200));
+}
+
+// Zooming back from 400 % wherever the view was scrolled to brings the label back into view.
+TEST_F(CanvasGestures, ZoomingBackKeepsTheLabelInView)
+{
+    const TGPRectF label = Main->AktBereich()->PaintRect();
+    TScrollBar95* horz = Main->LWPreview->HorzScrollBar();
+    TScrollBar95* vert = Main->LWPreview->VertScrollBar();
+    TFeldFlaeche* feld = Flaeche(300, 200);
+    for (const int32_t Back : {100, 150, 200}) {
+        for (const bool End : {false, true}) {
+            SCOPED_TRACE(std::to_string(Back) + (End ? " from the far corner" : " from the middle"));
+            // With a field selected the view may follow it; without, it stays on the label.
+            if (End)
+                Click(feld);
+            else
+                Main->EditHelper()->ClearSelBuffer();
+            Main->ZTBZoom->SetPosition(400);
+            ASSERT_EQ(Main->LWPreview->GetZoom(), 400);
+            ASSERT_GT(horz->maximum(), horz->minimum());
+            for (TScrollBar95* bar : {horz, vert})
+                bar->SetPosition(End ? bar->maximum() : (bar->maximum() + bar->minimum()) / 2);
+            Main->ZTBZoom->SetPosition(Back);
+            ASSERT_EQ(Main->LWPreview->GetZoom(), Back);
+            // The label's rectangle on the canvas, in its pixels.
+            TPreview* canvas = Main->LWPreview->Preview();
+            TRect r;
+            r.Left = int32_t(label.X);
+            r.Top = int32_t(label.Y);
+            r.Right = int32_t(label.X + label.Width);
+            r.Bottom = int32_t(label.Y + label.Height);
+            const TRect w = canvas->SheetRectToWinRect(r);
+            // Some of the label shows, and all of it where it fits.
+            EXPECT_TRUE(w.Right > 0 && w.Left < canvas->width() && w.Bottom > 0 && w.Top < canvas->height())
+                << w.Left << "," << w.Top << " " << w.Right << "," << w.Bottom << " in " << canvas->width() << "x"
+                << canvas->height();
+            if (w.Width() <= canvas->width() && w.Height() <= canvas->height()) {
+                EXPECT_GE(w.Left, 0);
+                EXPECT_GE(w.Top, 0);
+                EXPECT_LE(w.Right, canvas->width());
+                EXPECT_LE(w.Bottom, canvas->height());
+            }
+            // The canvas shows what the scroll bars say.
+            EXPECT_EQ(Main->LWPreview->Preview()->OffsetH(), horz->Position());
+            EXPECT_EQ(Main->LWPreview->Preview()->OffsetV(), vert->Position());
+        }
+    }
 }
 
 // The position panel shows the mouse in millimetres, grey outside the label; leaving the

@@ -19,6 +19,8 @@
 #include "properties/Frame_PolygonInfos.h"
 #include "variables/Seriendruck.h"
 
+#include <QtWidgets/QLabel>
+
 #include <cmath>
 
 namespace NewcomerRoadTest {

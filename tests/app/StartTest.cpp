@@ -4,14 +4,18 @@
 #include "app/LayoutDatei.h"
 #include "app/Qor_Infobox.h"
 #include "app/Qor_Willkommen.h"
+#include "foundation/widgets/ExtDlg.h"
 #include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "printing/EtikettenPool.h"
 #include "printing/Herstellermodus.h"
 #include "platform/print/SystemPrinters.h"
 
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
 #include <QtCore/QTranslator>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -56,8 +60,8 @@ protected:
 };
 
 // "-file=" opens from the layout folder or the given path; a file manager's plain first argument
-// opens the same way when it is an existing ".kvl" file (the extension as the program writes it),
-// and is left alone otherwise.
+// opens when it is a ".kvl" file in any case of the extension; a missing one or another kind of
+// file is reported in German.
 TEST_F(StartFixture, TheFileSwitchOpensFromTheLayoutFolderOrTheGivenPathWithTheLayoutExtension)
 {
     QDir().mkpath(Root + "daten");
@@ -66,13 +70,14 @@ TEST_F(StartFixture, TheFileSwitchOpensFromTheLayoutFolderOrTheGivenPathWithTheL
         QString Written;
         QString Param;
         QString Path; // opened, without extension; empty: nothing opened
+        QString Dialog; // the message shown, if any
     } cases[] = {
-        {LayoutFolder + "Muster.kvl", "-file=Muster", LayoutFolder + "Muster"},
-        {Root + "daten/Muster.kvl", "-FILE=" + Root + "daten/Muster.xyz", Root + "daten/Muster"},
-        {Root + "daten/Mit Ärger.kvl", Root + "daten/Mit Ärger.kvl", Root + "daten/Mit Ärger"},
-        {Root + "daten/GROSS.KVL", Root + "daten/GROSS.KVL", {}},
-        {Root + "daten/Da.kvl", Root + "daten/Fehlt.kvl", {}},
-        {Root + "daten/Anders.kvl", Root + "daten/Anders.txt", {}},
+        {LayoutFolder + "Muster.kvl", "-file=Muster", LayoutFolder + "Muster", {}},
+        {Root + "daten/Muster.kvl", "-FILE=" + Root + "daten/Muster.xyz", Root + "daten/Muster", {}},
+        {Root + "daten/Mit Ärger.kvl", Root + "daten/Mit Ärger.kvl", Root + "daten/Mit Ärger", {}},
+        {Root + "daten/GROSS.KVL", Root + "daten/GROSS.KVL", Root + "daten/GROSS", {}},
+        {Root + "daten/Da.kvl", Root + "daten/Fehlt.kvl", {}, "MsgOpenError"},
+        {Root + "daten/Anders.kvl", Root + "daten/Anders.txt", {}, "MsgKeineLayoutDatei"},
     };
     QFile(Root + "daten/Anders.txt").open(QIODevice::WriteOnly);
     for (const auto& c : cases) {
@@ -86,7 +91,15 @@ TEST_F(StartFixture, TheFileSwitchOpensFromTheLayoutFolderOrTheGivenPathWithTheL
         EXPECT_EQ(Main()->FStartOpened, !c.Path.isEmpty());
         EXPECT_EQ(Main()->LayoutDatei()->Path(), c.Path);
         EXPECT_TRUE(Main()->isVisible());
-        EXPECT_TRUE(Dialogs.Names.empty());
+        QStringList Shown = MainDialogs;
+        for (const QString& N : Dialogs.Names)
+            Shown << N;
+        EXPECT_EQ(Shown.join(' '), c.Dialog);
+        if (c.Written.endsWith(".KVL")) {
+            // Saving writes the file it came from, not a lower-case twin.
+            EXPECT_TRUE(Main()->LayoutDatei()->SaveLayout(false));
+            EXPECT_FALSE(QFile::exists(Root + "daten/GROSS.kvl"));
+        }
         Stop();
     }
 }
@@ -114,6 +127,34 @@ TEST_F(StartFixture, WithoutArgumentsAndHistoryTheWindowShowsNoDocumentAndNoDial
     EXPECT_FALSE(Main()->FStartOpened);
     EXPECT_EQ(MainDialogs, QStringList{"MsgOpenError"});
     EXPECT_TRUE(Main()->isVisible());
+}
+
+// The window's "replace?" questions press "Nein" on Enter.
+TEST_F(StartFixture, ReplaceQuestionsDefaultToNo)
+{
+    WriteOptions(false, false);
+    Start({});
+    Main()->SetDialogHook([](const QString&, const QStringList&) { return -1; });
+    for (const char* Name : {"DlgBildErsetzen", "DlgGrafikErsetzen", "DlgNeueFuellung"}) {
+        SCOPED_TRACE(Name);
+        QString Default;
+        QTimer Watch;
+        Watch.setInterval(10);
+        QObject::connect(&Watch, &QTimer::timeout, [&] {
+            auto* Dialog = dynamic_cast<TExtDlgWindow*>(QApplication::activeModalWidget());
+            if (!Dialog)
+                return;
+            Watch.stop();
+            for (QPushButton* B : Dialog->findChildren<QPushButton*>())
+                if (B->isDefault())
+                    Default = B->text();
+            QKeyEvent Enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(Dialog, &Enter);
+        });
+        Watch.start();
+        EXPECT_EQ(Main()->ShowMessage(QString::fromLatin1(Name), {"bild.png"}), 1);
+        EXPECT_EQ(Default.remove('&'), "Nein");
+    }
 }
 
 TEST_F(StartFixture, ClosingAModifiedLayoutAsksAndACancelledSaveKeepsTheProgramRunning)
@@ -319,6 +360,21 @@ TEST(StartWindows, TheDesktopEntryOpensLayoutFilesInTheDesigner)
     const QString Xml = QString::fromUtf8(Mime.readAll());
     EXPECT_TRUE(Xml.contains("<mime-type type=\"" + Keys["MimeType"].section(';', 0, 0) + "\">"));
     EXPECT_TRUE(Xml.contains("<glob pattern=\"*.kvl\" case-sensitive=\"true\"/>"));
+
+    // The installed entry passes the desktop's own checker, where it is installed.
+    const QString Validator = QStandardPaths::findExecutable("desktop-file-validate");
+    if (Validator.isEmpty())
+        return;
+    const QString Written = QCoreApplication::applicationDirPath() + "/" + QGuiApplication::desktopFileName() + ".desktop";
+    QFile Out(Written);
+    ASSERT_TRUE(Out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    Out.write(Lines.join('\n').replace("@QOR_INSTALL_FULL_BINDIR@", "/usr/local/bin").toUtf8());
+    Out.close();
+    QProcess Check;
+    Check.start(Validator, {Written});
+    ASSERT_TRUE(Check.waitForFinished(20000));
+    EXPECT_EQ(Check.exitCode(), 0) << Check.readAllStandardOutput().toStdString();
+    EXPECT_TRUE(QFile::remove(Written));
 }
 
 // Qt's standard buttons and file dialogs speak German.

@@ -197,6 +197,34 @@ TEST_F(ExtDlgTest, ButtonRulesAndResults)
     EXPECT_EQ(result, 2);
 }
 
+// Captions given without own buttons are the buttons, in order, in place of the "OK" of an
+// empty system set; beside system buttons they follow them.
+TEST_F(ExtDlgTest, ButtonCaptionsBecomeTheOwnButtons)
+{
+    TExtDialog own;
+    own.SetBtnSystem(0);
+    own.BtnCaptions = {QStringLiteral("Ersetzen"), QStringLiteral("Einfügen"), QStringLiteral("Abbrechen")};
+    for (int32_t round = 0; round < 2; ++round) {
+        const int32_t result = Run(own, [](TExtDlgWindow* window) {
+            const auto buttons = Buttons(window);
+            ASSERT_EQ(buttons.size(), 3u);
+            EXPECT_EQ(buttons[0]->Caption(), QStringLiteral("Ersetzen"));
+            EXPECT_EQ(buttons[2]->Caption(), QStringLiteral("Abbrechen"));
+            buttons[1]->click();
+        });
+        EXPECT_EQ(result, 2);
+    }
+
+    TExtDialog beside;
+    beside.SetBtnSystem(BtnSet(mbCancel));
+    beside.BtnCaptions = {QStringLiteral("Weiter")};
+    Run(beside, [](TExtDlgWindow* window) {
+        const auto buttons = Buttons(window);
+        ASSERT_EQ(buttons.size(), 2u);
+        EXPECT_EQ(buttons[1]->Caption(), QStringLiteral("Weiter"));
+    });
+}
+
 TEST_F(ExtDlgTest, CheckBoxStateComesBack)
 {
     TExtDialog dialog;

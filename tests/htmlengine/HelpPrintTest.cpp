@@ -10,6 +10,7 @@
 #include "viewer/ViewerGlobals.h"
 #include "viewer/htmledit/PelHTMLEdit.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
 #include <QtCore/QProcess>
 #include <QtCore/QTimer>
@@ -188,6 +189,28 @@ TEST_F(HelpPrintTest, ThePreviewsPaintRequestFillsThePrintersPages)
     // The engine paints the pages as pictures: the banner's ink at the top of the first.
     EXPECT_GE(PageCount(file), 1);
     EXPECT_GT(TopInk(file, 1, Path(QStringLiteral("vorschau"))), 50);
+}
+
+TEST_F(HelpPrintTest, APrintedTopicIsTheEnginesPdfWithItsTextInThePrintersLayout)
+{
+    ASSERT_TRUE(Window->ShowTopic(TopicNr(2), false));
+    Window->ZamTopic()->WaitWhileBusy();
+    Window->BufferCurrentPage();
+    Window->PrepareBufferDivs();
+    const QString file = Path(QStringLiteral("gedruckt.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    QString error;
+    ASSERT_TRUE(Window->WBBuffer()->PrintDocument(&printer, &error)) << error.toStdString();
+    // Text, not a picture of it: the words come out of the file, and it stays small.
+    const QString text = Tool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Der verborgene Abschnitt."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Kopfzeile 2"))) << text.toStdString();
+    EXPECT_LT(QFileInfo(file).size(), 300 * 1024);
+    EXPECT_TRUE(Tool(QStringLiteral("pdfinfo"), {file}).contains(QStringLiteral("(letter)")));
+    EXPECT_EQ(Tool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file}).count(u'\n'), 2); // the header only
 }
 
 TEST_F(HelpPrintTest, ACopyHoldsNoMarkersAndItsTextBeside)

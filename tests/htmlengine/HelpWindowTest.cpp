@@ -5,6 +5,7 @@
 #include "platform/win/CommandLine.h"
 #include "viewer/HelpViewFrm.h"
 #include "graphics/MyImgList.h"
+#include "viewer/AnnotateStuff.h"
 #include "viewer/ButtonImages.h"
 #include "viewer/DataModule.h"
 #include "viewer/MacroAccel.h"
@@ -20,7 +21,9 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QToolBar>
@@ -138,16 +141,19 @@ TEST_F(HelpWindowTest, ARightClickOnAnObjectOpensNoMenu)
                               "<object id=\"o\" width=\"40\" height=\"40\"></object></div></body></html>"));
     Start(MakeFile(members));
     QMenu* menu = FrmMain->MainForm()->PMStandard();
+    int shows = 0;
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [&] { ++shows; });
     const auto rightClick = [&](const char* Id) {
         Page(QStringLiteral("document.getElementById('%1').dispatchEvent(new MouseEvent('contextmenu', "
                             "{bubbles: true, cancelable: true, clientX: 20, clientY: 20}))")
                  .arg(QLatin1String(Id)));
-        Settle(300);
     };
+    // The page reports the clicks in order: once the paragraph's menu is there, the object's
+    // click has been handled too, and it opened none.
     rightClick("o");
-    EXPECT_FALSE(menu->isVisible());
     rightClick("p");
-    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(Topic()->WaitUntil([&] { return menu->isVisible(); }));
+    EXPECT_EQ(shows, 1);
     menu->hide();
 }
 
@@ -226,6 +232,7 @@ TEST_F(HelpWindowTest, TheAnnotationDialogOpensFromTheMarkAndStoresItsResult)
             stored[Nr] = *Text;
         else
             stored.erase(Nr);
+        return QString();
     };
     Start(MakeFile(StandardMembers()));
     TFrmHelpView* window = FrmMain->MainForm();
@@ -261,6 +268,59 @@ TEST_F(HelpWindowTest, TheAnnotationDialogOpensFromTheMarkAndStoresItsResult)
     window->ShowAnnotate();
     EXPECT_EQ(stored[2], QStringLiteral("Frisch"));
     EXPECT_TRUE(shows(marks + QStringLiteral(" + ") + title, QStringLiteral("1Frisch")));
+}
+
+TEST_F(HelpWindowTest, ANoteThatCannotBeWrittenIsReportedAndStaysOnThePage)
+{
+    HelpViewServices = PresentServices();
+    InstallAnnotations(HelpViewServices);
+    HelpViewServices.ExecuteAnnotate = [](QString& Text) {
+        Text = QStringLiteral("Wichtig");
+        return int(AnnotateSave);
+    };
+    // The data folder cannot be made: a file lies where it belongs.
+    QDir().mkpath(Path(QStringLiteral("data")));
+    QFile blocker(Path(QStringLiteral("data/Tarnholm")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Start(MakeFile(StandardMembers()));
+    std::vector<std::pair<TExtDialog*, QString>> shown;
+    FrmMain->ShowDialog = [&](TExtDialog& Dialog, std::span<const TFormatArg> Args) {
+        shown.emplace_back(&Dialog, Args.empty() ? QString() : Args.front().String());
+        return 1;
+    };
+    TFrmHelpView* window = FrmMain->MainForm();
+    window->ShowAnnotate();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, FrmMain->MsgAnnotationNotSaved);
+    EXPECT_TRUE(shown[0].second.contains(QStringLiteral("konnte nicht angelegt werden"))) << shown[0].second.toStdString();
+    EXPECT_EQ(window->Annotate(), QStringLiteral("Wichtig"));
+    EXPECT_TRUE(Topic()->WaitUntil([&] { return Page(QStringLiteral("String(document.querySelectorAll('#paperclipA').length)")) == QStringLiteral("1"); }));
+}
+
+TEST_F(HelpWindowTest, ATopicNestedTooDeepIsShownAsTextAtOnce)
+{
+    QByteArray deep = "<html><body><div id=\"main\"><p>Vorher</p>";
+    const int depth = 100000;
+    for (int i = 0; i < depth; ++i)
+        deep += "<div>";
+    deep += "Tief unten";
+    for (int i = 0; i < depth; ++i)
+        deep += "</div>";
+    deep += "<p>Nachher</p></div></body></html>";
+    TMembers members = With(StandardMembers(), QStringLiteral("topics\\2.html"), deep);
+    Start(MakeFile(members));
+    TFrmHelpView* window = FrmMain->MainForm();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(window->ShowTopic(Topics->GetItem(1), true));
+    EXPECT_LT(clock.elapsed(), 3000); // the engine alone took more than 30 s
+    const QString text = Topic()->GetBodyElement().ReadWait().Text;
+    for (const char* part : {"Dieses Thema kann nicht vollständig dargestellt werden", "Vorher", "Tief unten", "Nachher"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << " in " << text.left(300).toStdString();
+    // The next topic comes as usual.
+    ASSERT_TRUE(window->ShowTopic(Topics->GetItem(0), true));
+    EXPECT_EQ(Topic()->GetBodyElement().ReadWait().Text.trimmed(), PlainTopicText(Topics->GetItem(0)->HTMLText()));
 }
 
 TEST_F(HelpWindowTest, LinksArePreparedWithEachDocumentAndABodyClickHidesPopUps)
@@ -434,5 +494,70 @@ TEST_F(HelpWindowTest, TheEditItemOnlyWithTheSwitchAndTheEditWindowTakesACopy)
     EXPECT_TRUE(edit->Modified());
     // The help window's topic stays as it was.
     EXPECT_EQ(Topic()->Source(), shown);
-    window->close();
+
+    // "Schließen" with changes asks; only a written file or "Nein" lets the window go.
+    const auto closeItem = [](TFrmTopicEdit* Window) -> QAction* {
+        for (QAction* menu : Window->menuBar()->actions())
+            if (menu->menu() && menu->text() == QStringLiteral("Datei"))
+                for (QAction* item : menu->menu()->actions())
+                    if (item->text() == QStringLiteral("Schließen"))
+                        return item;
+        return nullptr;
+    };
+    QAction* close = closeItem(window);
+    ASSERT_NE(close, nullptr);
+    const QString saved = Path(QStringLiteral("Thema.html"));
+    int answer = QMessageBox::Cancel;
+    QString fileName;
+    QStringList questions, offered;
+    window->AskSave = [&](const QString& Question) {
+        questions << Question;
+        return answer;
+    };
+    window->AskFileName = [&](const QString& Suggested) {
+        offered << Suggested;
+        return fileName;
+    };
+    const QPointer<TFrmTopicEdit> alive(window);
+    close->trigger();
+    EXPECT_TRUE(window->isVisible());
+    answer = QMessageBox::Yes; // the file dialog cancelled: still open
+    close->trigger();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(QFile::exists(saved));
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_EQ(questions[0], QStringLiteral("Sollen die Änderungen gespeichert werden?"));
+    ASSERT_EQ(offered.size(), 1);
+    // The topic's caption as the file's name.
+    EXPECT_TRUE(offered[0].endsWith(u'/' + FrmMain->MainForm()->AktTopic()->Caption() + QStringLiteral(".html")))
+        << offered[0].toStdString();
+    fileName = saved;
+    close->trigger();
+    EXPECT_FALSE(window->isVisible());
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(written.contains(QStringLiteral("Willkommen")));
+    EXPECT_TRUE(written.contains(u'X'));
+    // None of the editor's marks: the shipped topic has buttons and targets it marks.
+    EXPECT_TRUE(edit->Source().contains(QStringLiteral("contenteditable"), Qt::CaseInsensitive));
+    EXPECT_FALSE(written.contains(QStringLiteral("contenteditable"), Qt::CaseInsensitive)) << written.toStdString();
+    EXPECT_FALSE(written.contains(QStringLiteral("visibility"), Qt::CaseInsensitive)) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("<BUTTON"), Qt::CaseInsensitive));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+
+    // "Nein" closes without writing.
+    TFrmTopicEdit* second = FrmMain->MainForm()->EditTopic();
+    second->AskSave = [](const QString&) { return int(QMessageBox::No); };
+    second->AskFileName = [](const QString&) -> QString {
+        ADD_FAILURE() << "no file asked for";
+        return {};
+    };
+    second->Editor()->MarkupServices()->SetSelection(0, 0);
+    second->Editor()->KeyEntry('Y', Qt::NoModifier, QStringLiteral("Y"));
+    closeItem(second)->trigger();
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_TRUE(file.seek(0));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), written);
 }

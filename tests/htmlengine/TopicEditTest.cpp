@@ -9,6 +9,8 @@
 #include "viewer/htmledit/HtmlEditSurface.h"
 #include "viewer/htmledit/PelHTMLEdit.h"
 #include "viewer/htmledit/SpellHighlights.h"
+#include "viewer/htmledit/SpellLanguages.h"
+#include "viewer/htmledit/Speller.h"
 #include "platform/spell/Hunspell.h"
 
 #include <QtCore/QDir>
@@ -24,8 +26,12 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -39,9 +45,16 @@ protected:
         QDir().mkpath(spelling);
         QFile::remove(spelling + QStringLiteral("UserDict-de-DE.udic"));
         TFrmTopicEdit::LoadLanguages(spelling);
+        // The languages live for the process: words an earlier test added or kept are forgotten.
+        SpellIgnors = TSpellIgnors();
+        if (DefaultSpellLanguage) {
+            DefaultSpellLanguage->UserDict().clear();
+            DefaultSpellLanguage->Reload();
+        }
         Window = new TFrmTopicEdit;
         Window->setAttribute(Qt::WA_DeleteOnClose, false);
         Window->Ask = [](const QString&) { return true; };
+        Window->AskSave = [](const QString&) { return int(QMessageBox::No); };
         Window->resize(800, 600);
         Window->show();
         Edit()->SetTimeout(10);
@@ -59,6 +72,18 @@ protected:
         t.start();
         while (t.elapsed() < Ms)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    // Lets events run until Done holds, for at most ten seconds.
+    static bool WaitFor(const std::function<bool()>& Done)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!Done()) {
+            if (t.elapsed() > 10000)
+                return false;
+            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        }
+        return true;
     }
     // The widget that takes the view's input.
     QWidget* Input() const
@@ -449,6 +474,17 @@ TEST_F(TopicEdit, TablesListsAndFindThroughTheWindow)
     EXPECT_EQ(lists[0]->getElementsByTagName(QStringLiteral("LI")).size(), 2u);
     EXPECT_EQ(lists[0]->style().Get(QStringLiteral("padding-left")), QStringLiteral("1.00ex"));
     EXPECT_EQ(Edit()->RunIsolatedScriptWait(QStringLiteral("document.querySelectorAll('ol > li').length")).toInt(), 2);
+    // Enter at the end of the first item, as the user presses it, starts a second one.
+    TMarkupPointer itemEnd(doc);
+    itemEnd.MoveAdjacentToElement(lists[0]->getElementsByTagName(QStringLiteral("LI")).front(), ELEM_ADJ_BeforeEnd);
+    Edit()->MoveCaretToPtr(itemEnd, false);
+    Window->Surface()->WriteSelection();
+    Key(Qt::Key_Return);
+    Type(QStringLiteral("Tee"));
+    const auto items = lists[0]->getElementsByTagName(QStringLiteral("LI"));
+    ASSERT_EQ(items.size(), 3u) << Body().toStdString();
+    EXPECT_TRUE(items[1]->innerText().contains(QStringLiteral("Tee"))) << Body().toStdString();
+    EXPECT_EQ(Edit()->RunIsolatedScriptWait(QStringLiteral("document.querySelectorAll('ol > li').length")).toInt(), 3);
 
     // A 2 x 3 table after the last paragraph; Tab in its last cell adds a row.
     TMarkupPointer end(doc);
@@ -565,4 +601,30 @@ TEST_F(TopicEdit, SpellingMarksAWrongWordWithARedWaveAndOffersTheDictionarysWord
     EXPECT_FALSE(menu->isVisible());
     EXPECT_TRUE(Window->EditMenu()->isVisible());
     Window->EditMenu()->hide();
+
+    // A wrong word typed while the check is on is marked as soon as the caret has left it, in a
+    // centred paragraph of a template too.
+    CssInfo->Clear();
+    Window->SetTopic(QStringLiteral("<html><head><title>T</title></head><body><p>Erster Satz.</p><p>Zweiter Satz.</p></body></html>"),
+                     QStringLiteral("T"));
+    TMarkupDocument* doc = Edit()->MarkupServices();
+    TMarkupPointer second(doc);
+    second.MoveAdjacentToElement(doc->getElementsByTagName(QStringLiteral("P"))[1], ELEM_ADJ_BeforeEnd);
+    Edit()->MoveCaretToPtr(second, false);
+    Window->Surface()->WriteSelection();
+    Window->SetAlignment(CssStuff::taCenter);
+    CssStuff::TFormatTempl* templ = Window->MakeFormatTemplate(QStringLiteral("Mitte"));
+    ASSERT_TRUE(templ);
+    Window->SetSpellCheck(false);
+    Window->SpellCheckAction()->trigger();
+    ASSERT_TRUE(Window->SpellCheckAction()->isChecked());
+    Type(QStringLiteral(" Gartn ist"));
+    const auto marked = [&](const QString& Word) {
+        Edit()->HighlightsDump(dump);
+        return std::any_of(dump.begin(), dump.end(), [&](const QString& Line) { return Line.startsWith(Word + u':'); });
+    };
+    EXPECT_TRUE(WaitFor([&] { return marked(QStringLiteral("Gartn")); })) << dump.join(u'\n').toStdString();
+    EXPECT_EQ(doc->getElementsByTagName(QStringLiteral("P"))[1]->className(), templ->CssName());
+    Window->SetSpellCheck(false);
+    CssInfo->Clear();
 }

@@ -234,6 +234,8 @@ TEST_F(LayoutWindow, MouseMarksAndEventsRelativeToTheOrigin)
         {"below the sheet", {sheet.Left + 10, sheet.Bottom + 2}, false},
     };
     for (const auto& c : cases) {
+        // Qt drops a move to where the pointer already is, as an earlier test may have left it.
+        QTest::mouseMove(p, c.Pixel + QPoint(1, 1));
         QTest::mouseMove(p, c.Pixel);
         EXPECT_EQ(moved, (TPoint{p->MouseXToMM(c.Pixel.x()) - 20, p->MouseYToMM(c.Pixel.y()) - 30})) << c.Name;
         EXPECT_EQ(l.OldMousePosX() != INT32_MAX, c.Marks) << c.Name;

@@ -373,6 +373,27 @@ TEST(PropGroups, ProgramControllerIsBuilt)
     EXPECT_EQ(&FieldProps(), &FieldProps());
 }
 
+// A second controller that comes and goes leaves the program's controller its frame factories.
+TEST(PropGroups, AControllerThatGoesHandsTheFactoriesBack)
+{
+    FieldProps();
+    TPropertyGroups& groups = PropertyGroups();
+    std::vector<bool> before;
+    for (int32_t i = 0; i < groups.Count(); ++i)
+        before.push_back(groups.Items(i)->HasFactory());
+    for (int round = 0; round < 2; ++round) {
+        TTestProps other;
+        TTestProps another;
+    }
+    for (int32_t i = 0; i < groups.Count(); ++i)
+        EXPECT_EQ(groups.Items(i)->HasFactory(), before[size_t(i)]) << groups.Items(i)->Name().toStdString();
+    for (const char* name : {"TFraEinrastpunkt", "TFraObjTabelle"}) {
+        TPropertyGroup* group = groups.Find(QString::fromLatin1(name));
+        group->CreateFrame();
+        EXPECT_NE(group->PropFrame(), nullptr) << name;
+    }
+}
+
 } // namespace
 
 } // namespace PropGroupsTest

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 namespace {
 
 // Passes Limit bytes on to the file, then fails.
@@ -26,8 +28,10 @@ protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* Data, qint64 Size) override
     {
-        if (FWritten + Size > FLimit)
+        if (FWritten + Size > FLimit) {
+            errno = ENOSPC;
             return -1;
+        }
         FWritten += Size;
         return FTarget->write(Data, Size);
     }
@@ -128,6 +132,49 @@ TEST_F(AnnotateStuffTest, AWriteThatFailsHalfWayLeavesTheOldFile)
     EXPECT_FALSE(WriteAnnotations());
     EXPECT_EQ(Bytes(File), before);
     EXPECT_EQ(QDir(Path(QStringLiteral("daten"))).entryList(QDir::Files), QStringList{"Handbuch.zyc.dat"});
+}
+
+TEST_F(AnnotateStuffTest, AStoreThatCannotWriteSaysWhyInGermanAndKeepsTheNote)
+{
+    THelpViewServices services;
+    InstallAnnotations(services);
+    ReadAnnotations();
+    struct TCase
+    {
+        const char* Name;
+        std::function<void()> Break;
+        QString Reason;
+    };
+    const std::vector<TCase> cases = {
+        {"a file where the folder belongs",
+         [&] {
+             QDir(Path(QStringLiteral("daten"))).removeRecursively();
+             QFile blocker(Path(QStringLiteral("daten")));
+             ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+         },
+         QStringLiteral("konnte nicht angelegt werden")},
+        {"a full disk",
+         [&] { AnnotationWriteStream = [](QIODevice* Target) { return std::make_unique<TFailingDevice>(Target, 8); }; },
+         QStringLiteral("Der Datenträger ist voll")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QDir(Path(QStringLiteral("daten"))).removeRecursively();
+        QFile::remove(Path(QStringLiteral("daten")));
+        AnnotationWriteStream = nullptr;
+        EXPECT_EQ(services.StoreAnnotation(3, QStringLiteral("vorher")), QString());
+        c.Break();
+        const QString error = services.StoreAnnotation(3, QStringLiteral("Nicht verlieren"));
+        EXPECT_TRUE(error.contains(c.Reason)) << error.toStdString();
+        EXPECT_EQ(services.Annotation(3), QStringLiteral("Nicht verlieren"));
+    }
+    // Once the cause is gone, the next store writes the note.
+    AnnotationWriteStream = nullptr;
+    EXPECT_EQ(services.StoreAnnotation(3, QStringLiteral("Nicht verlieren")), QString());
+    ClearAnnotations();
+    ReadAnnotations();
+    ASSERT_NE(FindAnnotation(3), nullptr);
+    EXPECT_EQ(FindAnnotation(3)->atText, QStringLiteral("Nicht verlieren"));
 }
 
 TEST_F(AnnotateStuffTest, TheDialogEnablesItsButtonsByTheTextAndTrimsWhatItSaves)

@@ -84,15 +84,10 @@ TEST_F(ChannelTest, RequestsReachOnlyTheirViewer)
     EXPECT_EQ(QFileInfo(a.FullServerName()).permissions() & (QFile::ReadOther | QFile::WriteOther),
               QFile::Permissions());
 
-    auto send = [](const QString& who, int32_t code, int32_t param) {
-        const bool ok = RequestChannel::Send(who, code, param);
-        Settle();
-        return ok;
-    };
-    EXPECT_TRUE(send("Designer A", 1, 107));
-    EXPECT_TRUE(send("Designer B", 258, -70000));
-    EXPECT_FALSE(send("Designer C", 2, 0));
-    Settle();
+    EXPECT_TRUE(RequestChannel::Send("Designer A", 1, 107));
+    EXPECT_TRUE(RequestChannel::Send("Designer B", 258, -70000));
+    EXPECT_FALSE(RequestChannel::Send("Designer C", 2, 0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !gotA.empty() && !gotB.empty(); }, 5000));
     EXPECT_EQ(gotA, (std::vector<std::pair<int32_t, int32_t>>{{1, 107}}));
     EXPECT_EQ(gotB, (std::vector<std::pair<int32_t, int32_t>>{{258, -70000}}));
 
@@ -128,9 +123,8 @@ TEST_F(ChannelTest, AnythingButEightBytesIsDropped)
     qToLittleEndian<int32_t>(5, data + 4);
     socket.write(data, 8);
     socket.flush();
-    Settle();
     socket.disconnectFromServer();
-    Settle();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !got.empty(); }, 5000));
     EXPECT_EQ(got, (std::vector<std::pair<int32_t, int32_t>>{{77, 5}}));
 }
 

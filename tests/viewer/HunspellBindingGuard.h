@@ -1,12 +1,14 @@
-// Keeps the spelling engine's binding as it was while a test aims it at a fake engine.
+// Keeps the spelling engine's binding as it was while a test aims it at a fake engine; the
+// process's "never change" list starts empty and is given back afterwards.
 #pragma once
 
 #include "platform/spell/Hunspell.h"
+#include "viewer/htmledit/Speller.h"
 
 class THunspellBindingGuard
 {
 public:
-    THunspellBindingGuard() = default;
+    THunspellBindingGuard() { SpellIgnors = TSpellIgnors(); }
     THunspellBindingGuard(const THunspellBindingGuard&) = delete;
     THunspellBindingGuard& operator=(const THunspellBindingGuard&) = delete;
     ~THunspellBindingGuard()
@@ -19,6 +21,7 @@ public:
         HunspellFreeList = FFree;
         HunspellAdd = FAdd;
         HunspellGetDicEncoding = FEncoding;
+        SpellIgnors = FIgnors;
     }
 
 private:
@@ -30,4 +33,5 @@ private:
     THunspellFreeList FFree = HunspellFreeList;
     THunspellAdd FAdd = HunspellAdd;
     THunspellGetDicEncoding FEncoding = HunspellGetDicEncoding;
+    TSpellIgnors FIgnors = SpellIgnors;
 };

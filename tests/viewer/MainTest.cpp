@@ -10,6 +10,11 @@
 #include "viewer/WindowFormClass.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QTranslator>
+#include <QtPrintSupport/QPrintDialog>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +78,21 @@ protected:
     TScopedEnvironment Env;
     std::vector<TShownDialog> Shown;
 };
+
+// Qt's own buttons and the print dialog speak German in the viewer.
+TEST(ViewerTranslation, QtsOwnDialogsAreGerman)
+{
+    QTranslator* translator = InstallViewerTranslation();
+    ASSERT_NE(translator, nullptr) << "Qt's German translation (qt6-translations-l10n) is installed";
+    QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(box.button(QDialogButtonBox::Save)->text().remove(u'&'), QStringLiteral("Speichern"));
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Drucken"));
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+}
 
 TEST_F(MainTest, CommandLine)
 {

@@ -49,6 +49,16 @@ TEST_F(PelHTMLEditKeys, KeyRulesAndDefaultEdits)
     Run({
         // Backspace in an empty third item: the item goes, the caret goes into a new paragraph.
         {"<ul><li>a</li><li>b</li><li>|</li></ul>", Key(Back), "<UL><LI>a</LI><LI>b</LI></UL><P>|</P>"},
+        // Enter in a list item starts the next one, in every kind of item; in an empty one it ends the list.
+        {"<ol><li>ab|cd</li><li>e</li></ol>", Key(Enter), "<OL><LI>ab</LI><LI>|cd</LI><LI>e</LI></OL>"},
+        // Text typed into the new item goes into a paragraph of it (keeping text inside paragraphs).
+        {"<ol class=n1><li>ab|</li></ol>", Keys({{Enter, Qt::NoModifier, ""}, {'X', Qt::NoModifier, "x"}}),
+         "<OL class=n1><LI>ab</LI><LI><P> x|</P></LI></OL>"},
+        {"<ul><li><p class=k>ab|cd</p></li></ul>", Key(Enter), "<UL><LI><P class=k>ab</P></LI><LI><P class=k>|cd</P></LI></UL>"},
+        {"<ol><li>a<font style=\"color: red\">b|c</font></li></ol>", Key(Enter),
+         "<OL><LI>a<FONT style=\"color: red\">b</FONT></LI><LI><FONT style=\"color: red\">|c</FONT></LI></OL>"},
+        {"<ol><li>ab</li><li>|</li></ol><p>x</p>", Key(Enter), "<OL><LI>ab</LI></OL><P>|</P><P>x</P>"},
+        {"<ol><li>|</li></ol>", Key(Enter), "<P>|</P>"},
         {"<pre>ab|cd</pre>", Key(Enter), "<PRE>ab\r|cd</PRE>"},
         {"<pre>ab|cd</pre>", Key(Enter, Shift), "<PRE>ab</PRE><PRE>|cd</PRE>"},
         {"<p class=x>ab|cd</p>", Key(Enter), "<P class=x>ab</P><P class=x>|cd</P>"},

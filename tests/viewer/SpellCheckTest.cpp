@@ -152,6 +152,12 @@ TEST_F(SpellCheck, PassMarksTheWrongWordsOfEachParagraphsLanguage)
     english->ParaStyle->LanguageInfo = English;
     ASSERT_TRUE(CssFormatTemplates->AddFormatTempl(english, false, false));
     const QString cls = english->CssName();
+    // A template of the project's language, as one made from a centred paragraph is.
+    auto* centred = new TFormatTempl(ftUnknown);
+    centred->SetIntID(6);
+    centred->Name = QStringLiteral("Mitte");
+    ASSERT_EQ(centred->ParaStyle->LanguageInfo, ProjectLanguageEntry);
+    ASSERT_TRUE(CssFormatTemplates->AddFormatTempl(centred, false, false));
     struct TRow
     {
         QString Html;
@@ -166,6 +172,7 @@ TEST_F(SpellCheck, PassMarksTheWrongWordsOfEachParagraphsLanguage)
         // A language the pool does not hold: the default one.
         {"<p language=it-IT>Hauss</p>", {"Hauss"}},
         {"<p>   </p>", {}},
+        {"<p class=" + centred->CssName() + " style=\"text-align: center\">Das Hauss</p><p>Fehlr</p>", {"Hauss", "Fehlr"}},
     };
     for (const TRow& R : Rows) {
         SCOPED_TRACE(R.Html.toStdString());

@@ -280,7 +280,7 @@ inline THelpViewServices PresentServices()
     s.Print = s.PrintPreview = s.Refresh = s.DocCopy = s.SaveWinPlacement = s.ShowAbout = none;
     s.Annotation = [](int32_t) { return std::optional<QString>(); };
     s.ExecuteAnnotate = [](QString&) { return 2; };
-    s.StoreAnnotation = [](int32_t, const std::optional<QString>&) {};
+    s.StoreAnnotation = [](int32_t, const std::optional<QString>&) { return QString(); };
     s.NextZoom = [](int Percent) { return Percent; };
     s.LoadWinPlacement = [](TFrmHelpView*) { return false; };
     return s;
@@ -296,6 +296,8 @@ protected:
         ASSERT_TRUE(Dir.isValid());
         UserEnv.Set("XDG_CONFIG_HOME", QFile::encodeName(Path("config")));
         UserEnv.Set("XDG_DATA_HOME", QFile::encodeName(Path("data")));
+        // The user's folders are looked up anew in this test's folder.
+        InitBasics(QStringLiteral("/usr/bin/RykViewer"), {});
         StartViewerUnits();
     }
     void TearDown() override

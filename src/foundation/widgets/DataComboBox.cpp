@@ -2,6 +2,7 @@
 #include "foundation/widgets/HistoryComboBoxes.h"
 
 #include "foundation/Filer.h"
+#include "foundation/FontStuff.h"
 #include "foundation/Basics.h"
 #include "platform/win/Canvas.h"
 #include "platform/win/QtTypes.h"
@@ -1205,4 +1206,48 @@ void AddComboHistory(QComboBox* Box)
 {
     if (auto* box = dynamic_cast<THistoryComboBox*>(Box))
         box->AddHistory();
+}
+
+namespace {
+
+// The item role holding the own name of a lacking font's entry.
+constexpr int LackingFontRole = Qt::UserRole + 17;
+
+} // namespace
+
+void SelectFontEntry(TMyComboBox* Box, const QString& Name)
+{
+    for (int i = Box->count() - 1; i >= 0; --i)
+        if (Box->itemData(i, LackingFontRole).isValid())
+            Box->Items().Delete(i);
+    int32_t index = Box->Items().IndexOf(Name);
+    const QString drawn = index < 0 ? FontSubstitute(Name) : QString();
+    if (index < 0 && !Name.isEmpty()) {
+        // the stand-in's name where the box has the room for it; the hint says it always
+        QString entry = Name;
+        if (!drawn.isEmpty()) {
+            const QString both = QStringLiteral("%1 (%2)").arg(Name, drawn);
+            QStyleOptionComboBox option;
+            option.initFrom(Box);
+            const int room =
+                Box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, Box).width();
+            if (Box->fontMetrics().horizontalAdvance(both) <= room)
+                entry = both;
+        }
+        Box->Items().Insert(0, entry);
+        Box->setItemData(0, Name, LackingFontRole);
+        if (!drawn.isEmpty())
+            Box->setItemData(0, QStringLiteral("%1 ist nicht installiert und wird mit %2 dargestellt.").arg(Name, drawn),
+                             Qt::ToolTipRole);
+        index = 0;
+    }
+    Box->SetItemIndex(index);
+}
+
+QString FontEntryName(const TMyComboBox* Box, int32_t Index)
+{
+    if (Index < 0 || Index >= Box->count())
+        return {};
+    const QVariant own = Box->itemData(Index, LackingFontRole);
+    return own.isValid() ? own.toString() : Box->itemText(Index);
 }

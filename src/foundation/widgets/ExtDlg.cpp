@@ -195,6 +195,7 @@ void TExtDialog::SetBtnDefault(int32_t Value)
 
 void TExtDialog::SetBtnSystem(TBtnSystemSet Value)
 {
+    FNoSystemButtons = Value == 0;
     if (Value == 0 && FDlgButtons->Count() == 0 && !FLoading)
         Value = BtnSet(mbOK);
     FBtnSystem = Value;
@@ -294,6 +295,14 @@ int32_t TExtDialog::ShowBalloon(QWidget* Control, int32_t Offset, std::span<cons
 
 int32_t TExtDialog::Show(int32_t X, int32_t Y, int32_t OffsetY, QWidget* BalloonControl, int32_t Offset)
 {
+    // Captions without own buttons become the own buttons, in place of the "OK" an empty
+    // system set stood for.
+    if (FDlgButtons->Count() == 0 && !BtnCaptions.isEmpty()) {
+        for (const QString& Caption : BtnCaptions)
+            AddButton(Caption, true, -1, -1);
+        if (FNoSystemButtons)
+            FBtnSystem = 0;
+    }
     struct TCleanUp
     {
         TExtDialog* D;

@@ -212,6 +212,7 @@ private:
     std::unique_ptr<TExtDlgButtons> FDlgButtons;
     int32_t FBtnDefault = 1;
     TBtnSystemSet FBtnSystem = BtnSet(mbOK);
+    bool FNoSystemButtons = false;
     TFont FFont;
     TFont FBtnFont;
     bool FParentFont = true;

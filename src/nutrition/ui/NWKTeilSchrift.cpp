@@ -68,7 +68,7 @@ TNWKTeilSchrift::TNWKTeilSchrift(QWidget* Parent, int32_t X, int32_t Y, bool Mit
                 return;
             {
                 TLadeFlag loading(FUpdating);
-                FFont->ChangeFont(CoBArt->Items().Strings(CoBArt->ItemIndex()), CoBStyle);
+                FFont->ChangeFont(FontEntryName(CoBArt, CoBArt->ItemIndex()), CoBStyle);
             }
             Written(true);
         };
@@ -115,7 +115,7 @@ void TNWKTeilSchrift::SetInfos(TFontInfo* Font, TFontInfo* Basis)
         return;
     TLadeFlag loading(FUpdating);
     if (CoBArt)
-        CoBArt->SetItemIndex(CoBArt->Items().IndexOf(Font->Name()));
+        SelectFontEntry(CoBArt, Font->Name());
     FillStyles();
     FIGroesse->SetValue(Font->Size());
     CoBFarbe->SetGPColor(Font->Color());

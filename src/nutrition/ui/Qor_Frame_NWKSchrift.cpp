@@ -100,7 +100,7 @@ void TFraNWKSchrift::ShowFont()
 {
     if (!FAktFontInfo)
         return;
-    CBFontName->SetItemIndex(CBFontName->Items().IndexOf(FAktFontInfo->Name()));
+    SelectFontEntry(CBFontName, FAktFontInfo->Name());
     CBFontStyle->Items().Clear();
     GetGPFontStyles(FAktFontInfo->Name(), &CBFontStyle->Items());
     FAktFontInfo->SetStyles(CBFontStyle, FAktFontInfo->Style());
@@ -157,7 +157,7 @@ void TFraNWKSchrift::FontNameChange()
     if (FChanging || !FAktFontInfo || CBFontName->ItemIndex() < 0)
         return;
     int32_t bits = StyleBits();
-    FAktFontInfo->SetName(CBFontName->Items().Strings(CBFontName->ItemIndex()));
+    FAktFontInfo->SetName(FontEntryName(CBFontName, CBFontName->ItemIndex()));
     {
         TLadeFlag loading(FChanging);
         CBFontStyle->Items().Clear();

@@ -138,7 +138,7 @@ void TFraNWKTabTitel::CreateControls()
         if (CoBSchriftArt->ItemIndex() < 0)
             return;
         Edit([this](TFeldNWKTabelle& F) {
-            F.TitelFont()->ChangeFont(CoBSchriftArt->Items().Strings(CoBSchriftArt->ItemIndex()),
+            F.TitelFont()->ChangeFont(FontEntryName(CoBSchriftArt, CoBSchriftArt->ItemIndex()),
                                       CoBSchriftStyle);
         });
     };
@@ -174,7 +174,7 @@ void TFraNWKTabTitel::SetInfos(TFeldNWKTabelle* Feld)
     TLadeFlag loading(FUpdating);
     EdtTitel->setText(Feld->Titel());
     TFontInfo* font = Feld->TitelFont();
-    CoBSchriftArt->SetItemIndex(CoBSchriftArt->Items().IndexOf(font->Name()));
+    SelectFontEntry(CoBSchriftArt, font->Name());
     CoBSchriftStyle->Items().Clear();
     GetFontStyles(font->Name(), &CoBSchriftStyle->Items());
     font->SetStyles(CoBSchriftStyle, font->Style());

@@ -4,6 +4,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
@@ -12,6 +13,7 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QPointer>
+#include <QtCore/QProcess>
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtWebChannel/QWebChannel>
@@ -27,11 +29,15 @@
 #include <QtWebEngineCore/QWebEngineUrlScheme>
 #include <QtWebEngineCore/QWebEngineUrlSchemeHandler>
 #include <QtGui/QPageLayout>
+#include <QtPrintSupport/QPrinter>
 #include <QtGui/QPageSize>
 #include <QtWebEngineWidgets/QWebEngineView>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <map>
+#include <memory>
+#include <optional>
 
 const QStringList HtmlEventNames = {QStringLiteral("click"),       QStringLiteral("mouseover"),
                                     QStringLiteral("mouseout"),    QStringLiteral("contextmenu"),
@@ -754,6 +760,64 @@ bool THtmlView::PrintToPdf(const QString& FilePath)
     return finished && success;
 }
 
+bool THtmlView::PrintDocument(QPrinter* Printer, QString* Error)
+{
+    const auto fail = [&](const QString& Reason) {
+        if (Error)
+            *Error = Reason;
+        return false;
+    };
+    if (!d->Page || !Printer)
+        return fail(QStringLiteral("Die Seite ist nicht geladen."));
+    const QPageLayout layout = Printer->pageLayout();
+    if (Printer->outputFormat() == QPrinter::PdfFormat && !Printer->outputFileName().isEmpty()) {
+        bool finished = false, success = false;
+        const QString file = Printer->outputFileName();
+        const QMetaObject::Connection c = QObject::connect(
+            d->Page, &QWebEnginePage::pdfPrintingFinished, this, [&](const QString& Path, bool Ok) {
+                if (Path != file)
+                    return;
+                finished = true;
+                success = Ok;
+            });
+        d->Page->printToPdf(file, layout);
+        WaitUntil([&] { return finished; });
+        QObject::disconnect(c);
+        return finished && success ? true : fail(QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.").arg(file));
+    }
+    // The engine may answer after the wait gave up: its answer goes to a place of its own.
+    const auto result = std::make_shared<std::optional<QByteArray>>();
+    d->Page->printToPdf([result](const QByteArray& Bytes) { *result = Bytes; }, layout);
+    WaitUntil([&] { return result->has_value(); });
+    if (!result->has_value() || (*result)->isEmpty())
+        return fail(QStringLiteral("Die Druckdaten konnten nicht erstellt werden."));
+    const QByteArray pdf = **result;
+    // The spooler reads the PDF from its input; the queue and the copies are plain arguments.
+    QStringList arguments;
+    if (!Printer->printerName().isEmpty())
+        arguments << QStringLiteral("-d") << Printer->printerName();
+    arguments << QStringLiteral("-n") << QString::number(std::max(1, Printer->copyCount()));
+    if (!Printer->docName().isEmpty())
+        arguments << QStringLiteral("-t") << Printer->docName();
+    arguments << QStringLiteral("--") << QStringLiteral("-");
+    QProcess spooler;
+    spooler.start(QStringLiteral("lp"), arguments);
+    if (!spooler.waitForStarted(5000))
+        return fail(QStringLiteral("Das Druckprogramm „lp“ konnte nicht gestartet werden."));
+    spooler.write(pdf);
+    spooler.closeWriteChannel();
+    WaitUntil([&] { return spooler.state() == QProcess::NotRunning; });
+    if (spooler.state() != QProcess::NotRunning) {
+        spooler.kill();
+        spooler.waitForFinished(1000);
+        return fail(QStringLiteral("Das Druckprogramm antwortet nicht."));
+    }
+    if (spooler.exitStatus() != QProcess::NormalExit || spooler.exitCode() != 0)
+        return fail(QStringLiteral("Der Drucker hat den Auftrag abgelehnt: %1")
+                        .arg(QString::fromLocal8Bit(spooler.readAllStandardError()).trimmed()));
+    return true;
+}
+
 bool THtmlView::WaitUntil(const std::function<bool()>& Done) const
 {
     if (Done())
@@ -761,15 +825,25 @@ bool THtmlView::WaitUntil(const std::function<bool()>& Done) const
     QElapsedTimer clock;
     clock.start();
     const qint64 limit = qint64(FTimeout * 1000);
-    // One loop for the whole wait: when the application is told to end, it ends the wait too.
+    // User input waits only a moment: a longer wait takes it, so the window answers meanwhile.
+    constexpr qint64 InputHeld = 150;
+    ++FWaiting;
+    const auto leave = qScopeGuard([this] { --FWaiting; });
     QEventLoop loop;
     QTimer tick;
+    bool held = true, ours = false;
     QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-        if (Done() || clock.elapsed() >= limit)
+        if (Done() || clock.elapsed() >= limit || (held && clock.elapsed() >= InputHeld)) {
+            ours = true;
             loop.quit();
+        }
     });
     tick.start(10);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    held = false;
+    // The rest of the wait in a second loop, unless the application was told to end.
+    if (ours && !Done() && clock.elapsed() < limit && !QCoreApplication::closingDown())
+        loop.exec(QEventLoop::AllEvents);
     return Done();
 }
 

@@ -206,10 +206,16 @@ public:
     // for the end, bounded by Timeout, and answers whether it succeeded.
     bool Print(QPrinter* Printer);
     bool PrintToPdf(const QString& FilePath);
+    // The engine's own PDF of the document, its text as text, in the printer's page layout:
+    // written to the printer's file when it prints to a PDF file, else handed to the print
+    // spooler (lp) for the printer's queue. Error tells why when it fails.
+    bool PrintDocument(QPrinter* Printer, QString* Error = nullptr);
 
-    // Processes events except user input until Done answers true or Timeout runs out; answers
-    // whether Done came true.
+    // Processes events until Done answers true or Timeout runs out; answers whether Done came
+    // true. User input waits only for the first moment, then it is taken during the wait too.
     bool WaitUntil(const std::function<bool()>& Done) const;
+    // Inside a WaitUntil of this view.
+    bool Waiting() const { return FWaiting > 0; }
     // Runs a script in the page's own world (as the page's scripts would).
     void RunPageScript(const QString& Script, std::function<void(const QVariant&)> Done = {});
     QVariant RunPageScriptWait(const QString& Script);
@@ -237,4 +243,5 @@ private:
     std::unique_ptr<TPrivate> d;
     double FTimeout = 30;
     bool FScrollBars = true;
+    mutable int FWaiting = 0;
 };

@@ -384,7 +384,7 @@ void TFraTabSpalten::BuildFontGruppe(TFontGruppe& G, const QString& Caption, int
         TFontInfo* font = FontOf(*g);
         if (FUpdating || !font || g->CoBArt->ItemIndex() < 0)
             return;
-        font->ChangeFont(g->CoBArt->Items().Strings(g->CoBArt->ItemIndex()), g->CoBStyle);
+        font->ChangeFont(FontEntryName(g->CoBArt, g->CoBArt->ItemIndex()), g->CoBStyle);
         if (g->CoBStyle->Items().Count() == 0)
             g->CoBStyle->Items().AddObject(QStringLiteral("Standard"), nullptr);
         DoChanged();
@@ -471,7 +471,7 @@ void TFraTabSpalten::ShowFontGruppe(TFontGruppe& G)
     TFontInfo* font = FontOf(G);
     if (!font)
         return;
-    G.CoBArt->SetItemIndex(G.CoBArt->Items().IndexOf(font->Name()));
+    SelectFontEntry(G.CoBArt, font->Name());
     GetGPFontStyles(font->Name(), &G.CoBStyle->Items());
     if (G.CoBStyle->Items().Count() == 0)
         G.CoBStyle->Items().AddObject(QStringLiteral("Standard"), nullptr);

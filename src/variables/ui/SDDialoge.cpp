@@ -36,6 +36,7 @@ struct TSDMeldung
     TButtons Buttons;
     QString Title;
     QStringList Lines;
+    int32_t Default = 1; // the button Enter presses, 1-based
 };
 
 const std::vector<TSDMeldung>& Meldungen()
@@ -54,7 +55,8 @@ const std::vector<TSDMeldung>& Meldungen()
         {"DlgUeberschreiben", mtConfirmation, btYesNo, QStringLiteral("Datenquelle überschreiben?"),
          {QStringLiteral("Die Datenquelle"), QStringLiteral("\"%s\""),
           QStringLiteral("wurde in dieser Sitzung weder angelegt noch gewählt."), QString(),
-          QStringLiteral("Soll sie überschrieben werden?")}},
+          QStringLiteral("Soll sie überschrieben werden?")},
+         2},
         {"MsgSpeicherFehler", mtError, btOK, QStringLiteral("Fehler beim Speichern!"), {QStringLiteral("%s")}},
         {"DlgWerteAendern", mtWarning, btYesNo, QStringLiteral("Werte werden geändert!"),
          {QStringLiteral("Einige Werte der Datenquelle enthalten Tabulatoren oder Zeilenumbrüche."),
@@ -99,6 +101,7 @@ int32_t SDMessage(QWidget* Parent, const QString& Name, const QStringList& Args)
             return dialog.ExecuteParams(Args) == KindModalResult(bkOK) ? 0 : 1;
         case btYesNo:
             dialog.SetBtnSystem(BtnSet(mbYes) | BtnSet(mbNo));
+            dialog.SetBtnDefault(m.Default);
             return dialog.ExecuteParams(Args) == KindModalResult(bkYes) ? 0 : 1;
         }
     }

@@ -281,6 +281,9 @@ public:
     void SplitOuterElement(const PMarkupElement& OuterElement, TMarkupPointer* SplitPos);
     void SplitScopedElements(TMarkupPointer& SplitPos);
     void SplitParaElement(const PMarkupElement& ParaElement, TMarkupPointer& SplitPos);
+    // Enter in a list item: the item splits at the caret and the caret starts the next one; an
+    // empty item ends the list with a paragraph after it. False when the caret is in no item.
+    bool ContinueList();
 
     // Markup walking and FONT reconciliation.
     PMarkupPointer GetCaretPointer();

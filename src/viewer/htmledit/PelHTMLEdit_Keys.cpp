@@ -404,6 +404,52 @@ void TPelHTMLEdit::HandleKeyDown(THtmlKeyEvent& Event)
     }
 }
 
+bool TPelHTMLEdit::ContinueList()
+{
+    const auto itemAt = [this](const TMarkupPointer& At) -> PMarkupElement {
+        const PMarkupElement item = GetLIElement(At.CurrentScope());
+        // A table cell or preformatted text inside the item keeps its own Enter.
+        for (PMarkupElement e = At.CurrentScope(); item && e && e != item; e = e->parentElement())
+            if (e->tagName() == u"TD" || e->tagName() == u"PRE")
+                return nullptr;
+        return item;
+    };
+    const PMarkupPointer at = GetCaretPointer();
+    if (!itemAt(*at))
+        return false;
+    if (FMarkup->selection().type() == u"Text" && FMarkup->SelLength() > 0) {
+        DeleteSelectionContent();
+        at->MoveToPointer(FMarkup->selection().Caret());
+    }
+    const PMarkupElement item = itemAt(*at);
+    if (!item)
+        return false;
+    const PMarkupElement list = item->parentElement();
+    if (BlankText(item->innerText())) {
+        item->setInnerHTML(QString());
+        FMarkup->RemoveElement(item);
+        const PMarkupElement para = FMarkup->CreateElement(TAGID_P);
+        const PMarkupPointer after = KeyPointerAt(*FMarkup, list, ELEM_ADJ_AfterEnd);
+        FMarkup->InsertElement(para, *after, *after);
+        if (list && list->getElementsByTagName(QStringLiteral("LI")).empty() && BlankText(list->innerText()))
+            FMarkup->RemoveElement(list);
+        MoveCaretToPtr(*KeyPointerAt(*FMarkup, para, ELEM_ADJ_BeforeEnd), false);
+        return true;
+    }
+    FMarkup->SplitElementsAt(*at, item);
+    // Into the innermost start of the new item.
+    for (;;) {
+        TMarkupContextType context = CONTEXT_TYPE_None;
+        PMarkupElement next;
+        at->Right(false, &context, &next);
+        if (context != CONTEXT_TYPE_EnterScope || !next)
+            break;
+        at->MoveAdjacentToElement(next, ELEM_ADJ_AfterBegin);
+    }
+    MoveCaretToPtr(*at, false);
+    return true;
+}
+
 void TPelHTMLEdit::MoveCaretIntoNextPara()
 {
     const PMarkupPointer p = GetCaretPointer();
@@ -462,6 +508,10 @@ void TPelHTMLEdit::HandleKeyPress(THtmlKeyEvent& Event)
         return;
     if (Event.keyCode == VkRETURN) {
         const bool shift = Event.Shift & Qt::ShiftModifier;
+        if (!shift && FMarkup->selection().type() != u"Control" && ContinueList()) {
+            Event.returnValue = false;
+            return;
+        }
         if (e->tagName() == u"DIV" && FMarkup->selection().type() == u"Control" && e->contentEditable() == u"true") {
             InsertParaTag(e, false);
             Event.returnValue = false;

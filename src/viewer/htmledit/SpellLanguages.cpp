@@ -330,6 +330,10 @@ TLanguageInfo* TLanguagePool::GetInfo(const PMarkupElement& Element) const
     if (!found && Element && !Element->className().isEmpty())
         if (TFormatTempl* templ = CssFormatTemplates->FindCssName(Element->className(), ftUnknown))
             found = templ->ParaStyle->LanguageInfo;
+    // A template of the project's (or of mixed) language checks with the default language; only
+    // "no language" leaves its words unchecked.
+    if (found == ProjectLanguageEntry || found == MixedLanguageEntry)
+        found = nullptr;
     return found ? found : DefaultSpellLanguage;
 }
 
