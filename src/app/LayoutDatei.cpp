@@ -13,6 +13,7 @@
 #include "fills/GPTextureStuff.h"
 #include "fills/StrukturMuster.h"
 #include "foundation/FileStuff.h"
+#include "foundation/ProgGlobals.h"
 #include "foundation/SafeSave.h"
 #include "graphics/CustomColors.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -561,6 +562,8 @@ void TLayoutDatei::CheckDataSource()
         Geladen = false;
     }
     FHost.HideStatus();
+    if (Geladen && !SD.ImportNotice().isEmpty())
+        SetHintLineText(SD.ImportNotice());
     if (!Geladen) {
         if (SD.LastError() == sdeNoFile)
             FHost.ShowDialog(DlgDQNotFound, {SD.FileName()});

@@ -569,8 +569,11 @@ void TFrmMain::SDQuelleVorhanden()
     }
     if (Ok && !FileName.isEmpty()) {
         // the source names the file only once the wizard has read it
-        if (TFrmTextImport::Execute(FQorDocument->SDInfo(), FileName, this))
+        if (TFrmTextImport::Execute(FQorDocument->SDInfo(), FileName, this)) {
             FQorDocument->SetGeaendert(true);
+            // what the import has to say about the file, or nothing left of an earlier one
+            SetHintLineText(FQorDocument->SDInfo().ImportNotice());
+        }
         ProgOptionen().OldDataPath = QFileInfo(FileName).absolutePath();
     }
     SDQuelleGeaendert();
