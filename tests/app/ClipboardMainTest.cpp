@@ -317,8 +317,9 @@ TEST_F(ClipboardMain, SheetMenuLeavesItsItemsInPlace)
     QApplication::processEvents();
     EXPECT_FALSE(Main->AcEditPasteBild->isEnabled());
     for (QAction* A : Main->PMBlatt->actions())
-        if (A->text() == Paste)
+        if (A->text() == Paste) {
             EXPECT_FALSE(A->isEnabled());
+        }
 }
 
 } // namespace

@@ -318,8 +318,9 @@ TEST_F(Edit, SystemCaretBelongsToTheFocusedControl)
     other.activateWindow();
     other.setFocus();
     QApplication::processEvents();
-    if (!Control->hasFocus())
+    if (!Control->hasFocus()) {
         EXPECT_EQ(CaretOwner(), nullptr);
+    }
 }
 
 } // namespace MyFormTextEditTest
