@@ -6,6 +6,7 @@
 // The input is the file.
 // Built and run by scripts/fuzz; the replay test runs it over tests/data/fuzz/CsvImportFuzz/.
 
+#include "FuzzDataFile.h"
 #include "FuzzHarness.h"
 #include "FuzzTempFile.h"
 #include "variables/Seriendruck.h"
@@ -16,26 +17,6 @@
 #include <cstdlib>
 
 namespace CsvImportFuzz {
-
-// A value as the own data file can hold it: no tab or line break, no blanks at the ends.
-QString Kept(const QString& Value)
-{
-    QString out = Value;
-    for (QChar& ch : out)
-        if (ch == u'\t' || ch == u'\r' || ch == u'\n')
-            ch = u' ';
-    return out.trimmed();
-}
-
-void ExpectSameRecords(const TSeriendruckInfo& Back, const TSeriendruckInfo& Sd)
-{
-    if (Back.RecordCount() != Sd.RecordCount())
-        std::abort();
-    for (int32_t r = 0; r < Sd.RecordCount(); ++r)
-        for (int32_t c = 0; c < Sd.FieldCount(); ++c)
-            if (Kept(Back.GetRow(r)->Col(c)) != Kept(Sd.GetRow(r)->Col(c)))
-                std::abort();
-}
 
 int TestOneInput(const uint8_t* Data, size_t Size)
 {
@@ -64,17 +45,7 @@ int TestOneInput(const uint8_t* Data, size_t Size)
     (void)sd.ImportNotice();
 
     const QString saved = FuzzTempFile("wizard-saved.txt");
-    QFile::remove(saved);
-    sd.SetFileType(sdft_Data);
-    sd.SetFileName(saved);
-    AllowDataFileWrite(saved);
-    sd.SetMustSave(true);
-    bool written = false;
-    try {
-        written = sd.SaveValues();
-    } catch (const std::exception&) {
-    }
-    if (written && sd.RecordCount() > 0) {
+    if (SaveAsDataFile(sd, saved) && sd.RecordCount() > 0) {
         QStringList savedLines;
         if (!ReadDataFileLines(saved, savedLines, reason) || savedLines.isEmpty())
             std::abort();
