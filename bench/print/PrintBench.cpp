@@ -150,6 +150,18 @@ bool VerbindeDatenUndDrucker(TQorSeriendruckInfo& SD, const QTemporaryDir& Dir, 
     return true;
 }
 
+// The data source and the printer connected (see VerbindeDatenUndDrucker) and an empty sheet; none,
+// the case failed, when the data file did not load.
+std::unique_ptr<bench::TSheet3x8> SheetForPrint(benchmark::State& State, TQorSeriendruckInfo& SD,
+                                                const QTemporaryDir& Dir, int32_t N, QString& Pdf)
+{
+    if (!VerbindeDatenUndDrucker(SD, Dir, N, Pdf)) {
+        State.SkipWithError("the data file did not load");
+        return nullptr;
+    }
+    return std::make_unique<bench::TSheet3x8>();
+}
+
 // The records whose »Müller N« pdftotext finds in Pdf.
 int32_t NamesFound(const QString& Pdf, int32_t N)
 {
@@ -262,11 +274,9 @@ void BM_PrintSerial(benchmark::State& State)
     TFakeLayerDocument Doc;
     TQorSeriendruckInfo& SD = SDInfo();
     QString Pdf;
-    if (!VerbindeDatenUndDrucker(SD, Dir, N, Pdf)) {
-        State.SkipWithError("the data file did not load");
+    auto Sheet = SheetForPrint(State, SD, Dir, N, Pdf);
+    if (!Sheet)
         return;
-    }
-    auto Sheet = std::make_unique<bench::TSheet3x8>();
     TLayoutBereich* Bereich = Sheet->Bereich();
     const struct
     {
@@ -442,11 +452,9 @@ void BM_PrintNewcomer(benchmark::State& State)
     TFakeLayerDocument Doc;
     TQorSeriendruckInfo& SD = SDInfo();
     QString Pdf;
-    if (!VerbindeDatenUndDrucker(SD, Dir, N, Pdf)) {
-        State.SkipWithError("the data file did not load");
+    auto Sheet = SheetForPrint(State, SD, Dir, N, Pdf);
+    if (!Sheet)
         return;
-    }
-    auto Sheet = std::make_unique<bench::TSheet3x8>();
     UseA6Labels(*Sheet);
     AddNewcomerFields(Doc, *Sheet, Bild);
 
@@ -507,11 +515,9 @@ void BM_PrintFills(benchmark::State& State)
     TFakeLayerDocument Doc;
     TQorSeriendruckInfo& SD = SDInfo();
     QString Pdf;
-    if (!VerbindeDatenUndDrucker(SD, Dir, N, Pdf)) {
-        State.SkipWithError("the data file did not load");
+    auto Sheet = SheetForPrint(State, SD, Dir, N, Pdf);
+    if (!Sheet)
         return;
-    }
-    auto Sheet = std::make_unique<bench::TSheet3x8>();
     UseA6Labels(*Sheet);
     auto* Fuellungen = new TBenchFills(Textur);
     Fuellungen->FBereich = Sheet->Bereich();
@@ -579,11 +585,9 @@ void BM_PrintPhoto(benchmark::State& State)
     TFakeLayerDocument Doc;
     TQorSeriendruckInfo& SD = SDInfo();
     QString Pdf;
-    if (!VerbindeDatenUndDrucker(SD, Dir, N, Pdf)) {
-        State.SkipWithError("the data file did not load");
+    auto Sheet = SheetForPrint(State, SD, Dir, N, Pdf);
+    if (!Sheet)
         return;
-    }
-    auto Sheet = std::make_unique<bench::TSheet3x8>();
     auto* Bild = new TFeldBild(Sheet->Bereich(), nullptr, 380, 20);
     Bild->LoadFromFile(Foto);
     Bild->SetPosX(380);

@@ -60,12 +60,7 @@ int TestOneInput(const uint8_t* Data, size_t Size)
     // saved as the program's own data file and connected again
     const QString saved = FuzzTempFile("saved.txt");
     if (SaveAsDataFile(sd, saved) && sd.RecordCount() > 0) {
-        TSeriendruckInfo back;
-        back.CreateNewFields(names);
-        back.SetFileName(saved);
-        if (!back.LoadValues())
-            std::abort();
-        ExpectSameRecords(back, sd);
+        ExpectSameRecordsIn(saved, names, sd);
     }
     QFile::remove(saved);
     QFile::remove(source);

@@ -59,12 +59,7 @@ int TestOneInput(const uint8_t* Data, size_t Size)
         wizard.ImportDecodedLines(savedLines);
         ExpectSameRecords(wizard, sd);
 
-        TSeriendruckInfo back;
-        back.CreateNewFields(savedNames);
-        back.SetFileName(saved);
-        if (!back.LoadValues())
-            std::abort();
-        ExpectSameRecords(back, sd);
+        ExpectSameRecordsIn(saved, savedNames, sd);
     }
     QFile::remove(saved);
     QFile::remove(source);

@@ -5,6 +5,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <cstdlib>
 #include <exception>
@@ -28,6 +29,17 @@ inline void ExpectSameRecords(const TSeriendruckInfo& Back, const TSeriendruckIn
         for (int32_t c = 0; c < Sd.FieldCount(); ++c)
             if (HeldInDataFile(Back.GetRow(r)->Col(c)) != HeldInDataFile(Sd.GetRow(r)->Col(c)))
                 std::abort();
+}
+
+// Aborts unless the own data file Saved, connected with the field names Names, holds Sd's records.
+inline void ExpectSameRecordsIn(const QString& Saved, const QStringList& Names, const TSeriendruckInfo& Sd)
+{
+    TSeriendruckInfo back;
+    back.CreateNewFields(Names);
+    back.SetFileName(Saved);
+    if (!back.LoadValues())
+        std::abort();
+    ExpectSameRecords(back, Sd);
 }
 
 // Saves Sd's records as the own data file Saved; false when it was not written.
