@@ -1,7 +1,7 @@
 // Serial prints one after another in one window: each prints every record once, in order, and
 // warns of the bad codes each time.
-#include "SerialRoadSupport.h"
 #include "SerialFileSupport.h"
+#include "SerialRoadSupport.h"
 
 #include "barcodes/Qor_FeldStrichcode.h"
 #include "variables/Seriendruck.h"
