@@ -22,11 +22,8 @@ int TestOneInput(const uint8_t* Data, size_t Size)
 {
     const QString source = WriteFuzzTempFile("import.csv", QByteArray(reinterpret_cast<const char*>(Data), qsizetype(Size)));
     QStringList lines;
-    QString reason;
-    if (!ReadDataFileLines(source, lines, reason) || lines.isEmpty() || lines.size() > 2000) {
-        QFile::remove(source);
+    if (!ReadSourceLines(source, lines))
         return 0;
-    }
     const TTextFormat format = DetectTextFormat(lines);
     int32_t profile = 0;
     const std::vector<int32_t> breaks = ProposeBreaks(lines, true, profile);

@@ -22,11 +22,8 @@ int TestOneInput(const uint8_t* Data, size_t Size)
 {
     const QString source = WriteFuzzTempFile("wizard.csv", QByteArray(reinterpret_cast<const char*>(Data), qsizetype(Size)));
     QStringList lines;
-    QString reason;
-    if (!ReadDataFileLines(source, lines, reason) || lines.isEmpty() || lines.size() > 2000) {
-        QFile::remove(source);
+    if (!ReadSourceLines(source, lines))
         return 0;
-    }
     const TTextFormat format = DetectTextFormat(lines);
     const QChar separator = format.Found && !format.Fixed ? format.Separator : QChar(9);
     QStringList names;
@@ -47,6 +44,7 @@ int TestOneInput(const uint8_t* Data, size_t Size)
     const QString saved = FuzzTempFile("wizard-saved.txt");
     if (SaveAsDataFile(sd, saved) && sd.RecordCount() > 0) {
         QStringList savedLines;
+        QString reason;
         if (!ReadDataFileLines(saved, savedLines, reason) || savedLines.isEmpty())
             std::abort();
         QStringList savedNames;

@@ -1,4 +1,4 @@
-// The round trip of records through the program's own data file.
+// Data files of the fuzz input and their round trip through the program's own data file.
 #pragma once
 
 #include "variables/Seriendruck.h"
@@ -9,6 +9,16 @@
 
 #include <cstdlib>
 #include <exception>
+
+// The lines of the data file Source, one to 2,000 of them; false, and Source removed, otherwise.
+inline bool ReadSourceLines(const QString& Source, QStringList& Lines)
+{
+    QString reason;
+    if (ReadDataFileLines(Source, Lines, reason) && !Lines.isEmpty() && Lines.size() <= 2000)
+        return true;
+    QFile::remove(Source);
+    return false;
+}
 
 // A value as the own data file can hold it: no tab or line break, no blanks at the ends.
 inline QString HeldInDataFile(const QString& Value)
