@@ -31,6 +31,19 @@ using RoadSupport::TModalSteps;
 using RoadSupport::PrintDone;
 using RoadSupport::WaitFor;
 
+// The sheet settings turned to serial printing and taken over.
+TModalSteps::TStep SerialSheetStep()
+{
+    return [](QWidget* M) {
+        auto* D = dynamic_cast<TDlgLayoutBlatt*>(M);
+        if (!D || !QTest::qWaitForWindowExposed(M))
+            return false;
+        D->CBDruckArt->setCurrentIndex(1);
+        ClickLater(D->BtnUebernehmen);
+        return true;
+    };
+}
+
 class DatenquelleRoad : public SerialRoadSupport::TSerialRoadFixture
 {
 protected:
@@ -145,10 +158,7 @@ TEST_F(DatenquelleRoad, NewSourceRecordsTypedFromTheTextDialogPrintOnePerLabel)
         QTest::mouseClick(F->TBSDEdit(), Qt::LeftButton);
         EXPECT_TRUE(Editor.Done());
         Feldmenue = MenuTexts(F->PMFields());
-        F->RESDTextEdit()->setFocus();
-        for (QAction* A : F->PMFields()->actions())
-            if (A->text().remove(QLatin1Char('&')) == QStringLiteral("Name"))
-                A->trigger();
+        InsertSerialField(F, QStringLiteral("Name"));
         Grab(D, QStringLiteral("textdialog"));
     });
     ASSERT_NE(Text, nullptr);
@@ -202,14 +212,7 @@ TEST_F(DatenquelleRoad, SheetSettingsConnectACsvThroughTheWizard)
     Answers = {0};
     int32_t Seiten = 0;
     TModalSteps Steps({
-        [&](QWidget* M) {
-            auto* D = dynamic_cast<TDlgLayoutBlatt*>(M);
-            if (!D || !QTest::qWaitForWindowExposed(M))
-                return false;
-            D->CBDruckArt->setCurrentIndex(1);
-            ClickLater(D->BtnUebernehmen);
-            return true;
-        },
+        SerialSheetStep(),
         [&](QWidget* M) {
             auto* W = dynamic_cast<TFrmTextImport*>(M);
             if (!W || !QTest::qWaitForWindowExposed(M))
@@ -278,14 +281,7 @@ TEST_F(DatenquelleRoad, AQuotedValueOverTwoLinesPrintsAsTwoLines)
         Answers = {0};
         std::deque<TModalSteps::TStep> Schritte;
         if (First)
-            Schritte.push_back([&](QWidget* M) {
-                auto* D = dynamic_cast<TDlgLayoutBlatt*>(M);
-                if (!D || !QTest::qWaitForWindowExposed(M))
-                    return false;
-                D->CBDruckArt->setCurrentIndex(1);
-                ClickLater(D->BtnUebernehmen);
-                return true;
-            });
+            Schritte.push_back(SerialSheetStep());
         Schritte.push_back([&](QWidget* M) {
                 auto* W = dynamic_cast<TFrmTextImport*>(M);
                 if (!W || !QTest::qWaitForWindowExposed(M))
@@ -322,10 +318,7 @@ TEST_F(DatenquelleRoad, AQuotedValueOverTwoLinesPrintsAsTwoLines)
 
     TFeldText* Text = DrawText([&](TDlgFeldText* D) {
         TFraObjText* F = SerialPage(D);
-        F->RESDTextEdit()->setFocus();
-        for (QAction* A : F->PMFields()->actions())
-            if (A->text().remove(QLatin1Char('&')) == QStringLiteral("Anschrift"))
-                A->trigger();
+        InsertSerialField(F, QStringLiteral("Anschrift"));
     });
     ASSERT_NE(Text, nullptr);
     EXPECT_EQ(Text->SDText(), QStringLiteral("»Anschrift«"));
