@@ -318,3 +318,17 @@ void DrawErrorBox(TMyGraphics& Graphics, const TGPFontInfo& FontInfo, const TGPR
     const std::unique_ptr<TGPFont> font = FontInfo.CreateFont(&Graphics);
     Graphics.DrawStringCentered(Text, font.get(), 0xFFFF0000, r, 0xFFFFFFFF);
 }
+
+QString TooSmallBoxText(const QString& Missing, float MinWidth, float MinHeight)
+{
+    const auto mm = [](float V) {
+        return QString::number(std::ceil(double(V)) / 10, 'f', 1).replace(u'.', FormatSettings.DecimalSeparator);
+    };
+    return QStringLiteral("Feld zu klein\n\r%1\n\rMind. Größe: %2 × %3 mm").arg(Missing, mm(MinWidth), mm(MinHeight));
+}
+
+void DrawTooSmallBox(TMyGraphics& Graphics, const TGPFontInfo& FontInfo, const TGPRectF& Rect,
+                     const QString& Missing, float MinWidth, float MinHeight)
+{
+    DrawErrorBox(Graphics, FontInfo, Rect, TooSmallBoxText(Missing, MinWidth, MinHeight));
+}
