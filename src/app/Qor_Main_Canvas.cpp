@@ -164,8 +164,12 @@ TFeldBasis* CreateNeuesFeld(TFeldType FeldType, TLayoutBereich* Bereich, TPrevie
 // for a signal word and a pictogram, a table every row and column.
 void SizeClickedField(TFeldBasis* Feld)
 {
+    // measured as the canvas draws, in tenths of a millimetre
     TGPBitmap scratch(1, 1, PixelFormat32bppARGB);
     TMyGraphics g(&scratch);
+    g.SetPageUnit(UnitMillimeter);
+    g.SetPageScale(0.1f);
+    g.FFaktor = 0.1f;
     TGPSizeF need{0, 0};
     if (auto* ghs = dynamic_cast<TFeldCLP_GHS*>(Feld))
         need = ghs->ContentSize(&g, true);
@@ -173,10 +177,11 @@ void SizeClickedField(TFeldBasis* Feld)
         need = tabelle->ContentSize(&g);
     else
         return;
-    if (need.Width > Feld->Width())
-        Feld->SetWidth(need.Width);
-    if (need.Height > Feld->Height())
-        Feld->SetHeight(need.Height);
+    // in whole millimetres, which leaves the devices' measures some room
+    if (need.Width > 0 && need.Height > 0) {
+        Feld->SetWidth(std::ceil(need.Width / 10) * 10);
+        Feld->SetHeight(std::ceil(need.Height / 10) * 10);
+    }
 }
 
 // A new line from the press to (X, Y): both ends on the grid when capture is on, as a new

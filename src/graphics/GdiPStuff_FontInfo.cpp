@@ -330,5 +330,13 @@ QString TooSmallBoxText(const QString& Missing, float MinWidth, float MinHeight)
 void DrawTooSmallBox(TMyGraphics& Graphics, const TGPFontInfo& FontInfo, const TGPRectF& Rect,
                      const QString& Missing, float MinWidth, float MinHeight)
 {
-    DrawErrorBox(Graphics, FontInfo, Rect, TooSmallBoxText(Missing, MinWidth, MinHeight));
+    // The text font, smaller where the text would run far out of the box, but readable.
+    const QString Text = TooSmallBoxText(Missing, MinWidth, MinHeight);
+    TGPFontInfo Font(FontInfo);
+    const TGPSizeF Size = FontInfo.TextSize(&Graphics, Text);
+    if (Size.Width > 0 && Size.Height > 0) {
+        const float Scale = std::min({1.0f, (Rect.Width + 20) / Size.Width, (Rect.Height + 20) / Size.Height});
+        Font.SetSize(std::max(std::min(5.0f, FontInfo.Size()), FontInfo.Size() * Scale));
+    }
+    DrawErrorBox(Graphics, Font, Rect, Text);
 }

@@ -296,7 +296,7 @@ TGPSizeF TFeldCLP_GHS::ContentSize(TMyGraphics* Graphics, bool ForNew) const
             Family = TGPFontFamily(QStringLiteral("Arial"));
         const TGPFont Font(&Family, F.SizeMM(), F.GPStyle(), UnitWorld);
         for (const QString& Wort : Text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-            TextW = std::max(TextW, Graphics->TextSize(Wort, &Font).Width + 2 * FAbstand);
+            TextW = std::max(TextW, Graphics->TextSize(Wort, &Font).Width * 1.1f + 2 * FAbstand);
         const float H = Graphics->TextSize(Text, &Font).Height + 2 * FAbstand;
         TextH += H;
         return H;
