@@ -131,5 +131,7 @@ void DrawErrorBox(TMyGraphics& Graphics, const TGPFontInfo& FontInfo, const TGPR
 void DrawTooSmallBox(TMyGraphics& Graphics, const TGPFontInfo& FontInfo, const TGPRectF& Rect,
                      const QString& Missing, float MinWidth, float MinHeight);
 QString TooSmallBoxText(const QString& Missing, float MinWidth, float MinHeight);
+// Up to a millimetre short of its content a field still reads well: no notice.
+constexpr float TooSmallSlack = 10;
 // How many error boxes this thread has drawn so far.
 int64_t ErrorBoxesDrawn();

@@ -626,8 +626,7 @@ void TFeldNWKTonne::FitToContent()
 bool TFeldNWKTonne::PaintTooSmall(TMyGraphics* Graphics)
 {
     const TGPSizeF need = ContentSize();
-    // a tenth of slack against rounding of the stored size
-    if (Width() + 1 >= need.Width && Height() + 1 >= need.Height)
+    if (FRelRect.Width + TooSmallSlack >= need.Width && FRelRect.Height + TooSmallSlack >= need.Height)
         return false;
     DrawTooSmallBox(*Graphics, *FFontInfo, FRelRect, QStringLiteral("Symbole und Texte abgeschnitten"), need.Width,
                     need.Height);

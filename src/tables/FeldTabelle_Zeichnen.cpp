@@ -304,7 +304,8 @@ void TFeldTabelle::PaintOnBitmap(TMyGraphics* Graphics)
 
 TGPSizeF TFeldTabelle::ContentSize(TMyGraphics* Graphics)
 {
-    const TGPRectF Feld{0, 0, Width(), Height()};
+    // the rectangle the field paints into
+    const TGPRectF Feld{0, 0, FRelRect.Width, FRelRect.Height};
     const TTabLayout L = Layout(Graphics, TabellenRect(Feld));
     float W = L.Wt;
     // a column of relative width gets what is left, at least its title
@@ -329,8 +330,7 @@ bool TFeldTabelle::PaintTooSmall(TMyGraphics* Graphics)
         return false;
     TGPStateGuard state(Graphics);
     const TGPSizeF Need = ContentSize(Graphics);
-    // a tenth of slack against rounding of the stored size
-    const bool Breit = Width() + 1 < Need.Width, Hoch = Height() + 1 < Need.Height;
+    const bool Breit = FRelRect.Width + TooSmallSlack < Need.Width, Hoch = FRelRect.Height + TooSmallSlack < Need.Height;
     if (!Breit && !Hoch)
         return false;
     const QString Was = Breit && Hoch ? QStringLiteral("Spalten und Zeilen abgeschnitten")

@@ -271,8 +271,7 @@ bool TFeldCLP_GHS::PaintTooSmall(TMyGraphics* Graphics)
     if (!Graphics)
         return false;
     const TGPSizeF Need = ContentSize(Graphics);
-    // half a tenth of slack against rounding of the stored size
-    if (Width() + 0.5f >= Need.Width && Height() + 0.5f >= Need.Height)
+    if (FRelRect.Width + TooSmallSlack >= Need.Width && FRelRect.Height + TooSmallSlack >= Need.Height)
         return false;
     const bool Texte = FSignalwort != cgs_Keins || !FText.trimmed().isEmpty() || !FProduktname.trimmed().isEmpty();
     const bool Bilder = std::any_of(FSymbole->List().begin(), FSymbole->List().end(),
