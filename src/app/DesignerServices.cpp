@@ -12,6 +12,7 @@
 #include "fills/Fuellungen.h"
 #include "foundation/HTTPClient.h"
 #include "document/LabelSheet.h"
+#include "document/QorDocument.h"
 #include "fields/ui/Frame_ObjGrafik.h"
 #include "nutrition/NWKInfos.h"
 #include "fills/ui/FillDialogs.h"
@@ -44,9 +45,10 @@ TFrmStatus*& GalerieStatusForm()
 
 void InstallDesignerServices()
 {
-    SetVariablen(&VarListe());
-    SetSeriendruckInfo(&SDInfo());
-    SetSeriendruckDaten(&SDInfo());
+    // Each document's own data source and variables.
+    SetLayoutDatenVon([](TQorDocument& D) -> TLayoutDaten* { return &D.SDInfo(); },
+                      [](TQorDocument& D) -> TLayoutDaten* { return &D.VarListe(); });
+    SetSeriendruckDatenVon([](TQorDocument& D) -> TSeriendruckDaten* { return &D.SDInfo(); });
     SetSDBitmapLoader([](const QString& FeldName, const QString& DateiVerz, const TPaintContext& Kontext) {
         std::unique_ptr<TGPBitmap> Bitmap;
         return SDInfoOf(Kontext).LoadBitmap(FeldName, DateiVerz, Bitmap, Kontext) ? std::move(Bitmap) : nullptr;
@@ -151,9 +153,8 @@ void InstallDesignerServices()
 
 void RemoveDesignerServices()
 {
-    SetVariablen(nullptr);
-    SetSeriendruckInfo(nullptr);
-    SetSeriendruckDaten(nullptr);
+    SetLayoutDatenVon(nullptr, nullptr);
+    SetSeriendruckDatenVon(nullptr);
     SetSDBitmapLoader({});
     SetPicturePathOption({});
     SetOldPicturePathOption({});

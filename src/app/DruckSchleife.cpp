@@ -75,9 +75,9 @@ private:
     bool FEditMode = true;
 };
 
-void ResetTextChars()
+void ResetTextChars(TQorDocument& Document)
 {
-    if (TQorFelder* Felder = GetFelder())
+    if (TQorFelder* Felder = Document.Felder() ? Document.Felder() : GetFelder())
         Felder->ResetTextChars();
 }
 
@@ -164,8 +164,11 @@ TQorDocument& TDruckSchleife::Dokument() const
 
 void TDruckSchleife::PrintLayout(TDruckArt DruckArt)
 {
-    // The run prints the current document with its settings.
-    TQorDocument& Doc = TQorDocument::Current();
+    PrintLayout(TQorDocument::Current(), DruckArt);
+}
+
+void TDruckSchleife::PrintLayout(TQorDocument& Doc, TDruckArt DruckArt)
+{
     FDocument = &Doc;
     FLayout = Doc.Layout();
     if (!FLayout || !FLayout->FEtikettenBlatt || !FLayout->FEtikettenBlatt->FEtikett1)
@@ -202,7 +205,7 @@ void TDruckSchleife::PrintLayout(TDruckArt DruckArt)
     }
     Start = std::max(0, Start);
 
-    ResetTextChars();
+    ResetTextChars(Doc);
     Doc.DruckEinstellungen().Druckzeit = Jetzt();
     Doc.DruckEinstellungen().Druckdatum = FLayout->GetAktDruckDatum();
     Doc.DruckEinstellungen().KopienJeEtikett = FKopien;
@@ -213,7 +216,7 @@ void TDruckSchleife::PrintLayout(TDruckArt DruckArt)
     {
         TLaufZustand Zustand(FDienste, Doc, Seriendruck);
         Doc.SDInfo().SetIsPrinting(true);
-        FContext = ProgrammLaufwerte();
+        FContext = ProgrammLaufwerte(Doc);
         FContext.IsPrinting = true;
         FContext.Document = &Doc;
         Doc.VarListe().SetLaufKontext(&FContext);
@@ -260,7 +263,7 @@ void TDruckSchleife::PrintLayout(TDruckArt DruckArt)
     if (Gespeichert && FDienste.SaveLayout)
         FDienste.SaveLayout();
 
-    ResetTextChars();
+    ResetTextChars(Doc);
     if (FDienste.UpdateCanvas)
         FDienste.UpdateCanvas();
 }
@@ -454,8 +457,8 @@ void TDruckSchleife::EndSheet(bool NeueSeite)
         FDienste.ChangeStatus(BlattText(FBlattNr));
 }
 
-void PrintLayout(TDruckArt DruckArt)
+void PrintLayout(TQorDocument& Document, TDruckArt DruckArt)
 {
     TDruckSchleife Schleife;
-    Schleife.PrintLayout(DruckArt);
+    Schleife.PrintLayout(Document, DruckArt);
 }

@@ -93,9 +93,11 @@ public:
     TDruckSchleife(const TDruckSchleife&) = delete;
     TDruckSchleife& operator=(const TDruckSchleife&) = delete;
 
-    // The whole run on the program's layout with the program-wide print settings. Raises with
+    // The whole run on the document's layout with its print settings. Raises with
     // KeinDruckbaresEtikett before any document when no position of the sheet is printable;
     // printer errors pass on after the document was ended and the state restored.
+    void PrintLayout(TQorDocument& Document, TDruckArt DruckArt);
+    // The same on the current document.
     void PrintLayout(TDruckArt DruckArt);
     // The sheets from label index Erster, skipping the positions numbered below Start on the first.
     void PrintLabels(int32_t Erster, int32_t Start, const TWeiterTest& Test);
@@ -152,4 +154,4 @@ private:
 };
 
 // The run of TDruckSchleife with the program's services.
-void PrintLayout(TDruckArt DruckArt);
+void PrintLayout(TQorDocument& Document, TDruckArt DruckArt);

@@ -13,6 +13,7 @@
 #include "fills/GPTextureStuff.h"
 #include "fills/StrukturMuster.h"
 #include "foundation/FileStuff.h"
+#include "foundation/ProgGlobals.h"
 #include "foundation/SafeSave.h"
 #include "graphics/CustomColors.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -332,7 +333,7 @@ QByteArray TLayoutDatei::WriteLayoutBytes()
         FHost.StatusStep();
         ImageCache().Write(W);
         Layout->_Write(W);
-        NWKInfos->Write(W);
+        NWKInfosOf(FDocument)->Write(W);
         Felder->_Write(&W);
         Layout->WriteLayer(W);
         W.FlushBuffer();
@@ -462,10 +463,11 @@ TLayoutFehler TLayoutDatei::ReadLayoutStream(QIODevice* Stream)
     if (TUndoRedo* U = Undo())
         U->Clear();
     // A layout without the section gets the master data of a new one.
+    TNWKInfos* NWK = NWKInfosOf(FDocument);
     if (Lv > 22 && Qop)
-        NWKInfos->Read(*R);
+        NWK->Read(*R);
     else
-        NWKInfos->Reset();
+        NWK->Reset();
     Step();
     Felder->_Read(R.get());
     Step();
@@ -518,8 +520,8 @@ void TLayoutDatei::ResetToEmpty()
     SD.SetUseSelected(false);
     SD.ClearOptions();
     SD.SetDefault();
-    if (NWKInfos)
-        NWKInfos->Reset();
+    if (TNWKInfos* NWK = NWKInfosOf(FDocument))
+        NWK->Reset();
 }
 
 void TLayoutDatei::NewLayout()
@@ -560,6 +562,8 @@ void TLayoutDatei::CheckDataSource()
         Geladen = false;
     }
     FHost.HideStatus();
+    if (Geladen && !SD.ImportNotice().isEmpty())
+        SetHintLineText(SD.ImportNotice());
     if (!Geladen) {
         if (SD.LastError() == sdeNoFile)
             FHost.ShowDialog(DlgDQNotFound, {SD.FileName()});

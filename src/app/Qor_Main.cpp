@@ -102,6 +102,25 @@ protected:
 
 TFrmMain* TheMainWindow = nullptr;
 
+// An item of Menu that shows and runs Action; it can be hidden in that menu alone.
+QAction* MenuOwnItemOf(QMenu* Menu, QAction* Action)
+{
+    auto* Item = new QAction(Menu);
+    const auto Sync = [Item, Action] {
+        Item->setText(Action->text());
+        Item->setIcon(Action->icon());
+        Item->setToolTip(Action->toolTip());
+        Item->setStatusTip(Action->statusTip());
+        Item->setShortcut(Action->shortcut());
+        Item->setEnabled(Action->isEnabled());
+    };
+    Sync();
+    QObject::connect(Action, &QAction::changed, Item, Sync);
+    QObject::connect(Item, &QAction::triggered, Action, [Action] { Action->trigger(); });
+    Menu->addAction(Item);
+    return Item;
+}
+
 // The hint line: draws the line's current hint, else its default text.
 class THintLinePanel : public QWidget
 {
@@ -1109,11 +1128,9 @@ void TFrmMain::CreatePopupMenus()
     PMBlatt = new QMenu(this);
     PMBlatt->setObjectName(QStringLiteral("PMBlatt"));
     PMBlatt->addAction(AcLayoutBlatt);
-    PMBlatt->addAction(AcLayoutBereich);
-    MIBlattLayoutBereich = AcLayoutBereich;
+    MIBlattLayoutBereich = MenuOwnItemOf(PMBlatt, AcLayoutBereich);
     PMBlatt->addSeparator();
-    PMBlatt->addAction(AcEditPasteBild);
-    MIBlattPasteBild = AcEditPasteBild;
+    MIBlattPasteBild = MenuOwnItemOf(PMBlatt, AcEditPasteBild);
     PMBlatt->addSeparator();
     MINeueHLinie = PMBlatt->addAction(QStringLiteral("Neue horizontale Führungslinie"));
     MINeueVLinie = PMBlatt->addAction(QStringLiteral("Neue vertikale Führungslinie"));
@@ -1161,8 +1178,14 @@ void TFrmMain::ConnectCanvas()
     };
 }
 
+namespace {
+constexpr int32_t HilfeHauptfenster = 1100;
+}
+
 void TFrmMain::SetActionHelpTopics()
 {
+    // F1 on the canvas, a tool bar or an item without a topic of its own: the window's topic.
+    setProperty("HelpContext", HilfeHauptfenster);
     // F1 on a highlighted menu item asks for its action's topic.
     const std::pair<int32_t, std::vector<QAction*>> Topics[] = {
         {128, {AcDateiNeu, AcDateiOeffnen, AcDateiSpeichern, AcDateiSpeichernUnter, AcDateiDrucken,

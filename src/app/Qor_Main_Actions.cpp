@@ -191,6 +191,9 @@ const std::vector<TMeldung>& Meldungen()
           QStringLiteral("gefunden werden kann."), QString(),
           QStringLiteral("Eventuell installieren Sie die aktuelle Anwendung neu.")},
          {QStringLiteral("OK")}},
+        {"MsgHelpNotShown", QStringLiteral("Hilfe anzeigen ..."),
+         {QStringLiteral("Die Programm-Hilfe kann nicht angezeigt werden:"), QStringLiteral("%s")},
+         {QStringLiteral("OK")}},
         {"MsgError", QStringLiteral("Im Programm ist ein Fehler aufgetreten!"),
          {QStringLiteral("Im Programm trat folgender Fehler auf:"), QStringLiteral("%s")},
          {QStringLiteral("OK")}},
@@ -514,9 +517,9 @@ void TFrmMain::WMDrawClipboard()
     if (!Clip)
         return;
     AcEditPasteBild->setEnabled(Clip->HasGraphic());
-    static const TClipboardFormat Vyb = RegisterClipboardFormat(QStringLiteral("Mox: Vyb-Field"));
-    const TClipboardFormat Qor =
-        FieldClipboardFormat ? FieldClipboardFormat : RegisterClipboardFormat(QStringLiteral("Mox: Qor-Field"));
+    static const TClipboardFormat Qor = RegisterClipboardFormat(QStringLiteral("Mox: Qor-Field"));
+    const TClipboardFormat Vyb =
+        FieldClipboardFormat ? FieldClipboardFormat : RegisterClipboardFormat(QStringLiteral("Mox: Vyb-Field"));
     AcEditClipPaste->setEnabled(Clip->HasFormat(Qor) || Clip->HasFormat(Vyb));
 }
 
@@ -566,8 +569,11 @@ void TFrmMain::SDQuelleVorhanden()
     }
     if (Ok && !FileName.isEmpty()) {
         // the source names the file only once the wizard has read it
-        if (TFrmTextImport::Execute(FQorDocument->SDInfo(), FileName, this))
+        if (TFrmTextImport::Execute(FQorDocument->SDInfo(), FileName, this)) {
             FQorDocument->SetGeaendert(true);
+            // what the import has to say about the file, or nothing left of an earlier one
+            SetHintLineText(FQorDocument->SDInfo().ImportNotice());
+        }
         ProgOptionen().OldDataPath = QFileInfo(FileName).absolutePath();
     }
     SDQuelleGeaendert();
@@ -678,7 +684,7 @@ void TFrmMain::DoPrint()
         if (Art == daSeriendruck && !BadCodesConfirmed())
             return;
         try {
-            PrintLayout(Art);
+            PrintLayout(*FQorDocument, Art);
         } catch (const EPrintCancelled&) {
         }
     };
@@ -738,6 +744,8 @@ bool TFrmMain::ApplicationEvents1Help(int32_t Command, int64_t Data, const QStri
                                                          : FRykViewer->ShowHelp(Command, Data);
     if (!Shown && FRykViewer->NoViewer())
         ShowMessage(QStringLiteral("MsgNoHelpViewer"), {FRykViewer->ViewerPath()});
+    else if (!Shown && !FRykViewer->LastError().isEmpty())
+        ShowMessage(QStringLiteral("MsgHelpNotShown"), {FRykViewer->LastError()});
     return Shown;
 }
 
@@ -786,9 +794,10 @@ void TFrmMain::AcDateiNeuExecute()
         if (FLayoutDatei)
             FLayoutDatei->SetFileName(QString());
         // Nutrition master data entered for the old layout: keep them or start afresh.
-        if (NWKInfos && NWKInfos->Count() > 0 && NWKInfos->Angaben(0)->Menge100() > 0 &&
+        TNWKInfos* NWK = NWKInfosOf(*FQorDocument);
+        if (NWK && NWK->Count() > 0 && NWK->Angaben(0)->Menge100() > 0 &&
             ShowMessage(QStringLiteral("DlgNWKInfosVerw")) == 1)
-            NWKInfos->SetDefault();
+            NWK->SetDefault();
         Layout->Clear();
         UpdateLayoutActions();
         SetAktBereich(Layout->GetLayoutEtikett1());

@@ -1167,9 +1167,9 @@ void TFrmMain::PMBlattPopup(QObject* /*Sender*/)
     TFuehrungslinien* linien = AktLinien(FQorDocument->Services());
     const bool linienSichtbar = inBereich && linien && linien->Sichtbar();
     if (MIBlattLayoutBereich)
-        MIBlattLayoutBereich->setVisible(AktBereich() && AcLayoutBereich && AcLayoutBereich->isVisible());
+        MIBlattLayoutBereich->setVisible(AktBereich() != nullptr);
     if (MIBlattPasteBild)
-        MIBlattPasteBild->setVisible(inBereich && AcEditPasteBild && AcEditPasteBild->isVisible());
+        MIBlattPasteBild->setVisible(inBereich);
     for (QAction* item : {MINeueHLinie, MINeueVLinie, MINeue45Linie, MINeueM45Linie})
         if (item)
             item->setVisible(linienSichtbar);

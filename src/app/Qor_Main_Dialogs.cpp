@@ -114,8 +114,9 @@ void TFrmMain::EditFeldKind(TFeldType FeldType, int32_t PageIndex)
     SetCursors(CrDefault);
     FitNewField(AktFeld());
     // a new nutrition field over master data without values offers their editor first
-    if ((FeldType == ftNWKTabelle || FeldType == ftNWKTonnen) && AktFeld()->IstNeu() && NWKInfos &&
-        NWKInfos->Count() > 0 && NWKInfos->Angaben(0)->Menge100() == 0 &&
+    const TNWKInfos* NWK = NWKInfosOf(*FQorDocument);
+    if ((FeldType == ftNWKTabelle || FeldType == ftNWKTonnen) && AktFeld()->IstNeu() && NWK &&
+        NWK->Count() > 0 && NWK->Angaben(0)->Menge100() == 0 &&
         ShowMessage(QStringLiteral("DlgNWKOhneWerte")) == 0)
         MIVerwNWKInfos->trigger();
     const TFeldDialog* Dialog = FeldDialog(FeldType);

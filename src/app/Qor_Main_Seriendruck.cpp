@@ -224,7 +224,7 @@ void TFrmMain::AcSDDruckenExecute()
     if (!BadCodesConfirmed())
         return;
     try {
-        PrintLayout(daSeriendruck);
+        PrintLayout(*FQorDocument, daSeriendruck);
     } catch (const EPrintCancelled&) {
     } catch (const std::exception& Fehler) {
         AppException(this, Fehler);

@@ -178,7 +178,8 @@ void TFrmMain::FormCreate()
 {
     if (BtnTest)
         BtnTest->hide();
-    ScreenPPI = MonitorPixelsPerInch(this);
+    // Fixed geometries grow with the screen's fonts.
+    SetScreenPPI(MonitorPixelsPerInch(this));
 
     HintLinePanel = PnStatus;
 
@@ -482,6 +483,9 @@ void TFrmMain::StartHelp()
 {
     if (!FRykViewer)
         FRykViewer = std::make_unique<TRyk_Viewer>(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    FRykViewer->OnViewerFailed = [this](const QString& Reason) {
+        ShowMessage(QStringLiteral("MsgHelpNotShown"), {Reason});
+    };
     HelpSystem().OnHelp = [this](uint16_t Command, int64_t Data, bool& CallHelp) {
         CallHelp = false;
         return Command == HELP_CONTEXT && ApplicationEvents1Help(TRyk_Viewer::rvShowTopic, Data);

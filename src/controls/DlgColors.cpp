@@ -323,6 +323,8 @@ void TDlgColors::FormCreate()
         Sheets[i]->setProperty("HelpContext", ColorDialogHelpContexts[i]);
         AnyZero = AnyZero || ColorDialogHelpContexts[i] == 0;
     }
+    if (const TMyTabSheet* Page = PageControl1->ActivePage())
+        setProperty("HelpContext", Page->HelpContext);
     if (AnyZero) {
         BtnHelp->hide();
         BtnOK->move(ScaleDpi(141), ScaleDpi(432));
@@ -1123,6 +1125,8 @@ void TDlgColors::PageControl1Change()
     TMyTabSheet* Page = PageControl1->ActivePage();
     if (!Page)
         return;
+    // F1 anywhere in the dialog asks for the page's topic, not for that of the window it was opened from.
+    setProperty("HelpContext", Page->HelpContext);
     if (Page == TSStandard) {
         NBZusatz->setParent(TSStandard);
         NBZusatz->move(ScaleDpi(5), ScaleDpi(335));

@@ -32,13 +32,13 @@ float Whole(double Value)
     return float(std::nearbyint(Value));
 }
 
-// The absolute rectangle of a field in its region's painted frame.
-TGPRectF AbsRect(const TFeldBasis* Feld)
+// The absolute rectangle of a field in its region's painted frame, by the regions of its document.
+TGPRectF AbsRect(const TFeldBasis* Feld, const TBereichService* Regionen)
 {
     TGPRectF r{Feld->PosX(), Feld->PosY(), Feld->Width(), Feld->Height()};
-    if (Feld->Bereich() && Bereiche()) {
-        const TGPRectF p = Bereiche()->PaintRect(Feld->Bereich());
-        const TGPRectF i = Bereiche()->InnerRect(Feld->Bereich());
+    if (Feld->Bereich() && Regionen) {
+        const TGPRectF p = Regionen->PaintRect(Feld->Bereich());
+        const TGPRectF i = Regionen->InnerRect(Feld->Bereich());
         r.X = Feld->RelToAbsX(Feld->RelXPos(), Feld->PosX(), Feld->Width(), p, i);
         r.Y = Feld->RelToAbsY(Feld->RelYPos(), Feld->PosY(), Feld->Height(), p, i);
     }
@@ -122,7 +122,9 @@ TFeldGruppe* TFeldGruppe::Create(const TList<TFeldBasis>& Gruppe)
     gruppe->FPreview = first->Preview();
     gruppe->FLayer = layer;
     gruppe->FIstNeu = false;
-    const TGPRectF start = AbsRect(first);
+    // The regions of the layer's document, current or not.
+    const TBereichService* regionen = layer->Services().Bereiche;
+    const TGPRectF start = AbsRect(first, regionen);
     float left = start.X, top = start.Y;
     float right = start.X + start.Width, bottom = start.Y + start.Height;
     layer->AddFeld(gruppe, first);
@@ -130,15 +132,15 @@ TFeldGruppe* TFeldGruppe::Create(const TList<TFeldBasis>& Gruppe)
         service->AddUndoGrouped(gruppe, Gruppe);
 
     TGPRectF paint;
-    if (bereich && Bereiche())
-        paint = Bereiche()->PaintRect(bereich);
+    if (bereich && regionen)
+        paint = regionen->PaintRect(bereich);
     for (int32_t i = 0; i < layer->Count();) {
         TFeldBasis* feld = layer->GetFeld(i);
         if (feld == gruppe || !joins(feld)) {
             ++i;
             continue;
         }
-        const TGPRectF r = AbsRect(feld);
+        const TGPRectF r = AbsRect(feld, regionen);
         left = std::min(left, r.X);
         top = std::min(top, r.Y);
         right = std::max(right, r.X + r.Width);

@@ -8,6 +8,8 @@ TEtikettenKatalog* TheKatalog = nullptr;
 TDrucker* TheDrucker = nullptr;
 TLayoutDaten* TheSeriendruckInfo = nullptr;
 TLayoutDaten* TheVariablen = nullptr;
+TLayoutDatenVon TheSeriendruckVon = nullptr;
+TLayoutDatenVon TheVariablenVon = nullptr;
 
 } // namespace
 
@@ -65,5 +67,18 @@ TLayoutDaten* Variablen()
 void SetVariablen(TLayoutDaten* Variablen)
 {
     TheVariablen = Variablen;
+}
+void SetLayoutDatenVon(TLayoutDatenVon Seriendruck, TLayoutDatenVon Variablen)
+{
+    TheSeriendruckVon = Seriendruck;
+    TheVariablenVon = Variablen;
+}
+TLayoutDaten* SeriendruckInfo(TQorDocument& Document)
+{
+    return TheSeriendruckVon ? TheSeriendruckVon(Document) : TheSeriendruckInfo;
+}
+TLayoutDaten* Variablen(TQorDocument& Document)
+{
+    return TheVariablenVon ? TheVariablenVon(Document) : TheVariablen;
 }
 

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 
+class TQorDocument;
 class TReader;
 class TWriter;
 
@@ -66,3 +67,9 @@ TLayoutDaten* SeriendruckInfo();
 void SetSeriendruckInfo(TLayoutDaten* Info);
 TLayoutDaten* Variablen();
 void SetVariablen(TLayoutDaten* Variablen);
+// The data source and variables a document's layout file carries: where the installed lookups
+// find them in the document, else the fixed parts above; none, and the file carries neither.
+using TLayoutDatenVon = TLayoutDaten* (*)(TQorDocument& Document);
+void SetLayoutDatenVon(TLayoutDatenVon Seriendruck, TLayoutDatenVon Variablen);
+TLayoutDaten* SeriendruckInfo(TQorDocument& Document);
+TLayoutDaten* Variablen(TQorDocument& Document);

@@ -71,7 +71,7 @@ TLayer::TLayer(TPreviewHandle* Preview, TReader* Reader) : FPreview(Preview)
         FFrameClosed = Reader->ReadBoolean();
         while (Reader->ReadBoolean()) {
             const int32_t id = Reader->ReadInteger();
-            TFeldBasis* feld = FelderSvc() ? FelderSvc()->Find(id) : nullptr;
+            TFeldBasis* feld = FeldListe() ? FeldListe()->Find(id) : nullptr;
             // A deleted field, one named twice or one of another layer is left out.
             if (!feld || !CanTake(feld))
                 continue;
@@ -129,6 +129,12 @@ bool TLayer::Alive(const TLayer* Layer)
 TDesignServices& TLayer::Services() const
 {
     return FLayers ? ServicesOf(FLayers->Parent()) : DesignServices();
+}
+
+TFelderService* TLayer::FeldListe() const
+{
+    TFelderService* Liste = Services().Felder;
+    return Liste ? Liste : FelderSvc();
 }
 
 // ---------------------------------------------------------------- helpers
@@ -204,8 +210,8 @@ void TLayer::AddFeld(TFeldBasis* Feld, TFeldBasis* Before)
     TLayer* other = Feld->Layer();
     if (other != this && Alive(other) && other->IndexOf(Feld) >= 0)
         other->DelFeld(Feld);
-    if (Feld->ID() <= 0 && FelderSvc())
-        FelderSvc()->Add(Feld);
+    if (Feld->ID() <= 0 && FeldListe())
+        FeldListe()->Add(Feld);
     int32_t index = Before ? GetFeldIndex(Before) : -1;
     if (index < 0)
         index = FFelder.Count();
@@ -249,8 +255,8 @@ void TLayer::DelFelder()
     for (TFeldBasis* feld : felder) {
         if (feld->Layer() == this)
             feld->SetLayer(nullptr);
-        if (FelderSvc())
-            FelderSvc()->Delete(feld);
+        if (FeldListe())
+            FeldListe()->Delete(feld);
     }
 }
 
@@ -462,22 +468,22 @@ void TLayer::MoveFelder(TLayer* FromLayer, TLayerListBox* Source, int32_t Insert
 
 void TLayer::CopyFields(TLayer* FromLayer)
 {
-    if (!FromLayer || !FelderSvc())
+    if (!FromLayer || !FeldListe())
         return;
     const std::vector<TFeldBasis*> felder(FromLayer->FFelder.begin(), FromLayer->FFelder.end());
     for (TFeldBasis* feld : felder)
-        if (TFeldBasis* copy = FelderSvc()->CopyFeld(feld, -1, -1))
+        if (TFeldBasis* copy = FeldListe()->CopyFeld(feld, -1, -1))
             AddFeld(copy);
 }
 
 void TLayer::CopySelFields(TLayer* FromLayer)
 {
-    if (!FromLayer || !FelderSvc())
+    if (!FromLayer || !FeldListe())
         return;
     const std::vector<TFeldBasis*> felder(FromLayer->FFelder.begin(), FromLayer->FFelder.end());
     for (TFeldBasis* feld : felder)
         if (feld->Selected())
-            if (TFeldBasis* copy = FelderSvc()->CopyFeld(feld, -1, -1))
+            if (TFeldBasis* copy = FeldListe()->CopyFeld(feld, -1, -1))
                 AddFeld(copy);
 }
 
@@ -488,7 +494,7 @@ void TLayer::UpdateFelder(const std::vector<int32_t>& FelderIDs)
             feld->SetLayer(nullptr);
     FFelder.Clear();
     for (int32_t id : FelderIDs) {
-        TFeldBasis* feld = FelderSvc() ? FelderSvc()->Find(id) : nullptr;
+        TFeldBasis* feld = FeldListe() ? FeldListe()->Find(id) : nullptr;
         if (!feld || !CanTake(feld))
             continue;
         FFelder.Add(feld);
@@ -501,12 +507,12 @@ void TLayer::UpdateFelder(const std::vector<int32_t>& FelderIDs)
 void TLayer::UpdateFelderSort(const std::vector<int32_t>& FelderIDs)
 {
     // Only an exact rearrangement of the present fields is taken.
-    if (int32_t(FelderIDs.size()) != FFelder.Count() || !FelderSvc())
+    if (int32_t(FelderIDs.size()) != FFelder.Count() || !FeldListe())
         return;
     std::vector<TFeldBasis*> order;
     order.reserve(FelderIDs.size());
     for (int32_t id : FelderIDs) {
-        TFeldBasis* feld = FelderSvc()->Find(id);
+        TFeldBasis* feld = FeldListe()->Find(id);
         if (!feld || FFelder.IndexOf(feld) < 0 || std::find(order.begin(), order.end(), feld) != order.end())
             return;
         order.push_back(feld);
@@ -521,7 +527,7 @@ void TLayer::UpdateSelFelder(const std::vector<int32_t>& FelderIDs)
 {
     FSelFelder.Clear();
     for (int32_t id : FelderIDs) {
-        TFeldBasis* feld = FelderSvc() ? FelderSvc()->Find(id) : nullptr;
+        TFeldBasis* feld = FeldListe() ? FeldListe()->Find(id) : nullptr;
         if (feld && FSelFelder.IndexOf(feld) < 0)
             FSelFelder.Add(feld);
     }
@@ -532,9 +538,9 @@ void TLayer::UpdateSelFelder(const std::vector<int32_t>& FelderIDs)
 void TLayer::AddInspektorNode(TFeldBasis* Feld)
 {
     TInspectorService* inspector = Services().Inspector;
-    if (!Feld || !inspector || !FelderSvc())
+    if (!Feld || !inspector || !FeldListe())
         return;
-    TInspektorNode* parent = FelderSvc()->GetTypeNode(Feld->FeldType());
+    TInspektorNode* parent = FeldListe()->GetTypeNode(Feld->FeldType());
     if (!parent)
         return;
     TInspektorNode* node = inspector->AddChild(parent);

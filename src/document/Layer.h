@@ -15,6 +15,7 @@
 class TPreviewHandle;
 
 class TFeldBasis;
+class TFelderService;
 class TFraLayer;
 class TLayerListBox;
 class TLayers;
@@ -127,6 +128,8 @@ public:
     TLayers* Layers() const { return FLayers; }
     void SetLayers(TLayers* Layers) { FLayers = Layers; }
     TDesignServices& Services() const;
+    // The field list of the page's document; the installed one where that keeps none.
+    TFelderService* FeldListe() const;
 
     // ---- properties
     int32_t LayerID() const { return FLayerID; }

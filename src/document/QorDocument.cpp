@@ -7,6 +7,7 @@
 #include "document/Felder.h"
 #include "document/LabelSheet.h"
 #include "document/Layer.h"
+#include "document/Layers.h"
 #include "document/SeriendruckDaten.h"
 #include "document/LayoutBasis.h"
 #include "document/LayoutBasisSeite.h"
@@ -14,6 +15,7 @@
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
 #include "graphics/PaintContext.h"
+#include "nutrition/NWKInfos.h"
 #include "pictures/SerDruckImages.h"
 #include "variables/Seriendruck.h"
 #include "variables/Variablen.h"
@@ -47,6 +49,7 @@ TQorDocument::~TQorDocument()
     if (ActiveDocument == this)
         Activate(nullptr);
     std::erase(Documents(), this);
+    ForgetNWKInfos(*this);
     FServices = TDesignServices{};
     FUndoRedo.reset();
     FFelder.reset();
@@ -147,7 +150,12 @@ TQorDocument& TQorDocument::Of(const TSeriendruckInfo* Source)
 
 TQorDocument& TQorDocument::Of(const TFeldBasis* Feld)
 {
-    const TLayoutBasisSeite* Seite = Feld ? Feld->Seite() : nullptr;
+    // The page of the field's layer first: the region lookup is the current document's.
+    const TLayer* Layer = Feld ? Feld->Layer() : nullptr;
+    const TLayoutBasisSeite* Seite =
+        TLayer::Alive(Layer) && Layer->Layers() ? Layer->Layers()->Parent() : nullptr;
+    if (!Seite && Feld)
+        Seite = Feld->Seite();
     return Of(Seite ? Seite->Layout() : nullptr);
 }
 
@@ -159,14 +167,7 @@ TQorDocument* TQorDocument::Activate(TQorDocument* Document)
         return Previous;
     ActiveDocument = Document;
     SetCurrentDesignServices(Document ? &Document->FServices : nullptr);
-    // Data sources installed for the units below follow the current document.
-    TQorDocument& Neu = Current();
-    if (SeriendruckInfo())
-        SetSeriendruckInfo(&Neu.SDInfo());
-    if (SeriendruckDaten())
-        SetSeriendruckDaten(&Neu.SDInfo());
-    if (Variablen())
-        SetVariablen(&Neu.VarListe());
+    FollowCurrentNWKInfos();
     return Previous;
 }
 

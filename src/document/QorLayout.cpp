@@ -547,9 +547,11 @@ void TQorLayout::_WriteLayout(TWriter& Writer) const
     Writer.WriteFloat(FDruLinienDicke);
     Writer.WriteInteger(int64_t(uint32_t(FDruLinienFarbe)));
     TLayoutBasis::_WriteLayout(Writer);
-    if (const TLayoutDaten* Info = SeriendruckInfo())
+    // The data source and variables of the document that shows this layout.
+    TQorDocument& Doc = TQorDocument::Of(this);
+    if (const TLayoutDaten* Info = SeriendruckInfo(Doc))
         Info->Write(Writer);
-    if (const TLayoutDaten* V = Variablen())
+    if (const TLayoutDaten* V = Variablen(Doc))
         V->Write(Writer);
 }
 
@@ -607,10 +609,11 @@ void TQorLayout::_ReadLayout(TReader& Reader)
 
     SetEtikett(true);
     TLayoutBasis::_ReadLayout(Reader);
-    if (TLayoutDaten* Info = SeriendruckInfo())
+    TQorDocument& Doc = TQorDocument::Of(this);
+    if (TLayoutDaten* Info = SeriendruckInfo(Doc))
         Info->Read(Reader, F);
     if (F >= 28)
-        if (TLayoutDaten* V = Variablen())
+        if (TLayoutDaten* V = Variablen(Doc))
             V->Read(Reader, F);
 }
 

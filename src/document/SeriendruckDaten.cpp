@@ -4,6 +4,7 @@ namespace {
 
 TSeriendruckDaten* TheSeriendruckDaten = nullptr;
 TDruckVariablen* TheDruckVariablen = nullptr;
+TSeriendruckDatenVon TheSeriendruckDatenVon = nullptr;
 
 } // namespace
 
@@ -15,6 +16,16 @@ TSeriendruckDaten* SeriendruckDaten()
 void SetSeriendruckDaten(TSeriendruckDaten* Daten)
 {
     TheSeriendruckDaten = Daten;
+}
+
+void SetSeriendruckDatenVon(TSeriendruckDatenVon Von)
+{
+    TheSeriendruckDatenVon = Von;
+}
+
+TSeriendruckDaten* SeriendruckDaten(TQorDocument& Document)
+{
+    return TheSeriendruckDatenVon ? TheSeriendruckDatenVon(Document) : TheSeriendruckDaten;
 }
 
 TDruckVariablen* DruckVariablen()

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class TQorDocument;
+
 // The serial-print data source as the painter steps it; installed by serial printing.
 class TSeriendruckDaten
 {
@@ -28,6 +30,10 @@ public:
 // None until installed; not owned.
 TSeriendruckDaten* SeriendruckDaten();
 void SetSeriendruckDaten(TSeriendruckDaten* Daten);
+// The data source of Document: where the installed lookup finds it, else the fixed one above.
+using TSeriendruckDatenVon = TSeriendruckDaten* (*)(TQorDocument& Document);
+void SetSeriendruckDatenVon(TSeriendruckDatenVon Von);
+TSeriendruckDaten* SeriendruckDaten(TQorDocument& Document);
 // None until installed (the painter then steps the AutoText module's state); not owned.
 TDruckVariablen* DruckVariablen();
 void SetDruckVariablen(TDruckVariablen* Variablen);

@@ -42,13 +42,17 @@ TUndoGroupAccess& GroupAccess()
     return access;
 }
 
-// Grouping records its step in the installed undo list and rebuilds the current inspector tree.
+// Grouping records its step in the undo list of the group's document and rebuilds the current
+// inspector tree.
 class TUndoGruppenService final : public TGruppenService
 {
 public:
     void AddUndoGrouped(TFeldGruppe* Gruppe, const TList<TFeldBasis>& Felder) override
     {
-        TUndoRedo* undo = GetUndoRedo();
+        TQorDocument& doc = TQorDocument::Of(Gruppe);
+        TUndoRedo* undo = doc.UndoRedo();
+        if (!undo && &doc == &TQorDocument::Current())
+            undo = GetUndoRedo();
         if (!undo)
             return;
         TFeldList selected;

@@ -15,6 +15,21 @@
 
 namespace {
 
+// v as an integer, clamped to the integer range; 0 when v is not a number (a damaged or absurd
+// setting must not make the conversion undefined).
+int32_t SRInt(double v)
+{
+    if (!(v == v))
+        return 0;
+    return int32_t(std::clamp(v, -2147483648.0, 2147483647.0));
+}
+
+// Rounded half to even, as the program rounds everywhere.
+int32_t SRRound(double v)
+{
+    return SRInt(std::nearbyint(v));
+}
+
 int32_t SRPenUsers = 0;
 TGPPen* SRGreyPen = nullptr;
 
@@ -256,10 +271,10 @@ std::unique_ptr<TGPBitmap> TSRSegmentInfo::GetTile() const
     TGPBitmap* bmp = FParent ? FParent->OrgBitmap() : nullptr;
     if (!bmp || SRIsEmpty(FClipRect))
         return nullptr;
-    const int32_t l = int32_t(std::nearbyint(FClipRect.X));
-    const int32_t t = int32_t(std::nearbyint(FClipRect.Y));
-    const int32_t r = int32_t(std::nearbyint(FClipRect.X + FClipRect.Width));
-    const int32_t b = int32_t(std::nearbyint(FClipRect.Y + FClipRect.Height));
+    const int32_t l = SRRound(FClipRect.X);
+    const int32_t t = SRRound(FClipRect.Y);
+    const int32_t r = SRRound(double(FClipRect.X) + FClipRect.Width);
+    const int32_t b = SRRound(double(FClipRect.Y) + FClipRect.Height);
     if (l < 0 || t < 0 || r > int32_t(bmp->GetWidth()) || b > int32_t(bmp->GetHeight()) || r <= l || b <= t)
         return nullptr;
     std::unique_ptr<TGPBitmap> tile(bmp->Clone(l, t, r - l, b - t, PixelFormat32bppARGB));
@@ -482,10 +497,10 @@ int32_t TSRSegmentSide::GetSize() const
     const TSegmentRahmen& p = *FParent;
     if (Horizontal()) {
         const float f = n == 2 ? p.ColC() : p.ColB();
-        return int32_t(std::nearbyint(f * p.OutRect().Width * p.HorzScale()));
+        return SRRound(double(f) * p.OutRect().Width * p.HorzScale());
     }
     const float f = n == 2 ? p.RowC() : p.RowB();
-    return int32_t(std::nearbyint(f * p.OutRect().Height * p.VertScale()));
+    return SRRound(double(f) * p.OutRect().Height * p.VertScale());
 }
 
 void TSRSegmentSide::DrawPlaceholder(TMyGraphics* Graphics, const TGPRectF& R) const
@@ -597,9 +612,10 @@ void TSegmentRahmen::SetImageInfos(const TImageInfos* Value)
     DropTransBitmap();
     if (FImageInfos) {
         const TGPRect r = FImageInfos->GetOutRect();
-        const int32_t dx = int32_t(std::nearbyint(r.Width * 0.1));
-        const int32_t dy = int32_t(std::nearbyint(r.Height * 0.1));
-        FTransRect = TRect{r.X + dx, r.Y + dy, r.X + r.Width - dx, r.Y + r.Height - dy};
+        const int32_t dx = SRRound(r.Width * 0.1);
+        const int32_t dy = SRRound(r.Height * 0.1);
+        FTransRect = TRect{SRInt(double(r.X) + dx), SRInt(double(r.Y) + dy), SRInt(double(r.X) + r.Width - dx),
+                           SRInt(double(r.Y) + r.Height - dy)};
     } else
         FTransRect = TRect{0, 0, 0, 0};
     CalcSourceRects();
@@ -723,7 +739,7 @@ float TSegmentRahmen::LayoutAxis(std::array<float, 5>& Sizes, int32_t Segments, 
         if (MiddleSegment && MiddleSegment->GetRepeat()) {
             const int32_t s = MiddleSegment->GetSize();
             if (s > 0) {
-                const int32_t n = int32_t(std::trunc(Sizes[2])) / s;
+                const int32_t n = SRInt(std::trunc(Sizes[2])) / s;
                 MiddleSegment->SetRepeats(std::max(n, 1));
                 Sizes[2] = float(n * s);
             }
@@ -772,10 +788,10 @@ void TSegmentRahmen::Draw(TMyGraphics* Graphics, const TGPRectF& OutRect, float 
         for (size_t row = 0; row < 5; ++row) {
             const TGPRectF cell{x, y, FColWidths[col], FRowHeights[row]};
             FAllSegments[col][row] = cell;
-            const int32_t l = int32_t(std::trunc(cell.X * Faktor));
-            const int32_t t = int32_t(std::trunc(cell.Y * Faktor));
-            FSegmentRects[col * 5 + row] = TRect{l, t, l + int32_t(std::ceil(cell.Width * Faktor)),
-                                                 t + int32_t(std::ceil(cell.Height * Faktor))};
+            const double l = std::trunc(double(cell.X) * Faktor);
+            const double t = std::trunc(double(cell.Y) * Faktor);
+            FSegmentRects[col * 5 + row] = TRect{SRInt(l), SRInt(t), SRInt(l + std::ceil(double(cell.Width) * Faktor)),
+                                                 SRInt(t + std::ceil(double(cell.Height) * Faktor))};
             y += FRowHeights[row];
         }
         x += FColWidths[col];

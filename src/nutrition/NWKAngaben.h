@@ -96,10 +96,8 @@ public:
 
     // The master data the entry belongs to; without one it uses their defaults.
     void SetInfos(const TNWKInfos* Infos) { FInfos = Infos; }
-    void SetIstGruppe(bool Value) { FIstGruppe = Value; }
-
-protected:
     const TNWKInfos* Infos() const { return FInfos; }
+    void SetIstGruppe(bool Value) { FIstGruppe = Value; }
 
 private:
     QString FormatWert(double Menge, bool UpdateGering);

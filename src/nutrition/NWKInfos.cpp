@@ -1,5 +1,6 @@
 #include "nutrition/NWKInfos.h"
 
+#include "document/QorDocument.h"
 #include "document/ZoomThread.h"
 #include "foundation/Filer.h"
 #include "foundation/ObjPool.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 TNWKPortBezListe* NWKPortBezListe = nullptr;
 TNWKPortBez* NWKStdPortBez = nullptr;
@@ -16,6 +18,13 @@ TNWKInfos* NWKInfos = nullptr;
 namespace {
 
 int InfosInitCount = 0;
+
+// Each document's nutrition values; kept to the end, as the program's own document is.
+std::map<const TQorDocument*, std::unique_ptr<TNWKInfos>>& DocumentInfos()
+{
+    static auto* Infos = new std::map<const TQorDocument*, std::unique_ptr<TNWKInfos>>();
+    return *Infos;
+}
 
 // Identifiers are stored in layout files and never change; display order as listed.
 struct TPortBezEintrag
@@ -551,6 +560,39 @@ void TNWKInfos::UpdateMinXHoehe()
     FMinXHoehe = FKleinFlaeche ? 0.9f : 1.2f;
 }
 
+TNWKInfos* NWKInfosOf(const TQorDocument& Document)
+{
+    // A paint on the zoom worker may ask while a window makes a document's.
+    const std::lock_guard lock(RenderLock());
+    if (InfosInitCount == 0)
+        return nullptr;
+    std::unique_ptr<TNWKInfos>& Infos = DocumentInfos()[&Document];
+    if (!Infos)
+        Infos = std::make_unique<TNWKInfos>();
+    return Infos.get();
+}
+
+TNWKInfos* NWKInfosFor(const TFeldBasis* Feld)
+{
+    return NWKInfosOf(TQorDocument::Of(Feld));
+}
+
+void ForgetNWKInfos(const TQorDocument& Document)
+{
+    const std::lock_guard lock(RenderLock());
+    const auto It = DocumentInfos().find(&Document);
+    if (It == DocumentInfos().end())
+        return;
+    if (NWKInfos == It->second.get())
+        NWKInfos = nullptr;
+    DocumentInfos().erase(It);
+}
+
+void FollowCurrentNWKInfos()
+{
+    NWKInfos = NWKInfosOf(TQorDocument::Current());
+}
+
 void InitializeNWKInfos()
 {
     if (InfosInitCount++ > 0)
@@ -558,15 +600,15 @@ void InitializeNWKInfos()
     InitializeNWKSprachen();
     NWKPortBezListe = new TNWKPortBezListe();
     NWKStdPortBez = NWKPortBezListe->FindPortBez(1);
-    NWKInfos = new TNWKInfos();
+    FollowCurrentNWKInfos();
 }
 
 void FinalizeNWKInfos()
 {
     if (InfosInitCount == 0 || --InfosInitCount > 0)
         return;
-    delete NWKInfos;
     NWKInfos = nullptr;
+    DocumentInfos().clear();
     NWKStdPortBez = nullptr;
     delete NWKPortBezListe;
     NWKPortBezListe = nullptr;

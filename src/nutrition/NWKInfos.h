@@ -194,7 +194,19 @@ private:
     TGesichert FGesichert;
 };
 
+// The nutrition values of the current document's layout.
 extern TNWKInfos* NWKInfos;
+
+class TQorDocument;
+// The nutrition values of the document's layout, made from the defaults on first use; none while
+// the master data are not there. They go with the document or with the master data.
+TNWKInfos* NWKInfosOf(const TQorDocument& Document);
+void ForgetNWKInfos(const TQorDocument& Document);
+class TFeldBasis;
+// The nutrition values a field shows: those of its document.
+TNWKInfos* NWKInfosFor(const TFeldBasis* Feld);
+// NWKInfos follows the current document.
+void FollowCurrentNWKInfos();
 
 // Create and free the term sets, the units of consumption and the master data; counted.
 void InitializeNWKInfos();

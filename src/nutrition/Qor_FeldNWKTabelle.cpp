@@ -389,12 +389,13 @@ void TFeldNWKTabelle::ReleaseZeilen()
 
 void TFeldNWKTabelle::UpdateValues()
 {
+    const TNWKInfos* Werte = NWKInfosFor(this);
     std::lock_guard lock(RenderLock());
     ResetPaths();
     ReleaseZeilen();
-    if (NWKInfos) {
-        for (int32_t i = 0; i < NWKInfos->Count(); ++i) {
-            TNWKAngabeBasis* angabe = NWKInfos->Angaben(i);
+    if (Werte) {
+        for (int32_t i = 0; i < Werte->Count(); ++i) {
+            TNWKAngabeBasis* angabe = Werte->Angaben(i);
             if (!angabe || !angabe->Anzeigen())
                 continue;
             if (angabe->IstVitamin())

@@ -22,6 +22,7 @@ class TGPGraphicsPath;
 class TGPStringFormat;
 class TMyGraphics;
 class TNWKAngabeBasis;
+class TNWKInfos;
 class TNWKTextPfad;
 class TRahmenInfos;
 class TReader;
@@ -93,7 +94,8 @@ public:
 
     bool Sichtbar() const;
     TAlignment GetHAlignment() const { return FSpaltenArt == tsaText ? taLeftJustify : taRightJustify; }
-    QString GetKopfText(bool RIstattRM, int32_t PortSterne, int32_t RMSterne) const;
+    // Infos: the nutrition values of the field's document.
+    QString GetKopfText(const TNWKInfos* Infos, bool RIstattRM, int32_t PortSterne, int32_t RMSterne) const;
     void DrawVLine(TMyGraphics* Graphics, const TGPRectF& TabRect) const;
     void FülleSpalte(TMyGraphics* Graphics, const TGPRectF& TabRect, float KPZeHöhe) const;
 

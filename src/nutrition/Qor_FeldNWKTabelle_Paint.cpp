@@ -226,16 +226,17 @@ void TFeldNWKTabelle::UpdateSterne()
 
 QString TFeldNWKTabelle::GetPortHinweis() const
 {
-    if (!NWKInfos)
+    const TNWKInfos* Werte = NWKInfosFor(this);
+    if (!Werte)
         return FPortHinweis;
     if (FPortHinweis.isEmpty())
-        return NWKInfos->PackungText();
+        return Werte->PackungText();
     QString text;
     for (const QChar c : FPortHinweis) {
         if (c == QLatin1Char('#'))
-            text += NWKInfos->GetPortionText();
+            text += Werte->GetPortionText();
         else if (c == QLatin1Char('@'))
-            text += NWKInfos->GetPortionenText();
+            text += Werte->GetPortionenText();
         else
             text += c;
     }
@@ -301,7 +302,7 @@ float TFeldNWKTabelle::CreateKopfzeile(TLayout& L, const TGPRectF& A)
         const TNWKTabSpalte& s = *sp.Spalte(Art);
         if (!s.Sichtbar())
             return 0.0f;
-        return PathText(&L.K, s.GetKopfText(FRIstattRM, FPortSterne, FRMSterne),
+        return PathText(&L.K, s.GetKopfText(NWKInfosFor(this), FRIstattRM, FPortSterne, FRMSterne),
                         TGPRectF{s.TextPos(), A.Y, s.TextBreite(), 0}, font, format);
     };
     float h = 0;
@@ -313,8 +314,8 @@ float TFeldNWKTabelle::CreateKopfzeile(TLayout& L, const TGPRectF& A)
     } else {
         const TNWKTabSpalte& t = *sp.Spalte(tsaText);
         TGPRectF bounds;
-        h = AddPathTextPaar(&L.K, t.GetKopfText(FRIstattRM, 0, 0),
-                            sp.Spalte(tsa100G)->GetKopfText(FRIstattRM, 0, 0),
+        h = AddPathTextPaar(&L.K, t.GetKopfText(NWKInfosFor(this), FRIstattRM, 0, 0),
+                            sp.Spalte(tsa100G)->GetKopfText(NWKInfosFor(this), FRIstattRM, 0, 0),
                             TGPRectF{t.TextPos(), A.Y, t.TextBreite(), 0}, font, format, false, bounds);
     }
     format.SetAlignment(StringAlignmentFar);
@@ -469,7 +470,7 @@ float TFeldNWKTabelle::CreateVMKopfzeile(TLayout& L, const TGPRectF& V)
     format.SetLineAlignment(StringAlignmentFar);
     const TNWKTabSpalten& sp = *FVMSpalten;
     float h = 0;
-    const QString kopf100 = sp.Spalte(tsa100G)->GetKopfText(FRIstattRM, 0, 0);
+    const QString kopf100 = sp.Spalte(tsa100G)->GetKopfText(NWKInfosFor(this), FRIstattRM, 0, 0);
     if (sp.Spalte(tsa100G)->Anzeigen()) {
         format.SetAlignment(StringAlignmentNear);
         h = AddSpaltenText(&L.Kv, g, V.Y, *sp.Spalte(tsaText), font, format);
@@ -483,7 +484,7 @@ float TFeldNWKTabelle::CreateVMKopfzeile(TLayout& L, const TGPRectF& V)
     }
     format.SetAlignment(StringAlignmentFar);
     h = std::max(h, AddSpaltenText(&L.Kv, nrv, V.Y, *sp.Spalte(tsa100P), font, format));
-    h = std::max(h, AddSpaltenText(&L.Kv, sp.Spalte(tsaPortG)->GetKopfText(FRIstattRM, FPortSterne, 0), V.Y,
+    h = std::max(h, AddSpaltenText(&L.Kv, sp.Spalte(tsaPortG)->GetKopfText(NWKInfosFor(this), FRIstattRM, FPortSterne, 0), V.Y,
                                    *sp.Spalte(tsaPortG), font, format));
     h = std::max(h, AddSpaltenText(&L.Kv, nrv, V.Y, *sp.Spalte(tsaPortP), font, format));
     const float result = h + font.SizeMM() / 2;
@@ -506,6 +507,7 @@ float TFeldNWKTabelle::CreateNRVZeile(TLayout& L, const TGPRectF& V)
 
 float TFeldNWKTabelle::CreateVMBlock(TLayout& L, const TGPRectF& Rin)
 {
+    const TNWKInfos* Werte = NWKInfosFor(this);
     TGPRectF V = Rin;
     TopDown(V, FVMAbstand);
     L.VM = V;
@@ -513,8 +515,8 @@ float TFeldNWKTabelle::CreateVMBlock(TLayout& L, const TGPRectF& Rin)
     FVMSpalten->UpdateColPos(V);
     L.Lv.Add(*FVitamine);
     if (FMinerale->Count() > 0) {
-        if (FVMGruppeAnz && FVitamine->Count() > 0 && NWKInfos && NWKInfos->AngMineralGr())
-            L.Lv.Add(NWKInfos->AngMineralGr())->SetText(ZeilenText(NWKInfos->AngMineralGr()));
+        if (FVMGruppeAnz && FVitamine->Count() > 0 && Werte && Werte->AngMineralGr())
+            L.Lv.Add(Werte->AngMineralGr())->SetText(ZeilenText(Werte->AngMineralGr()));
         L.Lv.Add(*FMinerale);
     }
     L.Lv.CreateTextPaths(*FFontInfo, *FVMSpalten, nrvdNurProz, 0);
@@ -558,6 +560,7 @@ void TFeldNWKTabelle::DrawVMBlock(TLayout& L)
 
 void TFeldNWKTabelle::DrawTabelle(TMyGraphics* Graphics, const TGPRectF& R0)
 {
+    const TNWKInfos* Werte = NWKInfosFor(this);
     if (!Graphics)
         return;
     // the rows point into the master data, which the main thread may rewrite
@@ -607,8 +610,8 @@ void TFeldNWKTabelle::DrawTabelle(TMyGraphics* Graphics, const TGPRectF& R0)
                 L.L.Add(Gruppe)->SetText(ZeilenText(Gruppe));
             L.L.Add(Zeilen);
         };
-        gruppe(*FVitamine, NWKInfos ? NWKInfos->AngVitaminGr() : nullptr);
-        gruppe(*FMinerale, NWKInfos ? NWKInfos->AngMineralGr() : nullptr);
+        gruppe(*FVitamine, Werte ? Werte->AngVitaminGr() : nullptr);
+        gruppe(*FMinerale, Werte ? Werte->AngMineralGr() : nullptr);
         if (FVMGruppeAnz && FTabSpalten->Spalte(tsa100P)->Anzeigen() &&
             FTabSpalten->Spalte(tsaPortP)->Anzeigen())
             darst = nrvdNurProz;

@@ -184,10 +184,10 @@ std::unique_ptr<TGPStringFormat> NWKStringFormat()
 
 // ---------------------------------------------------------------- columns
 
-QString TNWKTabSpalte::GetKopfText(bool RIstattRM, int32_t PortSterne, int32_t RMSterne) const
+QString TNWKTabSpalte::GetKopfText(const TNWKInfos* Werte, bool RIstattRM, int32_t PortSterne, int32_t RMSterne) const
 {
-    const QString u = NWKInfos ? NWKInfos->GetMengenEinheit() : QStringLiteral("g");
-    const double portion = NWKInfos ? NWKInfos->Portion() : 100;
+    const QString u = Werte ? Werte->GetMengenEinheit() : QStringLiteral("g");
+    const double portion = Werte ? Werte->Portion() : 100;
     const QString portMenge = QString::number(portion, 'f', 0) + QLatin1Char(' ') + u;
     QString std;
     switch (FSpaltenArt) {
@@ -202,7 +202,7 @@ QString TNWKTabSpalte::GetKopfText(bool RIstattRM, int32_t PortSterne, int32_t R
         std = RIstattRM ? QStringLiteral("%RI") : QStringLiteral("%RM");
         break;
     case tsaPortG: {
-        const TNWKPortBez* bez = NWKInfos ? NWKInfos->PortBez() : nullptr;
+        const TNWKPortBez* bez = Werte ? Werte->PortBez() : nullptr;
         std = QStringLiteral("Ø/%1 = %2").arg(bez ? bez->Name() : QString(), portMenge);
         break;
     }
@@ -334,7 +334,7 @@ void TNWKTabZeile::CreatePaths(const TFontInfo& FontInfo, const TGPStringFormat&
     }
     FTextHoehe = 0;
     const bool eingerueckt =
-        dynamic_cast<const TNWKAngabeDavon*>(FAngabe) && NWKInfos && NWKInfos->DavonEinr();
+        dynamic_cast<const TNWKAngabeDavon*>(FAngabe) && FAngabe->Infos() && FAngabe->Infos()->DavonEinr();
     const auto W = [&](TNWKTabSpArt Art) { return Spalten.Spalte(Art)->TextBreite(); };
     const auto an = [&](TNWKTabSpArt Art) { return Spalten.Spalte(Art)->Anzeigen(); };
     const auto max = [&](float H) { FTextHoehe = std::max(FTextHoehe, H); };

@@ -166,19 +166,21 @@ TGPRectF TFeldNWKTonne::DeferredText(TGPGraphicsPath& Path, const QString& Text,
 
 QString TFeldNWKTonne::PortionsText() const
 {
-    const QString port = NWKInfos ? NWKInfos->GetPortionText() : QString();
+    const TNWKInfos* Werte = NWKInfosFor(this);
+    const QString port = Werte ? Werte->GetPortionText() : QString();
     if (!FPortText.isEmpty())
         return TonErsetze(FPortText, port);
-    const QString name = NWKInfos && NWKInfos->PortBez() ? NWKInfos->PortBez()->Name() : QString();
+    const QString name = Werte && Werte->PortBez() ? Werte->PortBez()->Name() : QString();
     return name + QStringLiteral(" (") + port + QStringLiteral("):") + TonSterne(FPortSterne);
 }
 
 QString TFeldNWKTonne::P100Zeile(bool MitWert) const
 {
-    const QString einheit = NWKInfos ? NWKInfos->GetMengenEinheit() : QStringLiteral("g");
+    const TNWKInfos* Werte = NWKInfosFor(this);
+    const QString einheit = Werte ? Werte->GetMengenEinheit() : QStringLiteral("g");
     if (!MitWert)
         return QStringLiteral("100") + einheit + QLatin1Char(':') + TonSterne(FP100Sterne);
-    const TNWKAngabeBasis* e = NWKInfos ? NWKInfos->AngEnergie() : nullptr;
+    const TNWKAngabeBasis* e = Werte ? Werte->AngEnergie() : nullptr;
     const QString wert = e ? e->Angabe100() : QString();
     if (!FP100Text.isEmpty())
         return TonErsetze(FP100Text, wert);
@@ -444,11 +446,12 @@ TGPRectF TFeldNWKTonne::ProzBereich(const TGPRectF& N, TGPGraphicsPath2& S) cons
 
 void TFeldNWKTonne::NährIcon(TMyGraphics* G, const TGPRectF& I, const TNWKAngabeBasis* E, bool Port)
 {
+    const TNWKInfos* Werte = NWKInfosFor(this);
     if (!E)
         return;
     std::unique_ptr<TGPGraphicsPath> P;
     const TGPRectF N = Hintergrund(G, I, P);
-    const bool energie100 = !Port && NWKInfos && E == NWKInfos->AngEnergie();
+    const bool energie100 = !Port && Werte && E == Werte->AngEnergie();
     TGPRectF A{N.X, N.Y + N.Height * 0.666f, N.Width, N.Height / 3};
     if (FProzForm != tpfKeine && !energie100) {
         TGPGraphicsPath2 S;
@@ -512,9 +515,10 @@ void TFeldNWKTonne::NährIcon(TMyGraphics* G, const TGPRectF& I, const TNWKAngab
 
 void TFeldNWKTonne::DrawInhalt(TZeichnung& Z)
 {
+    const TNWKInfos* Werte = NWKInfosFor(this);
     TMyGraphics* G = Z.G;
-    const TNWKAngabeBasis* E = NWKInfos ? NWKInfos->AngEnergie() : nullptr;
-    const QString einheit = NWKInfos ? NWKInfos->GetMengenEinheit() : QStringLiteral("g");
+    const TNWKAngabeBasis* E = Werte ? Werte->AngEnergie() : nullptr;
+    const QString einheit = Werte ? Werte->GetMengenEinheit() : QStringLiteral("g");
     const QString pro100 = QStringLiteral("pro 100") + einheit;
     Format();
     switch (FTönDarstArt) {
@@ -565,14 +569,14 @@ void TFeldNWKTonne::DrawInhalt(TZeichnung& Z)
         break;
     case tdaGruppe5:
     case tdaGruppe6: {
-        if (!NWKInfos)
+        if (!Werte)
             break;
         int i = 0;
         if (FTönDarstArt == tdaGruppe6)
             NährIcon(G, Z.Tön[i++], E, false);
         const bool port = FTönDarstArt == tdaGruppe6 || FPortAngaben;
-        for (const TNWKAngabeBasis* e : {NWKInfos->AngEnergie(), NWKInfos->AngFett(), NWKInfos->AngFettGesFS(),
-                                         NWKInfos->AngZucker(), NWKInfos->AngSalz()})
+        for (const TNWKAngabeBasis* e : {Werte->AngEnergie(), Werte->AngFett(), Werte->AngFettGesFS(),
+                                         Werte->AngZucker(), Werte->AngSalz()})
             NährIcon(G, Z.Tön[i++], e, port);
         break;
     }

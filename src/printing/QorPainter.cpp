@@ -19,6 +19,7 @@
 #include "variables/AutoText.h"
 #include "variables/Variablen.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -52,41 +53,12 @@ TGPRectF Gekippt(const TGPRectF& R, float Breite)
     return TGPRectF{Breite - R.Y - R.Height, R.X, R.Height, R.Width};
 }
 
-// The record as the sheet view found it.
-struct TSerienZustand
+// The record label Nummer of the sheet view shows when the first shows record Start: past the last
+// record, the first index beyond them, which names none.
+int32_t SerienSatz(int32_t Nummer, int32_t Start, int32_t Anzahl)
 {
-    TSeriendruckDaten* Daten = SeriendruckDaten();
-    int32_t Start = Daten ? Daten->GetFilteredNo() : -1;
-
-    // True when the record had to be put back.
-    bool Restore() const
-    {
-        if (!Daten || Daten->GetFilteredNo() == Start)
-            return false;
-        Daten->SetFilteredNo(Start);
-        return true;
-    }
-};
-
-// The AutoText codes' counters, print time, print date and copies per label.
-class TAutoTextDruckVariablen : public TDruckVariablen
-{
-public:
-    void SetDruckZeitWerte(TDateTime Zeit, TDateTime DruckDatum, int32_t AnzKopien) override
-    {
-        TDruckEinstellungen& E = TQorDocument::Current().DruckEinstellungen();
-        E.Druckzeit = Zeit;
-        E.Druckdatum = DruckDatum;
-        E.KopienJeEtikett = AnzKopien;
-    }
-};
-
-// The installed print variables, else the AutoText module's.
-TDruckVariablen* AktDruckVariablen()
-{
-    static TAutoTextDruckVariablen Standard;
-    TDruckVariablen* Installed = DruckVariablen();
-    return Installed ? Installed : &Standard;
+    const int64_t Satz = int64_t(Start) + Nummer;
+    return Satz < Anzahl ? int32_t(Satz) : std::max(Anzahl, 0);
 }
 
 } // namespace
@@ -169,8 +141,15 @@ void TQorPainter::PaintBlatt(TMyGraphics* Graphics)
 
 void TQorPainter::SetZeitWerte(const TQorLayout* Layout) const
 {
-    if (TDruckVariablen* V = AktDruckVariablen())
+    if (TDruckVariablen* V = DruckVariablen()) {
         V->SetDruckZeitWerte(AktZeit(), Layout->GetAktDruckDatum(), Layout->FAnzKopien);
+        return;
+    }
+    // The AutoText codes' print time, print date and copies per label: the layout's document's.
+    TDruckEinstellungen& E = TQorDocument::Of(Layout).DruckEinstellungen();
+    E.Druckzeit = AktZeit();
+    E.Druckdatum = Layout->GetAktDruckDatum();
+    E.KopienJeEtikett = Layout->FAnzKopien;
 }
 
 // The frame of the label kind being designed, at the region's size with the corner background.
@@ -276,19 +255,6 @@ void TQorPainter::DrawEtikett(TMyGraphics* Graphics, TLayoutBereich* AktBereich,
         EtikettenInfo.PaintSchnittLinien(Graphics, EtikettenTyp, EtiRect, S.Dicke, S.Farbe);
 }
 
-void TQorPainter::SetSerienSatz(int32_t Nummer, int32_t Start)
-{
-    if (!AnsichtOptionen().SDVariabel)
-        return;
-    TSeriendruckDaten* Daten = SeriendruckDaten();
-    if (!Daten)
-        return;
-    const int64_t Satz = int64_t(Start) + Nummer;
-    Daten->SetFilteredNo(Satz < Daten->GetFilteredCount() ? int32_t(Satz) : -1);
-    if (OnUpdatePreviews)
-        OnUpdatePreviews();
-}
-
 void TQorPainter::PaintEtiketten(TMyGraphics* Graphics)
 {
     TQorLayout* Layout = SheetLayout(this->Layout());
@@ -307,14 +273,16 @@ void TQorPainter::PaintEtiketten(TMyGraphics* Graphics)
     const float Breite = float(Drehen ? Blatt->FBlattHoehe : Blatt->FBlattBreite);
     const int32_t Anzahl = Kopien(Layout);
 
-    const TSerienZustand Zustand;
-    const int32_t Start = Zustand.Start;
-    // The labels show the document's counters stepped label by label in the sheet's own context;
-    // the document's counters stay as they are.
-    TQorDocument& Doc = TQorDocument::Current();
+    // The labels show the records from the data source's own on and the document's counters,
+    // stepped label by label in the sheet's own context; data source and counters stay as they are.
+    TQorDocument& Doc = TQorDocument::Of(Layout);
+    TSeriendruckDaten* Daten = AnsichtOptionen().SDVariabel ? SeriendruckDaten(Doc) : nullptr;
+    const int32_t Start = Daten ? Daten->GetFilteredNo() : -1;
+    const int32_t Saetze = Daten ? Daten->GetFilteredCount() : 0;
     TPaintContext Etiketten = Graphics->PaintContext();
+    Etiketten.Document = &Doc;
     {
-        const TPaintContext Werte = ProgrammLaufwerte();
+        const TPaintContext Werte = ProgrammLaufwerte(Doc);
         Etiketten.Laufwerte = true;
         Etiketten.Zaehlerstand = Werte.Zaehlerstand;
         Etiketten.Zaehlerstart = Werte.Zaehlerstart;
@@ -355,8 +323,8 @@ void TQorPainter::PaintEtiketten(TMyGraphics* Graphics)
                     Info.PaintLastRowMarked(Graphics, Blatt->FEtikettenTyp, EtiRect);
                     continue;
                 }
-                if (R == Anzahl)
-                    SetSerienSatz(N, Start);
+                if (R == Anzahl && Daten)
+                    Etiketten.Satz = SerienSatz(N, Start, Saetze);
                 DrawEtikett(Graphics, Bereich, Blatt->FEtikettenTyp, Info, P.Spalte, P.Reihe, MaxRect,
                             EtiRect);
                 if (--R == 0) {
@@ -371,11 +339,7 @@ void TQorPainter::PaintEtiketten(TMyGraphics* Graphics)
             Art(2, *Blatt->FEtikett2, Layout->GetLayoutEtikett2(), Blatt->Etikett2Bereich(Drehen));
     } catch (...) {
         Graphics->ResetClip();
-        Zustand.Restore();
         throw;
     }
     Graphics->ResetClip();
-    // The previews showed the last label's record.
-    if (Zustand.Restore() && OnUpdatePreviews)
-        OnUpdatePreviews();
 }

@@ -66,13 +66,9 @@ public:
     void DrawEtikett(TMyGraphics* Graphics, TLayoutBereich* AktBereich, TEtikettenTyp EtikettenTyp,
                      const TEtikettenInfo& EtikettenInfo, int32_t Spalte, int32_t Reihe,
                      const TGPRectF& MaxRect, const TGPRectF& EtiRect);
-    // Every label of the sheet; the record and the counters are left as they were found.
+    // Every label of the sheet, with "SDVariabel" each with its own record from the data source's
+    // current one on; the data source's record and the counters are not moved.
     void PaintEtiketten(TMyGraphics* Graphics);
-    // With "SDVariabel": record Start + Nummer for the next label, -1 past the last.
-    void SetSerienSatz(int32_t Nummer, int32_t Start);
-
-    // Tells every preview that shows serial-print values that the record changed.
-    std::function<void()> OnUpdatePreviews;
     // Runs Paint on the layout window's overlay for the selection marks, with its sheet mapping
     // prepared for the time of the call; does nothing while there is no overlay.
     std::function<void(const std::function<void(TMarkCanvas&)>& Paint)> OnMarkCanvas;

@@ -22,7 +22,10 @@
 #include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/widgets/PelPanel.h"
 #include "foundation/ProgGlobals.h"
+#include "graphics/GPBmpStuff.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
 #include "graphics/GdiPExtPen.h"
+#include "graphics/MyImgList.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/win/Canvas.h"
@@ -30,6 +33,9 @@
 #include "properties/Frame_MultiLine.h"
 
 #include <QtGui/QFont>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -50,10 +56,71 @@ void EnableRahmenControl(QWidget* Control, bool Value)
         Control->setEnabled(Value);
 }
 
-TImgSpeedBtn* NewGroupButton(QWidget* Parent, int32_t Group, int32_t Left, int32_t Top)
+// The pictures of the line position and dash cap buttons, in this order.
+enum TRahmenBild { rbMitte, rbInnen, rbAussen, rbCapNormal, rbCapDreieck, rbCapRund, rbCount };
+
+// Line position: the field (grey, left of its edge) with the line on the edge's middle, inside
+// or outside. Dash caps: two dashes ending flat, in a point or round.
+void PaintRahmenBild(QPainter& P, int32_t Bild)
+{
+    P.setRenderHint(QPainter::Antialiasing);
+    const QColor Linie(40, 70, 150);
+    if (Bild <= rbAussen) {
+        P.fillRect(QRectF(1, 1, 8, 16), QColor(200, 200, 200));
+        const qreal Left = Bild == rbMitte ? 6 : Bild == rbInnen ? 3 : 9;
+        P.fillRect(QRectF(Left, 1, 6, 16), Linie);
+        P.setPen(QPen(QColor(220, 30, 30), 1, Qt::DashLine));
+        P.drawLine(QPointF(9, 0), QPointF(9, 18));
+        return;
+    }
+    P.setPen(Qt::NoPen);
+    P.setBrush(Linie);
+    for (const qreal Y : {5.0, 13.0}) {
+        const qreal H = 3.0, L = 3, R = 15;
+        if (Bild == rbCapNormal) {
+            P.drawRect(QRectF(L, Y - H, R - L, 2 * H));
+        } else if (Bild == rbCapDreieck) {
+            P.drawPolygon(QPolygonF({QPointF(L, Y - H), QPointF(R - H, Y - H), QPointF(R, Y), QPointF(R - H, Y + H),
+                                     QPointF(L, Y + H), QPointF(L - H, Y)}));
+        } else {
+            P.drawRoundedRect(QRectF(L - H, Y - H, R - L + 2 * H, 2 * H), H, H);
+        }
+    }
+}
+
+TMyImageList* RahmenBilder()
+{
+    static TMyImageList* List = [] {
+        auto* Images = new TMyImageList(qApp);
+        const int32_t Size = ScaleDpi(18);
+        Images->SetWidth(Size);
+        Images->SetHeight(Size);
+        for (int32_t Bild = 0; Bild < rbCount; ++Bild) {
+            QImage Image(Size, Size, QImage::Format_ARGB32);
+            Image.fill(Qt::transparent);
+            {
+                QPainter P(&Image);
+                P.scale(Size / 18.0, Size / 18.0);
+                PaintRahmenBild(P, Bild);
+            }
+            TBitmap Bitmap;
+            Bitmap.SetImage(Image);
+            TGPBitmap Picture(Bitmap);
+            Images->AddPngImage(&Picture);
+        }
+        return Images;
+    }();
+    return List;
+}
+
+TImgSpeedBtn* NewGroupButton(QWidget* Parent, int32_t Group, int32_t Left, int32_t Top, int32_t Bild,
+                             const QString& Hint)
 {
     auto* button = new TImgSpeedBtn(Parent);
     button->SetGroupIndex(Group);
+    button->EnabledImages = RahmenBilder();
+    button->SetEnabledIndex(Bild);
+    button->setToolTip(Hint);
     SetScaledGeometry(button, Left, Top, 23, 23);
     return button;
 }
@@ -104,9 +171,9 @@ TFraRahmen3::TFraRahmen3(QWidget* AOwner) : QWidget(AOwner)
     auto* lbMm = new QLabel(QStringLiteral("mm"), cp);
     SetScaledGeometry(lbMm, 112, 27, 24, 17);
 
-    FBtnAlignCenter = NewGroupButton(cp, 1, 150, 23);
-    FBtnAlignInner = NewGroupButton(cp, 1, 174, 23);
-    FBtnAlignOuter = NewGroupButton(cp, 1, 198, 23);
+    FBtnAlignCenter = NewGroupButton(cp, 1, 150, 23, rbMitte, QStringLiteral("Linie mittig auf dem Rand"));
+    FBtnAlignInner = NewGroupButton(cp, 1, 174, 23, rbInnen, QStringLiteral("Linie innen am Rand"));
+    FBtnAlignOuter = NewGroupButton(cp, 1, 198, 23, rbAussen, QStringLiteral("Linie außen am Rand"));
 
     FCBDashStyle = new TDataComboBox(cp);
     FCBDashStyle->SetStyle(csOwnerDrawFixed);
@@ -116,9 +183,9 @@ TFraRahmen3::TFraRahmen3(QWidget* AOwner) : QWidget(AOwner)
     FCBDashStyle->SetItemIndex(0);
     SetScaledGeometry(FCBDashStyle, 10, 54, 186, 24);
 
-    FBtnCapNormal = NewGroupButton(cp, 2, 208, 54);
-    FBtnCapTriangle = NewGroupButton(cp, 2, 232, 54);
-    FBtnCapRound = NewGroupButton(cp, 2, 256, 54);
+    FBtnCapNormal = NewGroupButton(cp, 2, 208, 54, rbCapNormal, QStringLiteral("Strichenden gerade"));
+    FBtnCapTriangle = NewGroupButton(cp, 2, 232, 54, rbCapDreieck, QStringLiteral("Strichenden spitz"));
+    FBtnCapRound = NewGroupButton(cp, 2, 256, 54, rbCapRund, QStringLiteral("Strichenden rund"));
 
     FPCFuellung = new TCheckPageControl(cp);
     SetScaledGeometry(FPCFuellung, 6, 86, FrameWidth - 12, 170);

@@ -46,7 +46,7 @@ TDlgFeldText::TDlgFeldText(QWidget* AParent, TTimerClock* Clock)
     AddPage(QStringLiteral("Schrifteffekte"), 271, 98, FraSchriftEffekte);
     AddPage(QStringLiteral("Schrift"), 270, 8, FraSchrift);
     AddPage(QStringLiteral("Rahmen + Füllung"), 269, 88, FraRahmenFuellung);
-    AddPage(QStringLiteral("Objektschatten"), 274, 0, FraSchatten);
+    AddPage(QStringLiteral("Objektschatten"), 274, FraSchatten->HelpContext(), FraSchatten);
     AddPage(QStringLiteral("Lage + Größe des Objektes"), 267, 2, FraLageGroesse);
     AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
 

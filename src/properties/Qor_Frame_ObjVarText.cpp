@@ -234,7 +234,7 @@ void TFraObjVarText::BuildToolBar()
     CBSize->lineEdit()->setMaxLength(4);
     for (int size : {6, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48})
         CBSize->addItem(QString::number(size));
-    CBSize->setGeometry(Scaled(next(54), 1, 50, 23));
+    CBSize->setGeometry(Scaled(next(62), 1, 58, 23));
     // Keys and the focus reach the box first, which hands them to its line on.
     CBSize->installEventFilter(this);
     CBSize->lineEdit()->installEventFilter(this);

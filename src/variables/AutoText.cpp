@@ -542,9 +542,13 @@ QString ExpandAutoTextSafe(const QString& Text, const TPaintContext& Context)
 
 TPaintContext ProgrammLaufwerte()
 {
+    return ProgrammLaufwerte(TQorDocument::Current());
+}
+
+TPaintContext ProgrammLaufwerte(const TQorDocument& Doc)
+{
     TPaintContext C;
     C.Laufwerte = true;
-    TQorDocument& Doc = TQorDocument::Current();
     if (const TPaintContext* Lauf = Doc.VarListe().LaufKontext(); Lauf && Lauf->Laufwerte) {
         C.Zaehlerstand = Lauf->Zaehlerstand;
         C.Zaehlerstart = Lauf->Zaehlerstart;

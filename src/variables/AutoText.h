@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 
+class TQorDocument;
 struct TPaintContext;
 
 enum TZaehler : uint8_t { zlA, zlB, zlC, zlD };
@@ -29,9 +30,10 @@ QString ExpandAutoTextSafe(const QString& Text);
 // The counters, print date and print time taken from a context that carries a run's values.
 QString ExpandAutoText(const QString& Text, const TPaintContext& Context);
 QString ExpandAutoTextSafe(const QString& Text, const TPaintContext& Context);
-// A context with the current document's counters, print date and time as a run's values; while a
-// run or the sheet view paints the document, that one's.
+// A context with the document's counters, print date and time as a run's values; while a run or
+// the sheet view paints the document, that one's. Without a document: the current one's.
 TPaintContext ProgrammLaufwerte();
+TPaintContext ProgrammLaufwerte(const TQorDocument& Doc);
 
 // The code at the selection or the caret (0-based SelStart); Start is 1-based.
 // An edit passes its text, selection start and selection length.

@@ -291,7 +291,15 @@ public:
     bool LoadValues();
     bool ImportTextFile();
     void ImportTextBuffer(const QStringList& Buffer);
+    // ImportTextBuffer over lines as ReadDataFileLines gives them, taken as they are.
+    void ImportDecodedLines(const QStringList& Lines);
     void ImportDataBuffer(const QStringList& Buffer);
+    // A qualified value may hold line breaks, which it keeps as CR LF. The line (from 1) of the
+    // last read's first qualifier that never closed, whose lines were split as lines; 0 when
+    // every one closed.
+    qsizetype UnclosedQualifierLine() const { return FUnclosedLine; }
+    // What the last read has to say about the file, in German; empty when nothing.
+    QString ImportNotice() const;
 
     // --- filter, sort and selection
     void GetFilteredRecords();
@@ -314,6 +322,9 @@ private:
     void BeginParse();
     void ParseLine(qsizetype Index, const QString& Text, bool Redecode);
     void EndParse();
+    void AppendRecord(const QString& Record);
+    // The lines of a record whose qualifier has not closed yet, each a record of its own.
+    void FlushOpenRecord();
     void SplitRecord(const QString& Line, QChar Separator, QChar Qualifier, int32_t RecIdx);
     void ApplyUnselected(TDynStringRow* Row);
     // The value lookup: the text and whether it is a real value.
@@ -359,6 +370,11 @@ private:
     std::vector<int32_t> FFiltered;
     bool FMustSave = false;
     SD_Error FLastError = sdeNoError;
+    // The record being read whose qualified value runs on over line breaks.
+    QStringList FOpenRecord;
+    qsizetype FOpenRecordChars = 0;
+    qsizetype FOpenRecordLine = 0;
+    qsizetype FUnclosedLine = 0;
 };
 
 class TQorSeriendruckInfo : public TSeriendruckInfo
@@ -375,6 +391,10 @@ void SplitAtSeparator(QStringList& Strings, const QString& Line, QChar Separator
 // Pieces of Line between ascending break offsets.
 void SplitAtPositions(QStringList& Strings, const QString& Line, const std::vector<int32_t>& Positions);
 int32_t CountFields(const QStringList& Lines, QChar Separator, QChar Qualifier);
+// The records of delimited Lines from line First on as the import makes them, each as its first
+// line and its number of lines: a qualified value may run over line breaks.
+std::vector<std::pair<qsizetype, qsizetype>> DelimitedRecords(const QStringList& Lines, qsizetype First,
+                                                              QChar Separator, QChar Qualifier);
 QString SDFileFilter();
 // The lines of a data file as the data source reads them: a regular file within the size cap,
 // decoded line by line. False with a German reason when it cannot be read.

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <new>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -197,6 +198,31 @@ QStringList SplitDelimited(const QString& Line, QChar Separator, QChar Qualifier
     return fields;
 }
 
+// A record whose qualified value runs on over more lines or characters than these is taken as
+// a qualifier that never closes.
+constexpr qsizetype MaxRecordLines = 1000;
+constexpr qsizetype MaxRecordChars = qsizetype(1) << 20;
+
+// Whether a delimited line leaves a qualified value open that began a field, starting inside one
+// when Inside. A qualifier opened inside a field (5" Diskette) runs on over no line break.
+bool EndsInsideQualifier(const QString& Line, QChar Separator, QChar Qualifier, bool Inside)
+{
+    const qsizetype n = Line.size();
+    bool fieldStart = Inside;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (Line.at(i) != Qualifier)
+            continue;
+        if (Inside && i + 1 < n && Line.at(i + 1) == Qualifier) {
+            ++i;
+        } else {
+            Inside = !Inside;
+            if (Inside)
+                fieldStart = i == 0 || Line.at(i - 1) == Separator;
+        }
+    }
+    return Inside && fieldStart;
+}
+
 QString Sanitized(const QString& Text)
 {
     QString out = Text;
@@ -315,10 +341,11 @@ bool TSeriendruckInfo::SaveValues()
             values.append(Sanitized(FFieldValues->Value(f, r)));
         lines.append(values.join(QChar(9)));
     }
-    // The code page when every line survives it, its bytes do not read as UTF-8 and the file does
-    // not begin like a byte-order mark; else UTF-8, which the per-line test reads back.
+    // The code page when the reader's own decoding of every line's bytes gives the line back (no
+    // bytes that read as UTF-8 or as a byte-order mark) and the file does not begin like a mark;
+    // else UTF-8, which the per-line test reads back.
     bool ansi = std::all_of(lines.cbegin(), lines.cend(), [](const QString& line) {
-        return IsAnsiRepresentable(line) && !sd::IsUtf8Line(UnicodeToAnsi(line));
+        return IsAnsiRepresentable(line) && DecodeByteLine(UnicodeToAnsi(line)) == line;
     });
     QByteArray bytes;
     for (const QString& line : lines) {
@@ -476,6 +503,23 @@ void TSeriendruckInfo::ImportTextBuffer(const QStringList& Buffer)
     FFileType = own ? sdft_Data : sdft_Text;
 }
 
+void TSeriendruckInfo::ImportDecodedLines(const QStringList& Lines)
+{
+    ParseLines(Lines, false);
+    const bool own = FFileKind == sdfk_Var && FSeparator == QChar(9) && FDelimiter == QChar(0) && FNamesFirst;
+    FFileType = own ? sdft_Data : sdft_Text;
+}
+
+QString TSeriendruckInfo::ImportNotice() const
+{
+    if (FUnclosedLine <= 0)
+        return QString();
+    return QStringLiteral("Der mit %1 begonnene Text in Zeile %2 wird nicht geschlossen; "
+                          "die Zeilen ab dort wurden jede für sich gelesen.")
+        .arg(FDelimiter)
+        .arg(FUnclosedLine);
+}
+
 void TSeriendruckInfo::ImportDataBuffer(const QStringList& Buffer)
 {
     ParseLines(Buffer, true);
@@ -495,34 +539,75 @@ void TSeriendruckInfo::BeginParse()
     FFieldValues->Clear();
     FFiltered.clear();
     FFieldValues->SetColCount(FieldCount());
+    FOpenRecord.clear();
+    FOpenRecordChars = 0;
+    FUnclosedLine = 0;
 }
 
 void TSeriendruckInfo::ParseLine(qsizetype Index, const QString& Text, bool Redecode)
 {
     if (Index == 0 && FNamesFirst)
         return;
-    const int32_t fields = FieldCount();
-    {
-        const QString line = Redecode ? RedecodeLine(Text) : Text;
-        QStringList values;
-        if (FFileKind == sdfk_Var) {
-            values = SplitDelimited(line, FSeparator, FDelimiter, fields);
-        } else {
-            values.reserve(fields);
-            for (const TSDFieldInfo* info : FFieldInfos.List()) {
-                const qsizetype pos = std::max<qsizetype>(info->FFieldPos, 0);
-                const qsizetype len = std::max<qsizetype>(info->FFieldLen, 0);
-                values.append(pos < line.size() ? sd::Trim(line.mid(pos, len)) : QString());
-            }
-        }
-        // the row made with its values at once: no empty row to replace
-        FFieldValues->RowAppend(values);
-        ApplyUnselected(FFieldValues->Rows(RecordCount() - 1));
+    const QString line = Redecode ? RedecodeLine(Text) : Text;
+    const bool runsOn = FFileKind == sdfk_Var && FDelimiter != QChar(0) && FDelimiter != FSeparator;
+    if (!runsOn) {
+        AppendRecord(line);
+        return;
     }
+    if (FOpenRecord.isEmpty()) {
+        if (!EndsInsideQualifier(line, FSeparator, FDelimiter, false)) {
+            AppendRecord(line);
+            return;
+        }
+        FOpenRecordLine = Index + 1;
+    } else if (!EndsInsideQualifier(line, FSeparator, FDelimiter, true)) {
+        FOpenRecord.append(line);
+        // the program's own line break, which texts draw as one
+        AppendRecord(FOpenRecord.join(QStringLiteral("\r\n")));
+        FOpenRecord.clear();
+        FOpenRecordChars = 0;
+        return;
+    }
+    FOpenRecord.append(line);
+    FOpenRecordChars += line.size();
+    if (FOpenRecord.size() > MaxRecordLines || FOpenRecordChars > MaxRecordChars)
+        FlushOpenRecord();
+}
+
+void TSeriendruckInfo::FlushOpenRecord()
+{
+    if (FOpenRecord.isEmpty())
+        return;
+    if (FUnclosedLine == 0)
+        FUnclosedLine = FOpenRecordLine;
+    const QStringList lines = std::exchange(FOpenRecord, QStringList());
+    FOpenRecordChars = 0;
+    for (const QString& line : lines)
+        AppendRecord(line);
+}
+
+void TSeriendruckInfo::AppendRecord(const QString& Record)
+{
+    const int32_t fields = FieldCount();
+    QStringList values;
+    if (FFileKind == sdfk_Var) {
+        values = SplitDelimited(Record, FSeparator, FDelimiter, fields);
+    } else {
+        values.reserve(fields);
+        for (const TSDFieldInfo* info : FFieldInfos.List()) {
+            const qsizetype pos = std::max<qsizetype>(info->FFieldPos, 0);
+            const qsizetype len = std::max<qsizetype>(info->FFieldLen, 0);
+            values.append(pos < Record.size() ? sd::Trim(Record.mid(pos, len)) : QString());
+        }
+    }
+    // the row made with its values at once: no empty row to replace
+    FFieldValues->RowAppend(values);
+    ApplyUnselected(FFieldValues->Rows(RecordCount() - 1));
 }
 
 void TSeriendruckInfo::EndParse()
 {
+    FlushOpenRecord();
     FRecordNo = RecordCount() > 0 ? 0 : -1;
     GetFilteredRecords();
 }
@@ -563,6 +648,40 @@ int32_t CountFields(const QStringList& Lines, QChar Separator, QChar Qualifier)
             ++count;
     }
     return count;
+}
+
+std::vector<std::pair<qsizetype, qsizetype>> DelimitedRecords(const QStringList& Lines, qsizetype First,
+                                                              QChar Separator, QChar Qualifier)
+{
+    std::vector<std::pair<qsizetype, qsizetype>> records;
+    const bool runsOn = Qualifier != QChar(0) && Qualifier != Separator;
+    const qsizetype n = Lines.size();
+    for (qsizetype i = std::max<qsizetype>(First, 0); i < n;) {
+        qsizetype count = 1;
+        if (runsOn && EndsInsideQualifier(Lines.at(i), Separator, Qualifier, false)) {
+            // as the reader: closed within the caps, or each line a record of its own
+            qsizetype chars = Lines.at(i).size();
+            bool closed = false;
+            while (i + count < n && count <= MaxRecordLines && chars <= MaxRecordChars) {
+                const QString& line = Lines.at(i + count);
+                ++count;
+                if (!EndsInsideQualifier(line, Separator, Qualifier, true)) {
+                    closed = true;
+                    break;
+                }
+                chars += line.size();
+            }
+            if (!closed) {
+                for (qsizetype k = 0; k < count; ++k)
+                    records.emplace_back(i + k, 1);
+                i += count;
+                continue;
+            }
+        }
+        records.emplace_back(i, count);
+        i += count;
+    }
+    return records;
 }
 
 QString SDFileFilter()

@@ -5,6 +5,7 @@
 
 #include "document/EditHelper.h"
 #include "document/QorDocument.h"
+#include "foundation/ProgGlobals.h"
 #include "foundation/widgets/CustomInput.h"
 #include "printing/DlgDrucken.h"
 #include "variables/Seriendruck.h"
@@ -13,6 +14,7 @@
 #include "variables/ui/Qor_TextImportDlg.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QProcess>
 #include <QtCore/QTimer>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressDialog>
@@ -338,6 +340,105 @@ TEST_F(DatenquelleRoad, AHundredThousandRecordsImportWithoutStoppingTheWindow)
                     F == QStringLiteral("Die Datensätze werden übernommen …"))
             << F.toStdString();
     TQorDocument::Current().SetGeaendert(false);
+}
+
+// A quoted CSV value over two lines, connected through the wizard with ";" and double quotes, is
+// one record and prints on its label as two lines; a quote that never closes leaves its lines
+// split as lines and the status line says where it opened.
+TEST_F(DatenquelleRoad, AQuotedValueOverTwoLinesPrintsAsTwoLines)
+{
+    StartWithPdf();
+    QDir().mkpath(Root + "daten");
+    QStringList Vorschau;
+    // the first through the sheet settings turned to serial printing, later ones through
+    // "Vorhandene Datenquelle verwenden"
+    const auto Connect = [&](const QString& Csv, const QByteArray& Bytes, bool First) {
+        {
+            QFile F(Csv);
+            ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+            F.write(Bytes);
+        }
+        Main()->SetOpenChooser([Csv](const QString&, QString& FileName) {
+            FileName = Csv;
+            return true;
+        });
+        Messages.clear();
+        Answers = {0};
+        std::deque<TModalSteps::TStep> Schritte;
+        if (First)
+            Schritte.push_back([&](QWidget* M) {
+                auto* D = dynamic_cast<TDlgLayoutBlatt*>(M);
+                if (!D || !QTest::qWaitForWindowExposed(M))
+                    return false;
+                D->CBDruckArt->setCurrentIndex(1);
+                ClickLater(D->BtnUebernehmen);
+                return true;
+            });
+        Schritte.push_back([&](QWidget* M) {
+                auto* W = dynamic_cast<TFrmTextImport*>(M);
+                if (!W || !QTest::qWaitForWindowExposed(M))
+                    return false;
+                QTest::mouseClick(W->RBTrennzeichen, Qt::LeftButton);
+                QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
+                EXPECT_EQ(W->CurrentPage(), 2);
+                for (QRadioButton* B : {W->RBSemikolon, W->RBDoppelte})
+                    QTest::mouseClick(B, Qt::LeftButton, {}, QPoint(8, B->height() / 2));
+                // the preview's rows: the names, then each record
+                Vorschau.clear();
+                const QAbstractItemModel* Modell = W->SGTrenner->model();
+                for (int R = 0; R < Modell->rowCount(); ++R)
+                    Vorschau << Modell->index(R, 0).data().toString() + QLatin1Char('|') +
+                                    Modell->index(R, 1).data().toString();
+                QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
+                EXPECT_EQ(W->CurrentPage(), 3);
+                ClickLater(W->BtnWeiter);
+                return true;
+            });
+        TModalSteps Steps(std::move(Schritte));
+        (First ? Main()->AcLayoutBlatt : Main()->AcSDQuelleVorhanden)->trigger();
+        ASSERT_TRUE(WaitFor([&] { return Steps.Done(); })) << Steps.Left() << " steps left";
+        EXPECT_EQ(SDInfo().FileName(), Csv);
+    };
+
+    NewLayout(false);
+    SetHintLineText(QString());
+    Connect(Root + "daten/mehrzeilig.csv", "Name;Anschrift\r\n\"Schulz\";\"Zeile 1\r\nZeile 2\"\r\n", true);
+    ASSERT_EQ(SDInfo().RecordCount(), 1);
+    EXPECT_EQ(SDInfo().GetValues(QStringLiteral("»Name«|»Anschrift«"), 0), QStringLiteral("Schulz|Zeile 1\r\nZeile 2"));
+    EXPECT_TRUE(HintLineText.isEmpty()) << HintLineText.toStdString();
+    EXPECT_EQ(Vorschau, (QStringList{"Name|Anschrift", QStringLiteral("Schulz|Zeile 1 \u21B5 Zeile 2")}));
+
+    TFeldText* Text = DrawText([&](TDlgFeldText* D) {
+        TFraObjText* F = SerialPage(D);
+        F->RESDTextEdit()->setFocus();
+        for (QAction* A : F->PMFields()->actions())
+            if (A->text().remove(QLatin1Char('&')) == QStringLiteral("Anschrift"))
+                A->trigger();
+    });
+    ASSERT_NE(Text, nullptr);
+    EXPECT_EQ(Text->SDText(), QStringLiteral("»Anschrift«"));
+
+    const QString Pdf = Root + "mehrzeilig.pdf";
+    const QImage Seite = PrintSerial(Pdf);
+    ASSERT_FALSE(Seite.isNull());
+    Grab(Seite, QStringLiteral("mehrzeilig"));
+    QProcess P;
+    P.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Pdf, QStringLiteral("-")});
+    ASSERT_TRUE(P.waitForFinished(60000));
+    QStringList Zeilen;
+    for (const QString& Z : QString::fromUtf8(P.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (!Z.trimmed().isEmpty())
+            Zeilen << Z.trimmed();
+    EXPECT_EQ(Zeilen, (QStringList{"Zeile 1", "Zeile 2"}));
+
+    // a quote opened in line 3 that never closes
+    Connect(Root + "daten/offen.csv", "Name;Anschrift\r\nMeier;Bonn\r\n\"Schulz;Ulm\r\nKraus;Jena\r\n", false);
+    ASSERT_EQ(SDInfo().RecordCount(), 3);
+    EXPECT_EQ(Vorschau, (QStringList{"Name|Anschrift", "Meier|Bonn", "Schulz;Ulm|", "Kraus|Jena"}));
+    EXPECT_EQ(SDInfo().GetValues(QStringLiteral("»Name«|»Anschrift«"), 1), QStringLiteral("Schulz;Ulm|"));
+    EXPECT_EQ(SDInfo().GetValues(QStringLiteral("»Name«|»Anschrift«"), 2), QStringLiteral("Kraus|Jena"));
+    EXPECT_EQ(HintLineText, QStringLiteral("Der mit \" begonnene Text in Zeile 3 wird nicht geschlossen; "
+                                           "die Zeilen ab dort wurden jede für sich gelesen."));
 }
 
 // The data-source question offers its three answers and no "OK" beside them.

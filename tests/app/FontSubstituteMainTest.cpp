@@ -43,8 +43,10 @@ TEST_F(FontBoxes, TheFontBoxNamesTheLayoutsFontAndItsSubstitute)
     auto* Frame = dynamic_cast<TFraSchrift*>(Group->PropFrame());
     ASSERT_NE(Frame, nullptr);
     TDataComboBox* Box = Frame->CBFontName();
-    EXPECT_EQ(Box->currentText(), "Arial (dargestellt mit " + Drawn + ")");
+    EXPECT_EQ(Box->currentText(), "Arial (" + Drawn + ")");
     EXPECT_EQ(FontEntryName(Box, Box->currentIndex()), "Arial");
+    EXPECT_EQ(Box->itemData(Box->currentIndex(), Qt::ToolTipRole).toString(),
+              "Arial ist nicht installiert und wird mit " + Drawn + " dargestellt.");
     // Only the one entry is added; an installed font's entry is its plain name.
     EXPECT_EQ(Box->count(), GetFontFamilies().Count() + 1);
     const int32_t Other = Box->Items().IndexOf(Drawn);

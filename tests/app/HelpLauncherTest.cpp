@@ -52,8 +52,7 @@ class TFakeProcess : public TRyk_Viewer::TViewerProcess
 public:
     TFakeProcess(std::shared_ptr<TFakeViewer> State, std::function<void()> OnCheck)
         : FState(std::move(State)), FOnCheck(std::move(OnCheck))
-    {
-    }
+    {}
     bool Running() override
     {
         if (FOnCheck)
@@ -72,6 +71,23 @@ private:
     std::function<void()> FOnCheck;
 };
 
+// The program's help file, present for the time of a test.
+class TScopedHelpFile
+{
+public:
+    TScopedHelpFile() : FOld(HelpFileName)
+    {
+        HelpFileName = FDir.filePath(QStringLiteral("Qor5_Test.zyc"));
+        QFile file(HelpFileName);
+        (void)file.open(QIODevice::WriteOnly);
+    }
+    ~TScopedHelpFile() { HelpFileName = FOld; }
+
+private:
+    QTemporaryDir FDir;
+    QString FOld;
+};
+
 class HelpLauncherTest : public ::testing::Test
 {
 protected:
@@ -79,7 +95,8 @@ protected:
     {
         ASSERT_TRUE(Dir.isValid());
         QDir().mkpath(Dir.filePath(QStringLiteral("run")));
-        QFile::setPermissions(Dir.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(Dir.filePath(QStringLiteral("run")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         Env.Set("XDG_RUNTIME_DIR", QFile::encodeName(Dir.filePath(QStringLiteral("run"))));
         Viewer = Dir.filePath(QStringLiteral("RykViewer"));
         QFile file(Viewer);
@@ -98,15 +115,16 @@ protected:
     {
         auto launcher = std::make_unique<TRyk_Viewer>(
             App, Path,
-            [this](const QString& Program, const QStringList& Arguments) -> std::unique_ptr<TRyk_Viewer::TViewerProcess> {
+            [this](const QString& Program, const QStringList& Arguments,
+                   QString&) -> std::unique_ptr<TRyk_Viewer::TViewerProcess> {
                 Starts.push_back({Program, Arguments});
                 State = std::make_shared<TFakeViewer>();
                 State->ChecksUntilListening = Delay;
                 if (Delay == 0 && !Server.IsListening())
                     Server.Listen(App);
                 return std::make_unique<TFakeProcess>(State, [this, state = State] {
-                    if (state->Running && state->ChecksUntilListening > 0 && --state->ChecksUntilListening == 0
-                        && !Server.IsListening())
+                    if (state->Running && state->ChecksUntilListening > 0 &&
+                        --state->ChecksUntilListening == 0 && !Server.IsListening())
                         Server.Listen(App);
                     Pump();
                 });
@@ -129,6 +147,7 @@ protected:
     }
 
     const QString App = QStringLiteral("Qor5_Test");
+    TScopedHelpFile HelpFile;
     QTemporaryDir Dir;
     TScopedEnvironment Env;
     QString Viewer;
@@ -182,7 +201,8 @@ TEST_F(HelpLauncherTest, AKeywordClosesTheRunningViewerAndTravelsAsOneArgument)
     WaitForRequests(1);
     EXPECT_EQ(Requests, (std::vector<std::pair<int32_t, int32_t>>{{2, 0}}));
     ASSERT_EQ(Starts.size(), 2u);
-    EXPECT_EQ(Starts[1].second, QStringList({"-prog=Qor5_Test", "-file=" + HelpFileName, "-keyword=" + keyword}));
+    EXPECT_EQ(Starts[1].second,
+              QStringList({"-prog=Qor5_Test", "-file=" + HelpFileName, "-keyword=" + keyword}));
 }
 
 TEST_F(HelpLauncherTest, ARequestWhileTheViewerComesUpArrivesOnceItListens)
@@ -195,6 +215,60 @@ TEST_F(HelpLauncherTest, ARequestWhileTheViewerComesUpArrivesOnceItListens)
     WaitForRequests(1);
     EXPECT_EQ(Requests, (std::vector<std::pair<int32_t, int32_t>>{{1, 130}}));
     EXPECT_EQ(Starts.size(), 1u);
+}
+
+// Why nothing was shown, in German: the help file is missing, the viewer cannot be started, or a
+// started viewer ends with an error (its display refused) before it was told to close.
+TEST_F(HelpLauncherTest, WhenNothingCanBeShownTheLauncherSaysWhy)
+{
+    const auto script = [this](const QString& Name, const QByteArray& Body, bool Executable) {
+        const QString path = Dir.filePath(Name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Body);
+        file.close();
+        if (Executable)
+            file.setPermissions(file.permissions() | QFile::ExeOwner);
+        return path;
+    };
+    {
+        const QString helpFile = HelpFileName;
+        HelpFileName = Dir.filePath(QStringLiteral("fehlt.zyc"));
+        auto launcher = Launcher(Viewer);
+        EXPECT_FALSE(launcher->ShowTopic(63));
+        EXPECT_TRUE(Starts.empty());
+        EXPECT_EQ(launcher->LastError(),
+                  QStringLiteral("Die Hilfedatei \"%1\" wurde nicht gefunden.").arg(HelpFileName));
+        HelpFileName = helpFile;
+    }
+    // The standard starter on a file that cannot be run, and on a viewer that refuses at once.
+    const QString notRunnable = script(QStringLiteral("kaputt"), "#!/bin/sh\n", false);
+    const QString refusing = script(QStringLiteral("verweigert"), "#!/bin/sh\nexit 3\n", true);
+    const QString quiet = script(QStringLiteral("still"), "#!/bin/sh\nexit 0\n", true);
+    {
+        TRyk_Viewer launcher(App, notRunnable, nullptr, nullptr);
+        EXPECT_FALSE(launcher.ShowTopic(63));
+        EXPECT_TRUE(launcher.LastError().startsWith(
+            QStringLiteral("Der Hilfe-Viewer \"%1\" konnte nicht gestartet werden.").arg(notRunnable)))
+            << qPrintable(launcher.LastError());
+    }
+    for (const auto& [path, reason] :
+         {std::pair{refusing,
+                    QStringLiteral("Der Hilfe-Viewer wurde mit dem Fehlercode 3 beendet; "
+                                   "eventuell kann er seine Anzeige auf diesem Rechner nicht starten.")},
+          std::pair{quiet, QString()}}) {
+        TRyk_Viewer launcher(App, path, nullptr, nullptr);
+        QStringList told;
+        launcher.OnViewerFailed = [&told](const QString& Reason) { told << Reason; };
+        EXPECT_TRUE(launcher.ShowTopic(63));
+        EXPECT_TRUE(launcher.LastError().isEmpty());
+        QElapsedTimer clock;
+        clock.start();
+        while (launcher.ViewerRunning() && clock.elapsed() < 5000)
+            Pump();
+        Pump();
+        EXPECT_EQ(told, reason.isEmpty() ? QStringList() : QStringList{reason}) << qPrintable(path);
+    }
 }
 
 // The designer: its "?" items, F1 in a window with a help context and a keyword request reach
@@ -212,14 +286,19 @@ protected:
     {
         Main->SetRykViewer(std::make_unique<TRyk_Viewer>(
             QStringLiteral("Qor5_Test"), ViewerPath,
-            [this](const QString&, const QStringList& Arguments) -> std::unique_ptr<TRyk_Viewer::TViewerProcess> {
+            [this](const QString&, const QStringList& Arguments,
+                   QString&) -> std::unique_ptr<TRyk_Viewer::TViewerProcess> {
                 Shown << Arguments.last();
-                return nullptr;
+                // A viewer that is gone at once: every request starts one anew and is seen here.
+                auto gone = std::make_shared<TFakeViewer>();
+                gone->Running = false;
+                return std::make_unique<TFakeProcess>(gone, nullptr);
             },
             nullptr));
         Main->StartHelp();
     }
 
+    TScopedHelpFile HelpFile;
     QTemporaryDir Run;
     TScopedEnvironment Env;
     QStringList Shown;
@@ -248,7 +327,8 @@ TEST_F(DesignerHelpTest, HelpItemsF1AndKeywordsAskTheViewerForTheirTopic)
     QKeyEvent menuF1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QApplication::sendEvent(file, &menuF1);
     file->close();
-    EXPECT_EQ(Shown, QStringList({"-context=130", "-context=92", "-context=107", "-keyword=Drucken", "-context=128"}));
+    EXPECT_EQ(Shown, QStringList({"-context=130", "-context=92", "-context=107", "-keyword=Drucken",
+                                  "-context=128"}));
     EXPECT_TRUE(Dialoge.empty());
 }
 
@@ -305,6 +385,43 @@ TEST_F(DesignerHelpTest, TheHilfeButtonsAndF1OfTheDialogsAskForTheirTopics)
         dialog->hide();
     }
     EXPECT_TRUE(Dialoge.empty());
+}
+
+// F1 on the canvas asks for the main window's topic, the standard launcher's channel carries this
+// process's id, and a viewer that cannot start is named with the reason.
+TEST_F(DesignerHelpTest, F1OnTheCanvasOwnChannelAndWhyHelpIsNotShown)
+{
+    Use(QCoreApplication::applicationFilePath());
+    Main->show();
+    QWidget* canvas = Main->LWPreview->Preview();
+    canvas->setFocus();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &f1);
+    EXPECT_EQ(Shown, QStringList{"-context=1100"});
+
+    Main->SetRykViewer(nullptr);
+    Main->StartHelp();
+    ASSERT_NE(Main->RykViewer(), nullptr);
+    const QString channel = Main->RykViewer()->AppName();
+    EXPECT_TRUE(channel.endsWith(QStringLiteral("-%1").arg(QCoreApplication::applicationPid())))
+        << qPrintable(channel);
+    EXPECT_EQ(TRyk_Viewer::ChannelName(QStringLiteral("Qor5_Main")),
+              QStringLiteral("Qor5_Main-%1").arg(QCoreApplication::applicationPid()));
+
+    Main->SetRykViewer(std::make_unique<TRyk_Viewer>(
+        QStringLiteral("Qor5_Test"), QCoreApplication::applicationFilePath(),
+        [](const QString&, const QStringList&,
+           QString& Error) -> std::unique_ptr<TRyk_Viewer::TViewerProcess> {
+            Error = QStringLiteral("Grund.");
+            return nullptr;
+        },
+        nullptr));
+    EXPECT_FALSE(HelpSystem().HelpContext(107));
+    ASSERT_EQ(Dialoge.size(), 1u);
+    EXPECT_EQ(Dialoge[0].first, QStringLiteral("MsgHelpNotShown"));
+    EXPECT_EQ(Dialoge[0].second,
+              QStringList{QStringLiteral("Der Hilfe-Viewer \"%1\" konnte nicht gestartet werden. Grund.")
+                              .arg(QCoreApplication::applicationFilePath())});
 }
 
 TEST_F(DesignerHelpTest, WithoutTheViewerTheMessageNamesWhereItWasLookedFor)

@@ -232,8 +232,8 @@ protected:
     {
         SetEtikettenKatalog(&Katalog);
         SetGlobalDrucker(&Drucker);
-        SetSeriendruckInfo(&SDInfo());
-        SetVariablen(&VarListe());
+        SetLayoutDatenVon([](TQorDocument& D) -> TLayoutDaten* { return &D.SDInfo(); },
+                          [](TQorDocument& D) -> TLayoutDaten* { return &D.VarListe(); });
         SetTodaySource([] { return QDate(2026, 3, 14); });
         DesignServices().Pages = &Seiten;
         Host.Pages = &Seiten;
@@ -270,8 +270,7 @@ protected:
         DesignServices().Pages = nullptr;
         ImageCache().Clear();
         SetTodaySource(nullptr);
-        SetVariablen(nullptr);
-        SetSeriendruckInfo(nullptr);
+        SetLayoutDatenVon(nullptr, nullptr);
         SetGlobalDrucker(nullptr);
         SetEtikettenKatalog(nullptr);
         for (int32_t I = ProgOptionen().History().Count() - 1; I >= 0; --I)

@@ -8,10 +8,12 @@
 #include "fills/GPTextureStuff.h"
 #include "graphics/HatchFill.h"
 #include "fills/StrukturMuster.h"
+#include "foundation/ProgGlobals.h"
 #include "foundation/SafeSave.h"
 #include "graphics/CustomColors.h"
 #include "pictures/BildSchritte.h"
 #include "properties/Qor_Eigenschaften.h"
+#include "variables/Seriendruck.h"
 #include "variables/Variablen.h"
 
 #include <QtCore/QFileInfo>
@@ -691,6 +693,29 @@ TEST_F(LayoutDateiTest, DataSourceStepAsksAndReports)
             EXPECT_EQ(Host.Shown[0].Args, (QStringList{C.Pfad, QStringLiteral("kunden.txt")}));
         }
     }
+}
+
+// A layout's CSV source whose qualifier never closes loads, and the status line says where it opened.
+TEST_F(LayoutDateiTest, ADataSourceWithAnOpenQualifierSaysSoInTheStatusLine)
+{
+    const QString Csv = FilePath(QStringLiteral("offen.csv"));
+    WriteFile(Csv, QByteArrayLiteral("Name;Ort\r\nMeier;Bonn\r\n\"Schulz;Ulm\r\n"));
+    Datei->NewLayout();
+    UseSheet(Katalog.Default);
+    TQorSeriendruckInfo& SD = SDInfo();
+    SD.CreateNewFields({QStringLiteral("Name"), QStringLiteral("Ort")});
+    SD.SetFileType(sdft_Text);
+    SD.SetFileKind(sdfk_Var);
+    SD.SetNamesFirst(true);
+    SD.SetSeparator(u';');
+    SD.SetDelimiter(u'"');
+    SD.SetFileName(Csv);
+    ASSERT_TRUE(SaveAs(QStringLiteral("offen.kvl")));
+    SetHintLineText(QString());
+    EXPECT_TRUE(Datei->LoadLayout(FilePath(QStringLiteral("offen.kvl"))));
+    EXPECT_EQ(SDInfo().RecordCount(), 2);
+    EXPECT_EQ(HintLineText, QStringLiteral("Der mit \" begonnene Text in Zeile 3 wird nicht geschlossen; "
+                                           "die Zeilen ab dort wurden jede für sich gelesen."));
 }
 
 // Each value of the file, by position and type: the hostile variants change one of them.

@@ -63,8 +63,8 @@ public:
         Drucker = Backend.get();
         GlobalPrinter()->SetBackend(std::move(Backend));
         SetEtikettenKatalog(&Katalog);
-        SetSeriendruckInfo(&SDInfo());
-        SetVariablen(&VarListe());
+        SetLayoutDatenVon([](TQorDocument& D) -> TLayoutDaten* { return &D.SDInfo(); },
+                          [](TQorDocument& D) -> TLayoutDaten* { return &D.VarListe(); });
         SetTodaySource([] { return QDate(2026, 3, 14); });
         FAltLayoutPath = ProgOptionen().OldLayoutPath;
         FAltBackup = ProgOptionen().FBackupFile;
@@ -88,8 +88,7 @@ public:
         Main.reset();
         ImageCache().Clear();
         SetTodaySource(nullptr);
-        SetVariablen(nullptr);
-        SetSeriendruckInfo(nullptr);
+        SetLayoutDatenVon(nullptr, nullptr);
         SetEtikettenKatalog(nullptr);
         GlobalPrinter()->SetBackend(nullptr);
         for (int32_t I = ProgOptionen().History().Count() - 1; I >= 0; --I)

@@ -13,6 +13,9 @@
 #include "document/LayoutBereich.h"
 #include "document/QorDocument.h"
 #include "document/UndoRedo.h"
+#include "document/FeldGruppe.h"
+#include "document/Layer.h"
+#include "nutrition/NWKInfos.h"
 #include "document/ui/DlgBereichLayout.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/NumEdit.h"
@@ -38,6 +41,7 @@
 #include <QtWidgets/QToolButton>
 
 #include <functional>
+#include <optional>
 
 namespace QorDocumentTest {
 
@@ -185,6 +189,114 @@ TEST_F(QorDocumentFixture, TwoDocumentsPrintAndSaveAsEachDoesAlone)
     EXPECT_EQ(A.Doc->SDInfo().RecordCount(), 0);
     EXPECT_EQ(B.Doc->SDInfo().RecordCount(), 5);
     EXPECT_EQ(A.Doc->DruckEinstellungen().DruckAnzahl, 3);
+}
+
+// Two documents with their own data sources, nutrition values and groups, printed, grouped, the
+// grouping undone and saved step by step in turn, each step made while the other document is
+// current: every file and page is the one the document gives when it is open alone.
+TEST_F(QorDocumentFixture, InterleavedDocumentsKeepTheirSourcesNutritionValuesAndGroups)
+{
+    struct TArt
+    {
+        const char* Datei;
+        const char* Name;
+        double Portion, Packung;
+    };
+    const TArt Arten[] = {{"app/Muster.kvl", "Anna", 25, 250}, {"app/VarText.kvl", "Bernd", 40, 400}};
+    // What one document gave, step by step.
+    struct TErgebnis
+    {
+        QByteArray Druck, Gruppiert, Zurueck, Nochmal;
+        std::vector<int32_t> Schritte;
+        bool operator==(const TErgebnis&) const = default;
+    };
+    // Step S of document O (of kind K) while Andere is current, or O itself as in a process of its own.
+    const auto Schritt = [this](int32_t S, TOffen& O, const TArt& K, TErgebnis& E, TQorDocument* Andere,
+                                const QString& Marke) {
+        TQorDocument& Doc = *O.Doc;
+        std::optional<TDocumentScope> Scope;
+        Scope.emplace(Andere ? *Andere : Doc);
+        switch (S) {
+        case 0: {
+            TNWKInfos* NWK = NWKInfosOf(Doc);
+            ASSERT_NE(NWK, nullptr);
+            NWK->SetPortion(K.Portion);
+            NWK->SetPackung(K.Packung);
+            TQorSeriendruckInfo& SD = Doc.SDInfo();
+            SD.CreateNewFields(QStringList{QStringLiteral("Name")});
+            for (int32_t I = 0; I < 4; ++I) {
+                SD.Append();
+                SD.SetFieldValue(I, 0, QStringLiteral("%1 %2").arg(QLatin1String(K.Name)).arg(I + 1));
+            }
+            SD.GetFilteredRecords();
+            TDruckEinstellungen& D = Doc.DruckEinstellungen();
+            D.ErsterSatz = 0;
+            D.LetzterSatz = 3;
+            D.DruckAnzahl = 4;
+            break;
+        }
+        case 1:
+            Scope.reset();
+            E.Druck = Drucke(Doc, Marke + QStringLiteral("-1.pdf"));
+            break;
+        case 2: {
+            // The first field and a copy of it beside it grouped: a step of this document's history.
+            TFeldBasis* Erstes = Doc.Felder()->GetCount() > 0 ? Doc.Felder()->GetItems(0) : nullptr;
+            ASSERT_NE(Erstes, nullptr);
+            ASSERT_TRUE(TLayer::Alive(Erstes->Layer()));
+            TFeldBasis* Kopie = Doc.Felder()->CopyFeld(Erstes, 30, 20);
+            ASSERT_NE(Kopie, nullptr);
+            Erstes->Layer()->AddFeld(Kopie);
+            TList<TFeldBasis> Gruppe;
+            Gruppe.Add(Erstes);
+            Gruppe.Add(Kopie);
+            const int32_t Vorher = Doc.UndoRedo()->UndoCount();
+            ASSERT_NE(TFeldGruppe::Create(Gruppe), nullptr);
+            E.Schritte.push_back(Doc.UndoRedo()->UndoCount() - Vorher);
+            E.Gruppiert = O.Datei->WriteLayoutBytes();
+            break;
+        }
+        case 3: {
+            ASSERT_EQ(Doc.UndoRedo()->GetUndoAction(), uaFldGroupGrouped);
+            TFeldList Auswahl;
+            Doc.UndoRedo()->GetUndoFldGroupGrouped(Auswahl);
+            E.Zurueck = O.Datei->WriteLayoutBytes();
+            break;
+        }
+        case 4:
+            Scope.reset();
+            E.Nochmal = Drucke(Doc, Marke + QStringLiteral("-2.pdf"));
+            break;
+        }
+    };
+    constexpr int32_t Schritte = 5;
+    TErgebnis Allein[2];
+    for (int32_t D = 0; D < 2; ++D) {
+        TOffen O = Oeffne(Arten[D].Datei);
+        for (int32_t S = 0; S < Schritte; ++S)
+            Schritt(S, O, Arten[D], Allein[D], nullptr, QStringLiteral("allein%1").arg(D));
+        ASSERT_EQ(Allein[D].Schritte, std::vector<int32_t>{1});
+        ASSERT_GT(Allein[D].Druck.size(), 1000);
+        ASSERT_NE(Allein[D].Gruppiert, Allein[D].Zurueck);
+    }
+    ASSERT_NE(Allein[0].Zurueck, Allein[1].Zurueck);
+
+    TOffen Offen[2] = {Oeffne(Arten[0].Datei), Oeffne(Arten[1].Datei)};
+    TErgebnis Beide[2];
+    for (int32_t S = 0; S < Schritte; ++S)
+        for (int32_t D = 0; D < 2; ++D) {
+            SCOPED_TRACE(testing::Message() << "step " << S << " of " << Arten[D].Datei);
+            Schritt(S, Offen[D], Arten[D], Beide[D], Offen[1 - D].Doc.get(), QStringLiteral("beide%1").arg(D));
+        }
+    for (int32_t D = 0; D < 2; ++D) {
+        SCOPED_TRACE(Arten[D].Datei);
+        EXPECT_EQ(Beide[D].Schritte, Allein[D].Schritte);
+        EXPECT_TRUE(Beide[D].Druck == Allein[D].Druck);
+        EXPECT_TRUE(Beide[D].Gruppiert == Allein[D].Gruppiert);
+        EXPECT_TRUE(Beide[D].Zurueck == Allein[D].Zurueck);
+        EXPECT_TRUE(Beide[D].Nochmal == Allein[D].Nochmal);
+        EXPECT_EQ(NWKInfosOf(*Offen[D].Doc)->Portion(), Arten[D].Portion);
+    }
 }
 
 // The text field's dialog handed a document other than the current one offers that document's data

@@ -530,3 +530,42 @@ TEST_F(SegmentRahmen, SplitSamplesShowTheirCellsAndSeparators)
 }
 
 } // namespace SegmentRahmenTest
+
+namespace SegmentRahmenTest {
+
+// Settings that are not numbers or far too large lay out to hit rectangles clamped to the
+// integer range: none of the conversions is undefined.
+TEST_F(SegmentRahmen, AbsurdSettingsLayOutToClampedRectangles)
+{
+    const float nan = std::nanf("");
+    struct Case
+    {
+        const char* name;
+        float corner, middle, extent, faktor;
+        int32_t right; // of the bottom right cell
+    };
+    const Case cases[] = {
+        {"corner not a number", nan, nan, 1000, 1, 0},
+        {"extent not a number", 0.15f, 0.2f, nan, 1, 0},
+        {"huge corner", 1e30f, 1e30f, 1000, 1, INT32_MAX},
+        {"huge factor", 0.15f, 0.2f, 1e9f, 1e9f, INT32_MAX},
+        {"huge negative factor", 0.15f, 0.2f, 1000, -1e30f, INT32_MIN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSegmentRahmen f;
+        auto pic = PlainPicture(40, 40);
+        f.SetImageInfos(pic.get());
+        f.SetCornerSize(c.corner);
+        f.SetHMiddelSize(c.middle);
+        f.SetVMiddelSize(c.middle);
+        TGPBitmap out(50, 50);
+        {
+            TMyGraphics g(&out);
+            f.Draw(&g, TGPRectF{0, 0, c.extent, c.extent}, c.faktor);
+        }
+        EXPECT_EQ(f.SegmentRects()[24].Right, c.right);
+    }
+}
+
+} // namespace SegmentRahmenTest

@@ -5,6 +5,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QToolTip>
 
 #include <vector>
@@ -151,6 +152,53 @@ TEST(MyRadioButtonTest, CheckedWritesIgnoredWhileFormShows)
     QCoreApplication::processEvents();
     form.Radio->SetChecked(true);
     EXPECT_TRUE(form.Radio->isChecked());
+}
+
+TEST(MyRadioButtonTest, AClickChecksItsButtonAndLeavesTheGroupOnAPanelInsideAlone)
+{
+    // Two buttons on a form and two on a panel inside it, the first of each checked.
+    QWidget Form;
+    auto* A = new TMyRadioButton(&Form);
+    auto* B = new TMyRadioButton(&Form);
+    auto* Panel = new QWidget(&Form);
+    auto* C = new TMyRadioButton(Panel);
+    auto* D = new TMyRadioButton(Panel);
+    for (TMyRadioButton* R : {A, B, C, D})
+        R->resize(120, 20);
+    A->setChecked(true);
+    C->setChecked(true);
+    const auto Checked = [&] {
+        return std::vector<bool>{A->isChecked(), B->isChecked(), C->isChecked(), D->isChecked()};
+    };
+    struct Case
+    {
+        const char* Name;
+        TMyRadioButton* Target;
+        std::vector<bool> After;
+    };
+    const Case Cases[] = {
+        {"the checked one", A, {true, false, true, false}},
+        {"the other", B, {false, true, true, false}},
+        {"back", A, {true, false, true, false}},
+        {"inside, the checked one", C, {true, false, true, false}},
+        {"inside, the other", D, {true, false, false, true}},
+    };
+    for (const Case& K : Cases) {
+        SCOPED_TRACE(K.Name);
+        Click(K.Target);
+        EXPECT_EQ(Checked(), K.After);
+        K.Target->click();
+        EXPECT_EQ(Checked(), K.After);
+    }
+
+    // In a button group the group unchecks the one checked before.
+    QButtonGroup Group;
+    Group.addButton(C);
+    Group.addButton(D);
+    Click(C);
+    EXPECT_EQ(Checked(), (std::vector<bool>{true, false, true, false}));
+    Click(C);
+    EXPECT_TRUE(C->isChecked());
 }
 
 } // namespace MyStdCtrlsTest

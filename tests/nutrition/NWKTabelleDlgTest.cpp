@@ -164,7 +164,7 @@ TEST_F(NWKTabelleDlg, SeventeenPagesAndTheVitaminPagesWithTheSeparateBlock)
         "V/M Spalten", "V/M Zeilen",       "V/M Kopfzeile",    "Sprachen",
         "Schrift",     "Rahmen + Füllung", "Tabellenschatten", "Lage + Größe des Objektes",
         "Einrastpunkt"};
-    const int32_t help[] = {123, 143, 146, 160, 166, 168, 220, 222, 71, 131, 161, 224, 226, 88, 0, 2, 113};
+    const int32_t help[] = {123, 143, 1101, 160, 166, 168, 220, 222, 71, 131, 1102, 224, 226, 88, 255, 2, 113};
     const int32_t images[] = {360, 361, 282, 391, 392, 393, 394, 395, 397,
                               398, 396, 322, 270, 269, 274, 267, 266};
     ASSERT_TRUE(Feld->VMInTab());

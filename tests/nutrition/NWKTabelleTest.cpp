@@ -498,11 +498,11 @@ TEST_F(NWKTabelleTest, HeadingsReplaceOnlyTheFirstMarks)
     };
     for (const TCase& c : cases) {
         sp.Spalte(c.Art)->SetTitel(c.Titel);
-        EXPECT_EQ(sp.Spalte(c.Art)->GetKopfText(c.RI, 0, 0), c.Kopf) << c.Titel.toStdString();
+        EXPECT_EQ(sp.Spalte(c.Art)->GetKopfText(NWKInfos, c.RI, 0, 0), c.Kopf) << c.Titel.toStdString();
     }
     NWKInfos->SetIstMl(true);
     sp.Spalte(tsa100G)->SetTitel("");
-    EXPECT_EQ(sp.Spalte(tsa100G)->GetKopfText(false, 0, 0), "Ø/100 ml");
+    EXPECT_EQ(sp.Spalte(tsa100G)->GetKopfText(NWKInfos, false, 0, 0), "Ø/100 ml");
     NWKInfos->SetIstMl(false);
 }
 
@@ -513,8 +513,8 @@ TEST_F(NWKTabelleTest, StarsNumberTheNotesThatApply)
     EXPECT_EQ(f.PortSterne(), 1);
     EXPECT_EQ(f.RMSterne(), 2);
     EXPECT_EQ(f.NRVSterne(), 3);
-    EXPECT_EQ(f.TabSpalten()->Spalte(tsaPortG)->GetKopfText(false, 1, 2).right(2), "g*");
-    EXPECT_EQ(f.TabSpalten()->Spalte(tsaPortP)->GetKopfText(false, 1, 2), "%RM**");
+    EXPECT_EQ(f.TabSpalten()->Spalte(tsaPortG)->GetKopfText(NWKInfos, false, 1, 2).right(2), "g*");
+    EXPECT_EQ(f.TabSpalten()->Spalte(tsaPortP)->GetKopfText(NWKInfos, false, 1, 2), "%RM**");
     f.SetPortStern(false);
     f.SetVMGruppeAnz(true);
     f.SetVMNRVStern(false);

@@ -83,7 +83,10 @@ public:
     {
         if (int32_t(FLog.size()) == WirftBei)
             throw std::runtime_error("field");
-        FLog.push_back({FArt, FSerien.No, Graphics->PaintContext().Zaehlerstand[0]});
+        // The record the data source would read for the paint's context.
+        const int32_t Satz = Graphics->PaintContext().Satz;
+        FLog.push_back({FArt, Satz < 0 ? FSerien.No : Satz < FSerien.Count ? Satz : -1,
+                        Graphics->PaintContext().Zaehlerstand[0]});
         TGPSolidBrush Brush(FFarbe);
         Graphics->FillRectangle(&Brush, FWinRect);
     }
@@ -118,7 +121,6 @@ protected:
     std::unique_ptr<TLayoutBereichService> BereichService;
     TQorPainter Painter{nullptr};
     std::vector<TGezeigt> Log;
-    int Updates = 0;
 
     QorPainterFixture()
     {
@@ -134,7 +136,6 @@ protected:
         DesignServices().Bereiche = BereichService.get();
         AnsichtOptionen() = TAnsichtOptionen{};
         AnsichtOptionen().SDVariabel = true;
-        Painter.OnUpdatePreviews = [this] { ++Updates; };
         // Counter A counts from 1 by 1; counter B stands where printing left it.
         DokumentZaehler()[0] = TDruckZaehler{1, 1, TQorLayout::Unbegrenzt, 1, true};
         DokumentZaehler()[1] = TDruckZaehler{7, 1, TQorLayout::Unbegrenzt, 2, true};
@@ -228,14 +229,17 @@ protected:
         }
     };
 
-    // Paints the sheet view and checks that the record and the counters are as before.
+    // Paints the sheet view and checks that the record was never moved and the counters are as
+    // before.
     void PaintSheet(TBild& Bild)
     {
         const int32_t Vorher = Serien.No;
+        Serien.Sets = 0;
         const int32_t B = DokumentZaehler()[1].AktWert;
         Doc.Pages.SetAktBereich(nullptr);
         Painter.PaintWorkSpace(Bild.Graphics.get());
         EXPECT_EQ(Serien.No, Vorher);
+        EXPECT_EQ(Serien.Sets, 0);
         EXPECT_EQ(DokumentZaehler()[0].AktWert, 1);
         EXPECT_EQ(DokumentZaehler()[1].AktWert, B);
     }
@@ -250,45 +254,39 @@ TEST_F(QorPainterFixture, RecordsAndCountersPerLabel)
         bool SDVariabel;
         int32_t Start, Count;
         std::vector<TGezeigt> Erwartet;
-        int Updates; // one per content, and one when the record is put back
     };
     const Case Cases[] = {
-        {"3 copies", 3, true, 5, 100, {{1, 5, 1}, {1, 5, 1}, {1, 5, 1}, {1, 6, 2}, {1, 6, 2}, {1, 6, 2}}, 3},
+        {"3 copies", 3, true, 5, 100, {{1, 5, 1}, {1, 5, 1}, {1, 5, 1}, {1, 6, 2}, {1, 6, 2}, {1, 6, 2}}},
         {"records run out",
          1,
          true,
          98,
          100,
-         {{1, 98, 1}, {1, 99, 2}, {1, -1, 3}, {1, -1, 4}, {1, -1, 5}, {1, -1, 6}},
-         7},
+         {{1, 98, 1}, {1, 99, 2}, {1, -1, 3}, {1, -1, 4}, {1, -1, 5}, {1, -1, 6}}},
         {"no records",
          2,
          true,
          -1,
          0,
-         {{1, -1, 1}, {1, -1, 1}, {1, -1, 2}, {1, -1, 2}, {1, -1, 3}, {1, -1, 3}},
-         3},
+         {{1, -1, 1}, {1, -1, 1}, {1, -1, 2}, {1, -1, 2}, {1, -1, 3}, {1, -1, 3}}},
         {"one record for all",
          2,
          false,
          5,
          100,
-         {{1, 5, 1}, {1, 5, 1}, {1, 5, 2}, {1, 5, 2}, {1, 5, 3}, {1, 5, 3}},
-         0},
+         {{1, 5, 1}, {1, 5, 1}, {1, 5, 2}, {1, 5, 2}, {1, 5, 3}, {1, 5, 3}}},
         {"no copies in a damaged layout",
          0,
          true,
          0,
          100,
-         {{1, 0, 1}, {1, 1, 2}, {1, 2, 3}, {1, 3, 4}, {1, 4, 5}, {1, 5, 6}},
-         7},
+         {{1, 0, 1}, {1, 1, 2}, {1, 2, 3}, {1, 3, 4}, {1, 4, 5}, {1, 5, 6}}},
     };
     Grid(*Blatt.FEtikett1, 2, 3);
     Use();
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
         Log.clear();
-        Updates = 0;
         Layout->FAnzKopien = C.Kopien;
         AnsichtOptionen().SDVariabel = C.SDVariabel;
         Serien.No = C.Start;
@@ -297,7 +295,6 @@ TEST_F(QorPainterFixture, RecordsAndCountersPerLabel)
         PaintSheet(Bild);
         EXPECT_EQ(Log, C.Erwartet);
         EXPECT_EQ(Variablen.Kopien, C.Kopien);
-        EXPECT_EQ(Updates, C.Updates);
     }
 }
 

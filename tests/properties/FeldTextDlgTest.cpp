@@ -282,7 +282,7 @@ TEST_F(FeldTextDlg, PagesMenuAndOrientationOffered)
                                   "Lage + Größe des Objektes",
                                   "Einrastpunkt"};
     const int32_t images[] = {20, 273, 271, 270, 269, 274, 267, 266};
-    const int32_t help[] = {161, 62, 98, 8, 88, 0, 2, 113};
+    const int32_t help[] = {161, 62, 98, 8, 88, 255, 2, 113};
     Script = [&](TDlgFeldText* F) {
         EXPECT_EQ(F->windowTitle(), "Eigenschaften des Textes:");
         ASSERT_EQ(F->PageControl1->PageCount(), 8);

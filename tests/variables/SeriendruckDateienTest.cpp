@@ -571,7 +571,9 @@ TEST_F(SeriendruckDateien, HostileFilesEndInBoundedTime)
         {"lone CR", "\r", sdfk_Var, 1},
         {"broken UTF-8", "\xC3\r\n\xE2\x82\r\n\xF4\x90\x80\x80\xED\xA0\x80", sdfk_Var, 3},
         {"broken UTF-16", FromHex("fffe00d8410000dc0d") , sdfk_Var, 1},
-        {"unclosed qualifier", "\"a;b\r\n\"", sdfk_Var, 2},
+        {"qualifier closed on the next line", "\"a;b\r\n\"", sdfk_Var, 1},
+        {"unclosed qualifier", "\"a;b\r\nc", sdfk_Var, 2},
+        {"qualifier open over 100,000 lines", "\"" + QByteArray("x;y\r\n").repeated(100000), sdfk_Var, 100000},
         {"100,000 separators", separators, sdfk_Var, 1},
         {"fixed widths, absurd positions", longLine, sdfk_Fix, 1},
     };
@@ -611,7 +613,8 @@ namespace SeriendruckDateienTest {
 // the code page writes as a byte-order mark, a lone surrogate, a mark inside a code-page line.
 TEST_F(SeriendruckDateien, ImportedFilesSaveToTheSameRecords)
 {
-    const char* files[] = {"csv-A-name-like-bom.csv", "csv-B-surrogate.csv", "csv-C-1252-ibom-text.csv"};
+    const char* files[] = {"csv-A-name-like-bom.csv", "csv-B-surrogate.csv", "csv-C-1252-ibom-text.csv",
+                           "csv-C-line-start.csv", "csv-C-quoted-1252.csv", "csv-C-value.csv"};
     for (const char* name : files) {
         SCOPED_TRACE(name);
         const QString source = TestDataPath("fuzz/CsvFuzz/") + QLatin1String(name);
@@ -699,6 +702,109 @@ TEST_F(SeriendruckDateien, ValuesTheSaveWouldChangeAreFound)
     Load(plain, QByteArray("a;b\r\nx y;z\r\n"), 2, u';', u'"');
     ASSERT_TRUE(plain.LoadValues());
     EXPECT_FALSE(plain.HasValuesChangedBySave());
+}
+
+} // namespace SeriendruckDateienTest
+
+namespace SeriendruckDateienTest {
+
+// Values whose code-page bytes hold a byte-order mark or read as UTF-8 come back from the saved
+// file as they were, through the file and through the lines the import wizard reads.
+TEST_F(SeriendruckDateien, SavedValuesReadBackByteForByte)
+{
+    const QString values[] = {
+        QString::fromLatin1("\xEF\xBB\xBF\xBB"), QString::fromLatin1("\xBB\xEF\xBB\xBF"),
+        QString::fromLatin1("x\xEF\xBB\xBFy"),    QString::fromLatin1("\xC3\xA4"),
+        QString::fromUtf8("\xC3\x83\xC6\x92\xC3\x82\xC2\xA4"), QStringLiteral("Müller"),
+    };
+    for (const QString& value : values) {
+        SCOPED_TRACE(value.toStdString());
+        TSeriendruckInfo sd;
+        sd.CreateNewFields({QStringLiteral("Name"), QStringLiteral("Ort")});
+        sd.Append();
+        sd.SetFieldValue(0, 0, value);
+        sd.SetFieldValue(0, 1, QStringLiteral("Bonn"));
+        sd.SetFileType(sdft_Data);
+        const QString saved = Path(QStringLiteral("werte.txt"));
+        sd.SetFileName(saved);
+        AllowDataFileWrite(saved);
+        sd.SetMustSave(true);
+        ASSERT_TRUE(sd.SaveValues());
+
+        TSeriendruckInfo back;
+        back.CreateNewFields({QStringLiteral("Name"), QStringLiteral("Ort")});
+        back.SetFileName(saved);
+        ASSERT_TRUE(back.LoadValues());
+        ASSERT_EQ(back.RecordCount(), 1);
+        EXPECT_EQ(Values(back, 0), (QStringList{value, QStringLiteral("Bonn")}));
+
+        QStringList lines;
+        QString reason;
+        ASSERT_TRUE(ReadDataFileLines(saved, lines, reason));
+        TSeriendruckInfo wizard;
+        wizard.CreateNewFields({QStringLiteral("Name"), QStringLiteral("Ort")});
+        wizard.SetNamesFirst(true);
+        wizard.ImportDecodedLines(lines);
+        ASSERT_EQ(wizard.RecordCount(), 1);
+        EXPECT_EQ(Values(wizard, 0), (QStringList{value, QStringLiteral("Bonn")}));
+    }
+}
+
+// A qualified value holds the line breaks inside it; a qualifier that never closes leaves its
+// lines split as lines and says where it opened; one inside a field runs on over no line break.
+TEST_F(SeriendruckDateien, QualifiedValuesRunOverLineBreaks)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        QChar qual;
+        QList<QStringList> records;
+        qsizetype unclosed;
+    };
+    const QChar q = u'"';
+    const Case cases[] = {
+        {"two lines in one value", "\"Schulz\";\"Zeile 1\r\nZeile 2\"\r\nMeier;Bonn\r\n", q,
+         {{"Schulz", "Zeile 1\r\nZeile 2"}, {"Meier", "Bonn"}}, 0},
+        {"LF, an empty line and a doubled qualifier at a line end", "a;\"x\ny\"\"\n\nz\"\n", q,
+         {{"a", "x\r\ny\"\r\n\r\nz"}}, 0},
+        {"never closed", "a;b\r\nc;\"d\r\ne;f\r\ng;h", q, {{"a", "b"}, {"c", "d"}, {"e", "f"}, {"g", "h"}}, 2},
+        {"without qualifier", "a;\"b\r\nc;d", QChar(0), {{"a", "\"b"}, {"c", "d"}}, 0},
+        {"qualifiers inside fields", "5\" Diskette;x\r\n3\" Laufwerk;y", q,
+         {{"5 Diskette;x", ""}, {"3 Laufwerk;y", ""}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSeriendruckInfo sd;
+        Load(sd, c.bytes, 2, u';', c.qual);
+        sd.SetFileKind(sdfk_Var);
+        ASSERT_TRUE(sd.LoadValues());
+        QList<QStringList> got;
+        for (int32_t r = 0; r < sd.RecordCount(); ++r)
+            got.append(Values(sd, r));
+        EXPECT_EQ(got, c.records);
+        EXPECT_EQ(sd.UnclosedQualifierLine(), c.unclosed);
+        EXPECT_EQ(sd.ImportNotice().isEmpty(), c.unclosed == 0);
+        if (c.unclosed != 0)
+            EXPECT_TRUE(sd.ImportNotice().contains(QStringLiteral("Zeile %1").arg(c.unclosed)))
+                << sd.ImportNotice().toStdString();
+
+        // the lines the import wizard reads give the same records
+        QStringList lines;
+        QString reason;
+        ASSERT_TRUE(ReadDataFileLines(sd.FileName(), lines, reason));
+        TSeriendruckInfo wizard;
+        wizard.CreateNewFields({QStringLiteral("F0"), QStringLiteral("F1")});
+        wizard.SetNamesFirst(false);
+        wizard.SetSeparator(u';');
+        wizard.SetDelimiter(c.qual);
+        wizard.ImportDecodedLines(lines);
+        got.clear();
+        for (int32_t r = 0; r < wizard.RecordCount(); ++r)
+            got.append(Values(wizard, r));
+        EXPECT_EQ(got, c.records);
+        EXPECT_EQ(wizard.UnclosedQualifierLine(), c.unclosed);
+    }
 }
 
 } // namespace SeriendruckDateienTest

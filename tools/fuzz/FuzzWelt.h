@@ -1,6 +1,6 @@
-// The program's document for the harnesses that read, paste, paint and write layouts: a layout
-// with its sections, the field list, the page service, the layout file and a catalogue that
-// answers without files, made on first use.
+// The program's document for the harnesses that read, paste, paint and write layouts: the current
+// document with its layout and sections, the field list, the page service, the layout file and a
+// catalogue that answers without files, made on first use.
 #pragma once
 
 #include "app/LayoutDatei.h"
@@ -8,6 +8,7 @@
 #include "document/LabelSheet.h"
 #include "document/LayoutBasis.h"
 #include "document/LayoutSeite.h"
+#include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "document/EtikettenBlatt.h"
 
@@ -47,6 +48,9 @@ public:
 
 struct TWelt
 {
+    // The document stays current, so that the services set up here are the ones its layout
+    // file reads with (group members are found through them).
+    TDocumentScope Scope{TQorDocument::Current()};
     TFuzzKatalog Katalog;
     TFuzzHost Host;
     TSeitenService Seiten;

@@ -41,7 +41,7 @@ TDlgFeld2DBarcode::TDlgFeld2DBarcode(QWidget* AParent, TTimerClock* Clock)
     FraBarcode2DOptionen->OnInputChanged = [this](QObject*) { EnableStrip(); };
     // The form is sized for the longest caption the options page takes.
     TSOptionen->SetCaption(QString::fromUtf8(Barcode2DNames[btGS1DataMatrix]) + QStringLiteral(" - Optionen"));
-    AddCommonPages(0, nullptr);
+    AddCommonPages(8, nullptr);
     TSOptionen->SetCaption(QStringLiteral("Code-Optionen"));
 }
 

@@ -37,7 +37,7 @@ TDlgFeldStrichcode::TDlgFeldStrichcode(QWidget* AParent, TTimerClock* Clock)
     FraObjStrichcode->OnTypeChanged = [this](QObject*) { ApplyPageRules(); };
     FraBarcodeZusatz->OnChanged = [this](QObject*) { Changed(); };
     FraBarcodeZusatz->OnInputChanged = [this](QObject*) { EnableStrip(); };
-    AddCommonPages(0, nullptr);
+    AddCommonPages(8, nullptr);
 }
 
 TDlgFeldStrichcode::~TDlgFeldStrichcode() = default;

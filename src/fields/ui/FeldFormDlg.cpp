@@ -50,10 +50,14 @@ TDlgFeldForm::TDlgFeldForm(QWidget* AParent) : TFeldDlgBasis(std::make_unique<TF
     AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
 
     FraObjForm->OnFormChanged = [this](QObject*) { RefreshFeld(); };
-    FraObjForm->OnHelpContext = [this](QObject*, int32_t HelpContext) {
-        if (TMyTabSheet* page = PageControl1->Pages(0))
+    // The form kind's topic is the first page's, for F1 as for "Hilfe".
+    FraObjForm->OnHelpContext = [this, first](QObject*, int32_t HelpContext) {
+        TMyTabSheet* page = PageControl1->Pages(0);
+        if (page)
             page->HelpContext = HelpContext;
+        first->setProperty("HelpContext", HelpContext);
         FormHelpContext = HelpContext;
+        setProperty("HelpContext", HelpContext);
     };
     FraText->OnChange = [this](QObject*) { RefreshFeld(); };
     WireTextFrames(

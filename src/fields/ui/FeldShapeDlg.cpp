@@ -62,8 +62,8 @@ TDlgFeldShape::TDlgFeldShape(QWidget* AParent)
     AddPage(QStringLiteral("Äußere Form"), 16, 42, FraObjShape);
     AddPage(QStringLiteral("Text + Schrift"), 270, 44, textSchrift);
     AddPage(QStringLiteral("Textformatierung"), 273, 62, FraTextInfos);
-    AddPage(QStringLiteral("Schrifteffekte"), 271, 0, FraSchriftEffekte);
-    AddPage(QStringLiteral("Rahmen + Füllung"), 269, 0, FraRahmenFuellung);
+    AddPage(QStringLiteral("Schrifteffekte"), 271, 98, FraSchriftEffekte);
+    AddPage(QStringLiteral("Rahmen + Füllung"), 269, 88, FraRahmenFuellung);
     AddPage(QStringLiteral("Formschatten"), 274, 255, FraSchatten);
     AddPage(QStringLiteral("Lage + Größe des Shapes"), 267, 2, FraLageGroesse);
     AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);

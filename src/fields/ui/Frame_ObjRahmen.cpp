@@ -276,10 +276,11 @@ QWidget* TFraObjRahmen::BuildSymbolPage()
     CBSymbolGroesse->setIconSize(QSize(ScaleDpi(140), ScaleDpi(20)));
     for (int32_t k = 0; k <= rsvGroesser; ++k)
         CBSymbolGroesse->addItem(QIcon(ObjRahmenSizePicture(TRSVarGroesse(k), ScaleDpi(140), ScaleDpi(20))), QString());
-    SetScaledGeometry(CBSymbolGroesse, 100, 182, 170, 26);
-    PnVerkleinerung = MakePanel(page, 276, 180, 110, 30);
-    MakeLabel(PnVerkleinerung, QStringLiteral("Verkleinerung:"), 0, 6, 70);
-    IIVerkleinerung = MakeRahmenIntInput(PnVerkleinerung, 20, 80, 72, 4, 36);
+    SetScaledGeometry(CBSymbolGroesse, 100, 182, 160, 26);
+    // The input leaves its two digits room beside its buttons.
+    PnVerkleinerung = MakePanel(page, 262, 180, 126, 30);
+    MakeLabel(PnVerkleinerung, QStringLiteral("Verkleinerung:"), 0, 6, 72);
+    IIVerkleinerung = MakeRahmenIntInput(PnVerkleinerung, 20, 80, 74, 4, 52);
     MakeLabel(page, QStringLiteral("Abstand der Symbole: "), 8, 220, 120);
     FIAbstand = MakeRahmenFloatInput(page, 0.0, 10.0, 0.1, 130, 216);
     MakeLabel(page, QStringLiteral("mm"), 204, 220, 30);

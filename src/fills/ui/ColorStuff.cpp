@@ -261,10 +261,10 @@ void TColorBlend::resizeEvent(QResizeEvent* e)
 {
     TCustomPelPanel::resizeEvent(e);
     const int32_t h = FColorBox1->height() + ScaleDpi(4);
-    if (height() != h) {
+    // A hidden panel gets no second resize event for its own height: its controls follow the
+    // new width now.
+    if (height() != h)
         resize(width(), h);
-        return;
-    }
     LayoutControls();
 }
 

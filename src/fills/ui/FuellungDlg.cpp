@@ -164,6 +164,7 @@ bool TDlgFuellung::ExecuteDlg(TFillInfo* FillInfo, TLayoutBereich* Bereich)
 TDlgFuellung::TDlgFuellung() : QDialog(nullptr)
 {
     setWindowTitle(QStringLiteral("Füllung bearbeiten:"));
+    SetHelpContext(FHelpContext);
     setObjectName(QStringLiteral("DlgFuellung"));
     FormCreate();
 }
@@ -568,9 +569,9 @@ void TDlgFuellung::PCMusterChange()
     if (!Visible && PCFuellung->ActivePage() == TSMusterFuellung)
         PCFuellung->SetActivePage(TSBGFuellung);
     if (Page == MusterPage(ptTiles))
-        FHelpContext = PCKacheln->ActivePage() ? PCKacheln->ActivePage()->HelpContext : 0;
+        SetHelpContext(PCKacheln->ActivePage() ? PCKacheln->ActivePage()->HelpContext : 0);
     else
-        FHelpContext = Page ? Page->HelpContext : 1000;
+        SetHelpContext(Page ? Page->HelpContext : 1000);
     InvalidatePreview();
 }
 
@@ -579,8 +580,15 @@ void TDlgFuellung::PCKachelnChange()
     TMyTabSheet* Page = PCKacheln->ActivePage();
     FTileType = Page ? TPatternTileType(Page->Tag) : pttRechteck;
     if (PCMuster->ActivePage() == MusterPage(ptTiles) && Page)
-        FHelpContext = Page->HelpContext;
+        SetHelpContext(Page->HelpContext);
     InvalidatePreview();
+}
+
+// F1 in the dialog asks for the topic its "Hilfe" button shows.
+void TDlgFuellung::SetHelpContext(int32_t Context)
+{
+    FHelpContext = Context;
+    setProperty("HelpContext", Context);
 }
 
 void TDlgFuellung::BtnHelpClick()

@@ -162,6 +162,7 @@ public:
     void BtnStrukturAddClick();
     // The dialog's help topic now.
     int32_t HelpContextNow() const { return FHelpContext; }
+    void SetHelpContext(int32_t Context);
     // Repaints requested of the preview since the form was made.
     int32_t PreviewInvalidations() const { return FInvalidations; }
     void InvalidatePreview();

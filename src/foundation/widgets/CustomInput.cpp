@@ -412,8 +412,17 @@ void TCustomInput::UpdateLayout()
     if (!FEdit || !FUpDown)
         return;
     const int32_t m = ScaleDpi(2);
-    const QRect r = rect().adjusted(m, m, -m, -m);
-    const int32_t h = r.height() - (FShowScrollbar ? ScaleDpi(4) : 0);
+    QRect r = rect().adjusted(m, m, -m, -m);
+    int32_t bar = FShowScrollbar ? ScaleDpi(4) : 0;
+    // The digits come first: where the input is low for its font, the margins above and below
+    // and the value bar give up height.
+    const int32_t need = FEdit->fontMetrics().height() + 2;
+    if (r.height() - bar < need) {
+        r = rect().adjusted(m, 1, -m, -1);
+        if (FShowScrollbar)
+            bar = std::max(2, std::min(bar, r.height() - need));
+    }
+    const int32_t h = r.height() - bar;
     const int32_t w = r.width() - (FShowButtons ? FUpDown->width() + m : 0);
     FEdit->setGeometry(r.left(), r.top(), std::max(w, 0), std::max(h, 0));
     // the text starts 5 pixels into the edit and ends 5 pixels before the field's edge

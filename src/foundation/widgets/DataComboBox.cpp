@@ -1223,9 +1223,22 @@ void SelectFontEntry(TMyComboBox* Box, const QString& Name)
     int32_t index = Box->Items().IndexOf(Name);
     const QString drawn = index < 0 ? FontSubstitute(Name) : QString();
     if (index < 0 && !Name.isEmpty()) {
-        Box->Items().Insert(0, drawn.isEmpty() ? Name
-                                                : QStringLiteral("%1 (dargestellt mit %2)").arg(Name, drawn));
+        // the stand-in's name where the box has the room for it; the hint says it always
+        QString entry = Name;
+        if (!drawn.isEmpty()) {
+            const QString both = QStringLiteral("%1 (%2)").arg(Name, drawn);
+            QStyleOptionComboBox option;
+            option.initFrom(Box);
+            const int room =
+                Box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, Box).width();
+            if (Box->fontMetrics().horizontalAdvance(both) <= room)
+                entry = both;
+        }
+        Box->Items().Insert(0, entry);
         Box->setItemData(0, Name, LackingFontRole);
+        if (!drawn.isEmpty())
+            Box->setItemData(0, QStringLiteral("%1 ist nicht installiert und wird mit %2 dargestellt.").arg(Name, drawn),
+                             Qt::ToolTipRole);
         index = 0;
     }
     Box->SetItemIndex(index);

@@ -161,7 +161,8 @@ private:
 
 // A combo box whose items stand for data objects or integer values.
 // Selects the font Name in a box of font names. A name the machine lacks is shown first, with the
-// font that draws it instead: "Arial (dargestellt mit Liberation Sans)".
+// font that draws it instead where the box has the room, "Arial (Liberation Sans)"; its hint says so
+// always.
 void SelectFontEntry(TMyComboBox* Box, const QString& Name);
 // The font name of the entry at Index, for the entry of a lacking font its own name.
 QString FontEntryName(const TMyComboBox* Box, int32_t Index);

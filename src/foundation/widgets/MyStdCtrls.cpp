@@ -1,5 +1,7 @@
 #include "foundation/widgets/MyStdCtrls.h"
 
+#include <QtWidgets/QButtonGroup>
+
 #include "platform/win/QtTypes.h"
 #include "platform/win/SysColors.h"
 
@@ -133,6 +135,16 @@ void TMyRadioButton::SetChecked(bool Value)
 {
     if (!FFormShowing)
         setChecked(Value);
+}
+
+// Qt lets a click uncheck a checked radio button when it finds another checked one among all the
+// parent's descendants, such as the buttons of a group on a panel inside; the click would leave
+// neither of its own group checked.
+void TMyRadioButton::nextCheckState()
+{
+    // A button group unchecks the button checked before through here, too.
+    if (!isChecked() || (group() && group()->checkedButton() != this))
+        QRadioButton::nextCheckState();
 }
 
 // The form's show event arrives after its children's; the showing state lasts until the event

@@ -88,6 +88,8 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // A click checks the button and never unchecks it.
+    void nextCheckState() override;
 
     TColor FColor = clBtnFace;
     bool FMultiline = false;

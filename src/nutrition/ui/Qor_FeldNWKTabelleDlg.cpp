@@ -26,6 +26,12 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollArea>
 
+namespace {
+// The header-row pages have topics of their own.
+constexpr int32_t HilfeNWKKopfzeile = 1101;
+constexpr int32_t HilfeNWKVMKopfzeile = 1102;
+} // namespace
+
 TDlgFeldNWKTabelle::TDlgFeldNWKTabelle(QWidget* AParent)
     : TFeldDlgBasis(std::make_unique<TFeldNWKTabelle>(nullptr, nullptr, 0, 0), AParent)
 {
@@ -55,7 +61,7 @@ TDlgFeldNWKTabelle::TDlgFeldNWKTabelle(QWidget* AParent)
     const TNWKDlgSeite pages[] = {
         {u"Spalten", 123, 360, FraNWKSpalten},
         {u"Zeilen", 143, 361, FraNWKZeilen},
-        {u"Kopfzeile", 146, 282, FraNWKKopfzeile},
+        {u"Kopfzeile", HilfeNWKKopfzeile, 282, FraNWKKopfzeile},
         {u"Überschrift", 160, 391, FraNWKTabTitel},
         {u"Hinweise", 166, 392, FraNWKHinweise},
         {u"Tabelle", 168, 393, FraNWKTabelle},
@@ -63,11 +69,11 @@ TDlgFeldNWKTabelle::TDlgFeldNWKTabelle(QWidget* AParent)
         {u"Vitamine + Mineralstoffe", 222, 395, FraNWKVitUndMin},
         {u"V/M Spalten", 71, 397, FraNWK_VMSpalten},
         {u"V/M Zeilen", 131, 398, FraNWK_VMZeilen},
-        {u"V/M Kopfzeile", 161, 396, FraNWK_VMKopfzeile},
+        {u"V/M Kopfzeile", HilfeNWKVMKopfzeile, 396, FraNWK_VMKopfzeile},
         {u"Sprachen", 224, 322, FraNWKSprachen},
         {u"Schrift", 226, 270, FraNWKSchrift},
         {u"Rahmen + Füllung", 88, 269, FraRahmenFuellung},
-        {u"Tabellenschatten", 0, 274, FraSchatten},
+        {u"Tabellenschatten", FraSchatten->HelpContext(), 274, FraSchatten},
         {u"Lage + Größe des Objektes", 2, 267, FraLageGroesse},
         {u"Einrastpunkt", 113, 266, FraEinrastpunkt},
     };

@@ -62,13 +62,14 @@ void TFraNWKUmrahmung::CreateControls()
     GBAbstaende = new TPelGroupBox(CPUmrahmung);
     GBAbstaende->setTitle(QStringLiteral("Abstände zur Tabelle:"));
     GBAbstaende->setGeometry(Scaled(206, 232, 188, 94));
-    FIAbstandO = MakeMmInput(GBAbstaende, 64, 14, 60, 0, 30);
-    FIAbstandL = MakeMmInput(GBAbstaende, 4, 39, 56, 0, 30);
+    // The top input stays below the title's line, which it would otherwise cover.
+    FIAbstandO = MakeMmInput(GBAbstaende, 64, 18, 60, 0, 30);
+    FIAbstandL = MakeMmInput(GBAbstaende, 4, 42, 56, 0, 30);
     PnTabelle = new TPelPanel(GBAbstaende);
     PnTabelle->SetCaption(QStringLiteral("Tabelle"));
-    PnTabelle->setGeometry(Scaled(62, 37, 64, 26));
-    FIAbstandR = MakeMmInput(GBAbstaende, 128, 39, 56, 0, 30);
-    FIAbstandU = MakeMmInput(GBAbstaende, 64, 64, 60, 0, 30);
+    PnTabelle->setGeometry(Scaled(62, 40, 64, 26));
+    FIAbstandR = MakeMmInput(GBAbstaende, 128, 42, 56, 0, 30);
+    FIAbstandU = MakeMmInput(GBAbstaende, 64, 67, 60, 0, 30);
 
     CPUmrahmung->OnChecked = [this](QObject*) { UmrahmungChecked(); };
     CPFuellung->OnChecked = [this](QObject*) { FuellungChecked(); };

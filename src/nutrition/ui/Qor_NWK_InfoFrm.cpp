@@ -13,6 +13,8 @@
 #include "nutrition/NWKAngaben.h"
 #include "nutrition/NWKInfos.h"
 
+#include <algorithm>
+#include <QtGui/QFontMetrics>
 #include <QtCore/QPointer>
 
 #include <functional>
@@ -153,6 +155,7 @@ TNWKAngabeBasis* GridAngabe(const QTableWidget* Grid, int Row)
 TFrmNWK_Info::TFrmNWK_Info(QWidget* Parent) : QDialog(Parent)
 {
     setObjectName(QStringLiteral("FrmNWK_Info"));
+    FInfos = NWKInfos;
     setWindowTitle(QStringLiteral("Informationen zur Nährwertkennzeichnung:"));
     setProperty("HelpContext", HilfeNWKInfos);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -162,7 +165,8 @@ TFrmNWK_Info::TFrmNWK_Info(QWidget* Parent) : QDialog(Parent)
     setFont(Font);
     BuildControls();
     ConnectControls();
-    setFixedSize(ScaleDpi(825), ScaleDpi(446));
+    // The controls may have widened the window for their amounts.
+    setFixedSize(std::max(ScaleDpi(825), width()), ScaleDpi(446));
 
     FDlgVerwerfen = std::make_unique<TExtDialog>();
     FDlgVerwerfen->Title = QStringLiteral("Verwerfen?");
@@ -209,9 +213,16 @@ void TFrmNWK_Info::BuildControls()
     SGAngaben->setItemDelegate(new TAngabenDelegate(SGAngaben));
     SGAngaben->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     SGAngaben->horizontalHeader()->setHighlightSections(false);
+    // The amounts take the widest value they show per 100 g, the energy in bold:
+    // "8888 kJ / 8888 kcal".
+    QFont FettWert = font();
+    FettWert.setBold(true);
+    const int WertBreite =
+        std::max(ScaleDpi(70), QFontMetrics(FettWert).horizontalAdvance(QStringLiteral("8888\u202FkJ / 8888\u202Fkcal")) +
+                                   ScaleDpi(8));
     SGAngaben->setColumnWidth(0, ScaleDpi(210));
-    SGAngaben->setColumnWidth(1, ScaleDpi(70));
-    SGAngaben->setColumnWidth(2, ScaleDpi(70));
+    SGAngaben->setColumnWidth(1, WertBreite);
+    SGAngaben->setColumnWidth(2, WertBreite);
     SGAngaben->setColumnWidth(3, ScaleDpi(50));
     for (int Col = 0; Col < 4; ++Col) {
         auto* Kopf = new QTableWidgetItem;
@@ -223,10 +234,13 @@ void TFrmNWK_Info::BuildControls()
     }
     SGAngaben->horizontalHeaderItem(0)->setText(QStringLiteral("Angaben"));
     SGAngaben->horizontalHeaderItem(3)->setText(QStringLiteral("RM"));
-    const int GridBreite = ScaleDpi(210 + 70 + 70 + 50 + 4) + SGAngaben->verticalScrollBar()->sizeHint().width();
+    const int GridBreite =
+        ScaleDpi(210 + 50 + 4) + 2 * WertBreite + SGAngaben->verticalScrollBar()->sizeHint().width();
     SGAngaben->setFixedWidth(GridBreite);
     Links->addWidget(SGAngaben, 1);
     GBAngaben->setFixedWidth(GridBreite + ScaleDpi(24));
+    // The window grows by what the amount columns took beyond their first width.
+    setFixedSize(ScaleDpi(825) + 2 * (WertBreite - ScaleDpi(70)), ScaleDpi(446));
     Spalten->addWidget(GBAngaben);
 
     auto* Rechts = new QVBoxLayout;
@@ -361,72 +375,72 @@ void TFrmNWK_Info::ConnectControls()
     for (TMyRadioButton* R : {RBEinheitG, RBEinheitML})
         connect(R, &QAbstractButton::clicked, this, [this] {
             Edit([this] {
-                NWKInfos->SetIstMl(RBEinheitML->isChecked());
+                FInfos->SetIstMl(RBEinheitML->isChecked());
                 UpdateEinheiten();
                 Redraw();
             });
         });
     connect(CBGetraenk, &QAbstractButton::clicked, this, [this] {
         Edit([this] {
-            NWKInfos->SetGetraenk(CBGetraenk->isChecked());
+            FInfos->SetGetraenk(CBGetraenk->isChecked());
             Redraw();
             UpdateAnzeigeAb();
         });
     });
     connect(CBBrennwert, &QAbstractButton::clicked, this, [this] {
         Edit([this] {
-            NWKInfos->SetBrennwert(CBBrennwert->isChecked());
-            if (FAngabe && FAngabe == NWKInfos->AngEnergie())
+            FInfos->SetBrennwert(CBBrennwert->isChecked());
+            if (FAngabe && FAngabe == FInfos->AngEnergie())
                 GBAngabe->setTitle(FAngabe->Name() + u':');
             Redraw();
         });
     });
     connect(CBDavonEinr, &QAbstractButton::clicked, this, [this] {
         Edit([this] {
-            NWKInfos->SetDavonEinr(CBDavonEinr->isChecked());
+            FInfos->SetDavonEinr(CBDavonEinr->isChecked());
             Redraw();
         });
     });
     connect(CBDavonSpiegel, &QAbstractButton::clicked, this, [this] {
         Edit([this] {
-            NWKInfos->SetDavonSpiegel(CBDavonSpiegel->isChecked());
+            FInfos->SetDavonSpiegel(CBDavonSpiegel->isChecked());
             Redraw();
         });
     });
     CBPortBez->OnChange = [this](QObject*) {
         Edit([this] {
             if (auto* Bez = static_cast<TNWKPortBez*>(CBPortBez->Data())) {
-                NWKInfos->SetPortBez(Bez);
+                FInfos->SetPortBez(Bez);
                 UpdatePortBez();
             }
         });
     };
-    OnValue(FIPackung, [this] { Edit([this] { NWKInfos->SetPackung(FIPackung->Value()); }); });
+    OnValue(FIPackung, [this] { Edit([this] { FInfos->SetPackung(FIPackung->Value()); }); });
     OnValue(FIPortion, [this] {
         Edit([this] {
-            NWKInfos->SetPortion(FIPortion->Value());
-            FHeaderPort = NWKInfos->GetPortionText();
+            FInfos->SetPortion(FIPortion->Value());
+            FHeaderPort = FInfos->GetPortionText();
             Redraw();
         });
     });
     connect(CBPortCirca, &QAbstractButton::clicked, this,
-            [this] { Edit([this] { NWKInfos->SetPortCirca(CBPortCirca->isChecked()); }); });
+            [this] { Edit([this] { FInfos->SetPortCirca(CBPortCirca->isChecked()); }); });
     OnValue(IIPortDezStellen, [this] {
         Edit([this] {
-            NWKInfos->SetPortDezStellen(IIPortDezStellen->Value());
+            FInfos->SetPortDezStellen(IIPortDezStellen->Value());
             FIPortion->SetPrecision(IIPortDezStellen->Value());
-            FHeaderPort = NWKInfos->GetPortionText();
+            FHeaderPort = FInfos->GetPortionText();
             Redraw();
         });
     });
     OnValue(IIRMDezStellen, [this] {
         Edit([this] {
-            NWKInfos->SetRMDezStellen(IIRMDezStellen->Value());
+            FInfos->SetRMDezStellen(IIRMDezStellen->Value());
             Redraw();
         });
     });
     CBKleinFlaeche->OnClick = [this](QObject*) {
-        Edit([this] { NWKInfos->SetKleinFlaeche(CBKleinFlaeche->isChecked()); });
+        Edit([this] { FInfos->SetKleinFlaeche(CBKleinFlaeche->isChecked()); });
     };
     OnValue(FIMenge100, [this] { TakeMenge(); });
     FIMenge100->OnKeyDown = [this](QObject*, int32_t& Key, TShiftState) {
@@ -487,9 +501,9 @@ void TFrmNWK_Info::FillGrid()
     const bool War = FUpdating;
     FUpdating = true;
     if (RBMitMenge->isChecked())
-        FillStringGrid(SGAngaben, *NWKInfos);
+        FillStringGrid(SGAngaben, *FInfos);
     else
-        FillStringGrid(SGAngaben, *NWKInfos, RBAlle->isChecked());
+        FillStringGrid(SGAngaben, *FInfos, RBAlle->isChecked());
     int Row = -1;
     for (int R = 0; R < SGAngaben->rowCount() && Row < 0; ++R)
         if (FAngabe && GridAngabe(SGAngaben, R) == FAngabe)
@@ -559,17 +573,17 @@ void TFrmNWK_Info::UpdateAnzeigeAb()
 
 void TFrmNWK_Info::UpdateEinheiten()
 {
-    const QString Einheit = NWKInfos->GetMengenEinheit();
+    const QString Einheit = FInfos->GetMengenEinheit();
     LbPackungE->setText(Einheit);
     LbPortionE->setText(Einheit);
-    LbMenge100->setText(NWKInfos->IstMl() ? QStringLiteral("Menge pro 100 ml:") : QStringLiteral("Menge pro 100 g:"));
-    FHeader100 = NWKInfos->Get100Text();
-    FHeaderPort = NWKInfos->GetPortionText();
+    LbMenge100->setText(FInfos->IstMl() ? QStringLiteral("Menge pro 100 ml:") : QStringLiteral("Menge pro 100 g:"));
+    FHeader100 = FInfos->Get100Text();
+    FHeaderPort = FInfos->GetPortionText();
 }
 
 void TFrmNWK_Info::UpdatePortBez()
 {
-    TNWKPortBez* Bez = NWKInfos->PortBez();
+    TNWKPortBez* Bez = FInfos->PortBez();
     CBPortCirca->setEnabled(Bez != NWKStdPortBez);
     const QString Name = Bez ? Bez->Name() : QString();
     LbPortion->setText(Name + u':');
@@ -578,22 +592,22 @@ void TFrmNWK_Info::UpdatePortBez()
 
 void TFrmNWK_Info::LoadControls()
 {
-    NWKInfos->Backup();
+    FInfos->Backup();
     FUpdating = true;
     FillGrid();
-    (NWKInfos->IstMl() ? RBEinheitML : RBEinheitG)->setChecked(true);
-    CBGetraenk->setChecked(NWKInfos->Getraenk());
-    CBBrennwert->setChecked(NWKInfos->Brennwert());
-    CBDavonEinr->setChecked(NWKInfos->DavonEinr());
-    CBDavonSpiegel->setChecked(NWKInfos->DavonSpiegel());
-    CBPortCirca->setChecked(NWKInfos->PortCirca());
-    CBKleinFlaeche->SetChecked(NWKInfos->KleinFlaeche());
-    CBPortBez->SetData(NWKInfos->PortBez());
-    FIPackung->SetValue(NWKInfos->Packung());
-    FIPortion->SetPrecision(NWKInfos->PortDezStellen());
-    FIPortion->SetValue(NWKInfos->Portion());
-    IIPortDezStellen->SetValue(NWKInfos->PortDezStellen());
-    IIRMDezStellen->SetValue(NWKInfos->RMDezStellen());
+    (FInfos->IstMl() ? RBEinheitML : RBEinheitG)->setChecked(true);
+    CBGetraenk->setChecked(FInfos->Getraenk());
+    CBBrennwert->setChecked(FInfos->Brennwert());
+    CBDavonEinr->setChecked(FInfos->DavonEinr());
+    CBDavonSpiegel->setChecked(FInfos->DavonSpiegel());
+    CBPortCirca->setChecked(FInfos->PortCirca());
+    CBKleinFlaeche->SetChecked(FInfos->KleinFlaeche());
+    CBPortBez->SetData(FInfos->PortBez());
+    FIPackung->SetValue(FInfos->Packung());
+    FIPortion->SetPrecision(FInfos->PortDezStellen());
+    FIPortion->SetValue(FInfos->Portion());
+    IIPortDezStellen->SetValue(FInfos->PortDezStellen());
+    IIRMDezStellen->SetValue(FInfos->RMDezStellen());
     UpdateEinheiten();
     UpdatePortBez();
     SelectAngabe(FAngabe ? FAngabe : GridAngabe(SGAngaben, 0), true);
@@ -608,13 +622,15 @@ TFrmNWK_Info* TFrmNWK_Info::Instance()
 
 bool TFrmNWK_Info::Execute(TQorDocument& Document, QWidget* Owner)
 {
-    if (!NWKInfos)
+    TNWKInfos* Infos = NWKInfosOf(Document);
+    if (!Infos)
         return false;
     QPointer<TFrmNWK_Info>& Form = KeptForm();
     if (Form && Form->parentWidget() != Owner)
         delete Form.data();
     if (!Form)
         Form = new TFrmNWK_Info(Owner);
+    Form->FInfos = Infos;
     Form->LoadControls();
     Form->FChanged = false;
     const int Result = Form->exec();
@@ -622,6 +638,6 @@ bool TFrmNWK_Info::Execute(TQorDocument& Document, QWidget* Owner)
         Document.SetGeaendert(true);
         return true;
     }
-    NWKInfos->Restore();
+    Infos->Restore();
     return false;
 }

@@ -50,6 +50,8 @@ public:
     bool Changed() const { return FChanged; }
     // The question before discarding; by default the form's own.
     void SetVerwerfenDialog(TParamsDialog* Dialog) { FVerwerfen = Dialog; }
+    // The values edited: those of the document of the last Execute, at first the current one's.
+    TNWKInfos* Infos() const { return FInfos; }
 
     TPelGroupBox* GBAngaben = nullptr;
     TMyRadioButton* RBNurPflicht = nullptr;
@@ -108,6 +110,7 @@ private:
     QString FHeader100;
     QString FHeaderPort;
     TNWKAngabeBasis* FAngabe = nullptr;
+    TNWKInfos* FInfos = nullptr;
     bool FUpdating = false;
     bool FChanged = false;
     std::unique_ptr<TExtDialog> FDlgVerwerfen;

@@ -9,6 +9,7 @@
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyStdCtrls.h"
+#include "foundation/widgets/RykCtrl.h"
 #include "foundation/widgets/SpinBtn.h"
 #include "pictures/BildFilter.h"
 #include "pictures/ImageInfos.h"
@@ -125,10 +126,20 @@ void TBildPaintBox::mouseReleaseEvent(QMouseEvent* e)
 
 std::function<int32_t(TDlgBildQuelle* Dialog)> TDlgBildQuelle::RunModal;
 
+namespace {
+constexpr int32_t HilfeBildQuelle = 136;
+}
+
+void TDlgBildQuelle::BtnHelpClick()
+{
+    HelpSystem().HelpContext(HilfeBildQuelle);
+}
+
 TDlgBildQuelle::TDlgBildQuelle(QWidget* Parent) : QDialog(Parent)
 {
     setObjectName(QStringLiteral("DlgBildQuelle"));
     setWindowTitle(QStringLiteral("Informationen zum Bild:"));
+    setProperty("HelpContext", HilfeBildQuelle);
     setFixedSize(ScaleDpi(922), ScaleDpi(630));
     auto* main = new QHBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);
@@ -237,6 +248,7 @@ TDlgBildQuelle::TDlgBildQuelle(QWidget* Parent) : QDialog(Parent)
     connect(RBAusgabe, &QRadioButton::clicked, this, [this] { SetShowImage(siAusgabe); });
     UDZoom->OnChange = [this](QObject*) { UDZoomChange(); };
     connect(BtnAddEffekt, &QPushButton::clicked, this, [this] { BtnAddEffektClick(); });
+    connect(BtnHelp, &QPushButton::clicked, this, [this] { BtnHelpClick(); });
     connect(BtnUebernehmen, &QPushButton::clicked, this, [this] { BtnUebernehmenClick(); });
     connect(BtnVerwerfen, &QPushButton::clicked, this, [this] { BtnVerwerfenClick(); });
     PBBild->OnPaint = [this] { PBBildPaint(); };

@@ -89,6 +89,7 @@ public:
     // Handlers.
     void AddEffektClick(int32_t Kind);
     void BtnAddEffektClick();
+    void BtnHelpClick();
     void BtnUebernehmenClick();
     void BtnVerwerfenClick();
     void SetShowImage(TShowImage Value);

@@ -137,7 +137,8 @@ TFloatInput* TFeldFrameBasis::MakeInput(QWidget* Parent, int32_t X, int32_t Y, d
                                         const std::function<void(double Value)>& Apply)
 {
     auto* input = new TFloatInput(Parent);
-    input->setGeometry(Scaled(X, Y, 60, 22));
+    // Wide enough for "100,0" beside the buttons.
+    input->setGeometry(Scaled(X, Y, 62, 22));
     input->SetAutoRange(false);
     input->SetWrap(false);
     input->SetSoundOnError(sndNone);

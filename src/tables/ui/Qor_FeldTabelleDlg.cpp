@@ -47,7 +47,7 @@ TDlgFeldTabelle::TDlgFeldTabelle(QWidget* AParent, TTimerClock* Clock)
     AddPage(QStringLiteral("Gitterlinien"), 280, 189, FraTabGitterlinien);
     AddPage(QStringLiteral("Schrift"), 270, 8, FraSchrift);
     AddPage(QStringLiteral("Rahmen + Füllung"), 269, 88, FraRahmenFuellung);
-    AddPage(QStringLiteral("Tabellenschatten"), 274, 0, FraSchatten);
+    AddPage(QStringLiteral("Tabellenschatten"), 274, FraSchatten->HelpContext(), FraSchatten);
     AddPage(QStringLiteral("Lage + Größe des Objektes"), 267, 2, FraLageGroesse);
     AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
 

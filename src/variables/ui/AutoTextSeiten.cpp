@@ -1,5 +1,6 @@
 #include "variables/ui/AutoTextSeiten.h"
 
+#include "foundation/Basics.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "variables/ProgFunktionen.h"
@@ -73,12 +74,18 @@ TFormatSeite::TFormatSeite(QWidget* Parent) : QWidget(Parent)
     FSpalte = new QVBoxLayout(this);
 }
 
+int32_t TFormatSeite::InputHeight(const QWidget* Input)
+{
+    return std::max(ScaleDpi(24), Input->fontMetrics().height() + ScaleDpi(10));
+}
+
 TIntInput* TFormatSeite::Input(int32_t Min, int32_t Max)
 {
     auto* I = new TIntInput(this);
     I->SetMin(Min);
     I->SetMax(Max);
-    I->setFixedWidth(64);
+    // The input has no size hint of its own: a layout would squeeze it below its digits.
+    I->setFixedSize(ScaleDpi(64), InputHeight(I));
     I->OnChangeValue = [this](QObject*) { Changed(); };
     I->OnChangeText = [this](QObject*) { Changed(); };
     FInputs.push_back(I);

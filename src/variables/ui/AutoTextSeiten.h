@@ -31,6 +31,8 @@ public:
     const std::vector<TIntInput*>& Inputs() const { return FInputs; }
     // Where a dialog adds its own controls below the page's.
     QVBoxLayout* Spalte() const { return FSpalte; }
+    // The height a number input needs for its digits in a layout.
+    static int32_t InputHeight(const QWidget* Input);
 
 protected:
     TIntInput* Input(int32_t Min, int32_t Max);

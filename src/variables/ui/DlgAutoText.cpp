@@ -1,5 +1,7 @@
 #include "variables/ui/DlgAutoText.h"
 
+#include "foundation/Basics.h"
+
 #include "controls/MyTabCtrls.h"
 #include "document/DesignState.h"
 #include "document/QorDocument.h"
@@ -61,7 +63,6 @@ TDlgAutoText::TDlgAutoText(QWidget* Parent) : QDialog(Parent)
     setProperty("HelpContext", 111);
     auto* Main = new QVBoxLayout(this);
     PageControl1 = new TMyPageControl(this);
-    PageControl1->setMinimumSize(470, 340);
     Main->addWidget(PageControl1, 1);
 
     const auto Sheet = [this](const char* Caption, int32_t Help, TFormatSeite* Page) {
@@ -93,7 +94,7 @@ TDlgAutoText::TDlgAutoText(QWidget* Parent) : QDialog(Parent)
     IISchrittweite = new TIntInput(Zaehler);
     IISchrittweite->SetMin(-1000);
     IISchrittweite->SetMax(1000);
-    IISchrittweite->setFixedWidth(64);
+    IISchrittweite->setFixedSize(ScaleDpi(64), TFormatSeite::InputHeight(IISchrittweite));
     Schritt->addWidget(IISchrittweite);
     Schritt->addStretch(1);
     Zaehler->Spalte()->insertLayout(Zaehler->Spalte()->count() - 1, Schritt);
@@ -146,6 +147,11 @@ TDlgAutoText::TDlgAutoText(QWidget* Parent) : QDialog(Parent)
                 ZaehlerChange();
         });
     PageControl1->OnChange = [this](QObject*) { Rebuild(); };
+    // The pages place their controls by layout; the page control must leave them their room.
+    QSize Seiten(ScaleDpi(470), ScaleDpi(340));
+    for (TFormatSeite* P : std::initializer_list<TFormatSeite*>{Zaehler, Datum, Uhrzeit, Woche, Variable, Zufall})
+        Seiten = Seiten.expandedTo(P->sizeHint() + QSize(ScaleDpi(24), ScaleDpi(48)));
+    PageControl1->setMinimumSize(Seiten);
 }
 
 TDlgAutoText::~TDlgAutoText() = default;

@@ -67,6 +67,8 @@ public:
         FNamesFirst = NamesFirst;
         FColumns = FLines.isEmpty() ? 1 : CountFields(FLines, Separator, Qualifier);
         FillNames();
+        // the rows are the records the import makes: a qualified value may run over lines
+        FRecords = DelimitedRecords(FLines, FNamesFirst ? 1 : 0, Separator, Qualifier);
         endResetModel();
     }
 
@@ -78,6 +80,7 @@ public:
         FNamesFirst = NamesFirst;
         FColumns = int32_t(Breaks.size()) + 1;
         FillNames();
+        FRecords.clear();
         endResetModel();
     }
 
@@ -85,7 +88,9 @@ public:
     {
         if (Parent.isValid())
             return 0;
-        const qsizetype rows = FNamesFirst ? std::max<qsizetype>(FLines.size(), 1) : FLines.size() + 1;
+        const qsizetype rows = !FFixed   ? qsizetype(FRecords.size()) + 1
+                               : FNamesFirst ? std::max<qsizetype>(FLines.size(), 1)
+                                             : FLines.size() + 1;
         return int(std::min<qsizetype>(rows, INT32_MAX));
     }
     int columnCount(const QModelIndex& Parent = {}) const override { return Parent.isValid() ? 0 : FColumns; }
@@ -94,12 +99,22 @@ public:
     {
         if (Row == 0)
             return Col < FNames.size() ? FNames.at(Col) : QString();
-        const qsizetype line = FNamesFirst ? Row : Row - 1;
-        if (line < 0 || line >= FLines.size())
-            return QString();
-        if (FCacheRow != line) {
-            Split(FLines.at(line), FCache);
-            FCacheRow = line;
+        if (FCacheRow != Row) {
+            if (!FFixed) {
+                if (Row - 1 >= qsizetype(FRecords.size()))
+                    return QString();
+                const auto [first, count] = FRecords[size_t(Row - 1)];
+                Split(count == 1 ? FLines.at(first) : FLines.mid(first, count).join(QStringLiteral("\r\n")), FCache);
+                // a line break inside a value shows as a mark in its cell
+                for (QString& value : FCache)
+                    value.replace(QStringLiteral("\r\n"), QStringLiteral(" \u21B5 "));
+            } else {
+                const qsizetype line = FNamesFirst ? Row : Row - 1;
+                if (line < 0 || line >= FLines.size())
+                    return QString();
+                Split(FLines.at(line), FCache);
+            }
+            FCacheRow = Row;
         }
         return Col < FCache.size() ? FCache.at(Col) : QString();
     }
@@ -184,6 +199,8 @@ private:
     int32_t FColumns = 0;
     QStringList FNames;
     int32_t FSelCol = -1;
+    // Delimited: the first line and the line count of each record.
+    std::vector<std::pair<qsizetype, qsizetype>> FRecords;
     mutable qsizetype FCacheRow = -1;
     mutable QStringList FCache;
 };
@@ -820,7 +837,7 @@ void TFrmTextImport::ApplyResult(TSeriendruckInfo& sd, const QString& TextFileNa
 
 void TFrmTextImport::ImportRecords(TSeriendruckInfo& sd) const
 {
-    sd.ImportTextBuffer(FLines);
+    sd.ImportDecodedLines(FLines);
 }
 
 void TFrmTextImport::ApplySettings(TSeriendruckInfo& sd, const QString& TextFileName)

@@ -1,0 +1,494 @@
+// F1 everywhere in the designer: the main window, every menu item, every page of every field
+// dialog and the dialogs opened from them. The numbers F1 sends are collected through the help
+// system and checked by the name of the topic the help sources give each, so a number that names
+// some other topic fails as a missing one does.
+
+#include "DrawnFieldSupport.h"
+#include "MetafileBytes.h"
+#include "TestData.h"
+
+#include "controls/DlgColors.h"
+#include "controls/MyTabCtrls.h"
+#include "fields/ui/Frame_ObjGrafik.h"
+#include "fills/ui/FuellungDlg.h"
+#include "foundation/widgets/RykCtrl.h"
+#include "pictures/ui/DlgBildQuelle.h"
+#include "properties/FeldDlgBasis.h"
+#include "properties/Frame_DlgButtons.h"
+
+#include <QtCore/QFile>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
+
+#include <map>
+
+namespace HelpTopicsWalkTest {
+
+using namespace DrawnFieldSupport;
+
+namespace {
+
+// Context number -> topic name, from the topic list of the help sources.
+std::map<int32_t, QString> TopicNames()
+{
+    std::map<int32_t, QString> names;
+    QFile file(TestDataPath("../../help/Hilfe.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return names;
+    bool inTopics = false;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.startsWith(u'['))
+            inTopics = line.trimmed() == QStringLiteral("[Themen]");
+        else if (inTopics && !line.startsWith(u'#') && line.count(u'|') >= 5)
+            names[line.section(u'|', 2, 2).toInt()] = line.section(u'|', 1, 1);
+    }
+    return names;
+}
+
+class HelpWalkFixture : public TDrawnFieldFixture
+{
+protected:
+    void SetUp() override
+    {
+        TDrawnFieldFixture::SetUp();
+        Names = TopicNames();
+        ASSERT_GT(Names.size(), 100u);
+        WriteOptions(false, false);
+        Start({});
+        ASSERT_NE(ShowSheet(Sheet3x8, 200), nullptr);
+        // Every help request is recorded instead of shown.
+        HelpSystem().InstallHelpKey();
+        HelpSystem().OnHelp = [this](uint16_t Command, int64_t Data, bool& CallHelp) {
+            CallHelp = false;
+            if (Command == HELP_CONTEXT)
+                Asked.push_back(int32_t(Data));
+            return true;
+        };
+        // A keyword request asks for the topic of that name.
+        HelpSystem().OnHelpKeyword = [this](const QString& Keyword) {
+            Asked.push_back(-1);
+            AskedKeyword = Keyword;
+            return true;
+        };
+        // Messages that would lead into further windows are declined.
+        Main()->SetDialogHook([this](const QString& Name, const QStringList&) {
+            MainDialogs << Name;
+            return Name == QStringLiteral("DlgNWKOhneWerte") || Name == QStringLiteral("DlgNoGraphicFont")
+                       ? 1
+                       : 0;
+        });
+    }
+    void TearDown() override
+    {
+        HelpSystem().OnHelp = nullptr;
+        HelpSystem().OnHelpKeyword = nullptr;
+        TDrawnFieldFixture::TearDown();
+    }
+
+    // The name of the one topic a gesture asked for; what it asked otherwise.
+    QString Topic(const std::function<void()>& Gesture)
+    {
+        Asked.clear();
+        Gesture();
+        if (Asked.size() != 1)
+            return QStringLiteral("%1 requests").arg(Asked.size());
+        if (Asked[0] == -1) {
+            for (const auto& [nr, name] : Names)
+                if (name == AskedKeyword)
+                    return name;
+            return QStringLiteral("no topic named %1").arg(AskedKeyword);
+        }
+        const auto it = Names.find(Asked[0]);
+        return it == Names.end() ? QStringLiteral("no topic %1").arg(Asked[0]) : it->second;
+    }
+    QString F1(QWidget* W)
+    {
+        return Topic([W] {
+            QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+            QApplication::sendEvent(W, &f1);
+        });
+    }
+    // F1 on the first widget of the page that takes the focus, or on the page.
+    QString F1OnPage(QWidget* Page)
+    {
+        for (QWidget* w : Page->findChildren<QWidget*>())
+            if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(Page))
+                return F1(w);
+        return F1(Page);
+    }
+
+    std::map<int32_t, QString> Names;
+    std::vector<int32_t> Asked;
+    QString AskedKeyword;
+};
+
+QString ItemName(const QAction* A)
+{
+    return A->objectName().isEmpty() ? A->text().remove(u'&') : A->objectName();
+}
+
+TEST_F(HelpWalkFixture, F1OnTheCanvasAndOnEveryMenuItemAsksForItsTopic)
+{
+    Canvas()->setFocus();
+    EXPECT_EQ(F1(Canvas()), QStringLiteral("Hauptfenster"));
+    EXPECT_EQ(F1(Main()->menuBar()), QStringLiteral("Hauptfenster"));
+
+    // Items with a topic of their own; every other one shows the main window's.
+    const std::map<QString, QString> expected = {
+        {"AcDateiNeu", "MenueDatei"},
+        {"AcDateiOeffnen", "MenueDatei"},
+        {"AcDateiSpeichern", "MenueDatei"},
+        {"AcDateiSpeichernUnter", "MenueDatei"},
+        {"AcDateiDrucken", "MenueDatei"},
+        {"AcDruckerEinrichten", "MenueDatei"},
+        {"AcDateiBeenden", "MenueDatei"},
+        {"AcEditUndo", "MenueBearbeiten"},
+        {"AcEditCut", "MenueBearbeiten"},
+        {"AcEditCopy", "MenueBearbeiten"},
+        {"AcEditPaste", "MenueBearbeiten"},
+        {"AcEditDelete", "MenueBearbeiten"},
+        {"AcEditDuplicate", "MenueBearbeiten"},
+        {"AcEditClone", "MenueBearbeiten"},
+        {"AcLayoutBlatt", "MenueEtikett"},
+        {"AcLayoutBereich", "MenueEtikett"},
+        {"AcFelderPfeil", "NeueFelder"},
+        {"AcFelderText", "NeueFelder"},
+        {"AcFelderRahmen", "NeueFelder"},
+        {"AcFelderBild", "NeueFelder"},
+        {"AcFelderGrafik", "NeueFelder"},
+        {"AcFelderFlaeche", "NeueFelder"},
+        {"AcFelderForm", "NeueFelder"},
+        {"AcFelderLinie", "NeueFelder"},
+        {"AcFelderTabelle", "NeueFelder"},
+        {"AcFelderStrichcode", "NeueFelder"},
+        {"AcFelderEigenschaft", "NeueFelder"},
+        {"AcPosBereichLeft", "PositionFeld"},
+        {"AcPosBereichHCenter", "PositionFeld"},
+        {"AcPosBereichRight", "PositionFeld"},
+        {"AcPosBereichTop", "PositionFeld"},
+        {"AcPosBereichVCenter", "PositionFeld"},
+        {"AcPosBereichBottom", "PositionFeld"},
+        {"AcPosEtikett1", "PositionFeld"},
+        {"AcPosEtikett2", "PositionFeld"},
+        {"AcGruppeHLeft", "GruppeAusrichten"},
+        {"AcGruppeHCenter", "GruppeAusrichten"},
+        {"AcGruppeHCentered", "GruppeAusrichten"},
+        {"AcGruppeHSame", "GruppeAusrichten"},
+        {"AcGruppeHRight", "GruppeAusrichten"},
+        {"AcGruppeVTop", "GruppeAusrichten"},
+        {"AcGruppeVCenter", "GruppeAusrichten"},
+        {"AcGruppeVCentered", "GruppeAusrichten"},
+        {"AcGruppeVSame", "GruppeAusrichten"},
+        {"AcGruppeVBottom", "GruppeAusrichten"},
+        {"ACGruppeBreite", "GruppeAusrichten"},
+        {"AcGruppeHoehe", "GruppeAusrichten"},
+        {"AcAnzeigeVorschau", "Ansicht"},
+        {"AcAnzeigeEntwurf", "Ansicht"},
+        {"AcAnzeigeMarkI", "Ansicht"},
+        {"AcAnzeigeFeld", "Ansicht"},
+        {"AcAnzeigeAktualisieren", "Ansicht"},
+        {"Direkte Hilfe", "DirekteHilfe"},
+        {"Inhalt der Hilfe", "Inhalt"},
+    };
+    int items = 0;
+    std::function<void(QMenu*)> walk = [&](QMenu* Menu) {
+        for (QAction* A : Menu->actions()) {
+            if (A->isSeparator() || !A->isVisible())
+                continue;
+            if (A->menu()) {
+                walk(A->menu());
+                continue;
+            }
+            ++items;
+            const bool enabled = A->isEnabled();
+            A->setEnabled(true);
+            Menu->popup(QPoint(0, 0));
+            Menu->setActiveAction(A);
+            const QString name = ItemName(A);
+            const auto it = expected.find(name);
+            EXPECT_EQ(F1(Menu), it == expected.end() ? QStringLiteral("Hauptfenster") : it->second)
+                << qPrintable(name);
+            Menu->close();
+            A->setEnabled(enabled);
+        }
+    };
+    for (QAction* top : Main()->menuBar()->actions())
+        if (top->menu())
+            walk(top->menu());
+    EXPECT_GT(items, 100);
+    EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
+}
+
+TEST_F(HelpWalkFixture, F1AndHilfeOnEveryPageOfEveryFieldDialogAskForThePagesTopic)
+{
+    // Dialog -> page caption, topic.
+    const std::map<QString, std::vector<std::pair<QString, QString>>> pagesOf = {
+        {"DlgFeld2DBarcode",
+         {{"Eigenschaften des 2D-Codes", "ZweiDCode"},
+          {"QR-Code - Optionen", "OptQR"},
+          {"Schrift", "Schrift"},
+          {"Lage + Größe des Feldes", "LageGroesse"},
+          {"Einrastpunkt", "Einrastpunkt"}}},
+        {"DlgFeldBild",
+         {{"Eigenschaften des Bildes", "Bild"},
+          {"Ausrichtung", "BildAusrichtung"},
+          {"Bildschatten", "Bildschatten"},
+          {"Lage + Größe des Objektes", "LageGroesse"},
+          {"Einrastpunkt", "Einrastpunkt"}}},
+        {"Eigenschaften der Fläche",
+         {{"Rahmen + Füllung", "RahmenFuellung"},
+          {"Objektschatten", "Objektschatten"},
+          {"Lage + Größe der Fläche", "LageGroesse"},
+          {"Einrastpunkt", "Einrastpunkt"}}},
+        {"DlgFeldForm",
+         {{"Eigenschaften der Form", "FormVarText"},
+          {"Textformatierung", "Textformatierung"},
+          {"Schrifteffekte", "Schrifteffekte"},
+          {"Schrift", "Schrift"},
+          {"Rahmen + Füllung", "RahmenFuellung"},
+          {"Formschatten", "Objektschatten"},
+          {"Lage + Größe der Form", "LageGroesse"},
+          {"Einrastpunkt", "Einrastpunkt"}}},
+        {"DlgFeldCLP_GHS",
+         {{"Grundeinstellungen", "GHSGrund"},
+          {"Piktogramme", "GHSPiktogramme"},
+          {"Piktogrammgröße", "GHSPikGroesse"},
+          {"Texte", "GHSTexte"},
+          {"H- + P-Sätze", "GHSSaetze"},
+          {"Objektschatten", "Objektschatten"},
+          {"Lage + Größe des Feldes", "LageGroesse"},
+          {"Einrastpunkt", "Einrastpunkt"}}},
+        {"DlgFeldGrafik",
+         {{"Eigenschaften der Grafik", "Grafik"},
+          {"Rahmen + Füllung", "RahmenFuellung"},
+          {"Objektschatten", "Objektschatten"},
+          {"Lage + Größe der Grafik", "LageGroesse"},
+          {"Einrastpunkt", "Einrastpunkt"}}},
+        {"DlgFeldLinie",
+         {{"Eigenschaften der Linie", "Linie"},
+          {"Lage + Größe des Objektes", "LageGroesse"},
+          {"Einrastpunkt", "Einrastpunkt"}}},
+        {"Eigenschaften des Mengentextes:",
+         {{"Text", "Mengentext"},
+          {"Rahmen + Füllung", "RahmenFuellung"},
+          {"Objektschatten", "Objektschatten"},
+          {"Lage + Größe des Objektes", "LageGroesse"},
+          {"Einrastpunkt", "Einrastpunkt"}}},
+        {"DlgFeldNWKTabelle",
+         {{"Spalten", "NWKSpalten"},
+          {"Zeilen", "NWKZeilen"},
+          {"Kopfzeile", "NWKKopfzeile"},
+          {"Überschrift", "NWKUeberschrift"},
+          {"Hinweise", "NWKHinweise"},
+          {"Tabelle", "NWKTab"},
+          {"Umrahmung", "NWKUmrahmung"},
+          {"Vitamine + Mineralstoffe", "NWKVitMin"},
+          {"V/M Spalten", "NWKVMSpalten"},
+          {"V/M Zeilen", "NWKVMZeilen"},
+          {"V/M Kopfzeile", "NWKVMKopfzeile"},
+          {"Sprachen", "NWKSprachen"},
+          {"Schrift", "NWKSchrift"},
+          {"Rahmen + Füllung", "RahmenFuellung"},
+          {"Tabellenschatten", "Objektschatten"},
+          {"Lage + Größe des Objektes", "LageGroesse"},
+          {"Einrastpunkt", "Einrastpunkt"}}},
+        {"DlgFeldNWKTonne",
+         {{"Tönnchen", "NWKTon"},
+          {"Inhalte", "NWKTonInhalte"},
+          {"Zus. Texte", "NWKZusTexte"},
+          {"Äußerer Rahmen", "NWKTonAussen"},
+          {"Umrahmung", "NWKTonUmrahmung"},
+          {"Schrift", "Schrift"},
+          {"Rahmen + Füllung", "RahmenFuellung"},
+          {"Objektschatten", "Objektschatten"},
+          {"Lage + Größe des Objektes", "LageGroesse"},
+          {"Einrastpunkt", "Einrastpunkt"}}},
+        {"DlgFeldPassepartout",
+         {{"Äußere Form", "Eigenschaften_des_Passepartout_Formen"},
+          {"Innere Form", "Eigenschaften_des_Passepartout_Formen"},
+          {"Rand", "Eigenschaften_des_Passepartout_Rand"},
+          {"Füllung des inneren Bereiches", "Eigenschaften_des_Passepartout_Fuellung"},
+          {"Objektschatten", "Objektschatten"},
+          {"Lage + Größe des Rahmens", "LageGroesse"},
+          {"Einrastpunkt", "Einrastpunkt"}}},
+        {"DlgFeldRahmen",
+         {{"Eigenschaften des Rahmens", "Rahmen"},
+          {"Füllung des inneren Bereiches", "InnereFuellung"},
+          {"Lage + Größe des Rahmens", "LageGroesse"},
+          {"Einrastpunkt", "Einrastpunkt"}}},
+        {"DlgFeldShape",
+         {{"Äußere Form", "ShapeForm"},
+          {"Text + Schrift", "ShapeText"},
+          {"Textformatierung", "Textformatierung"},
+          {"Schrifteffekte", "Schrifteffekte"},
+          {"Rahmen + Füllung", "RahmenFuellung"},
+          {"Formschatten", "Objektschatten"},
+          {"Lage + Größe des Shapes", "LageGroesse"},
+          {"Einrastpunkt", "Einrastpunkt"}}},
+        {"DlgFeldStrichcode",
+         {{"Eigenschaften des Strichcodes", "Strichcode"},
+          {"Code-Zusatz", "CodeZusatz"},
+          {"Schrift", "Schrift"},
+          {"Lage + Größe des Feldes", "LageGroesse"},
+          {"Einrastpunkt", "Einrastpunkt"}}},
+        {"DlgFeldTabelle",
+         {{"Allgemeine Angaben", "Tabelle"},
+          {"Spalten", "TabSpalten"},
+          {"Spaltenköpfe", "TabSpaltenkoepfe"},
+          {"Inhalte", "TabInhalte"},
+          {"Zellen", "TabZellen"},
+          {"Zwischenräume", "TabZwischenraeume"},
+          {"Gitterlinien", "TabGitterlinien"},
+          {"Schrift", "Schrift"},
+          {"Rahmen + Füllung", "RahmenFuellung"},
+          {"Tabellenschatten", "Objektschatten"},
+          {"Lage + Größe des Objektes", "LageGroesse"},
+          {"Einrastpunkt", "Einrastpunkt"}}},
+        {"Eigenschaften des Textes:",
+         {{"Angezeigte Informationen", "TextInfos"},
+          {"Textformatierung", "Textformatierung"},
+          {"Schrifteffekte", "Schrifteffekte"},
+          {"Schrift", "Schrift"},
+          {"Rahmen + Füllung", "RahmenFuellung"},
+          {"Objektschatten", "Objektschatten"},
+          {"Lage + Größe des Objektes", "LageGroesse"},
+          {"Einrastpunkt", "Einrastpunkt"}}},
+        {"Eigenschaften des Variablen Textes:",
+         {{"Angezeigte Informationen", "FormVarText"},
+          {"Schrift", "Schrift"},
+          {"Rahmen + Füllung", "RahmenFuellung"},
+          {"Feldschatten", "Objektschatten"},
+          {"Lage + Größe des Feldes", "LageGroesse"},
+          {"Einrastpunkt", "Einrastpunkt"}}},
+    };
+    std::map<std::pair<QString, QString>, QString> expected;
+    for (const auto& [dialog, pages] : pagesOf)
+        for (const auto& [caption, topic] : pages)
+            expected[{dialog, caption}] = topic;
+    QStringList opened, problems;
+    TFeldDlgBasis::RunModal = [&](TFeldDlgBasis* Form) {
+        const QString dialog = Form->objectName().isEmpty() ? Form->windowTitle() : Form->objectName();
+        opened << dialog;
+        Form->show();
+        TMyPageControl* pages = Form->PageControl1;
+        for (int32_t i = 0; i < pages->PageCount(); ++i) {
+            TMyTabSheet* page = pages->Pages(i);
+            page->SetTabVisible(true);
+            pages->SelectTabByUser(page->TabIndex());
+            const QString caption = page->Caption();
+            const QString byKey = F1OnPage(page);
+            const QString byButton = Topic([Form] { Form->FraDlgButtons->BtnHilfe->click(); });
+            const auto it = expected.find({dialog, caption});
+            const QString want = it == expected.end() ? QStringLiteral("?") : it->second;
+            if (byKey != want || byButton != want)
+                problems << QStringLiteral("{{\"%1\", \"%2\"}, \"%3\"}, // button %4")
+                                .arg(dialog, caption, byKey, byButton);
+        }
+        return 7;
+    };
+    const auto oldBildQuelle = TDlgBildQuelle::RunModal;
+    TDlgBildQuelle::RunModal = [&](TDlgBildQuelle* D) {
+        opened << D->objectName();
+        D->show();
+        EXPECT_EQ(F1(D), QStringLiteral("BildQuelle"));
+        EXPECT_EQ(Topic([D] { D->BtnHelp->click(); }), QStringLiteral("BildQuelle"));
+        return TDlgBildQuelle::mrNo;
+    };
+    // The graphic field asks for its file first.
+    const QString emf = LayoutFolder + "quadrat.emf";
+    {
+        QFile file(emf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(RedSquareEmf());
+    }
+    SetGrafikDateiWahl([&](const QString&, QString& FileName) {
+        FileName = emf;
+        return true;
+    });
+    for (QAction* A : Main()->MIObjekte->actions()) {
+        if (A->isSeparator() || !A->isVisible() || A->menu() || A == Main()->AcFelderPfeil ||
+            A == Main()->AcFelderEigenschaft)
+            continue;
+        A->trigger();
+        Drag(50, 50, 600, 300);
+        Main()->AcFelderPfeil->trigger();
+    }
+    SetGrafikDateiWahl({});
+    TDlgBildQuelle::RunModal = oldBildQuelle;
+    EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(u'\n'));
+    // Every kind of the menu but the picture-font text (no picture font here) opened its dialog.
+    QStringList dialogs(opened);
+    dialogs.removeAll(QStringLiteral("DlgBildQuelle"));
+    EXPECT_EQ(dialogs.size(), int(pagesOf.size())) << qPrintable(opened.join(u' '));
+    EXPECT_TRUE(opened.contains(QStringLiteral("DlgBildQuelle")));
+}
+
+// "Farben" and "Füllung bearbeiten:" opened from a dialog with a topic of its own: F1 anywhere in
+// them asks for their page's topic, as their "Hilfe" buttons do, not for the caller's.
+TEST_F(HelpWalkFixture, TheColourAndFillDialogsAskForTheirOwnPagesTopic)
+{
+    QDialog caller;
+    caller.setProperty("HelpContext", 88);
+    caller.show();
+    {
+        TDlgColors colours(&caller);
+        colours.show();
+        const QString topics[] = {QStringLiteral("FarbenStandard"), QStringLiteral("FarbenErweitert"),
+                                  QStringLiteral("Farbkreis")};
+        ASSERT_EQ(colours.PageControl1->PageCount(), 3);
+        for (int32_t i = 0; i < 3; ++i) {
+            colours.PageControl1->SelectTabByUser(i);
+            EXPECT_EQ(F1(colours.BtnOK), topics[i]) << i;
+            EXPECT_EQ(F1OnPage(colours.PageControl1->Pages(i)), topics[i]) << i;
+            EXPECT_EQ(Topic([&] { colours.BtnHelp->click(); }), topics[i]) << i;
+        }
+    }
+    TDlgFuellung* fill = TDlgFuellung::Instance();
+    fill->setParent(&caller, Qt::Dialog);
+    fill->show();
+    const std::map<QString, QString> muster = {
+        {"Ohne Muster", "MusterOhne"},       {"Blumen", "MusterBlumen"},
+        {"Polygone/Sterne", "MusterSterne"}, {"Kreise", "MusterKreise"},
+        {"Strahlen", "MusterStrahlen"},      {"Streifen", "MusterStreifen"},
+        {"Fäden", "MusterFaeden"},           {"Tartan-Muster", "MusterTartan"},
+        {"Vichy-Muster", "MusterVichy"},     {"Konfetti", "MusterKonfetti"},
+        {"Quadrate", "MusterQuadrate"},      {"Shapes", "MusterShapes"},
+        {"Rauten", "MusterRauten"},          {"Weihnachtssterne", "MusterWeihnachtssterne"},
+        {"Bitmaps", "MusterBitmaps"},
+    };
+    const std::map<QString, QString> kacheln = {
+        {"Rechtecke", "KachelRechteck"},           {"Rauten", "KachelRaute"},
+        {"Sechsecke", "KachelSechseck"},           {"Achtecke", "KachelAchteck"},
+        {"Ellenbogenverband", "KachelEllenbogen"}, {"Parkettverband", "KachelParkett"},
+    };
+    int walked = 0;
+    const auto check = [&](const std::map<QString, QString>& Topics, TMyPageControl* Pages, int32_t I) {
+        const QString caption = Pages->Pages(I)->Caption();
+        const auto it = Topics.find(caption);
+        const QString want = it == Topics.end() ? QStringLiteral("?") : it->second;
+        EXPECT_EQ(F1(fill->BtnOK), want) << qPrintable(caption);
+        EXPECT_EQ(Topic([&] { fill->BtnHelp->click(); }), want) << qPrintable(caption);
+        ++walked;
+    };
+    for (int32_t i = 0; i < fill->PCMuster->PageCount(); ++i) {
+        fill->PCMuster->SelectTabByUser(fill->PCMuster->Pages(i)->TabIndex());
+        if (fill->PCMuster->Pages(i) != fill->MusterPage(ptTiles)) {
+            check(muster, fill->PCMuster, i);
+            continue;
+        }
+        for (int32_t k = 0; k < fill->PCKacheln->PageCount(); ++k) {
+            fill->PCKacheln->SelectTabByUser(fill->PCKacheln->Pages(k)->TabIndex());
+            check(kacheln, fill->PCKacheln, k);
+        }
+    }
+    EXPECT_GE(walked, 20);
+    fill->hide();
+    fill->setParent(nullptr);
+}
+
+} // namespace
+
+} // namespace HelpTopicsWalkTest

@@ -1,0 +1,105 @@
+// libFuzzer harness for the import wizard's way into a data file: the lines it reads, the format
+// it proposes, the records it makes of those lines, and the round trip through the program's own
+// data file: saved and imported again by the wizard or connected again, it must give the same
+// records.
+//
+// The input is the file.
+// Built and run by scripts/fuzz; the replay test runs it over tests/data/fuzz/CsvImportFuzz/.
+
+#include "FuzzHarness.h"
+#include "FuzzTempFile.h"
+#include "variables/Seriendruck.h"
+#include "variables/TextImportFormat.h"
+
+#include <QtCore/QFile>
+
+#include <cstdlib>
+
+namespace CsvImportFuzz {
+
+// A value as the own data file can hold it: no tab or line break, no blanks at the ends.
+QString Kept(const QString& Value)
+{
+    QString out = Value;
+    for (QChar& ch : out)
+        if (ch == u'\t' || ch == u'\r' || ch == u'\n')
+            ch = u' ';
+    return out.trimmed();
+}
+
+void ExpectSameRecords(const TSeriendruckInfo& Back, const TSeriendruckInfo& Sd)
+{
+    if (Back.RecordCount() != Sd.RecordCount())
+        std::abort();
+    for (int32_t r = 0; r < Sd.RecordCount(); ++r)
+        for (int32_t c = 0; c < Sd.FieldCount(); ++c)
+            if (Kept(Back.GetRow(r)->Col(c)) != Kept(Sd.GetRow(r)->Col(c)))
+                std::abort();
+}
+
+int TestOneInput(const uint8_t* Data, size_t Size)
+{
+    const QString source = WriteFuzzTempFile("wizard.csv", QByteArray(reinterpret_cast<const char*>(Data), qsizetype(Size)));
+    QStringList lines;
+    QString reason;
+    if (!ReadDataFileLines(source, lines, reason) || lines.isEmpty() || lines.size() > 2000) {
+        QFile::remove(source);
+        return 0;
+    }
+    const TTextFormat format = DetectTextFormat(lines);
+    const QChar separator = format.Found && !format.Fixed ? format.Separator : QChar(9);
+    QStringList names;
+    SplitAtSeparator(names, lines.front(), separator, QChar(u'"'));
+    if (names.size() > 64)
+        names = names.mid(0, 64);
+
+    TSeriendruckInfo sd;
+    sd.CreateNewFields(names);
+    sd.SetFileName(source);
+    sd.SetNamesFirst(true);
+    sd.SetSeparator(separator);
+    sd.SetDelimiter(QChar(u'"'));
+    sd.SetFileKind(sdfk_Var);
+    sd.ImportDecodedLines(lines);
+    (void)sd.ImportNotice();
+
+    const QString saved = FuzzTempFile("wizard-saved.txt");
+    QFile::remove(saved);
+    sd.SetFileType(sdft_Data);
+    sd.SetFileName(saved);
+    AllowDataFileWrite(saved);
+    sd.SetMustSave(true);
+    bool written = false;
+    try {
+        written = sd.SaveValues();
+    } catch (const std::exception&) {
+    }
+    if (written && sd.RecordCount() > 0) {
+        QStringList savedLines;
+        if (!ReadDataFileLines(saved, savedLines, reason) || savedLines.isEmpty())
+            std::abort();
+        QStringList savedNames;
+        SplitAtSeparator(savedNames, savedLines.front(), QChar(9), QChar(0));
+        TSeriendruckInfo wizard;
+        wizard.CreateNewFields(savedNames);
+        wizard.SetNamesFirst(true);
+        wizard.SetSeparator(QChar(9));
+        wizard.SetDelimiter(QChar(0));
+        wizard.ImportDecodedLines(savedLines);
+        ExpectSameRecords(wizard, sd);
+
+        TSeriendruckInfo back;
+        back.CreateNewFields(savedNames);
+        back.SetFileName(saved);
+        if (!back.LoadValues())
+            std::abort();
+        ExpectSameRecords(back, sd);
+    }
+    QFile::remove(saved);
+    QFile::remove(source);
+    return 0;
+}
+
+} // namespace CsvImportFuzz
+
+QOR_FUZZ_HARNESS(CsvImportFuzz)
