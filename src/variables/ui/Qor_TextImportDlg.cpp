@@ -7,6 +7,7 @@
 
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QEventLoop>
+#include <QtCore/QFileInfo>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtGui/QFontMetrics>
@@ -863,9 +864,14 @@ namespace TextImportDlgLocal {
 namespace {
 
 // Runs Work on a worker thread while the program's windows keep painting and, should it take a
-// while, a progress window names the step; returns once Work is done, with what it threw.
-void WithProgress(QWidget* Parent, const QString& Text, const std::function<void()>& Work)
+// while, a progress window names the step; returns once Work is done, with what it threw. Work
+// that is Small runs at once.
+void WithProgress(QWidget* Parent, const QString& Text, bool Small, const std::function<void()>& Work)
 {
+    if (Small) {
+        Work();
+        return;
+    }
     QProgressDialog progress(Text, QString(), 0, 0, Parent);
     progress.setWindowTitle(QStringLiteral("Datenquelle"));
     progress.setWindowModality(Qt::ApplicationModal);
@@ -901,7 +907,10 @@ bool TFrmTextImport::Execute(TSeriendruckInfo& SD, const QString& TextFileName, 
     QStringList lines;
     QString reason;
     bool read = false;
-    WithProgress(Parent, QStringLiteral("Die Datei wird gelesen …"),
+    // a file of a few thousand lines is read and taken over before the window could notice
+    constexpr qint64 SmallFile = qint64(1) << 20;
+    constexpr qsizetype ManyLines = 20000;
+    WithProgress(Parent, QStringLiteral("Die Datei wird gelesen …"), QFileInfo(TextFileName).size() < SmallFile,
                  [&] { read = ReadDataFileLines(TextFileName, lines, reason); });
     if (!read) {
         SDMessage(Parent, QStringLiteral("MsgLesefehler"), {TextFileName, reason});
@@ -912,13 +921,14 @@ bool TFrmTextImport::Execute(TSeriendruckInfo& SD, const QString& TextFileName, 
         return false;
     // The source is rewritten on the worker: the window that shows its values paints nothing new
     // meanwhile.
-    QWidget* window = Parent ? Parent->window() : nullptr;
+    QWidget* window = Parent && lines.size() >= ManyLines ? Parent->window() : nullptr;
     const bool updates = window && window->updatesEnabled();
     if (updates)
         window->setUpdatesEnabled(false);
     form.ApplySettings(SD, TextFileName);
     try {
-        WithProgress(Parent, QStringLiteral("Die Datensätze werden übernommen …"), [&] { form.ImportRecords(SD); });
+        WithProgress(Parent, QStringLiteral("Die Datensätze werden übernommen …"), lines.size() < ManyLines,
+                     [&] { form.ImportRecords(SD); });
     } catch (...) {
         if (updates)
             window->setUpdatesEnabled(true);
