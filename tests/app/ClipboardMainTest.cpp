@@ -176,6 +176,8 @@ TEST_F(ClipboardMain, EveryKindPastesBackInTheSameWindow)
         EXPECT_EQ(RecordOf(Kopie, 1), RecordOf(Feld, 1));
         EXPECT_EQ(Main->AktFeld(), Kopie);
         EXPECT_TRUE(Kopie->Layer() != nullptr);
+        // the panel shows the copy's own size at once
+        EXPECT_NE(Main->TxtFeldGroesse->text(), QStringLiteral("0,00 × 0,00"));
         Main->AcEditUndo->trigger();
         EXPECT_EQ(GetFelder()->GetCount(), Vorher);
         Select({Feld});
