@@ -336,8 +336,9 @@ TEST_F(DatenquelleRoad, AHundredThousandRecordsImportWithoutStoppingTheWindow)
     EXPECT_EQ(SDInfo().GetValues(QStringLiteral("»Name«|»PLZ«"), 99999), QStringLiteral("Kunde 99999|50999"));
     EXPECT_LT(Laengste, 250) << "of " << Gesamt << " ms";
     // a step that takes longer than the progress window waits shows it
-    if (Gesamt > 2000)
+    if (Gesamt > 2000) {
         EXPECT_FALSE(Fortschritt.isEmpty());
+    }
     for (const QString& F : Fortschritt)
         EXPECT_TRUE(F == QStringLiteral("Die Datei wird gelesen …") ||
                     F == QStringLiteral("Die Datensätze werden übernommen …"))
