@@ -316,7 +316,10 @@ TGPSizeF TFeldCLP_GHS::ContentSize(TMyGraphics* Graphics, bool ForNew) const
         N += S->IsTransport() == FTransport ? 1 : 0;
     if (ForNew)
         N = std::max(N, 1);
-    const float S = (FSymbGroesse == cgsg_Fest ? FSymbFest * std::numbers::sqrt2_v<float> : FSymbMin) + 2 * FSymbAbstand;
+    // a pictogram stays readable down to half the smallest size the label gives it; a new label
+    // gets that smallest size whole
+    const float Kleinste = ForNew ? FSymbMin : FSymbMin / 2;
+    const float S = (FSymbGroesse == cgsg_Fest ? FSymbFest * std::numbers::sqrt2_v<float> : Kleinste) + 2 * FSymbAbstand;
     const float Anteil = std::clamp(FSymbAreaSize, 0.1f, 0.9f);
     float W = TextW, H = TextH;
     if (N > 0) {

@@ -110,8 +110,9 @@ public:
     TAnordnung Anordnung(const TGPRectF& Area, int32_t N, bool Horz) const;
 
     // The size its texts and pictograms need to stay readable, in tenths of a millimetre: every
-    // word of a one-line text whole and each pictogram at least FSymbMin. A new label counts a
-    // signal word and a pictogram it may not have yet.
+    // word of a one-line text whole and each pictogram at least half FSymbMin (its fixed size when
+    // it has one). A new label counts a signal word and a pictogram it may not have yet, each
+    // pictogram at FSymbMin.
     TGPSizeF ContentSize(TMyGraphics* Graphics, bool ForNew = false) const;
 
 private:
