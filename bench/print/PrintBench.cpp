@@ -150,6 +150,120 @@ bool VerbindeDatenUndDrucker(TQorSeriendruckInfo& SD, const QTemporaryDir& Dir, 
     return true;
 }
 
+// The data source and the printer connected (see VerbindeDatenUndDrucker) and an empty sheet; none,
+// the case failed, when the data file did not load.
+std::unique_ptr<bench::TSheet3x8> SheetForPrint(benchmark::State& State, TQorSeriendruckInfo& SD,
+                                                const QTemporaryDir& Dir, int32_t N, QString& Pdf)
+{
+    if (!VerbindeDatenUndDrucker(SD, Dir, N, Pdf)) {
+        State.SkipWithError("the data file did not load");
+        return nullptr;
+    }
+    return std::make_unique<bench::TSheet3x8>();
+}
+
+// The records whose »Müller N« pdftotext finds in Pdf.
+int32_t NamesFound(const QString& Pdf, int32_t N)
+{
+    QProcess Text;
+    Text.start(QStringLiteral("pdftotext"), {Pdf, QStringLiteral("-")});
+    Text.waitForFinished(120000);
+    QSet<int32_t> Gefunden;
+    const QString Seitentext = QString::fromUtf8(Text.readAllStandardOutput());
+    for (const QRegularExpressionMatch& M :
+         QRegularExpression(QStringLiteral("Müller (\\d+)")).globalMatch(Seitentext))
+        Gefunden.insert(M.captured(1).toInt());
+    int32_t Namen = 0;
+    for (int32_t I = 0; I < N; ++I)
+        Namen += Gefunden.contains(I) ? 1 : 0;
+    return Namen;
+}
+
+// A formatted »name« in bold Arial on the label at (X, Y), W x H tenths of a millimetre.
+void AddName(TFakeLayerDocument& Doc, const bench::TSheet3x8& Sheet, float X, float Y, float W, float H)
+{
+    auto* Name = new TFeldVarText();
+    Name->SetBereich(Sheet.Bereich());
+    TFontInfo Font(QStringLiteral("Arial"), 12, 0xFF000000);
+    Font.SetBold(true);
+    Name->SetTextFont(Font);
+    Name->VarText()->SetText(QStringLiteral("»name«"), btjustLeft);
+    Name->SetPosX(X);
+    Name->SetPosY(Y);
+    Name->SetWidth(W);
+    Name->SetHeight(H);
+    Name->UpdateRect();
+    Doc.Felder.Add(Name);
+    Sheet.AddFeld(Name);
+}
+
+// Prints the layout once for N records under the job title Titel (none when empty); the sheets
+// printed and the wall seconds.
+std::pair<int32_t, double> PrintOnce(int32_t N, const QString& Titel)
+{
+    TDruckEinstellungen& D = TQorDocument::Current().DruckEinstellungen();
+    D.DruckKopien = 1;
+    D.ErsterSatz = 0;
+    D.LetzterSatz = N - 1;
+    D.DruckAnzahl = N;
+    D.Zaehler[0] = TDruckZaehler{1, 1, TQorLayout::Unbegrenzt, 1, false};
+    const auto Start = std::chrono::steady_clock::now();
+    TDruckDienste Dienste;
+    Dienste.DruckStart = [](TEtikettenBlatt*, int32_t& Start) {
+        Start = 0;
+        return true;
+    };
+    if (!Titel.isEmpty())
+        Dienste.Titel = [Titel] { return Titel; };
+    TDruckSchleife Schleife(Dienste);
+    Schleife.PrintLayout(daSeriendruck);
+    return {Schleife.BlattNr(), std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count()};
+}
+
+// Prints the layout once per iteration of State; the sheets of the last print and the wall seconds
+// of all.
+std::pair<int32_t, double> PrintRuns(benchmark::State& State, int32_t N, const QString& Titel = {})
+{
+    int32_t Seiten = 0;
+    double Wand = 0;
+    for (auto _ : State) {
+        const auto [Blatt, Sekunden] = PrintOnce(N, Titel);
+        Seiten = Blatt;
+        Wand += Sekunden;
+    }
+    return {Seiten, Wand};
+}
+
+// QOR_BENCH_PDF=file keeps the last PDF for looking at its pages.
+void KeepPdf(const QString& Pdf)
+{
+    if (const QString Kopie = qEnvironmentVariable("QOR_BENCH_PDF"); !Kopie.isEmpty()) {
+        QFile::remove(Kopie);
+        QFile::copy(Pdf, Kopie);
+    }
+}
+
+// A6 labels, 2 x 2 to the A4 sheet.
+void UseA6Labels(bench::TSheet3x8& Sheet)
+{
+    TEtikettenInfo& E = *Sheet.Blatt.FEtikett1;
+    E.FBreite = 1050;
+    E.FHoehe = 1480;
+    E.FSpalten = 2;
+    E.FReihen = 2;
+    E.FRandOben = 5;
+    Sheet.Layout->SetEtikett(true);
+}
+
+// The sheet gone, the printer and the data source disconnected.
+void EndPrint(std::unique_ptr<bench::TSheet3x8>& Sheet, TQorSeriendruckInfo& SD)
+{
+    Sheet.reset();
+    SetGlobalDrucker(nullptr);
+    GlobalPrinter()->SetBackend(nullptr);
+    SD.Trennen();
+}
+
 void BM_PrintSerial(benchmark::State& State)
 {
     const int32_t N = int32_t(State.range(0));
@@ -160,11 +274,9 @@ void BM_PrintSerial(benchmark::State& State)
     TFakeLayerDocument Doc;
     TQorSeriendruckInfo& SD = SDInfo();
     QString Pdf;
-    if (!VerbindeDatenUndDrucker(SD, Dir, N, Pdf)) {
-        State.SkipWithError("the data file did not load");
+    auto Sheet = SheetForPrint(State, SD, Dir, N, Pdf);
+    if (!Sheet)
         return;
-    }
-    auto Sheet = std::make_unique<bench::TSheet3x8>();
     TLayoutBereich* Bereich = Sheet->Bereich();
     const struct
     {
@@ -246,11 +358,7 @@ void BM_PrintSerial(benchmark::State& State)
     // and stays out of the whole process's time unless asked for
     if (qEnvironmentVariableIsSet("QOR_BENCH_OPS"))
         State.counters["ops_bytes/page"] = Seiten > 0 ? PageOperatorBytes(Pdf) / Seiten : 0;
-    // QOR_BENCH_PDF=file keeps the last PDF for looking at its pages
-    if (const QString Kopie = qEnvironmentVariable("QOR_BENCH_PDF"); !Kopie.isEmpty()) {
-        QFile::remove(Kopie);
-        QFile::copy(Pdf, Kopie);
-    }
+    KeepPdf(Pdf);
     State.counters["wall_s"] = Wand / double(State.iterations());
     State.counters["cpu_s"] = Cpu / double(State.iterations());
     rusage Usage{};
@@ -260,10 +368,7 @@ void BM_PrintSerial(benchmark::State& State)
     State.SetLabel(N <= 1000 ? "target: whole process <= 0.1 s, fixed <= 30 ms, <= 60 us/label, <= 45 KB/page"
                              : "target: <= 60 us/label, <= 45 KB/page, peak <= 100 MiB at 100,000");
 
-    Sheet.reset();
-    SetGlobalDrucker(nullptr);
-    GlobalPrinter()->SetBackend(nullptr);
-    SD.Trennen();
+    EndPrint(Sheet, SD);
     FinalizeGdiPStuff();
 }
 
@@ -290,13 +395,7 @@ void AddNewcomerFields(TFakeLayerDocument& Doc, const bench::TSheet3x8& Sheet, c
         Doc.Felder.Add(F);
         Sheet.AddFeld(F);
     };
-    auto* Name = new TFeldVarText();
-    Name->SetBereich(Bereich);
-    TFontInfo Font(QStringLiteral("Arial"), 12, 0xFF000000);
-    Font.SetBold(true);
-    Name->SetTextFont(Font);
-    Name->VarText()->SetText(QStringLiteral("»name«"), btjustLeft);
-    Platz(Name, 50, 40, 700, 80);
+    AddName(Doc, Sheet, 50, 40, 700, 80);
     auto* Schlicht = new TFeldText(Bereich, nullptr, 50, 130);
     Schlicht->SetText(QStringLiteral("Frisch aus der Region"));
     Platz(Schlicht, 50, 130, 700, 70);
@@ -353,54 +452,17 @@ void BM_PrintNewcomer(benchmark::State& State)
     TFakeLayerDocument Doc;
     TQorSeriendruckInfo& SD = SDInfo();
     QString Pdf;
-    if (!VerbindeDatenUndDrucker(SD, Dir, N, Pdf)) {
-        State.SkipWithError("the data file did not load");
+    auto Sheet = SheetForPrint(State, SD, Dir, N, Pdf);
+    if (!Sheet)
         return;
-    }
-    auto Sheet = std::make_unique<bench::TSheet3x8>();
-    TEtikettenInfo& E = *Sheet->Blatt.FEtikett1;
-    E.FBreite = 1050;
-    E.FHoehe = 1480;
-    E.FSpalten = 2;
-    E.FReihen = 2;
-    E.FRandOben = 5;
-    Sheet->Layout->SetEtikett(true);
+    UseA6Labels(*Sheet);
     AddNewcomerFields(Doc, *Sheet, Bild);
 
-    TDruckEinstellungen& D = TQorDocument::Current().DruckEinstellungen();
-    D.DruckKopien = 1;
-    D.ErsterSatz = 0;
-    D.LetzterSatz = N - 1;
-    D.DruckAnzahl = N;
-    int32_t Seiten = 0;
-    double Wand = 0;
-    for (auto _ : State) {
-        const auto Start = std::chrono::steady_clock::now();
-        D.Zaehler[0] = TDruckZaehler{1, 1, TQorLayout::Unbegrenzt, 1, false};
-        TDruckDienste Dienste;
-        Dienste.DruckStart = [](TEtikettenBlatt*, int32_t& Start) {
-            Start = 0;
-            return true;
-        };
-        TDruckSchleife Schleife(Dienste);
-        Schleife.PrintLayout(daSeriendruck);
-        Seiten = Schleife.BlattNr();
-        Wand += std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-    }
+    const auto [Seiten, Wand] = PrintRuns(State, N);
     if (Seiten != Blaetter)
         State.SkipWithError("wrong page count");
     // every record's name in the text layer
-    QProcess Text;
-    Text.start(QStringLiteral("pdftotext"), {Pdf, QStringLiteral("-")});
-    Text.waitForFinished(120000);
-    QSet<int32_t> Gefunden;
-    const QString Seitentext = QString::fromUtf8(Text.readAllStandardOutput());
-    for (const QRegularExpressionMatch& M :
-         QRegularExpression(QStringLiteral("Müller (\\d+)")).globalMatch(Seitentext))
-        Gefunden.insert(M.captured(1).toInt());
-    int32_t Namen = 0;
-    for (int32_t I = 0; I < N; ++I)
-        Namen += Gefunden.contains(I) ? 1 : 0;
+    const int32_t Namen = NamesFound(Pdf, N);
     State.SetItemsProcessed(State.iterations() * N);
     State.counters["labels/s"] = benchmark::Counter(double(N), benchmark::Counter::kIsIterationInvariantRate);
     State.counters["sheets"] = Seiten;
@@ -408,16 +470,10 @@ void BM_PrintNewcomer(benchmark::State& State)
     State.counters["bytes/page"] = Seiten > 0 ? double(QFileInfo(Pdf).size()) / Seiten : 0;
     State.counters["names_found"] = Namen;
     State.counters["wall_s"] = Wand / double(State.iterations());
-    if (const QString Kopie = qEnvironmentVariable("QOR_BENCH_PDF"); !Kopie.isEmpty()) {
-        QFile::remove(Kopie);
-        QFile::copy(Pdf, Kopie);
-    }
+    KeepPdf(Pdf);
     State.SetLabel(Namen == N ? "every name is text" : "names missing from the text layer");
 
-    Sheet.reset();
-    SetGlobalDrucker(nullptr);
-    GlobalPrinter()->SetBackend(nullptr);
-    SD.Trennen();
+    EndPrint(Sheet, SD);
     FinalizeNWKInfos();
     FinalizeGdiPStuff();
 }
@@ -441,62 +497,6 @@ private:
     TGPTexture& FTexture;
 };
 
-// The records whose »Müller N« pdftotext finds in Pdf.
-int32_t NamesFound(const QString& Pdf, int32_t N)
-{
-    QProcess Text;
-    Text.start(QStringLiteral("pdftotext"), {Pdf, QStringLiteral("-")});
-    Text.waitForFinished(120000);
-    QSet<int32_t> Gefunden;
-    const QString Seitentext = QString::fromUtf8(Text.readAllStandardOutput());
-    for (const QRegularExpressionMatch& M :
-         QRegularExpression(QStringLiteral("Müller (\\d+)")).globalMatch(Seitentext))
-        Gefunden.insert(M.captured(1).toInt());
-    int32_t Namen = 0;
-    for (int32_t I = 0; I < N; ++I)
-        Namen += Gefunden.contains(I) ? 1 : 0;
-    return Namen;
-}
-
-// A formatted »name« in bold Arial on the label at (X, Y), W x H tenths of a millimetre.
-void AddName(TFakeLayerDocument& Doc, const bench::TSheet3x8& Sheet, float X, float Y, float W, float H)
-{
-    auto* Name = new TFeldVarText();
-    Name->SetBereich(Sheet.Bereich());
-    TFontInfo Font(QStringLiteral("Arial"), 12, 0xFF000000);
-    Font.SetBold(true);
-    Name->SetTextFont(Font);
-    Name->VarText()->SetText(QStringLiteral("»name«"), btjustLeft);
-    Name->SetPosX(X);
-    Name->SetPosY(Y);
-    Name->SetWidth(W);
-    Name->SetHeight(H);
-    Name->UpdateRect();
-    Doc.Felder.Add(Name);
-    Sheet.AddFeld(Name);
-}
-
-// Prints the layout once for N records; the sheets printed and the wall seconds.
-std::pair<int32_t, double> PrintOnce(int32_t N, const QString& Titel)
-{
-    TDruckEinstellungen& D = TQorDocument::Current().DruckEinstellungen();
-    D.DruckKopien = 1;
-    D.ErsterSatz = 0;
-    D.LetzterSatz = N - 1;
-    D.DruckAnzahl = N;
-    D.Zaehler[0] = TDruckZaehler{1, 1, TQorLayout::Unbegrenzt, 1, false};
-    const auto Start = std::chrono::steady_clock::now();
-    TDruckDienste Dienste;
-    Dienste.DruckStart = [](TEtikettenBlatt*, int32_t& Start) {
-        Start = 0;
-        return true;
-    };
-    Dienste.Titel = [Titel] { return Titel; };
-    TDruckSchleife Schleife(Dienste);
-    Schleife.PrintLayout(daSeriendruck);
-    return {Schleife.BlattNr(), std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count()};
-}
-
 void BM_PrintFills(benchmark::State& State)
 {
     const int32_t N = int32_t(State.range(0));
@@ -515,18 +515,10 @@ void BM_PrintFills(benchmark::State& State)
     TFakeLayerDocument Doc;
     TQorSeriendruckInfo& SD = SDInfo();
     QString Pdf;
-    if (!VerbindeDatenUndDrucker(SD, Dir, N, Pdf)) {
-        State.SkipWithError("the data file did not load");
+    auto Sheet = SheetForPrint(State, SD, Dir, N, Pdf);
+    if (!Sheet)
         return;
-    }
-    auto Sheet = std::make_unique<bench::TSheet3x8>();
-    TEtikettenInfo& E = *Sheet->Blatt.FEtikett1;
-    E.FBreite = 1050;
-    E.FHoehe = 1480;
-    E.FSpalten = 2;
-    E.FReihen = 2;
-    E.FRandOben = 5;
-    Sheet->Layout->SetEtikett(true);
+    UseA6Labels(*Sheet);
     auto* Fuellungen = new TBenchFills(Textur);
     Fuellungen->FBereich = Sheet->Bereich();
     Fuellungen->FPosX = 30;
@@ -538,13 +530,7 @@ void BM_PrintFills(benchmark::State& State)
     Sheet->AddFeld(Fuellungen);
     AddName(Doc, *Sheet, 30, 1300, 990, 120);
 
-    int32_t Seiten = 0;
-    double Wand = 0;
-    for (auto _ : State) {
-        const auto [Blatt, Sekunden] = PrintOnce(N, QStringLiteral("Füllungen"));
-        Seiten = Blatt;
-        Wand += Sekunden;
-    }
+    const auto [Seiten, Wand] = PrintRuns(State, N, QStringLiteral("Füllungen"));
     const double Bytes = double(QFileInfo(Pdf).size());
     const int32_t Namen = NamesFound(Pdf, N);
     QFile F(Pdf);
@@ -564,16 +550,10 @@ void BM_PrintFills(benchmark::State& State)
     State.counters["ms/label"] = Wand / double(State.iterations()) * 1000 / N;
     State.counters["wall_s"] = Wand / double(State.iterations());
     State.counters["names_found"] = Namen;
-    if (const QString Kopie = qEnvironmentVariable("QOR_BENCH_PDF"); !Kopie.isEmpty()) {
-        QFile::remove(Kopie);
-        QFile::copy(Pdf, Kopie);
-    }
+    KeepPdf(Pdf);
     State.SetLabel("target: <= 25 KB/page, <= 0.5 ms/label");
 
-    Sheet.reset();
-    SetGlobalDrucker(nullptr);
-    GlobalPrinter()->SetBackend(nullptr);
-    SD.Trennen();
+    EndPrint(Sheet, SD);
     FinalizeGdiPStuff();
 }
 
@@ -605,11 +585,9 @@ void BM_PrintPhoto(benchmark::State& State)
     TFakeLayerDocument Doc;
     TQorSeriendruckInfo& SD = SDInfo();
     QString Pdf;
-    if (!VerbindeDatenUndDrucker(SD, Dir, N, Pdf)) {
-        State.SkipWithError("the data file did not load");
+    auto Sheet = SheetForPrint(State, SD, Dir, N, Pdf);
+    if (!Sheet)
         return;
-    }
-    auto Sheet = std::make_unique<bench::TSheet3x8>();
     auto* Bild = new TFeldBild(Sheet->Bereich(), nullptr, 380, 20);
     Bild->LoadFromFile(Foto);
     Bild->SetPosX(380);
@@ -621,13 +599,7 @@ void BM_PrintPhoto(benchmark::State& State)
     Sheet->AddFeld(Bild);
     AddName(Doc, *Sheet, 20, 20, 350, 80);
 
-    int32_t Seiten = 0;
-    double Wand = 0;
-    for (auto _ : State) {
-        const auto [Blatt, Sekunden] = PrintOnce(N, QStringLiteral("Fotos"));
-        Seiten = Blatt;
-        Wand += Sekunden;
-    }
+    const auto [Seiten, Wand] = PrintRuns(State, N, QStringLiteral("Fotos"));
     const double Bytes = double(QFileInfo(Pdf).size());
     const int32_t Namen = NamesFound(Pdf, N);
     if (Seiten != (N + 23) / 24)
@@ -640,16 +612,10 @@ void BM_PrintPhoto(benchmark::State& State)
     State.counters["over_jpeg_KB"] = (Bytes - FotoBytes) / 1024;
     State.counters["wall_s"] = Wand / double(State.iterations());
     State.counters["names_found"] = Namen;
-    if (const QString Kopie = qEnvironmentVariable("QOR_BENCH_PDF"); !Kopie.isEmpty()) {
-        QFile::remove(Kopie);
-        QFile::copy(Pdf, Kopie);
-    }
+    KeepPdf(Pdf);
     State.SetLabel("target: PDF bytes <= JPEG bytes + 300 KB");
 
-    Sheet.reset();
-    SetGlobalDrucker(nullptr);
-    GlobalPrinter()->SetBackend(nullptr);
-    SD.Trennen();
+    EndPrint(Sheet, SD);
     FinalizeGdiPStuff();
 }
 

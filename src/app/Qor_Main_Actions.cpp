@@ -1051,8 +1051,12 @@ void TFrmMain::AcEditClipCopyExecute()
 void TFrmMain::AcEditClipPasteExecute()
 {
     if (FFelder && FFelder->ClipboardPaste(AktBereich(), EditHelper())) {
-        if (EditHelper())
+        if (EditHelper()) {
+            // the pasted field's rectangles before its size and place are shown
+            if (TFeldBasis* Feld = EditHelper()->GetAktFeld())
+                Feld->UpdateRect();
             SetAktFeld(EditHelper()->GetAktFeld());
+        }
         CheckItems();
         Redraw();
     }

@@ -36,7 +36,9 @@
 #include "fields/FeldPassepartout.h"
 #include "fields/FeldRahmen.h"
 #include "fields/FeldShape.h"
+#include "graphics/GdiPStuff_Engine.h"
 #include "graphics/PaintContext.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
 #include "foundation/ProgGlobals.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "nutrition/Qor_FeldNWKTabelle.h"
@@ -155,6 +157,30 @@ TFeldBasis* CreateNeuesFeld(TFeldType FeldType, TLayoutBereich* Bereich, TPrevie
     }
     default:
         return nullptr;
+    }
+}
+
+// A field placed by a click, not drawn, takes the size its content needs: a hazard label room
+// for a signal word and a pictogram, a table every row and column.
+void SizeClickedField(TFeldBasis* Feld)
+{
+    // measured as the canvas draws, in tenths of a millimetre
+    TGPBitmap scratch(1, 1, PixelFormat32bppARGB);
+    TMyGraphics g(&scratch);
+    g.SetPageUnit(UnitMillimeter);
+    g.SetPageScale(0.1f);
+    g.FFaktor = 0.1f;
+    TGPSizeF need{0, 0};
+    if (auto* ghs = dynamic_cast<TFeldCLP_GHS*>(Feld))
+        need = ghs->ContentSize(&g, true);
+    else if (auto* tabelle = dynamic_cast<TFeldTabelle*>(Feld))
+        need = tabelle->ContentSize(&g);
+    else
+        return;
+    // in whole millimetres, which leaves the devices' measures some room
+    if (need.Width > 0 && need.Height > 0) {
+        Feld->SetWidth(std::ceil(need.Width / 10) * 10);
+        Feld->SetHeight(std::ceil(need.Height / 10) * 10);
     }
 }
 
@@ -785,6 +811,8 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
         if (FNeuesFeld != ftKeins) {
             // The end of a creation.
             TFeldBasis* neu = AktFeld();
+            if (!FPosOrSizeChanged)
+                SizeClickedField(neu);
             if (TFraEigenschaften* panel = TFraEigenschaften::Instance())
                 panel->Collapse();
             if (TLayer* layer = TLayers::GetAktLayer())

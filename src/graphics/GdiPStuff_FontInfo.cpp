@@ -318,3 +318,25 @@ void DrawErrorBox(TMyGraphics& Graphics, const TGPFontInfo& FontInfo, const TGPR
     const std::unique_ptr<TGPFont> font = FontInfo.CreateFont(&Graphics);
     Graphics.DrawStringCentered(Text, font.get(), 0xFFFF0000, r, 0xFFFFFFFF);
 }
+
+QString TooSmallBoxText(const QString& Missing, float MinWidth, float MinHeight)
+{
+    const auto mm = [](float V) {
+        return QString::number(std::ceil(double(V)) / 10, 'f', 1).replace(u'.', FormatSettings.DecimalSeparator);
+    };
+    return QStringLiteral("Feld zu klein\n\r%1\n\rMind. Größe: %2 × %3 mm").arg(Missing, mm(MinWidth), mm(MinHeight));
+}
+
+void DrawTooSmallBox(TMyGraphics& Graphics, const TGPFontInfo& FontInfo, const TGPRectF& Rect,
+                     const QString& Missing, float MinWidth, float MinHeight)
+{
+    // The text font, smaller where the text would run far out of the box, but readable.
+    const QString Text = TooSmallBoxText(Missing, MinWidth, MinHeight);
+    TGPFontInfo Font(FontInfo);
+    const TGPSizeF Size = FontInfo.TextSize(&Graphics, Text);
+    if (Size.Width > 0 && Size.Height > 0) {
+        const float Scale = std::min({1.0f, (Rect.Width + 20) / Size.Width, (Rect.Height + 20) / Size.Height});
+        Font.SetSize(std::max(std::min(5.0f, FontInfo.Size()), FontInfo.Size() * Scale));
+    }
+    DrawErrorBox(Graphics, Font, Rect, Text);
+}

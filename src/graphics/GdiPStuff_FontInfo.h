@@ -126,5 +126,12 @@ protected:
 // A red crossed frame around Rect with Text centred in it, for a field that cannot draw.
 void DrawErrorBox(TMyGraphics& Graphics, const TGPFontInfo& FontInfo, const TGPRectF& Rect,
                   const QString& Text);
+// The error box of a field too small for its content: what is lost and the size it needs,
+// in tenths of a millimetre.
+void DrawTooSmallBox(TMyGraphics& Graphics, const TGPFontInfo& FontInfo, const TGPRectF& Rect,
+                     const QString& Missing, float MinWidth, float MinHeight);
+QString TooSmallBoxText(const QString& Missing, float MinWidth, float MinHeight);
+// Up to a millimetre short of its content a field still reads well: no notice.
+constexpr float TooSmallSlack = 10;
 // How many error boxes this thread has drawn so far.
 int64_t ErrorBoxesDrawn();

@@ -86,6 +86,9 @@ public:
     // Gives the field the size its icon block and texts need, but never less than the size it had
     // at its first fit (the size it was drawn at); a later fit shrinks what an earlier one grew.
     void FitToContent();
+    // The size the icon block and its texts need, in tenths of a millimetre; the last drawing's
+    // block, icons and texts stay as they were.
+    TGPSizeF ContentSize();
     // The outline rectangle of the last drawing.
     const TGPRectF& Block() const { return FBlock; }
     // Icon rectangles and the bounds of the portion heading, sentence and energy text (empty when
@@ -163,6 +166,8 @@ private:
     float SetzeP100(TZeichnung& Z, const TGPRectF& R, bool MitWert, bool Links);
     float SetzeRM(TZeichnung& Z, const TGPRectF& R);
     float Layout(TZeichnung& Z, float Y);
+    // Draws the notice instead of the icons where the field is smaller than they need.
+    bool PaintTooSmall(TMyGraphics* Graphics);
     void DrawInhalt(TZeichnung& Z);
     TGPRectF Hintergrund(TMyGraphics* G, const TGPRectF& I, std::unique_ptr<TGPGraphicsPath>& P);
     void FormLinie(TMyGraphics* G, const TGPGraphicsPath* P);

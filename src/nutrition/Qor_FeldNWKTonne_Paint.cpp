@@ -9,6 +9,7 @@
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPExtPen.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/GdiPStuff_FontInfo.h"
 #include "nutrition/NWKAngaben.h"
 #include "nutrition/NWKInfos.h"
 #include "nutrition/NWKSprachen.h"
@@ -582,8 +583,11 @@ void TFeldNWKTonne::DrawInhalt(TZeichnung& Z)
     }
 }
 
-void TFeldNWKTonne::FitToContent()
+TGPSizeF TFeldNWKTonne::ContentSize()
 {
+    const TGPRectF block = FBlock;
+    const std::vector<TGPRectF> icons = FIcons;
+    const std::array<TGPRectF, 3> texts = FTextBounds;
     // A drawing on a scratch bitmap places the block and its texts.
     TGPBitmap scratch(1, 1, PixelFormat32bppARGB);
     TMyGraphics g(&scratch);
@@ -599,23 +603,45 @@ void TFeldNWKTonne::FitToContent()
             right = std::max(right, TonRechts(t));
             bottom = std::max(bottom, TonUnten(t));
         }
+    FBlock = block;
+    FIcons = icons;
+    FTextBounds = texts;
     if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom))
-        return;
+        return {0, 0};
     // The block stands centred: its wider half decides the width.
     const float middle = r.X + r.Width / 2;
-    const float width = std::ceil(2 * std::max(middle - left, right - middle) + field.Width - r.Width);
-    const float height = std::ceil(bottom - top + field.Height - r.Height);
+    return {std::ceil(2 * std::max(middle - left, right - middle) + field.Width - r.Width),
+            std::ceil(bottom - top + field.Height - r.Height)};
+}
+
+void TFeldNWKTonne::FitToContent()
+{
+    const TGPSizeF need = ContentSize();
+    if (need.Width <= 0 || need.Height <= 0)
+        return;
     if (FFitWidth < 0) {
         FFitWidth = Width();
         FFitHeight = Height();
     }
-    SetWidth(std::max(width, FFitWidth));
-    SetHeight(std::max(height, FFitHeight));
+    SetWidth(std::max(need.Width, FFitWidth));
+    SetHeight(std::max(need.Height, FFitHeight));
+}
+
+bool TFeldNWKTonne::PaintTooSmall(TMyGraphics* Graphics)
+{
+    const TGPSizeF need = ContentSize();
+    if (FRelRect.Width + TooSmallSlack >= need.Width && FRelRect.Height + TooSmallSlack >= need.Height)
+        return false;
+    DrawTooSmallBox(*Graphics, *FFontInfo, FRelRect, QStringLiteral("Symbole und Texte abgeschnitten"), need.Width,
+                    need.Height);
+    return true;
 }
 
 void TFeldNWKTonne::Paint(TMyGraphics* Graphics)
 {
     PaintFrame(Graphics, [this](TMyGraphics* G) {
+        if (PaintTooSmall(G))
+            return;
         TGPRectF r = FRelRect;
         AdjustInnerRect(r);
         DrawTonnen(G, r);
@@ -627,6 +653,8 @@ void TFeldNWKTonne::PaintOnBitmap(TMyGraphics* Graphics)
     if (!Graphics)
         return;
     TFeldFlaeche::PaintOnBitmap(Graphics);
+    if (PaintTooSmall(Graphics))
+        return;
     TGPRectF r = FRelRect;
     AdjustInnerRect(r);
     DrawTonnen(Graphics, r);

@@ -185,14 +185,28 @@ int32_t TDlgSonderzeichen::Execute(TCharFormTextTarget* TextEdit, bool Symbole)
     return mrDlgOk;
 }
 
+QString SymbolDialogFont(const TFontDatabase& Database, const QString& Given)
+{
+    if (Database.FontClass(Given) == fcSymbol)
+        return Given;
+    const QString wingdings = QStringLiteral("Wingdings");
+    if (Database.FontClass(wingdings) == fcSymbol)
+        return wingdings;
+    for (const QString& name : Database.Families())
+        if (Database.FontClass(name) == fcSymbol)
+            return name;
+    return QString();
+}
+
 int32_t TDlgSonderzeichen::DoExecute(const QString& Fontname, bool Symbole, bool CanFontChange)
 {
     const TFontDatabase& db = FontDatabase();
     QString font = Fontname;
     if (Symbole) {
         setWindowTitle(QStringLiteral("Symbol einfügen:"));
-        if (db.FontClass(Fontname) != fcSymbol)
-            font = QStringLiteral("Wingdings");
+        // without any symbol font the text's own font shows its characters
+        if (const QString symbol = SymbolDialogFont(db, Fontname); !symbol.isEmpty())
+            font = symbol;
         FFontFamilies = FontClassBit(fcSymbol);
         FGBFontFamilies->setEnabled(false);
         FBtnAllFamilies->setEnabled(false);
@@ -211,8 +225,8 @@ int32_t TDlgSonderzeichen::DoExecute(const QString& Fontname, bool Symbole, bool
     FFontname = font;
     RefillFontList();
     SetFontname(font);
-    // a symbol dialog shows its font's symbol codes even when the font is missing
-    FCharListBox1->SetSymbolFont(Symbole || db.FontClass(font) == fcSymbol);
+    // symbol codes only for a font that has them: a missing one would leave every cell empty
+    FCharListBox1->SetSymbolFont(db.FontClass(font) == fcSymbol);
 
     if (QWidget* main = QApplication::activeWindow(); main && main != this) {
         const QRect g = main->frameGeometry();

@@ -41,6 +41,10 @@ public:
     virtual void InsertChar(QChar Ch, const QString& FontName) = 0;
 };
 
+// The font the symbol dialog opens on: Given when it is an installed symbol font, else
+// "Wingdings" where installed, else the first installed symbol font; empty when there is none.
+QString SymbolDialogFont(const TFontDatabase& Database, const QString& Given);
+
 class TDlgSonderzeichen : public QDialog
 {
 public:

@@ -255,6 +255,8 @@ public:
 
     // ---- virtual operations
     virtual void PaintTabelle(TMyGraphics* Graphics, const TGPRectF& Rect);
+    // Draws the notice instead of the table where the field cuts rows or columns off.
+    bool PaintTooSmall(TMyGraphics* Graphics);
     virtual int32_t GetAnzZeilen() const { return 0; }
     // Appends a list of row-count empty strings; the program's class adds the column.
     virtual void AddSpalte();
@@ -280,6 +282,9 @@ public:
     TTabLayout Layout(TMyGraphics* Graphics, const TGPRectF& Rect);
     // The rectangle PaintTabelle gets inside the field rectangle Rect.
     TGPRectF TabellenRect(const TGPRectF& Rect) const;
+    // The field size that shows every row and column whole, in tenths of a millimetre; a column
+    // of relative width counts its title.
+    TGPSizeF ContentSize(TMyGraphics* Graphics);
 
     // ---- properties
     TFontInfo* DefinedFontInfo() const { return FFontInfo.get(); }

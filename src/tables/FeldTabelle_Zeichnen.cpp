@@ -8,6 +8,7 @@
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/GdiPStuff_FontInfo.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusPen.h"
@@ -285,6 +286,8 @@ void TFeldTabelle::PaintShadow(TMyGraphics* Graphics)
 void TFeldTabelle::Paint(TMyGraphics* Graphics)
 {
     PaintFrame(Graphics, [this](TMyGraphics* G) {
+        if (PaintTooSmall(G))
+            return;
         if (!FDynBreite && !FDynHoehe)
             PaintFlaeche(G, FRelRect, FAngle);
         PaintTabelle(G, TabellenRect(FRelRect));
@@ -295,7 +298,46 @@ void TFeldTabelle::PaintOnBitmap(TMyGraphics* Graphics)
 {
     if (!FDynBreite && !FDynHoehe)
         TFeldFlaeche::PaintOnBitmap(Graphics);
-    PaintTabelle(Graphics, TabellenRect(FRelRect));
+    if (!PaintTooSmall(Graphics))
+        PaintTabelle(Graphics, TabellenRect(FRelRect));
+}
+
+TGPSizeF TFeldTabelle::ContentSize(TMyGraphics* Graphics)
+{
+    // the rectangle the field paints into
+    const TGPRectF Feld{0, 0, FRelRect.Width, FRelRect.Height};
+    const TTabLayout L = Layout(Graphics, TabellenRect(Feld));
+    float W = L.Wt;
+    // a column of relative width gets what is left, at least its title
+    std::unique_ptr<TGPFont> font;
+    for (int32_t i = 0; i < int32_t(L.W.size()); ++i) {
+        const TTabSpalte& s = *FSpalten[size_t(i)];
+        if (s.Breite() != tsbRelativ)
+            continue;
+        float Titel = 2 * FHorzTextAbst + 10;
+        if (FSpKZeigen && !s.Titel().isEmpty()) {
+            s.GetSpKFont(Graphics, font, TextFontInfo(), nullptr);
+            Titel += Graphics->TextSize(s.Titel(), font.get()).Width;
+        }
+        W += std::max(0.0f, Titel - L.W[size_t(i)]);
+    }
+    return {std::ceil(W + Feld.Width - L.A.Width), std::ceil(L.Ht + Feld.Height - L.A.Height)};
+}
+
+bool TFeldTabelle::PaintTooSmall(TMyGraphics* Graphics)
+{
+    if (!Graphics || SpAnzahl() == 0)
+        return false;
+    TGPStateGuard state(Graphics);
+    const TGPSizeF Need = ContentSize(Graphics);
+    const bool Breit = FRelRect.Width + TooSmallSlack < Need.Width, Hoch = FRelRect.Height + TooSmallSlack < Need.Height;
+    if (!Breit && !Hoch)
+        return false;
+    const QString Was = Breit && Hoch ? QStringLiteral("Spalten und Zeilen abgeschnitten")
+                        : Breit       ? QStringLiteral("Spalten abgeschnitten")
+                                      : QStringLiteral("Zeilen abgeschnitten");
+    DrawTooSmallBox(*Graphics, TextFontInfo(), FRelRect, Was, Need.Width, Need.Height);
+    return true;
 }
 
 void TFeldTabelle::PaintTabelle(TMyGraphics* Graphics, const TGPRectF& Rect)

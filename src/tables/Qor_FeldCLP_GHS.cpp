@@ -14,6 +14,9 @@
 #include "tables/Qor_CLP_GHS_Symbole.h"
 #include "text/GPEnvelopeText.h"
 #include "platform/gdiplus/GdiPlusText.h"
+#include "graphics/GdiPStuff_FontInfo.h"
+
+#include <QtCore/QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -249,6 +252,8 @@ void TFeldCLP_GHS::RoundRectPath(TGPGraphicsPath* Path, const TGPRectF& Rect)
 void TFeldCLP_GHS::Paint(TMyGraphics* Graphics)
 {
     PaintFrame(Graphics, [this](TMyGraphics* G) {
+        if (PaintTooSmall(G))
+            return;
         G->SetClip(FRelRect, CombineModeIntersect);
         PaintCLP_GHS(G, FRelRect);
     });
@@ -257,7 +262,83 @@ void TFeldCLP_GHS::Paint(TMyGraphics* Graphics)
 void TFeldCLP_GHS::PaintOnBitmap(TMyGraphics* Graphics)
 {
     TFeldBasis::PaintOnBitmap(Graphics);
-    PaintCLP_GHS(Graphics, FRelRect);
+    if (!PaintTooSmall(Graphics))
+        PaintCLP_GHS(Graphics, FRelRect);
+}
+
+bool TFeldCLP_GHS::PaintTooSmall(TMyGraphics* Graphics)
+{
+    if (!Graphics)
+        return false;
+    const TGPSizeF Need = ContentSize(Graphics);
+    if (FRelRect.Width + TooSmallSlack >= Need.Width && FRelRect.Height + TooSmallSlack >= Need.Height)
+        return false;
+    const bool Texte = FSignalwort != cgs_Keins || !FText.trimmed().isEmpty() || !FProduktname.trimmed().isEmpty();
+    const bool Bilder = std::any_of(FSymbole->List().begin(), FSymbole->List().end(),
+                                    [this](const TGHSSymbol* S) { return S->IsTransport() == FTransport; });
+    const QString Was = Texte && Bilder ? QStringLiteral("Piktogramme und Texte unlesbar")
+                        : Bilder        ? QStringLiteral("Piktogramme unlesbar")
+                                        : QStringLiteral("Texte unlesbar");
+    DrawTooSmallBox(*Graphics, *FFonts[fTx], FRelRect, Was, Need.Width, Need.Height);
+    return true;
+}
+
+TGPSizeF TFeldCLP_GHS::ContentSize(TMyGraphics* Graphics, bool ForNew) const
+{
+    // one line of each text: its widest word and its height, with the spacing
+    float TextW = 0, TextH = 0, SignalH = 0;
+    const auto Zeile = [&](const QString& Text, const TFontInfo& F) {
+        if (Text.trimmed().isEmpty())
+            return 0.0f;
+        TGPFontFamily Family(F.Name());
+        if (!Family.IsAvailable())
+            Family = TGPFontFamily(QStringLiteral("Arial"));
+        const TGPFont Font(&Family, F.SizeMM(), F.GPStyle(), UnitWorld);
+        for (const QString& Wort : Text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            TextW = std::max(TextW, Graphics->TextSize(Wort, &Font).Width * 1.1f + 2 * FAbstand);
+        const float H = Graphics->TextSize(Text, &Font).Height + 2 * FAbstand;
+        TextH += H;
+        return H;
+    };
+    const TCLP_GHSSignal Signal = ForNew && FSignalwort == cgs_Keins ? cgs_Gefahr : FSignalwort;
+    if (Signal != cgs_Keins)
+        SignalH = Zeile(Signal == cgs_Achtung ? QStringLiteral("Achtung") : QStringLiteral("Gefahr"), *FFonts[fSW]);
+    if (FTyp == cgtEinfach) {
+        Zeile(FText, *FFonts[fTx]);
+    } else {
+        for (const auto& [Text, Schrift] : {std::pair{&FProduktname, fPN}, std::pair{&FUntertitel, fUT},
+                                            std::pair{&FMenge, fMe}, std::pair{&FFirma, fFi},
+                                            std::pair{&FZusatz, fZu}})
+            Zeile(*Text, *FFonts[Schrift]);
+    }
+    int32_t N = 0;
+    for (const TGHSSymbol* S : FSymbole->List())
+        N += S->IsTransport() == FTransport ? 1 : 0;
+    if (ForNew)
+        N = std::max(N, 1);
+    const float S = (FSymbGroesse == cgsg_Fest ? FSymbFest * std::numbers::sqrt2_v<float> : FSymbMin) + 2 * FSymbAbstand;
+    const float Anteil = std::clamp(FSymbAreaSize, 0.1f, 0.9f);
+    float W = TextW, H = TextH;
+    if (N > 0) {
+        switch (FTyp) {
+        case cgtEinfach:
+            W = std::max(TextW, float(N) * S);
+            H = TextH + S;
+            break;
+        case cgtAufteilungA:
+        case cgtAufteilungB:
+            W = std::max(S / Anteil, TextW / (1 - Anteil));
+            H = std::max(float(N) * S + SignalH, TextH);
+            break;
+        case cgtAufteilungC:
+        case cgtAufteilungD:
+            W = std::max(TextW, float(N) * S * (FTyp == cgtAufteilungC ? 2 : 1));
+            H = std::max(S / Anteil, TextH + S);
+            break;
+        }
+    }
+    const float Rand = FRahmen ? 2 * FRaDicke : 0;
+    return {std::ceil(W + Rand), std::ceil(H + Rand)};
 }
 
 void TFeldCLP_GHS::PaintCLP_GHS(TMyGraphics* Graphics, const TGPRectF& OutRect)

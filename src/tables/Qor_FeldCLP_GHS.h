@@ -109,6 +109,11 @@ public:
     };
     TAnordnung Anordnung(const TGPRectF& Area, int32_t N, bool Horz) const;
 
+    // The size its texts and pictograms need to stay readable, in tenths of a millimetre: every
+    // word of a one-line text whole and each pictogram at least FSymbMin. A new label counts a
+    // signal word and a pictogram it may not have yet.
+    TGPSizeF ContentSize(TMyGraphics* Graphics, bool ForNew = false) const;
+
 private:
     // What one paint works with: the graphics and the pictograms to draw.
     struct TZeichnen
@@ -129,6 +134,8 @@ private:
     void PaintAufteilungC(TZeichnen& Z, TGPRectF R) const;
     void PaintAufteilungD(TZeichnen& Z, TGPRectF R) const;
     void PaintSymbole(TZeichnen& Z, const TGPRectF& Area, bool Horz) const;
+    // Draws the notice instead of the label where the field is smaller than its content needs.
+    bool PaintTooSmall(TMyGraphics* Graphics);
 
     void CreateObjects();
     void AssignValues(const TFeldCLP_GHS* Source);

@@ -65,11 +65,6 @@ struct TShowing
 };
 TShowing Showing;
 
-int Px(const QString& Text)
-{
-    return int(Text.trimmed().remove(QStringLiteral("px")).toDouble());
-}
-
 QString PxText(int Value)
 {
     return QString::number(Value) + QStringLiteral("px");

@@ -2,28 +2,12 @@
 // within one window and into a second window with a document of its own; the sheet menu's items
 // for the picture paste and the current label.
 #include "CanvasSupport.h"
+#include "PlacedKinds.h"
 
-#include "barcodes/Qor_Feld2DBarcode.h"
-#include "barcodes/Qor_FeldStrichcode.h"
-#include "document/FeldGrafik.h"
 #include "document/FeldGruppe.h"
-#include "document/FeldText.h"
-#include "document/FeldVarText.h"
-#include "fields/FeldBild.h"
-#include "fields/FeldForm.h"
-#include "fields/FeldGrafikText.h"
-#include "fields/FeldLinie.h"
-#include "fields/FeldMengenText.h"
-#include "fields/FeldPassepartout.h"
-#include "fields/FeldRahmen.h"
-#include "fields/FeldShape.h"
 #include "foundation/ExtClipbrd.h"
 #include "foundation/Filer.h"
-#include "nutrition/Qor_FeldNWKTabelle.h"
-#include "nutrition/Qor_FeldNWKTonne.h"
 #include "platform/win/ClipboardFormats.h"
-#include "tables/Qor_FeldCLP_GHS.h"
-#include "tables/Qor_FeldTabelle.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QMimeData>
@@ -39,50 +23,10 @@ namespace ClipboardMainTest {
 
 namespace {
 
-struct TKind
-{
-    const char* Name;
-    std::function<TFeldBasis*(TLayoutBereich*)> Make;
-};
-
-template <class T>
-TKind Kind(const char* Name)
-{
-    return {Name, [](TLayoutBereich* B) -> TFeldBasis* {
-                auto* Feld = new T();
-                Feld->SetBereich(B);
-                Feld->SetPosX(B->PaintRect().X + 50);
-                Feld->SetPosY(B->PaintRect().Y + 40);
-                Feld->SetWidth(300);
-                Feld->SetHeight(200);
-                dynamic_cast<TLayoutSeite*>(B->Seite())->Layers()->AktLayer()->AddFeld(Feld);
-                return Feld;
-            }};
-}
-
 // Every kind a user places, the OLE object aside (its copy leaves it out); the old collective
 // text is never written.
-std::vector<TKind> Kinds()
-{
-    return {Kind<TFeldText>("Text"),
-            Kind<TFeldVarText>("VarText"),
-            Kind<TFeldBild>("Bild"),
-            Kind<TFeldFlaeche>("Flaeche"),
-            Kind<TFeldForm>("Form"),
-            Kind<TFeldLinie>("Linie"),
-            Kind<TFeldGrafik>("Grafik"),
-            Kind<TFeldRahmen>("Rahmen"),
-            Kind<TQor_FeldTabelle>("Tabelle"),
-            Kind<TFeldStrichcode>("Strichcode"),
-            Kind<TFeld2DBarcode>("2D-Code"),
-            Kind<TFeldMengenText>("Mengentext"),
-            Kind<TFeldShape>("Shape"),
-            Kind<TFeldGrafikText>("Grafiktext"),
-            Kind<TFeldCLP_GHS>("CLP-GHS"),
-            Kind<TFeldNWKTabelle>("Naehrwerttabelle"),
-            Kind<TFeldNWKTonne>("Naehrwerttonne"),
-            Kind<TFeldPassepartout>("Passepartout")};
-}
+using PlacedKinds::Kinds;
+using PlacedKinds::TKind;
 
 // The field's record as a copy writes it, under the identifier given.
 QByteArray RecordOf(TFeldBasis* Feld, int32_t ID)
@@ -176,6 +120,8 @@ TEST_F(ClipboardMain, EveryKindPastesBackInTheSameWindow)
         EXPECT_EQ(RecordOf(Kopie, 1), RecordOf(Feld, 1));
         EXPECT_EQ(Main->AktFeld(), Kopie);
         EXPECT_TRUE(Kopie->Layer() != nullptr);
+        // the panel shows the copy's own size at once
+        EXPECT_NE(Main->TxtFeldGroesse->text(), QStringLiteral("0,00 × 0,00"));
         Main->AcEditUndo->trigger();
         EXPECT_EQ(GetFelder()->GetCount(), Vorher);
         Select({Feld});
@@ -315,8 +261,9 @@ TEST_F(ClipboardMain, SheetMenuLeavesItsItemsInPlace)
     QApplication::processEvents();
     EXPECT_FALSE(Main->AcEditPasteBild->isEnabled());
     for (QAction* A : Main->PMBlatt->actions())
-        if (A->text() == Paste)
+        if (A->text() == Paste) {
             EXPECT_FALSE(A->isEnabled());
+        }
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "RoadSupport.h"
 #include "TestSigning.h"
 #include "TestSupport.h"
+#include "TextureServerSupport.h"
 #include "ZipBuilder.h"
 
 #include <QtCore/QDir>
@@ -44,22 +45,6 @@ namespace {
 using RoadSupport::ClickLater;
 using RoadSupport::TModalSteps;
 using TStep = TModalSteps::TStep;
-
-QByteArray Listing(const QStringList& Names)
-{
-    const QByteArray plain = FilerValues([&](TWriter& W) {
-        W.WriteString(QStringLiteral("TXTLS"));
-        for (const QString& name : Names) {
-            W.WriteString(QStringLiteral("T"));
-            W.WriteString(name);
-        }
-        W.WriteString(QStringLiteral("E"));
-    });
-    QByteArray out(1, char(5));
-    for (qsizetype i = 0; i < plain.size(); ++i)
-        out.append(char(uint8_t(plain[i]) ^ ScrambleByte(5 + int32_t(i))));
-    return out;
-}
 
 // Closes the message window whose title is Title with Result; Seen counts it.
 TStep Message(const QString& Title, int32_t Result, int* Seen = nullptr)
@@ -132,7 +117,7 @@ protected:
 
 TEST_F(ContentDialogs, CheckModeAnnouncesNewPackagesOnce)
 {
-    FServer.Set("/cmd.php", 200, Listing({"Holz.txt", "Marmor.txt"}));
+    FServer.Set("/cmd.php", 200, TextureListing({"Holz.txt", "Marmor.txt"}));
     TMyMemIniFile marks(FDir.filePath("marks.ini"));
     EXPECT_EQ(TextureAnnouncement(2), (QStringList{"wurden 2 neue", "", "die Pakete"}));
     EXPECT_EQ(TextureAnnouncement(1), (QStringList{"wurde ein neues", "s", "das Paket"}));
@@ -161,7 +146,7 @@ TEST_F(ContentDialogs, CheckModeAnnouncesNewPackagesOnce)
 
 TEST_F(ContentDialogs, MenuWithNothingLeft)
 {
-    FServer.Set("/cmd.php", 200, Listing({}));
+    FServer.Set("/cmd.php", 200, TextureListing({}));
     int shown = 0;
     EXPECT_TRUE(Run({Message("Keine neue Füllmuster!", 1, &shown)},
                     [] { EXPECT_FALSE(TDlgTextureDownload::Execute(false)); }));
@@ -170,7 +155,7 @@ TEST_F(ContentDialogs, MenuWithNothingLeft)
 
 TEST_F(ContentDialogs, DownloadInstallsIntoTheLibrary)
 {
-    FServer.Set("/cmd.php", 200, Listing({"Holz.txt", "Marmor.txt"}));
+    FServer.Set("/cmd.php", 200, TextureListing({"Holz.txt", "Marmor.txt"}));
     FServer.Set("/tex/Holz.zip", 200, BuildZip({{"Holzmaserung.png", PngBytes(QColor(170, 110, 60))},
                                                {"liesmich.txt", "Holz"}}));
     // Descriptions come in the ANSI code page.
@@ -224,7 +209,7 @@ TStep DownloadFirst()
 
 TEST_F(ContentDialogs, HostilePackagesArePlainRefusals)
 {
-    FServer.Set("/cmd.php", 200, Listing({"Holz.txt"}));
+    FServer.Set("/cmd.php", 200, TextureListing({"Holz.txt"}));
     std::vector<TZipMember> many;
     for (int i = 0; i < 20000; ++i)
         many.push_back({QByteArray::number(i) + ".png", {}});
@@ -275,12 +260,11 @@ TEST_F(ContentDialogs, HostilePackagesArePlainRefusals)
 
 TEST_F(ContentDialogs, StalledDownloadStaysResponsiveAndIsCancelled)
 {
-    FServer.Set("/cmd.php", 200, Listing({"Holz.txt"}));
+    FServer.Set("/cmd.php", 200, TextureListing({"Holz.txt"}));
     FServer.Set("/tex/Holz.ds", 200, "Holz in warmen Farben");
     TLoopbackHttpServer::TRow stalled{200, {}, QByteArray(100000, 'x')};
     stalled.StallAfter = 10;
     FServer.Set("/tex/Holz.zip", stalled);
-    int ticks = 0;
     QString status;
     QElapsedTimer clock;
     bool result = true;
@@ -290,8 +274,7 @@ TEST_F(ContentDialogs, StalledDownloadStaysResponsiveAndIsCancelled)
                          if (!D || FServer.Count("/tex/Holz.zip") == 0)
                              return false;
                          // The dialog's own loop runs while the body stalls.
-                         QTimer::singleShot(0, D, [&] { ++ticks; });
-                         EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 500));
+                         EXPECT_TRUE(TimerFires(D));
                          EXPECT_TRUE(D->Downloading());
                          EXPECT_TRUE(D->PbDownload->isVisible());
                          clock.start();

@@ -16,6 +16,7 @@
 
 #include "GalerieFixtures.h"
 #include "LoopbackHttpServer.h"
+#include "TextureServerSupport.h"
 #include "ZipBuilder.h"
 
 #include <QtWidgets/QLabel>
@@ -208,22 +209,6 @@ TEST_F(ContentMain, UpdateSearchOfTheMenuIsCancelled)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-QByteArray TextureListing(const QStringList& Names)
-{
-    const QByteArray plain = FilerValues([&](TWriter& W) {
-        W.WriteString(QStringLiteral("TXTLS"));
-        for (const QString& name : Names) {
-            W.WriteString(QStringLiteral("T"));
-            W.WriteString(name);
-        }
-        W.WriteString(QStringLiteral("E"));
-    });
-    QByteArray out(1, char(5));
-    for (qsizetype i = 0; i < plain.size(); ++i)
-        out.append(char(uint8_t(plain[i]) ^ ScrambleByte(5 + int32_t(i))));
-    return out;
-}
-
 TEST_F(ContentMain, TextureDownloadOfTheMenuStalledThenDone)
 {
     TRegistryStore store;
@@ -253,7 +238,6 @@ TEST_F(ContentMain, TextureDownloadOfTheMenuStalledThenDone)
     EXPECT_TRUE(QTest::qWaitFor([&] { return start.Done(); }, 5000));
     EXPECT_EQ(announced, 1);
 
-    int ticks = 0;
     QString afterCancel;
     TModalSteps steps({[&](QWidget* M) {
                            auto* D = dynamic_cast<TDlgTextureDownload*>(M);
@@ -268,8 +252,7 @@ TEST_F(ContentMain, TextureDownloadOfTheMenuStalledThenDone)
                            if (!D || !D->Downloading() || FServer.Count("/tex/Holz.zip") == 0)
                                return false;
                            // The program's timers run while the body stalls.
-                           QTimer::singleShot(0, Main(), [&] { ++ticks; });
-                           EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 500));
+                           EXPECT_TRUE(TimerFires(Main()));
                            ClickLater(D->BtnAbbrechen);
                            return true;
                        },

@@ -3,31 +3,15 @@
 // opens for AutoText) its text whole, at 100 % and 125 % screen scaling.
 #include "ClippedControls.h"
 #include "DrawnFieldSupport.h"
+#include "PlacedKinds.h"
 
-#include "barcodes/Qor_Feld2DBarcode.h"
-#include "barcodes/Qor_FeldStrichcode.h"
-#include "document/FeldGrafik.h"
-#include "document/FeldText.h"
-#include "document/FeldVarText.h"
-#include "fields/FeldBild.h"
-#include "fields/FeldForm.h"
-#include "fields/FeldGrafikText.h"
-#include "fields/FeldLinie.h"
-#include "fields/FeldMengenText.h"
-#include "fields/FeldPassepartout.h"
-#include "fields/FeldRahmen.h"
-#include "fields/FeldShape.h"
 #include "foundation/Basics.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "graphics/MyImgList.h"
-#include "nutrition/Qor_FeldNWKTabelle.h"
-#include "nutrition/Qor_FeldNWKTonne.h"
 #include "properties/EigenschaftenFra.h"
 #include "properties/FeldDlgBasis.h"
 #include "properties/Frame_Rahmen3.h"
 #include "platform/print/SystemPrinters.h"
-#include "tables/Qor_FeldCLP_GHS.h"
-#include "tables/Qor_FeldTabelle.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
@@ -41,48 +25,8 @@ namespace ControlsShownMainTest {
 
 namespace {
 
-struct TKind
-{
-    const char* Name;
-    std::function<TFeldBasis*(TLayoutBereich*)> Make;
-};
-
-template <class T>
-TKind Kind(const char* Name)
-{
-    return {Name, [](TLayoutBereich* B) -> TFeldBasis* {
-                auto* Feld = new T();
-                Feld->SetBereich(B);
-                Feld->SetPosX(B->PaintRect().X + 50);
-                Feld->SetPosY(B->PaintRect().Y + 40);
-                Feld->SetWidth(300);
-                Feld->SetHeight(200);
-                dynamic_cast<TLayoutSeite*>(B->Seite())->Layers()->AktLayer()->AddFeld(Feld);
-                return Feld;
-            }};
-}
-
-std::vector<TKind> DialogKinds()
-{
-    return {Kind<TFeldText>("Text"),
-            Kind<TFeldVarText>("VarText"),
-            Kind<TFeldBild>("Bild"),
-            Kind<TFeldFlaeche>("Flaeche"),
-            Kind<TFeldForm>("Form"),
-            Kind<TFeldLinie>("Linie"),
-            Kind<TFeldGrafik>("Grafik"),
-            Kind<TFeldRahmen>("Rahmen"),
-            Kind<TQor_FeldTabelle>("Tabelle"),
-            Kind<TFeldStrichcode>("Strichcode"),
-            Kind<TFeld2DBarcode>("2D-Code"),
-            Kind<TFeldMengenText>("Mengentext"),
-            Kind<TFeldShape>("Shape"),
-            Kind<TFeldGrafikText>("Grafiktext"),
-            Kind<TFeldCLP_GHS>("CLP-GHS"),
-            Kind<TFeldNWKTabelle>("Naehrwerttabelle"),
-            Kind<TFeldNWKTonne>("Naehrwerttonne"),
-            Kind<TFeldPassepartout>("Passepartout")};
-}
+using PlacedKinds::Kind;
+using PlacedKinds::TKind;
 
 // Opaque pixels of an image.
 int Ink(const QImage& Image)
@@ -205,7 +149,7 @@ TEST_F(ControlsShown, DialogTextsFitTheirControls)
         SCOPED_TRACE(PPI);
         StartScaled(PPI);
         Script = [this](TFeldDlgBasis* Form) { WalkDialog(Form, {QStringLiteral("AutoText-Feld einfügen ...")}); };
-        for (const TKind& K : DialogKinds()) {
+        for (const TKind& K : PlacedKinds::Kinds()) {
             SCOPED_TRACE(K.Name);
             Found.clear();
             Place(K);

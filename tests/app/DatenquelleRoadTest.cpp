@@ -13,8 +13,11 @@
 #include "variables/ui/Qor_DQStrukturDlg.h"
 #include "variables/ui/Qor_TextImportDlg.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
+#include <QtCore/QTimer>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
@@ -30,6 +33,19 @@ using RoadSupport::InkColumns;
 using RoadSupport::TModalSteps;
 using RoadSupport::PrintDone;
 using RoadSupport::WaitFor;
+
+// The sheet settings turned to serial printing and taken over.
+TModalSteps::TStep SerialSheetStep()
+{
+    return [](QWidget* M) {
+        auto* D = dynamic_cast<TDlgLayoutBlatt*>(M);
+        if (!D || !QTest::qWaitForWindowExposed(M))
+            return false;
+        D->CBDruckArt->setCurrentIndex(1);
+        ClickLater(D->BtnUebernehmen);
+        return true;
+    };
+}
 
 class DatenquelleRoad : public SerialRoadSupport::TSerialRoadFixture
 {
@@ -145,10 +161,7 @@ TEST_F(DatenquelleRoad, NewSourceRecordsTypedFromTheTextDialogPrintOnePerLabel)
         QTest::mouseClick(F->TBSDEdit(), Qt::LeftButton);
         EXPECT_TRUE(Editor.Done());
         Feldmenue = MenuTexts(F->PMFields());
-        F->RESDTextEdit()->setFocus();
-        for (QAction* A : F->PMFields()->actions())
-            if (A->text().remove(QLatin1Char('&')) == QStringLiteral("Name"))
-                A->trigger();
+        InsertSerialField(F, QStringLiteral("Name"));
         Grab(D, QStringLiteral("textdialog"));
     });
     ASSERT_NE(Text, nullptr);
@@ -202,14 +215,7 @@ TEST_F(DatenquelleRoad, SheetSettingsConnectACsvThroughTheWizard)
     Answers = {0};
     int32_t Seiten = 0;
     TModalSteps Steps({
-        [&](QWidget* M) {
-            auto* D = dynamic_cast<TDlgLayoutBlatt*>(M);
-            if (!D || !QTest::qWaitForWindowExposed(M))
-                return false;
-            D->CBDruckArt->setCurrentIndex(1);
-            ClickLater(D->BtnUebernehmen);
-            return true;
-        },
+        SerialSheetStep(),
         [&](QWidget* M) {
             auto* W = dynamic_cast<TFrmTextImport*>(M);
             if (!W || !QTest::qWaitForWindowExposed(M))
@@ -254,6 +260,92 @@ TEST_F(DatenquelleRoad, SheetSettingsConnectACsvThroughTheWizard)
     EXPECT_EQ(Feldmenue, (QStringList{"Name", "Ort", "PLZ"}));
 }
 
+// A CSV of 100,000 records: the window keeps painting while the file is read and while the wizard's
+// records are taken over, a progress window naming the step when it takes a while.
+TEST_F(DatenquelleRoad, AHundredThousandRecordsImportWithoutStoppingTheWindow)
+{
+    StartWithPdf();
+    const QString Csv = Root + "daten/gross.csv";
+    QDir().mkpath(Root + "daten");
+    {
+        QFile F(Csv);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        QByteArray Bytes = "Name,Ort,PLZ\r\n";
+        for (int I = 0; I < 100000; ++I)
+            Bytes += "Kunde " + QByteArray::number(I) + ",Köln," + QByteArray::number(50000 + I % 1000) + "\r\n";
+        F.write(Bytes);
+    }
+    NewLayout(false);
+    Main()->SetOpenChooser([&](const QString&, QString& FileName) {
+        FileName = Csv;
+        return true;
+    });
+    Messages.clear();
+    Answers = {0};
+    // the longest the main thread went without running its timers, outside the wizard's own pages
+    QElapsedTimer Uhr;
+    qint64 Zuletzt = 0, Laengste = 0;
+    bool ImAssistenten = false;
+    QStringList Fortschritt;
+    QTimer Takt;
+    Takt.setInterval(5);
+    QObject::connect(&Takt, &QTimer::timeout, [&] {
+        const qint64 Jetzt = Uhr.elapsed();
+        if (!ImAssistenten)
+            Laengste = std::max(Laengste, Jetzt - Zuletzt);
+        Zuletzt = Jetzt;
+        for (QWidget* W : QApplication::topLevelWidgets())
+            if (auto* P = qobject_cast<QProgressDialog*>(W); P && P->isVisible() && !Fortschritt.contains(P->labelText()))
+                Fortschritt << P->labelText();
+    });
+    TModalSteps Steps({
+        [&](QWidget* M) {
+            auto* D = dynamic_cast<TDlgLayoutBlatt*>(M);
+            if (!D || !QTest::qWaitForWindowExposed(M))
+                return false;
+            D->CBDruckArt->setCurrentIndex(1);
+            ClickLater(D->BtnUebernehmen);
+            return true;
+        },
+        [&](QWidget* M) {
+            auto* W = dynamic_cast<TFrmTextImport*>(M);
+            if (!W || !QTest::qWaitForWindowExposed(M))
+                return false;
+            ImAssistenten = true;
+            QTest::mouseClick(W->RBTrennzeichen, Qt::LeftButton);
+            QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
+            QTest::mouseClick(W->RBKomma, Qt::LeftButton, {}, QPoint(8, W->RBKomma->height() / 2));
+            QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
+            EXPECT_EQ(W->FieldNames(), (QStringList{"Name", "Ort", "PLZ"}));
+            // from the click on "Fertig stellen" on
+            QTimer::singleShot(0, [&] {
+                Zuletzt = Uhr.elapsed();
+                ImAssistenten = false;
+            });
+            ClickLater(W->BtnWeiter);
+            return true;
+        },
+    });
+    Uhr.start();
+    Takt.start();
+    Main()->AcLayoutBlatt->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Steps.Done(); })) << Steps.Left() << " steps left";
+    const qint64 Gesamt = Uhr.elapsed();
+    Takt.stop();
+    ASSERT_EQ(SDInfo().RecordCount(), 100000);
+    EXPECT_EQ(SDInfo().GetValues(QStringLiteral("»Name«|»PLZ«"), 99999), QStringLiteral("Kunde 99999|50999"));
+    EXPECT_LT(Laengste, 250) << "of " << Gesamt << " ms";
+    // a step that takes longer than the progress window waits shows it
+    if (Gesamt > 2000) {
+        EXPECT_FALSE(Fortschritt.isEmpty());
+    }
+    for (const QString& F : Fortschritt)
+        EXPECT_TRUE(F == QStringLiteral("Die Datei wird gelesen …") ||
+                    F == QStringLiteral("Die Datensätze werden übernommen …"))
+            << F.toStdString();
+    TQorDocument::Current().SetGeaendert(false);
+}
+
 // A quoted CSV value over two lines, connected through the wizard with ";" and double quotes, is
 // one record and prints on its label as two lines; a quote that never closes leaves its lines
 // split as lines and the status line says where it opened.
@@ -278,14 +370,7 @@ TEST_F(DatenquelleRoad, AQuotedValueOverTwoLinesPrintsAsTwoLines)
         Answers = {0};
         std::deque<TModalSteps::TStep> Schritte;
         if (First)
-            Schritte.push_back([&](QWidget* M) {
-                auto* D = dynamic_cast<TDlgLayoutBlatt*>(M);
-                if (!D || !QTest::qWaitForWindowExposed(M))
-                    return false;
-                D->CBDruckArt->setCurrentIndex(1);
-                ClickLater(D->BtnUebernehmen);
-                return true;
-            });
+            Schritte.push_back(SerialSheetStep());
         Schritte.push_back([&](QWidget* M) {
                 auto* W = dynamic_cast<TFrmTextImport*>(M);
                 if (!W || !QTest::qWaitForWindowExposed(M))
@@ -322,10 +407,7 @@ TEST_F(DatenquelleRoad, AQuotedValueOverTwoLinesPrintsAsTwoLines)
 
     TFeldText* Text = DrawText([&](TDlgFeldText* D) {
         TFraObjText* F = SerialPage(D);
-        F->RESDTextEdit()->setFocus();
-        for (QAction* A : F->PMFields()->actions())
-            if (A->text().remove(QLatin1Char('&')) == QStringLiteral("Anschrift"))
-                A->trigger();
+        InsertSerialField(F, QStringLiteral("Anschrift"));
     });
     ASSERT_NE(Text, nullptr);
     EXPECT_EQ(Text->SDText(), QStringLiteral("»Anschrift«"));

@@ -228,8 +228,9 @@ TEST_F(DlgOpenFileFixture, TheTrashTakesTheFileAndItsEntriesOrTheTileStaysWithAM
         EXPECT_EQ(QFileInfo::exists(Apfel), Blocked);
         EXPECT_EQ(ProgOptionen().FavImages().HasFile(Apfel), Blocked);
         ASSERT_EQ(Messages.size(), Blocked ? 1 : 0);
-        if (Blocked)
+        if (Blocked) {
             EXPECT_TRUE(Messages[0].contains("Papierkorb"));
+        }
     }
 }
 

@@ -140,8 +140,9 @@ protected:
     {
         Start(Args, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
         ASSERT_TRUE(Main()->isVisible());
-        if (Args.isEmpty())
+        if (Args.isEmpty()) {
             ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
+        }
     }
 
     QImage Shown()

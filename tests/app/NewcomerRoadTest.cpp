@@ -1,6 +1,7 @@
 // What a first-time user meets in the main window: a change taken over in a field dialog is one
 // step of the history, and a line drawn with the mouse lies where it was dragged.
 #include "DrawnFieldSupport.h"
+#include "SerialFileSupport.h"
 
 #include "../barcodes/BarcodeEditSupport.h"
 #include "barcodes/Qor_FeldStrichcode.h"
@@ -214,14 +215,7 @@ TEST_F(NewcomerRoad, BadBarcodeDataIsReportedBeforeASerialPrint)
     }
     TQorSeriendruckInfo& SD = SDInfo();
     SD.Trennen();
-    SD.CreateNewFields({QStringLiteral("EAN")});
-    SD.SetFileType(sdft_Text);
-    SD.SetNamesFirst(true);
-    SD.SetSeparator(QLatin1Char(';'));
-    SD.SetDelimiter(QChar(0));
-    SD.SetFileName(Daten);
-    ASSERT_TRUE(SD.LoadValues());
-    SD.GetFilteredRecords();
+    ASSERT_TRUE(SerialFileSupport::ConnectSemicolonFile(SD, Daten, {QStringLiteral("EAN")}));
     ASSERT_EQ(SD.GetFilteredCount(), 30);
     GetLayout()->FDruckArt = daSeriendruck;
     Main()->UpdateSeriendruck();

@@ -1,5 +1,6 @@
 // Serial prints one after another in one window: each prints every record once, in order, and
 // warns of the bad codes each time.
+#include "SerialFileSupport.h"
 #include "SerialRoadSupport.h"
 
 #include "barcodes/Qor_FeldStrichcode.h"
@@ -69,22 +70,13 @@ protected:
         Answers = {2};
         NewLayout(true);
         TQorSeriendruckInfo& SD = SDInfo();
-        SD.CreateNewFields({QStringLiteral("Name"), QStringLiteral("EAN")});
-        SD.SetFileType(sdft_Text);
-        SD.SetNamesFirst(true);
-        SD.SetSeparator(QLatin1Char(';'));
-        SD.SetDelimiter(QChar(0));
-        SD.SetFileName(Csv);
-        ASSERT_TRUE(SD.LoadValues());
-        SD.GetFilteredRecords();
+        ASSERT_TRUE(
+            SerialFileSupport::ConnectSemicolonFile(SD, Csv, {QStringLiteral("Name"), QStringLiteral("EAN")}));
         ASSERT_EQ(SD.GetFilteredCount(), 30);
         Main()->UpdateSeriendruck();
         TFeldText* Text = DrawText([&](TDlgFeldText* D) {
             TFraObjText* F = SerialPage(D);
-            F->RESDTextEdit()->setFocus();
-            for (QAction* A : F->PMFields()->actions())
-                if (A->text().remove(QLatin1Char('&')) == QStringLiteral("Name"))
-                    A->trigger();
+            InsertSerialField(F, QStringLiteral("Name"));
         });
         ASSERT_NE(Text, nullptr);
         ASSERT_EQ(Text->SDText(), QStringLiteral("»Name«"));

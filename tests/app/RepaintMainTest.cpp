@@ -201,8 +201,9 @@ TEST_F(Repaint, TheVerticalRulerShowsTwoDigitNumbersWhole)
             EXPECT_EQ(Runs, QString::number(i).size()) << "number " << i;
             TwoDigits += i >= 10 ? 1 : 0;
         }
-        if (z == 100)
+        if (z == 100) {
             EXPECT_GE(TwoDigits, 2);
+        }
     }
 }
 

@@ -197,10 +197,7 @@ TEST_P(SDRoad, ConnectStepFilterSortAndPrintFromTheMenu)
     TFeldText* Text = DrawText([&](TDlgFeldText* D) {
         TFraObjText* F = SerialPage(D);
         Feldmenue = MenuTexts(F->PMFields());
-        F->RESDTextEdit()->setFocus();
-        for (QAction* A : F->PMFields()->actions())
-            if (A->text().remove(QLatin1Char('&')) == QStringLiteral("Name"))
-                A->trigger();
+        InsertSerialField(F, QStringLiteral("Name"));
     });
     ASSERT_NE(Text, nullptr);
     EXPECT_EQ(Feldmenue, (QStringList{QStringLiteral("Name"), QStringLiteral("Ort"), QStringLiteral("PLZ")}));

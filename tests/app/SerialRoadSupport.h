@@ -107,6 +107,15 @@ protected:
         return F;
     }
 
+    // Puts the serial-print field Name at the cursor of the frame's serial text through its menu.
+    static void InsertSerialField(TFraObjText* F, const QString& Name)
+    {
+        F->RESDTextEdit()->setFocus();
+        for (QAction* A : F->PMFields()->actions())
+            if (A->text().remove(QLatin1Char('&')) == Name)
+                A->trigger();
+    }
+
     static QStringList MenuTexts(QMenu* Menu)
     {
         QStringList R;

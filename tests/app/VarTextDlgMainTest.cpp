@@ -1,6 +1,7 @@
 // The formatted-text field's dialog in the main window: opened by drawing the field, typed and
 // given a data field, shown in the design view, saved, reopened and printed one record per label.
 #include "DrawnFieldSupport.h"
+#include "SerialFileSupport.h"
 #include "ImageDifference.h"
 
 #include "controls/MyFormTextEdit.h"
@@ -216,14 +217,7 @@ TEST_F(VarTextDlgMain, DrawnWithADataFieldSerialPrintsItsNamesAsText)
     }
     TQorSeriendruckInfo& SD = SDInfo();
     SD.Trennen();
-    SD.CreateNewFields({QStringLiteral("Name")});
-    SD.SetFileType(sdft_Text);
-    SD.SetNamesFirst(true);
-    SD.SetSeparator(QLatin1Char(';'));
-    SD.SetDelimiter(QChar(0));
-    SD.SetFileName(Daten);
-    ASSERT_TRUE(SD.LoadValues());
-    SD.GetFilteredRecords();
+    ASSERT_TRUE(SerialFileSupport::ConnectSemicolonFile(SD, Daten, {QStringLiteral("Name")}));
     ASSERT_EQ(SD.GetFilteredCount(), 30);
     GetLayout()->FDruckArt = daSeriendruck;
     Main()->UpdateSeriendruck();

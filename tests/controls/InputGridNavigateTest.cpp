@@ -78,14 +78,16 @@ TEST_F(EditGrid, EditingCycleOpensTheEditorOfTheCellOrNone)
         Grid->FocusCell(0, 1);
         c.Act(*this);
         EXPECT_EQ(Grid->InplaceEditor() != nullptr, c.EditorOpen);
-        if (c.Logged)
+        if (c.Logged) {
             EXPECT_EQ(Count(QString::fromLatin1(c.Logged)), 1);
+        }
         if (c.Kind == gctEditValue) {
             ASSERT_NE(Edit(), nullptr);
             EXPECT_EQ(Edit()->text(), "7");
         }
-        if (c.Kind == gctButton)
+        if (c.Kind == gctButton) {
             EXPECT_EQ(static_cast<TGridButton*>(Grid->InplaceEditor())->Caption(), "Los");
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/ExtClipbrd.h"
 #include "platform/win/SystemCaret.h"
 #include "properties/DlgSonderzeichen.h"
+#include "properties/FontDatabase.h"
 #include "text/MyFormCaret.h"
 #include "text/MyFormEditRange.h"
 
@@ -277,8 +278,25 @@ TEST_F(Edit, NoSourceShowsTheNoticeInRedBoldItalic)
     EXPECT_LT(top, 4 * line);
 }
 
+// A machine whose one font is a symbol font named "Wingdings".
+class TWingdingsOnly : public TFontDatabase
+{
+public:
+    QStringList Families() const override { return {QStringLiteral("Wingdings")}; }
+    TFontClass FontClass(const QString& Name) const override
+    {
+        return Name == QStringLiteral("Wingdings") ? fcSymbol : fcDontCare;
+    }
+    bool IsStyleAvailable(const QString& Name, int32_t Style) const override
+    {
+        return Style == 0 && Name == QStringLiteral("Wingdings");
+    }
+};
+
 TEST_F(Edit, SpecialCharacterDialogInsertsARunInItsFont)
 {
+    TWingdingsOnly Fonts;
+    SetFontDatabase(&Fonts);
     Control->CaretPos()->MoveTextEnd();
     auto t = WhenModal<TDlgSonderzeichen>([&](TDlgSonderzeichen* D) {
         D->CharListBox1()->SetSelChar(0x41);
@@ -287,6 +305,7 @@ TEST_F(Edit, SpecialCharacterDialogInsertsARunInItsFont)
     EXPECT_EQ(TDlgSonderzeichen::Execute(Control.get(), true), 1);
     EXPECT_EQ(Runs(*Control->FormText()), QStringLiteral("T:ab/ T:\uF041/ T:/pe"));
     EXPECT_EQ(Control->FormText()->GetPara(0)->GetPart(1)->AktFontName(), "Wingdings");
+    SetFontDatabase(nullptr);
 }
 
 TEST_F(Edit, PictureShowsTheSelectionAndTheRightMargin)
@@ -318,8 +337,9 @@ TEST_F(Edit, SystemCaretBelongsToTheFocusedControl)
     other.activateWindow();
     other.setFocus();
     QApplication::processEvents();
-    if (!Control->hasFocus())
+    if (!Control->hasFocus()) {
         EXPECT_EQ(CaretOwner(), nullptr);
+    }
 }
 
 } // namespace MyFormTextEditTest

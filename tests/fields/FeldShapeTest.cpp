@@ -440,8 +440,9 @@ TEST(FeldShapeRepaint, EveryChangeRepaintsAsAPaintThatKeepsNothing)
         const QImage repaint = ViewPaint(f);
         const QImage fresh = FreshPaint(f);
         EXPECT_LE(MaxChannelDifference(repaint, fresh), 1);
-        if (std::string_view(what) != "unchanged")
+        if (std::string_view(what) != "unchanged") {
             EXPECT_GT(MaxChannelDifference(fresh, last), 32) << "the change shows";
+        }
         last = repaint;
     }
 }

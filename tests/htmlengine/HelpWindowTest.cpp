@@ -479,9 +479,10 @@ TEST_F(HelpWindowTest, TheEditItemOnlyWithTheSwitchAndTheEditWindowTakesACopy)
     Start(QString::fromLocal8Bit(shipped));
     // Started without "-edit": no edit item.
     for (QAction* menu : FrmMain->MainForm()->MainMenu()->actions())
-        if (menu->menu())
+        if (menu->menu()) {
             for (QAction* item : menu->menu()->actions())
                 EXPECT_NE(item->text(), QStringLiteral("Thema bearbeiten ...")) << menu->text().toStdString();
+        }
     const QString shown = Topic()->Source();
     TFrmTopicEdit* window = FrmMain->MainForm()->EditTopic();
     ASSERT_NE(window, nullptr);

@@ -321,8 +321,9 @@ TEST_F(NWKTabelleDlg, EveryPageFitsTheFormAndShowsItsControlsWhole)
             F->PageControl1->SetActivePageIndex(i);
             QApplication::processEvents();
             // the shared frames lay themselves out; the page scrolls them
-            if (i < TDlgFeldNWKTabelle::TSRahmenFuellung)
+            if (i < TDlgFeldNWKTabelle::TSRahmenFuellung) {
                 EXPECT_EQ(Clipped(sheet), QStringList());
+            }
             // no page scrolls sideways
             for (const auto* area : sheet->findChildren<QAbstractScrollArea*>(Qt::FindDirectChildrenOnly))
                 EXPECT_FALSE(area->horizontalScrollBar()->isVisible());

@@ -271,8 +271,9 @@ TEST_F(NWKTonneFrames, PanelsAndPagesFollowKindFormAndShape)
         Choose(Tonnen->CBDarstArt, c.Art);
         EXPECT_EQ(shown(Tonnen->PnAbstand), c.Abstand);
         EXPECT_EQ(shown(Tonnen->PCGruppen), c.Seite != nullptr);
-        if (c.Seite)
+        if (c.Seite) {
             EXPECT_EQ(Tonnen->PCGruppen->currentWidget(), c.Seite);
+        }
         EXPECT_EQ(shown(Tonnen->FIZusAbstand), c.Seite == Tonnen->TSGruppe6);
         EXPECT_EQ(shown(Tonnen->CBPortAngaben), c.Seite == Tonnen->TSGruppe5);
     }

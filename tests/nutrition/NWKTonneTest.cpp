@@ -417,8 +417,9 @@ TEST_F(NWKTonneTest, EveryDisplayKindLaysOutItsIconsAndTextsInsideTheOutline)
         for (const TGPRectF& r : f.Icons())
             EXPECT_TRUE(Inside(f.Block(), r));
         for (const TGPRectF& r : t)
-            if (r.Width > 0)
+            if (r.Width > 0) {
                 EXPECT_TRUE(InsideVertically(f.Block(), r));
+            }
     }
     TFeldNWKTonne kombi;
     kombi.SetTönDarstArt(tdaEnergieKombi);
@@ -506,8 +507,9 @@ TEST_F(NWKTonneTest, FiveIconsWithTheEnergyTextBelowNeverOverlap)
                 EXPECT_FALSE(Overlap(t[1], t[2]));
                 EXPECT_FALSE(Overlap(t[0], t[2]));
                 for (const TGPRectF& r : t)
-                    if (r.Width > 0)
+                    if (r.Width > 0) {
                         EXPECT_TRUE(InsideVertically(f.Block(), r));
+                    }
             }
 }
 

@@ -187,11 +187,13 @@ TEST(BildFilterPixelsTest, ApplyCallsTheRoutineWithTheMappedValues)
         auto expected = c.Routine(Copy(*source));
         ASSERT_NE(result, nullptr);
         // In-place work hands on the very bitmap (a new one may reuse a freed address).
-        if (c.SameObject)
+        if (c.SameObject) {
             EXPECT_EQ(result.get(), pointer);
+        }
         EXPECT_EQ(PixelsOf(*result), PixelsOf(*expected));
-        if (c.Changes)
+        if (c.Changes) {
             EXPECT_NE(PixelsOf(*result), PixelsOf(*source)) << "the filter changes the picture";
+        }
     }
 }
 

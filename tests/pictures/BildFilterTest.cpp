@@ -566,10 +566,12 @@ TEST(BildFilterTest, EveryKindAppliesByItsContractAtItsDefaultsAndOtherValues)
             ASSERT_NE(result, nullptr);
             EXPECT_EQ(result->GetWidth(), 64u);
             EXPECT_EQ(result->GetHeight(), 48u);
-            if (InPlace(*filter))
+            if (InPlace(*filter)) {
                 EXPECT_EQ(result.get(), pointer);
-            if (defaults && changing.count(entry.Kind))
+            }
+            if (defaults && changing.count(entry.Kind)) {
                 EXPECT_NE(PixelsOf(*result), PixelsOf(*source));
+            }
         }
 }
 

@@ -370,8 +370,9 @@ TEST_F(BildInfos, HostileExtensionValues)
         const auto shown = Painted(p, 80, 40, 30);
         EXPECT_EQ(shown->GetWidth(), 80u) << c.What;
         EXPECT_EQ(Hex(RecordOf(p)), Hex(bytes)) << c.What;
-        if (c.Deckung > 100)
+        if (c.Deckung > 100) {
             EXPECT_EQ(p.ColDeckung(), 0u) << c.What;
+        }
     }
 }
 

@@ -28,8 +28,9 @@ TEST(BilderGalerie, UnpacksContainers)
     for (const TCase& c : cases) {
         QByteArray out;
         EXPECT_EQ(UnpackZubStream(c.Container, out), c.Code) << c.Name;
-        if (c.Code == zecOK)
+        if (c.Code == zecOK) {
             EXPECT_EQ(out, picture);
+        }
     }
 }
 

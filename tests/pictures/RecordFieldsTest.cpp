@@ -751,8 +751,9 @@ TEST(RecordFieldsTest, OrdinalsOutsideTheirRange)
             EXPECT_EQ(error, QStringLiteral("(none)"));
             EXPECT_TRUE(all);
             EXPECT_EQ(value, c.Expected);
-            if (c.Expected == c.Stored)
+            if (c.Expected == c.Stored) {
                 EXPECT_EQ(WrittenBytes([&](TWriter& w) { c.Conversion.Write(w, value); }), bytes);
+            }
         } else {
             EXPECT_EQ(error, c.Error);
         }
@@ -780,8 +781,9 @@ template <class R> struct TPlainCase
     static std::unique_ptr<R> Read(TReader& Reader, int32_t)
     {
         auto record = Make();
-        if constexpr (std::is_same_v<R, TFuehrungslinie>)
+        if constexpr (std::is_same_v<R, TFuehrungslinie>) {
             EXPECT_TRUE(Reader.ReadBoolean());
+        }
         record->Read(Reader);
         return record;
     }

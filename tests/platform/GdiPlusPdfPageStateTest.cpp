@@ -76,8 +76,9 @@ void Print(const QString& Pdf, bool Fresh, const TScene& Scene, const TWriter& W
         Scene(G);
     };
     WritePdfPage(Pdf, QSizeF(60, 16), W.Own, Paint);
-    if (W.Own)
+    if (W.Own) {
         EXPECT_EQ(PdfCheckFindings(Pdf), QString());
+    }
 }
 
 QByteArray PageOperators(const QString& Pdf)

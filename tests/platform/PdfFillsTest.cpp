@@ -326,8 +326,9 @@ TEST(PdfFills, AJpegDrawnAsItIsKeepsTheFilesBytes)
             EXPECT_TRUE(Stream == FileData) << C.Name;
         }
         EXPECT_EQ(Data.count("/Subtype /Image"), C.Images) << C.Name;
-        if (C.Jpegs)
+        if (C.Jpegs) {
             EXPECT_LT(Data.size(), FileData.size() + 4000) << C.Name;
+        }
     }
 }
 

@@ -216,8 +216,9 @@ TEST(PdfWriter, EveryKindOfPaintParsesShowsAsTheToolkitsFileAndKeepsItsText)
         }
         const TInkComparison Ink = CompareInk(A, B);
         EXPECT_GT(Ink.Ink, 2000) << C.Name;
-        if (!C.Pictures)
+        if (!C.Pictures) {
             EXPECT_LE(Ink.Astray, Ink.Ink / 2000) << C.Name << ": " << Ink.Astray << " of " << Ink.Ink;
+        }
         EXPECT_LE(MeanGreyDifference(A, Painted), MeanGreyDifference(B, Painted) + 0.5) << C.Name;
     }
 }

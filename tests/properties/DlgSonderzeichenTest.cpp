@@ -50,8 +50,8 @@ TEST_F(DlgSonderzeichenTest, SymbolModeOpensOnASymbolFontWithTheClassesLocked)
         QStringList Listed;
     };
     const Case cases[] = {
-        // not installed, but the symbol dialog's font all the same
-        {"Arial", "Wingdings", {QStringLiteral("Symbol"), QStringLiteral("Wingdings")}},
+        // no "Wingdings" installed: the machine's symbol font
+        {"Arial", "Symbol", {QStringLiteral("Symbol")}},
         {"Symbol", "Symbol", {QStringLiteral("Symbol")}},
     };
     for (const Case& c : cases) {
@@ -235,7 +235,7 @@ TEST_F(DlgSonderzeichenTest, FormattedTextGetsTheCharacterInItsFont)
     const Case cases[] = {
         {"Arial", false, 128, u'\u20AC', "Arial"},
         {"Symbol", true, 0x41, u'\uF041', "Symbol"},
-        {"Arial", true, 0xE0, u'\uF0E0', "Wingdings"},
+        {"Arial", true, 0xE0, u'\uF0E0', "Symbol"},
     };
     for (const Case& c : cases) {
         TFakeFormText edit;
@@ -248,6 +248,81 @@ TEST_F(DlgSonderzeichenTest, FormattedTextGetsTheCharacterInItsFont)
         EXPECT_EQ(edit.Inserted, QString(QChar(c.Expected)));
         EXPECT_EQ(edit.InsertedFont, QString::fromUtf8(c.ExpectedFont));
     }
+}
+
+// Families with their classes, as a machine's font list gives them.
+class TListFontDatabase : public TFontDatabase
+{
+public:
+    std::vector<std::pair<QString, TFontClass>> Faces;
+    QStringList Families() const override
+    {
+        QStringList names;
+        for (const auto& f : Faces)
+            names.append(f.first);
+        return names;
+    }
+    TFontClass FontClass(const QString& Name) const override
+    {
+        for (const auto& f : Faces)
+            if (f.first.compare(Name, Qt::CaseInsensitive) == 0)
+                return f.second;
+        return fcDontCare;
+    }
+    bool IsStyleAvailable(const QString& Name, int32_t Style) const override
+    {
+        return Style == 0 && FontClass(Name) != fcDontCare;
+    }
+};
+
+TEST(SymbolDialogFont, TheGivenSymbolFontThenWingdingsThenTheMachinesFirst)
+{
+    using TFaces = std::vector<std::pair<QString, TFontClass>>;
+    const TFaces Urw = {{"C059", fcRoman}, {"D050000L", fcSymbol}, {"DejaVu Sans", fcSwiss},
+                        {"Standard Symbols PS", fcSymbol}};
+    TFaces MitWingdings = Urw;
+    MitWingdings.emplace_back("Wingdings", fcSymbol);
+    const struct
+    {
+        TFaces Faces;
+        const char* Given;
+        const char* Expected;
+    } cases[] = {
+        {Urw, "Arial", "D050000L"},
+        {Urw, "Standard Symbols PS", "Standard Symbols PS"},
+        // a missing font of that name is no symbol font
+        {Urw, "Wingdings", "D050000L"},
+        {MitWingdings, "DejaVu Sans", "Wingdings"},
+        {MitWingdings, "d050000l", "d050000l"},
+        {{{"DejaVu Sans", fcSwiss}}, "Wingdings", ""},
+        {{}, "", ""},
+    };
+    for (const auto& c : cases) {
+        TListFontDatabase Db;
+        Db.Faces = c.Faces;
+        EXPECT_EQ(SymbolDialogFont(Db, QString::fromUtf8(c.Given)), QString::fromUtf8(c.Expected)) << c.Given;
+    }
+}
+
+// Without a symbol font the symbol dialog shows the text font's characters, not empty symbol cells.
+TEST(SymbolDialogFont, WithoutASymbolFontTheGridShowsTheTextFontsCharacters)
+{
+    TListFontDatabase Db;
+    Db.Faces = {{"DejaVu Sans", fcSwiss}};
+    SetFontDatabase(&Db);
+    QString font = QStringLiteral("DejaVu Sans");
+    QChar ch;
+    auto t = WhenModal<TDlgSonderzeichen>([&](TDlgSonderzeichen* D) {
+        EXPECT_EQ(D->windowTitle(), QStringLiteral("Symbol einfügen:"));
+        EXPECT_EQ(D->Fontname(), QStringLiteral("DejaVu Sans"));
+        EXPECT_FALSE(D->CharListBox1()->SymbolFont());
+        EXPECT_EQ(ItemTexts(D->CBFontname()), QStringList{QStringLiteral("DejaVu Sans")});
+        D->CharListBox1()->SetSelChar(0x41);
+        D->BtnInsert()->click();
+    });
+    EXPECT_EQ(TDlgSonderzeichen::Execute(font, ch, true, true), 1);
+    SetFontDatabase(nullptr);
+    EXPECT_EQ(ch, QChar(u'A'));
 }
 
 } // namespace

@@ -152,7 +152,7 @@ TEST_F(GrafikTextDlg, TypingIsStoredAtOnceAndDrawnOnceAfterAPause)
     EXPECT_EQ(Frame.CBGraphicFont->currentText(), Feld->GraphicFont()->Filename());
     EXPECT_DOUBLE_EQ(Frame.FIFontSize->Value(), Feld->FontSize() / 10);
     Frame.MText->moveCursor(QTextCursor::End);
-    for (const QString& Key : {"C", "D", "E"}) {
+    for (const char* Key : {"C", "D", "E"}) {
         Type(Frame.MText, Key);
         Clock.Advance(300);
     }

@@ -60,8 +60,9 @@ TEST_F(TextFuncFixture, AnUnchangedCodeComesBackAndPreviewsAsTheEvaluatorDoes)
         EXPECT_EQ(Dlg->BtnUebernehmen->Caption(), "Ändern");
         EXPECT_EQ(Dlg->CBFunktion->currentIndex(), F.Funktion) << F.Code;
         EXPECT_EQ(Dlg->Anweisung(), Code);
-        if (F.Gezeigt)
+        if (F.Gezeigt) {
             EXPECT_EQ(Dlg->EdtAlleAusser->text(), QString::fromUtf8(F.Gezeigt));
+        }
         EXPECT_EQ(Dlg->TxtVorschau->text(), EvalTextExpression(Ident + u'{' + Code + u'}')) << F.Code;
     }
     EXPECT_EQ(Dlg->TxtAktWert->text(), "Hallo Welt 42");

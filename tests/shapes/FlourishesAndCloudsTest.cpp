@@ -128,8 +128,9 @@ TEST(FlourishesAndClouds, FactsOfEveryForm)
                 cubic201 += int32_t(std::count(kinds.begin(), kinds.end(), 'C'));
                 line201 += int32_t(std::count(kinds.begin(), kinds.end(), 'L'));
             }
-            if (o.Start.X != Free)
+            if (o.Start.X != Free) {
                 EXPECT_EQ(p.Parts(0)->Ps(), o.Start);
+            }
             const int32_t n = p.PartCount();
             for (int32_t i = 0; i < n; ++i) {
                 EXPECT_EQ(std::memcmp(&p.Parts(i)->Ps(), &p.Parts((i + n - 1) % n)->Pe(), sizeof(TGPPointF)), 0)
@@ -142,8 +143,9 @@ TEST(FlourishesAndClouds, FactsOfEveryForm)
             const kit::TBox box = kit::ControlBounds(p);
             for (const auto& [got, want] : {std::pair{box.MinX, o.Box.MinX}, std::pair{box.MinY, o.Box.MinY},
                                             std::pair{box.MaxX, o.Box.MaxX}, std::pair{box.MaxY, o.Box.MaxY}})
-                if (want != Free)
+                if (want != Free) {
                     EXPECT_EQ(float(got), float(want));
+                }
             whole = {std::min(whole.MinX, box.MinX), std::min(whole.MinY, box.MinY), std::max(whole.MaxX, box.MaxX),
                      std::max(whole.MaxY, box.MaxY)};
             EXPECT_EQ(kit::Clockwise(p), !o.Hole);

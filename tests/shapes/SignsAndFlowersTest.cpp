@@ -390,8 +390,9 @@ TEST(SignsAndFlowers, GapsCirclesAndEllipses)
         EXPECT_GE(distance, 0.371 - 1e-3) << k;
         EXPECT_LE(distance, 0.389 + 1e-3) << k;
         const double angle = Degrees(c.X - middle.X, c.Y - middle.Y);
-        if (k == 3)
+        if (k == 3) {
             EXPECT_NEAR(Step(270, angle), 9, 2) << "the top petal";
+        }
         if (k > 2) {
             EXPECT_GE(Step(previous, angle), 44 - 0.5) << k;
             EXPECT_LE(Step(previous, angle), 46 + 0.5) << k;

@@ -13,7 +13,7 @@ TEST(TextPool, KeysGiveTheirTextsAndTildesBreakLines)
     } cases[] = {
         {u"#Hilfe", u"Zeigt Hilfe an"},
         {u"#hilfe", u"Zeigt Hilfe an"},
-        {u"#Gibtsnicht", u"<???>"},
+        {u"#Gibtsnicht", u"<?\?\?>"},
         {u"a~b", u"a\nb"},
         {u"#Zurück", u"Aktuelles Fenster verlassen\nZurück zum vorherigen Fenster"},
         {u"#Ende", u"Programm beenden!"},
@@ -29,7 +29,7 @@ TEST(TextPool, KeysGiveTheirTextsAndTildesBreakLines)
     TTextPool own;
     own.AddText(QStringLiteral("#Neu"), QStringLiteral("Text"));
     EXPECT_EQ(own.GetText(QStringLiteral("#NEU")), QStringLiteral("Text"));
-    EXPECT_EQ(own.GetText(QStringLiteral("#Hilfe")), QStringLiteral("<???>"));
+    EXPECT_EQ(own.GetText(QStringLiteral("#Hilfe")), QStringLiteral("<?\?\?>"));
 }
 
 } // namespace TextPoolTest

@@ -156,8 +156,9 @@ TEST_F(DQOptionen, TextFunctionEditedThroughTheDialog)
         row.EdtPart->setCursorPosition(c.Caret);
         row.BtnPart->click();
         EXPECT_EQ(row.EdtPart->text(), QString::fromUtf8(c.After));
-        if (c.CaretAfter >= 0)
+        if (c.CaretAfter >= 0) {
             EXPECT_EQ(row.EdtPart->cursorPosition(), c.CaretAfter);
+        }
     }
     // the preview expression: the literal start, the current record's Ort and the functions before
     ASSERT_FALSE(expressions.isEmpty());

@@ -193,7 +193,7 @@ TEST_F(SeriendruckDateien, ByteOrderMarkAndLineEnds)
 TEST_F(SeriendruckDateien, LinesCutBetweenThePiecesReadWhole)
 {
     const qsizetype piece = qsizetype(1) << 20;
-    for (const QByteArray mark : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+    for (const QByteArray& mark : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
         for (const qsizetype shift : {0, 1, 2, 3}) {
             SCOPED_TRACE(testing::Message() << mark.size() << " " << shift);
             // the filler line ends so that the next line's break or character meets the cut
@@ -785,9 +785,10 @@ TEST_F(SeriendruckDateien, QualifiedValuesRunOverLineBreaks)
         EXPECT_EQ(got, c.records);
         EXPECT_EQ(sd.UnclosedQualifierLine(), c.unclosed);
         EXPECT_EQ(sd.ImportNotice().isEmpty(), c.unclosed == 0);
-        if (c.unclosed != 0)
+        if (c.unclosed != 0) {
             EXPECT_TRUE(sd.ImportNotice().contains(QStringLiteral("Zeile %1").arg(c.unclosed)))
                 << sd.ImportNotice().toStdString();
+        }
 
         // the lines the import wizard reads give the same records
         QStringList lines;

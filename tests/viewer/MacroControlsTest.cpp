@@ -89,8 +89,9 @@ TEST_F(MacroButtonRowTest, RowsOfEqualButtonsFromTheMeasuredSizes)
         EXPECT_EQ(panel.height(), c.PanelHeight);
     }
     // At 96 DPI the widest measures 80: 92 wide, at 2, 94, 186.
-    if (ScaleDpi(80) == 80)
+    if (ScaleDpi(80) == 80) {
         EXPECT_EQ(w, 92);
+    }
 }
 
 TEST_F(MacroButtonRowTest, OrderCaseWindowsRemovalAndDisabledButtons)

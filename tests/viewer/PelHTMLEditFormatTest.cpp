@@ -11,13 +11,6 @@ class PelHTMLEditFormat : public TMarkedHtmlTest
 {
 };
 
-const char* const Bold = "font-weight: bold";
-
-QString Fmt(const char* Html)
-{
-    return QString::fromUtf8(Html).replace(QStringLiteral("$B"), QLatin1String(Bold));
-}
-
 } // namespace
 
 TEST_F(PelHTMLEditFormat, FontStylesOfTheSelection)

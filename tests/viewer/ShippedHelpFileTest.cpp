@@ -372,8 +372,9 @@ TEST_F(ShippedHelpFileTest, NamesTheProgramsAsTheirWindowsDo)
         EXPECT_FALSE(html.contains(workingName)) << topic->TopicNr();
         EXPECT_FALSE(topic->Caption().contains(workingName)) << topic->TopicNr();
         // Where the help speaks of its viewer, it uses the viewer's own caption.
-        if (html.contains(QStringLiteral("Viewer")))
+        if (html.contains(QStringLiteral("Viewer"))) {
             EXPECT_TRUE(html.contains(Main::ProgName.section(u' ', 0, 1))) << topic->TopicNr();
+        }
         named += html.contains(designer) ? 1 : 0;
     }
     // The start topic and the others whose footer names the program.

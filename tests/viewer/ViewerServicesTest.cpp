@@ -556,8 +556,9 @@ TEST_F(KeywordsTest, TheTreeShowsAllFilteredOrTheKeywordsOfATopic)
         Keywords->FillTreeView(&Tree, filter);
         EXPECT_EQ(filter, QString::fromUtf8(c.Lowered));
         EXPECT_EQ(TreeLines(Tree).join('|').remove('+'), c.Lines.join('|').remove('+'));
-        if (!c.Lines.isEmpty() && c.Lines.first().endsWith('+'))
+        if (!c.Lines.isEmpty() && c.Lines.first().endsWith('+')) {
             EXPECT_TRUE(Tree.topLevelItem(0)->isExpanded());
+        }
     }
 
     // By topic: Seitenrand has topic 3, but Layout has not.

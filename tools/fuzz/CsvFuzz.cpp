@@ -6,6 +6,7 @@
 // The input is the file.
 // Built and run by scripts/fuzz; the replay test runs it over tests/data/fuzz/CsvFuzz/.
 
+#include "FuzzDataFile.h"
 #include "FuzzHarness.h"
 #include "FuzzTempFile.h"
 #include "variables/Seriendruck.h"
@@ -17,25 +18,12 @@
 
 namespace CsvFuzz {
 
-// A value as the own data file can hold it: no tab or line break, no blanks at the ends.
-QString Held(const QString& Value)
-{
-    QString out = Value;
-    for (QChar& ch : out)
-        if (ch == u'\t' || ch == u'\r' || ch == u'\n')
-            ch = u' ';
-    return out.trimmed();
-}
-
 int TestOneInput(const uint8_t* Data, size_t Size)
 {
     const QString source = WriteFuzzTempFile("import.csv", QByteArray(reinterpret_cast<const char*>(Data), qsizetype(Size)));
     QStringList lines;
-    QString reason;
-    if (!ReadDataFileLines(source, lines, reason) || lines.isEmpty() || lines.size() > 2000) {
-        QFile::remove(source);
+    if (!ReadSourceLines(source, lines))
         return 0;
-    }
     const TTextFormat format = DetectTextFormat(lines);
     int32_t profile = 0;
     const std::vector<int32_t> breaks = ProposeBreaks(lines, true, profile);
@@ -68,26 +56,8 @@ int TestOneInput(const uint8_t* Data, size_t Size)
 
     // saved as the program's own data file and connected again
     const QString saved = FuzzTempFile("saved.txt");
-    QFile::remove(saved);
-    sd.SetFileType(sdft_Data);
-    sd.SetFileName(saved);
-    AllowDataFileWrite(saved);
-    sd.SetMustSave(true);
-    bool written = false;
-    try {
-        written = sd.SaveValues();
-    } catch (const std::exception&) {
-    }
-    if (written && sd.RecordCount() > 0) {
-        TSeriendruckInfo back;
-        back.CreateNewFields(names);
-        back.SetFileName(saved);
-        if (!back.LoadValues() || back.RecordCount() != sd.RecordCount())
-            std::abort();
-        for (int32_t r = 0; r < sd.RecordCount(); ++r)
-            for (int32_t c = 0; c < sd.FieldCount(); ++c)
-                if (Held(back.GetRow(r)->Col(c)) != Held(sd.GetRow(r)->Col(c)))
-                    std::abort();
+    if (SaveAsDataFile(sd, saved) && sd.RecordCount() > 0) {
+        ExpectSameRecordsIn(saved, names, sd);
     }
     QFile::remove(saved);
     QFile::remove(source);

@@ -6,6 +6,7 @@
 // The input is the file.
 // Built and run by scripts/fuzz; the replay test runs it over tests/data/fuzz/CsvImportFuzz/.
 
+#include "FuzzDataFile.h"
 #include "FuzzHarness.h"
 #include "FuzzTempFile.h"
 #include "variables/Seriendruck.h"
@@ -17,35 +18,12 @@
 
 namespace CsvImportFuzz {
 
-// A value as the own data file can hold it: no tab or line break, no blanks at the ends.
-QString Kept(const QString& Value)
-{
-    QString out = Value;
-    for (QChar& ch : out)
-        if (ch == u'\t' || ch == u'\r' || ch == u'\n')
-            ch = u' ';
-    return out.trimmed();
-}
-
-void ExpectSameRecords(const TSeriendruckInfo& Back, const TSeriendruckInfo& Sd)
-{
-    if (Back.RecordCount() != Sd.RecordCount())
-        std::abort();
-    for (int32_t r = 0; r < Sd.RecordCount(); ++r)
-        for (int32_t c = 0; c < Sd.FieldCount(); ++c)
-            if (Kept(Back.GetRow(r)->Col(c)) != Kept(Sd.GetRow(r)->Col(c)))
-                std::abort();
-}
-
 int TestOneInput(const uint8_t* Data, size_t Size)
 {
     const QString source = WriteFuzzTempFile("wizard.csv", QByteArray(reinterpret_cast<const char*>(Data), qsizetype(Size)));
     QStringList lines;
-    QString reason;
-    if (!ReadDataFileLines(source, lines, reason) || lines.isEmpty() || lines.size() > 2000) {
-        QFile::remove(source);
+    if (!ReadSourceLines(source, lines))
         return 0;
-    }
     const TTextFormat format = DetectTextFormat(lines);
     const QChar separator = format.Found && !format.Fixed ? format.Separator : QChar(9);
     QStringList names;
@@ -64,18 +42,9 @@ int TestOneInput(const uint8_t* Data, size_t Size)
     (void)sd.ImportNotice();
 
     const QString saved = FuzzTempFile("wizard-saved.txt");
-    QFile::remove(saved);
-    sd.SetFileType(sdft_Data);
-    sd.SetFileName(saved);
-    AllowDataFileWrite(saved);
-    sd.SetMustSave(true);
-    bool written = false;
-    try {
-        written = sd.SaveValues();
-    } catch (const std::exception&) {
-    }
-    if (written && sd.RecordCount() > 0) {
+    if (SaveAsDataFile(sd, saved) && sd.RecordCount() > 0) {
         QStringList savedLines;
+        QString reason;
         if (!ReadDataFileLines(saved, savedLines, reason) || savedLines.isEmpty())
             std::abort();
         QStringList savedNames;
@@ -88,12 +57,7 @@ int TestOneInput(const uint8_t* Data, size_t Size)
         wizard.ImportDecodedLines(savedLines);
         ExpectSameRecords(wizard, sd);
 
-        TSeriendruckInfo back;
-        back.CreateNewFields(savedNames);
-        back.SetFileName(saved);
-        if (!back.LoadValues())
-            std::abort();
-        ExpectSameRecords(back, sd);
+        ExpectSameRecordsIn(saved, savedNames, sd);
     }
     QFile::remove(saved);
     QFile::remove(source);

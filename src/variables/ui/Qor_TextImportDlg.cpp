@@ -6,6 +6,10 @@
 #include "variables/ui/SDDialoge.h"
 
 #include <QtCore/QAbstractTableModel>
+#include <QtCore/QEventLoop>
+#include <QtCore/QFileInfo>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -17,6 +21,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QScrollBar>
@@ -24,6 +29,8 @@
 #include <QtWidgets/QTableView>
 
 #include <algorithm>
+#include <exception>
+#include <functional>
 
 namespace {
 
@@ -570,12 +577,26 @@ TFrmTextImport::TFrmTextImport(const QStringList& Lines, QWidget* Parent) : QDia
         DelimiterChanged();
     });
 
-    MMInhalt->setPlainText(FLines.join(QLatin1Char('\n')));
+    AppendPreview();
     DetectFormat();
     ShowPage(0);
 }
 
 TFrmTextImport::~TFrmTextImport() = default;
+
+void TFrmTextImport::AppendPreview()
+{
+    constexpr qsizetype Chunk = 2000;
+    const qsizetype n = std::min(Chunk, FLines.size() - FPreviewNext);
+    const QString Text = FLines.mid(FPreviewNext, n).join(QLatin1Char('\n'));
+    if (FPreviewNext == 0)
+        MMInhalt->setPlainText(Text);
+    else
+        MMInhalt->appendPlainText(Text);
+    FPreviewNext += n;
+    if (FPreviewNext < FLines.size())
+        QTimer::singleShot(0, this, &TFrmTextImport::AppendPreview);
+}
 
 int32_t TFrmTextImport::CurrentPage() const
 {
@@ -811,6 +832,17 @@ int32_t TFrmTextImport::FieldWidth(int32_t I) const
 
 void TFrmTextImport::ApplyResult(TSeriendruckInfo& sd, const QString& TextFileName)
 {
+    ApplySettings(sd, TextFileName);
+    ImportRecords(sd);
+}
+
+void TFrmTextImport::ImportRecords(TSeriendruckInfo& sd) const
+{
+    sd.ImportDecodedLines(FLines);
+}
+
+void TFrmTextImport::ApplySettings(TSeriendruckInfo& sd, const QString& TextFileName)
+{
     sd.SetFileName(TextFileName);
     sd.SetNamesFirst(CBFeldNamen->isChecked());
     sd.SetSeparator(FSeparator);
@@ -826,20 +858,83 @@ void TFrmTextImport::ApplyResult(TSeriendruckInfo& sd, const QString& TextFileNa
             info->FFieldLen = FieldWidth(i);
         }
     }
-    sd.ImportDecodedLines(FLines);
 }
+
+namespace TextImportDlgLocal {
+namespace {
+
+// Runs Work on a worker thread while the program's windows keep painting and, should it take a
+// while, a progress window names the step; returns once Work is done, with what it threw. Work
+// that is Small runs at once.
+void WithProgress(QWidget* Parent, const QString& Text, bool Small, const std::function<void()>& Work)
+{
+    if (Small) {
+        Work();
+        return;
+    }
+    QProgressDialog progress(Text, QString(), 0, 0, Parent);
+    progress.setWindowTitle(QStringLiteral("Datenquelle"));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setCancelButton(nullptr);
+    progress.setMinimumDuration(200);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    std::exception_ptr failure;
+    QEventLoop loop;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            Work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    worker->start();
+    // input goes to no window meanwhile; painting and the progress bar go on
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    progress.close();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+} // namespace
+} // namespace TextImportDlgLocal
 
 bool TFrmTextImport::Execute(TSeriendruckInfo& SD, const QString& TextFileName, QWidget* Parent)
 {
+    using TextImportDlgLocal::WithProgress;
     QStringList lines;
     QString reason;
-    if (!ReadDataFileLines(TextFileName, lines, reason)) {
+    bool read = false;
+    // a file of a few thousand lines is read and taken over before the window could notice
+    constexpr qint64 SmallFile = qint64(1) << 20;
+    constexpr qsizetype ManyLines = 20000;
+    WithProgress(Parent, QStringLiteral("Die Datei wird gelesen …"), QFileInfo(TextFileName).size() < SmallFile,
+                 [&] { read = ReadDataFileLines(TextFileName, lines, reason); });
+    if (!read) {
         SDMessage(Parent, QStringLiteral("MsgLesefehler"), {TextFileName, reason});
         return false;
     }
     TFrmTextImport form(lines, Parent);
     if (form.exec() != QDialog::Accepted)
         return false;
-    form.ApplyResult(SD, TextFileName);
+    // The source is rewritten on the worker: the window that shows its values paints nothing new
+    // meanwhile.
+    QWidget* window = Parent && lines.size() >= ManyLines ? Parent->window() : nullptr;
+    const bool updates = window && window->updatesEnabled();
+    if (updates)
+        window->setUpdatesEnabled(false);
+    form.ApplySettings(SD, TextFileName);
+    try {
+        WithProgress(Parent, QStringLiteral("Die Datensätze werden übernommen …"), lines.size() < ManyLines,
+                     [&] { form.ImportRecords(SD); });
+    } catch (...) {
+        if (updates)
+            window->setUpdatesEnabled(true);
+        throw;
+    }
+    if (updates)
+        window->setUpdatesEnabled(true);
     return true;
 }

@@ -72,8 +72,11 @@ public:
     // that cannot be read shows why and changes nothing. False when cancelled or unreadable.
     static bool Execute(TSeriendruckInfo& SD, const QString& TextFileName, QWidget* Parent = nullptr);
 
-    // The wizard's settings onto the data source sd (after OK).
+    // The wizard's settings onto the data source sd (after OK), then its records.
     void ApplyResult(TSeriendruckInfo& sd, const QString& TextFileName);
+    // The settings alone, and the records alone, which touches no widget.
+    void ApplySettings(TSeriendruckInfo& sd, const QString& TextFileName);
+    void ImportRecords(TSeriendruckInfo& sd) const;
 
     int32_t FieldStart(int32_t I) const;
     int32_t FieldWidth(int32_t I) const;
@@ -127,8 +130,11 @@ private:
     void SelectColumn(int32_t Col);
     void EdtFeldnameExit();
     bool CheckNames();
+    // The file's view takes its lines a piece at a time, the window painting in between.
+    void AppendPreview();
 
     QStringList FLines;
+    qsizetype FPreviewNext = 0;
     std::vector<int32_t> FBreaks;
     QChar FSeparator = QChar(9);
     QChar FDelimiter = QChar(0);

@@ -149,7 +149,7 @@ TEST_F(FraBildFilterFixture, SlidersStoreAndShowThroughTheirMappings)
         int32_t Stored;
         std::function<int32_t(TBildFilterBasis&)> Value;
         std::function<void(TBildFilterBasis&, int32_t)> SetValue;
-        std::optional<int32_t> Shows; // the position the stored value shows, when not Pos
+        std::optional<int32_t> Shows = {}; // the position the stored value shows, when not Pos
     };
     auto H = [](TBildFilterBasis& F) -> TBF_Helligkeit& { return static_cast<TBF_Helligkeit&>(F); };
     auto Fa = [](TBildFilterBasis& F) -> TBF_Farben& { return static_cast<TBF_Farben&>(F); };
@@ -244,8 +244,9 @@ TEST_F(FraBildFilterFixture, EveryControlOfEveryFrameWritesItsOwnValueAndReports
             for (const auto& [n, v] : before) {
                 const bool partner = n == name || n.mid(2) == name.mid(2) ||
                                      (dynamic_cast<QRadioButton*>(w) && n.startsWith(QLatin1String("RB")));
-                if (!partner)
+                if (!partner) {
                     EXPECT_EQ(now.at(n), v) << n.toStdString();
+                }
             }
         }
         EXPECT_GT(driven, 0);
