@@ -81,4 +81,24 @@ TEST_F(HostileLayout, DegenerateShapeOnTheClipboardPastesNothing)
     ExtClipboard()->SetBackend(nullptr);
 }
 
+// A shape with a pen a million units wide pastes, and the layout with it saves its preview
+// picture at once (its outline's fill stalled the save for twenty seconds).
+TEST_F(HostileLayout, HugePenShapeOnTheClipboardPastesAndSaves)
+{
+    FakeClipboardBackend backend;
+    ExtClipboard()->SetBackend(&backend);
+    const QByteArray record = ReadFile(FuzzFile("ClipFuzz", "clip-shape-huge-pen")).mid(1);
+    ASSERT_FALSE(record.isEmpty());
+    auto mime = std::make_unique<QMimeData>();
+    SetMimeFormatData(mime.get(), RegisterClipboardFormat(QStringLiteral("Mox: Vyb-Field")), record);
+    backend.SetMimeData(std::move(mime));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(Felder->ClipboardPaste(Layout->GetBereich(0), nullptr));
+    EXPECT_EQ(Felder->GetCount(), 1);
+    EXPECT_FALSE(Datei->WriteLayoutBytes().isEmpty());
+    EXPECT_LT(clock.elapsed(), 5000);
+    ExtClipboard()->SetBackend(nullptr);
+}
+
 } // namespace HostileLayoutTest

@@ -706,8 +706,9 @@ bool TGPGraphics::PrepareUnclipped(bool text)
     return true;
 }
 
-TStatus TGPGraphics::FillDeviceArea(const TGPBrush& brush, const QPainterPath& deviceArea, bool text)
+TStatus TGPGraphics::FillDeviceArea(const TGPBrush& brush, const QPainterPath& fullArea, bool text)
 {
+    const QPainterPath deviceArea = CutToPainterDevice(fullArea);
     // a gradient on a raster image fills through the cached mask of its area within the clip
     const TBrushType type = brush.GetType();
     if ((type == BrushTypeLinearGradient || type == BrushTypePathGradient) && PrepareUnclipped(text)) {
@@ -728,6 +729,15 @@ TStatus TGPGraphics::FillDeviceArea(const TGPBrush& brush, const QPainterPath& d
     return SetStatus(brush.GetLastStatus());
 }
 
+QPainterPath TGPGraphics::CutToPainterDevice(const QPainterPath& deviceArea) const
+{
+    // only the raster engine walks the reach; a recording or vector device keeps the whole area
+    const QPaintDevice* device = FPainter ? FPainter->device() : nullptr;
+    if (!device || !FPainter->paintEngine() || FPainter->paintEngine()->type() != QPaintEngine::Raster)
+        return deviceArea;
+    return gdip::CutToDevice(deviceArea, QRectF(0, 0, device->width(), device->height()));
+}
+
 TStatus TGPGraphics::StrokeGeometry(const TGPPen* pen, const gdip::PathGeometry& geometry)
 {
     if (!pen)
@@ -740,7 +750,7 @@ TStatus TGPGraphics::StrokeGeometry(const TGPPen* pen, const gdip::PathGeometry&
     // one pixel wide instead.
     const bool smooth = FSmoothing == SmoothingModeAntiAlias || FSmoothing == SmoothingModeAntiAlias8x8 ||
                         FSmoothing == SmoothingModeHighQuality;
-    const QPainterPath area = gdip::StrokeArea(*pen, geometry, FRender, smooth ? 0 : 1);
+    const QPainterPath area = CutToPainterDevice(gdip::StrokeArea(*pen, geometry, FRender, smooth ? 0 : 1));
     // a smooth solid outline on a raster image comes from the cached coverage mask of its area,
     // which gives the pixels of the plain fill: a repaint does not rasterise the same frame again
     if (smooth && !area.isEmpty() && FillMaskedText(gdip::PenBrush(*pen), {area}))

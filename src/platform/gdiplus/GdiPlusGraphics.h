@@ -307,6 +307,8 @@ public:
     // Where rect lands on a raster device that world units reach by scaling and moving alone, in
     // device pixels; false on vector devices and for turned, skewed or mirrored mappings.
     bool UprightDeviceRect(const TGPRectF& rect, QRectF& device) const;
+    // deviceArea cut to the painter's device when it reaches far beyond it
+    QPainterPath CutToPainterDevice(const QPainterPath& deviceArea) const;
     // Device pixels per world unit of the page transform alone (vertical), as font sizes need it.
     float PixelsPerWorldUnit() const;
 

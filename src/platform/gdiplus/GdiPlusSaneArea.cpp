@@ -1,6 +1,7 @@
 #include "platform/gdiplus/GdiPlusSaneArea.h"
 
 #include <QtGui/QPainterPath>
+#include <QtGui/QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -98,6 +99,92 @@ QPainterPath SaneArea(const QPainterPath& area)
                 break;
             }
         }
+    }
+    return out;
+}
+
+namespace {
+
+// poly clipped to one side of an axis-parallel line: the points with Coord(p) on the kept side,
+// the crossings of the line in between. A closed polygon keeps its winding number at every point
+// of that side.
+template <typename Inside, typename Cross>
+QPolygonF ClipSide(const QPolygonF& poly, Inside inside, Cross cross)
+{
+    QPolygonF out;
+    const qsizetype n = poly.size();
+    out.reserve(n + 4);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF& a = poly[i];
+        const QPointF& b = poly[(i + 1) % n];
+        const bool ina = inside(a), inb = inside(b);
+        if (ina)
+            out.append(a);
+        if (ina != inb)
+            out.append(cross(a, b));
+    }
+    return out;
+}
+
+// Drops the middle one of three consecutive points on the same side of r: the way along a line
+// outside the device there and back adds no coverage anywhere off that line.
+QPolygonF DropRuns(const QPolygonF& poly, const QRectF& r)
+{
+    const auto sameSide = [&r](const QPointF& a, const QPointF& b, const QPointF& c) {
+        return (a.x() == r.left() && b.x() == r.left() && c.x() == r.left()) ||
+               (a.x() == r.right() && b.x() == r.right() && c.x() == r.right()) ||
+               (a.y() == r.top() && b.y() == r.top() && c.y() == r.top()) ||
+               (a.y() == r.bottom() && b.y() == r.bottom() && c.y() == r.bottom());
+    };
+    QPolygonF out;
+    out.reserve(poly.size());
+    for (const QPointF& p : poly) {
+        while (out.size() >= 2 && sameSide(out[out.size() - 2], out.back(), p))
+            out.removeLast();
+        out.append(p);
+    }
+    return out;
+}
+
+} // namespace
+
+QPainterPath CutToDevice(const QPainterPath& area, const QRectF& device)
+{
+    const QRectF bounds = area.controlPointRect();
+    const QRectF reach =
+        device.adjusted(-MaxDeviceReach, -MaxDeviceReach, MaxDeviceReach, MaxDeviceReach);
+    if (area.isEmpty() || reach.contains(bounds))
+        return area;
+    // well clear of the antialiasing of the pixels at the device's edge
+    constexpr double kMargin = 16;
+    const QRectF r = device.adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    const double left = r.left(), right = r.right(), top = r.top(), bottom = r.bottom();
+    const auto atX = [](const QPointF& a, const QPointF& b, double x) {
+        return QPointF(x, a.y() + (b.y() - a.y()) * ((x - a.x()) / (b.x() - a.x())));
+    };
+    const auto atY = [](const QPointF& a, const QPointF& b, double y) {
+        return QPointF(a.x() + (b.x() - a.x()) * ((y - a.y()) / (b.y() - a.y())), y);
+    };
+    QPainterPath out;
+    out.setFillRule(area.fillRule());
+    for (QPolygonF poly : area.toSubpathPolygons()) {
+        // a non-finite corner leaves its figure out, as SaneArea does
+        if (std::any_of(poly.cbegin(), poly.cend(),
+                        [](const QPointF& p) { return !std::isfinite(p.x()) || !std::isfinite(p.y()); }))
+            continue;
+        poly = ClipSide(poly, [left](const QPointF& p) { return p.x() >= left; },
+                        [&](const QPointF& a, const QPointF& b) { return atX(a, b, left); });
+        poly = ClipSide(poly, [right](const QPointF& p) { return p.x() <= right; },
+                        [&](const QPointF& a, const QPointF& b) { return atX(a, b, right); });
+        poly = ClipSide(poly, [top](const QPointF& p) { return p.y() >= top; },
+                        [&](const QPointF& a, const QPointF& b) { return atY(a, b, top); });
+        poly = ClipSide(poly, [bottom](const QPointF& p) { return p.y() <= bottom; },
+                        [&](const QPointF& a, const QPointF& b) { return atY(a, b, bottom); });
+        poly = DropRuns(poly, r);
+        if (poly.size() < 3)
+            continue;
+        out.addPolygon(poly);
+        out.closeSubpath();
     }
     return out;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 class QPainterPath;
+class QRectF;
 
 namespace gdip {
 
@@ -16,5 +17,12 @@ constexpr int MaxAreaElements = 1 << 20;
 // least three distinct corners, a bounding box with width and height), and at most
 // MaxAreaElements elements; area itself when it is so already.
 QPainterPath SaneArea(const QPainterPath& area);
+
+// Qt's rasteriser walks every pixel an edge passes within the rows it covers, also those left or
+// right of the image, so an area reaching far beyond the device (a hostile pen width or scale)
+// would take minutes to fill. Such an area is cut to the device and a margin first: inside the
+// device it covers the same pixels. Areas within MaxDeviceReach of the device pass unchanged.
+constexpr double MaxDeviceReach = 16384.0;
+QPainterPath CutToDevice(const QPainterPath& area, const QRectF& device);
 
 } // namespace gdip
