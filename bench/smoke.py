@@ -2,8 +2,9 @@
 """Runs one benchmark once, at its smallest size, as a test.
 
 smoke.py BINARY [FILTER] runs a Google Benchmark binary over the cases FILTER selects (a regular
-expression; all cases without one) with the shortest measuring time and fails when the process fails,
-when no case ran, or when any case reported an error (a benchmark reports wrong output that way).
+expression; all cases without one) with the shortest measuring time, QOR_BENCH_SMOKE set, and fails
+when the process fails, when no case ran, or when any case reported an error (a benchmark reports
+wrong output that way).
 smoke.py --plain BINARY [ARG...] runs a benchmark of its own making and fails when it fails.
 """
 import json
@@ -16,6 +17,8 @@ import tempfile
 def main(argv):
     env = dict(os.environ)
     env.setdefault("QT_QPA_PLATFORM", "offscreen")
+    # benchmarks check what they would leave out of a timed run
+    env["QOR_BENCH_SMOKE"] = "1"
     if argv[1] == "--plain":
         done = subprocess.run(argv[2:], env=env)
         return done.returncode

@@ -350,6 +350,10 @@ void BM_PrintSerial(benchmark::State& State)
     }
     if (Seiten != Blaetter)
         State.SkipWithError("wrong page count");
+    // the smoke run (QOR_BENCH_SMOKE) reads every record's name back from the text layer; timed
+    // runs leave pdftotext out of the whole process
+    if (qEnvironmentVariableIsSet("QOR_BENCH_SMOKE") && NamesFound(Pdf, N) != N)
+        State.SkipWithError("names missing from the text layer");
     State.SetItemsProcessed(State.iterations() * N);
     State.counters["labels/s"] = benchmark::Counter(double(N), benchmark::Counter::kIsIterationInvariantRate);
     State.counters["sheets"] = Seiten;
@@ -472,6 +476,8 @@ void BM_PrintNewcomer(benchmark::State& State)
     State.counters["wall_s"] = Wand / double(State.iterations());
     KeepPdf(Pdf);
     State.SetLabel(Namen == N ? "every name is text" : "names missing from the text layer");
+    if (Namen != N)
+        State.SkipWithError("names missing from the text layer");
 
     EndPrint(Sheet, SD);
     FinalizeNWKInfos();
