@@ -794,6 +794,12 @@ TEST_F(TPropsMainFixture, ClosedGroupsComeBackWithTheLayoutInTheSameBytes)
 {
     const std::vector<TKindRow> Table = Rows();
     ASSERT_NO_FATAL_FAILURE(OpenFixtureLayout(Table));
+    // the panel's flags are the program's: the tests after this one find them open again
+    struct TOpenAgain
+    {
+        TPropGroupStates States;
+        ~TOpenAgain() { FieldProps().ApplyGroupStates(States); }
+    } OpenAgain{FieldProps().GroupStates()};
     for (const TKindRow& Row : Table) {
         SCOPED_TRACE(Row.Name);
         TFeldBasis* Feld = FeldOf(Row.Kind);
