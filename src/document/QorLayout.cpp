@@ -650,19 +650,22 @@ std::unique_ptr<TGPBitmap> TQorLayout::PreviewBitmap(const TPreviewPaintProc& Pa
     TLayoutBereich* Bereich = GetLayoutEtikett1();
     if (!Bereich)
         return nullptr;
-    const int64_t W = Round64(Bereich->Breite() / 2.0);
-    const int64_t H = Round64(Bereich->Hoehe() / 2.0);
-    if (W <= 0 || H <= 0 || W > std::numeric_limits<int32_t>::max() ||
-        H > std::numeric_limits<int32_t>::max())
+    // 0.2 mm per pixel; a label larger than the picture's fixed size is drawn smaller to fit.
+    const double B = Bereich->Breite() / 2.0;
+    const double H = Bereich->Hoehe() / 2.0;
+    if (!std::isfinite(B) || !std::isfinite(H) || Round64(B) <= 0 || Round64(H) <= 0)
         return nullptr;
+    const double Fit = std::min({1.0, PreviewMaxSide / B, PreviewMaxSide / H});
+    const int32_t PW = int32_t(std::clamp<int64_t>(Round64(B * Fit), 1, PreviewMaxSide));
+    const int32_t PH = int32_t(std::clamp<int64_t>(Round64(H * Fit), 1, PreviewMaxSide));
     // Painted in 32 bits (the raster fast path), stored in 16.
-    auto Canvas = std::make_unique<TGPBitmap>(int32_t(W), int32_t(H), PixelFormat32bppRGB);
+    auto Canvas = std::make_unique<TGPBitmap>(PW, PH, PixelFormat32bppRGB);
     if (Canvas->GetLastStatus() != Ok)
         return nullptr;
     Canvas->SetResolution(float(ScreenPPI), float(ScreenPPI));
     {
         TMyGraphics Graphics(Canvas.get());
-        const float Scale = 25.4f / float(ScreenPPI) / 2;
+        const float Scale = float(25.4 / double(ScreenPPI) / 2 * Fit);
         Graphics.SetPageUnit(UnitMillimeter);
         Graphics.SetPageScale(Scale);
         Graphics.FFaktor = Scale;
@@ -672,7 +675,7 @@ std::unique_ptr<TGPBitmap> TQorLayout::PreviewBitmap(const TPreviewPaintProc& Pa
         if (Paint)
             Paint(&Graphics, Bereich);
     }
-    std::unique_ptr<TGPBitmap> Bitmap(Canvas->Clone(0, 0, int32_t(W), int32_t(H), PixelFormat16bppRGB565));
+    std::unique_ptr<TGPBitmap> Bitmap(Canvas->Clone(0, 0, PW, PH, PixelFormat16bppRGB565));
     if (Bitmap->GetLastStatus() != Ok)
         return nullptr;
     return Bitmap;

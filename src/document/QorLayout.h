@@ -112,7 +112,10 @@ public:
     bool CheckLastRow(const TGPRectF& EtiRect) const;
     int32_t GetDruckEtiketten() const;
 
-    // Boolean True, then label design 1 as a PNG of 16-bit pixels at 5 pixels per millimetre.
+    // The longest side of the preview picture, whatever the label's size.
+    static constexpr int32_t PreviewMaxSide = 1024;
+    // Boolean True, then label design 1 as a PNG of 16-bit pixels at 5 pixels per millimetre;
+    // a label longer than PreviewMaxSide pixels is drawn smaller, its sides' ratio kept.
     void WritePreviewImage(TWriter& Writer, const TPreviewPaintProc& Paint) const;
     // The preview picture alone.
     std::unique_ptr<TGPBitmap> PreviewBitmap(const TPreviewPaintProc& Paint) const;
