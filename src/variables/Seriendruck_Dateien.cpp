@@ -58,6 +58,11 @@ template <class Text, class Out> void SplitLines(const Text& text, Out&& put)
         put(text.sliced(start));
 }
 
+constexpr QChar ValueByteOrderMark(0xFEFF);
+// A byte-order mark that a value holds is written in this over-long form, which no encoder
+// writes: the reader drops every mark it meets, but takes this one back as the character.
+constexpr QByteArrayView KeptValueMark("\xF0\x8F\xBB\xBF");
+
 // Characters no value holds: a byte-order mark past the start of the file, and NUL.
 QString WithoutMarks(QString line)
 {
@@ -92,7 +97,7 @@ QString DecodeByteLine(QByteArray line)
     // that only the NULs around it hid
     line.replace('\0', "");
     line.replace("\xEF\xBB\xBF", "");
-    return WithoutMarks(sd::IsUtf8Line(line) ? sd::DecodeUtf8Line(line) : AnsiToUnicode(line));
+    return sd::IsUtf8Line(line) ? sd::DecodeUtf8Line(line) : WithoutMarks(AnsiToUnicode(line));
 }
 
 // Each line of the file in turn, decoded.
@@ -247,6 +252,11 @@ bool IsUtf8Line(const QByteArray& Bytes)
             ++i;
             continue;
         }
+        if (QByteArrayView(Bytes).sliced(i).startsWith(KeptValueMark)) {
+            multi = true;
+            i += KeptValueMark.size();
+            continue;
+        }
         qsizetype more = 0;
         uint8_t lo = 0x80;
         uint8_t hi = 0xBF;
@@ -286,13 +296,27 @@ QByteArray EncodeUtf8Line(const QString& Line)
     // a lone surrogate keeps its three-byte form, which the line reader takes back as it is
     QByteArray out;
     out.reserve(Line.size());
-    AppendUtf8Units(out, Line);
+    qsizetype start = 0;
+    for (qsizetype mark = Line.indexOf(ValueByteOrderMark); mark >= 0; mark = Line.indexOf(ValueByteOrderMark, start)) {
+        AppendUtf8Units(out, Line.sliced(start, mark - start));
+        out += KeptValueMark;
+        start = mark + 1;
+    }
+    AppendUtf8Units(out, Line.sliced(start));
     return out;
 }
 
 QString DecodeUtf8Line(const QByteArray& Bytes)
 {
-    return DecodeUtf8Units(Bytes.constData(), Bytes.size());
+    QString out;
+    const QByteArrayView bytes(Bytes);
+    qsizetype start = 0;
+    for (qsizetype mark = bytes.indexOf(KeptValueMark); mark >= 0; mark = bytes.indexOf(KeptValueMark, start)) {
+        out += WithoutMarks(DecodeUtf8Units(bytes.data() + start, mark - start));
+        out += ValueByteOrderMark;
+        start = mark + KeptValueMark.size();
+    }
+    return out + WithoutMarks(DecodeUtf8Units(bytes.data() + start, bytes.size() - start));
 }
 
 } // namespace sd

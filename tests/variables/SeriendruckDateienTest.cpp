@@ -708,19 +708,35 @@ TEST_F(SeriendruckDateien, ValuesTheSaveWouldChangeAreFound)
 
 namespace SeriendruckDateienTest {
 
-// Values whose code-page bytes hold a byte-order mark or read as UTF-8 come back from the saved
-// file as they were, through the file and through the lines the import wizard reads.
+// Values whose code-page bytes hold a byte-order mark or read as UTF-8, and values holding the
+// mark itself, come back from the saved file as they were, through the file and through the lines
+// the import wizard reads; a mark in the first name does not make the file look marked.
 TEST_F(SeriendruckDateien, SavedValuesReadBackByteForByte)
 {
-    const QString values[] = {
-        QString::fromLatin1("\xEF\xBB\xBF\xBB"), QString::fromLatin1("\xBB\xEF\xBB\xBF"),
-        QString::fromLatin1("x\xEF\xBB\xBFy"),    QString::fromLatin1("\xC3\xA4"),
-        QString::fromUtf8("\xC3\x83\xC6\x92\xC3\x82\xC2\xA4"), QStringLiteral("Müller"),
+    const QChar mark(0xFEFF);
+    const struct
+    {
+        QString value;
+        QString name;
+    } cases[] = {
+        {QString::fromLatin1("\xEF\xBB\xBF\xBB"), QStringLiteral("Name")},
+        {QString::fromLatin1("\xBB\xEF\xBB\xBF"), QStringLiteral("Name")},
+        {QString::fromLatin1("x\xEF\xBB\xBFy"), QStringLiteral("Name")},
+        {QString::fromLatin1("\xC3\xA4"), QStringLiteral("Name")},
+        {QString::fromUtf8("\xC3\x83\xC6\x92\xC3\x82\xC2\xA4"), QStringLiteral("Name")},
+        {QStringLiteral("Müller"), QStringLiteral("Name")},
+        {mark + QStringLiteral("Müller"), QStringLiteral("Name")},
+        {QStringLiteral("Mül") + mark + QStringLiteral("ler"), QStringLiteral("Name")},
+        {QStringLiteral("Müller") + mark, QStringLiteral("Name")},
+        {QString(mark) + mark, QStringLiteral("Name")},
+        {QStringLiteral("a") + mark + QStringLiteral("b"), mark + QStringLiteral("Name")},
+        {QString::fromLatin1("\xEF\xBB\xBF") + mark, QStringLiteral("Name") + mark},
     };
-    for (const QString& value : values) {
-        SCOPED_TRACE(value.toStdString());
+    for (const auto& c : cases) {
+        const QString& value = c.value;
+        SCOPED_TRACE(Hex(value.toUtf8()).toStdString());
         TSeriendruckInfo sd;
-        sd.CreateNewFields({QStringLiteral("Name"), QStringLiteral("Ort")});
+        sd.CreateNewFields({c.name, QStringLiteral("Ort")});
         sd.Append();
         sd.SetFieldValue(0, 0, value);
         sd.SetFieldValue(0, 1, QStringLiteral("Bonn"));
@@ -730,6 +746,7 @@ TEST_F(SeriendruckDateien, SavedValuesReadBackByteForByte)
         AllowDataFileWrite(saved);
         sd.SetMustSave(true);
         ASSERT_TRUE(sd.SaveValues());
+        EXPECT_FALSE(ReadFile(saved).startsWith("\xEF\xBB\xBF"));
 
         TSeriendruckInfo back;
         back.CreateNewFields({QStringLiteral("Name"), QStringLiteral("Ort")});
