@@ -389,6 +389,8 @@ bool TLayoutDatei::SaveLayout(bool SaveAs)
                           FFileOps ? *FFileOps : PosixFileOps(), &NeuGespeichert, &AltBleibt);
     } catch (const Exception& E) {
         Reason = E.Message();
+    } catch (const std::bad_alloc&) {
+        Reason = QStringLiteral("Der Arbeitsspeicher reicht nicht aus");
     } catch (const std::exception& E) {
         Reason = QString::fromLocal8Bit(E.what());
     }
@@ -400,7 +402,7 @@ bool TLayoutDatei::SaveLayout(bool SaveAs)
                            ? QStringLiteral("Die Datei enthält das neue Layout, die bisherige Fassung konnte "
                                             "nicht erhalten werden.")
                            : QStringLiteral("Die Datei enthält das neue Layout, die bisherige Fassung liegt "
-                                            "unter \"%1\".")
+                                            "bis zum nächsten Speichern unter \"%1\".")
                                  .arg(AltBleibt);
         FHost.ShowDialog(MsgSaveError, {F, Reason, Verbleib});
         return false;

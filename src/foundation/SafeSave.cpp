@@ -36,6 +36,7 @@ int TPosixFileOps::Stat(const QString& path, TFileState& state)
         return errno == ENOENT || errno == ENOTDIR ? 0 : errno;
     state.Exists = true;
     state.IsLink = S_ISLNK(st.st_mode);
+    state.IsFolder = S_ISDIR(st.st_mode);
     state.Mode = st.st_mode & 07777;
     return 0;
 }
@@ -233,8 +234,76 @@ QString FileErrorText(int error)
     case EROFS:
         own = QStringLiteral("Der Datenträger ist schreibgeschützt");
         break;
+    case EIO:
+        own = QStringLiteral("Der Datenträger meldet einen Ein-/Ausgabefehler");
+        break;
+    case ENOENT:
+        own = QStringLiteral("Die Datei oder ihr Ordner ist nicht vorhanden");
+        break;
+    case ENOTDIR:
+        own = QStringLiteral("Ein Teil des Pfades ist kein Ordner");
+        break;
+    case EISDIR:
+        own = QStringLiteral("Unter diesem Namen liegt ein Ordner");
+        break;
+    case EEXIST:
+        own = QStringLiteral("Unter diesem Namen liegt schon eine Datei");
+        break;
+    case ENOTEMPTY:
+        own = QStringLiteral("Der Ordner ist nicht leer");
+        break;
+    case ENAMETOOLONG:
+        own = QStringLiteral("Der Name ist zu lang");
+        break;
+    case ELOOP:
+        own = QStringLiteral("Der Pfad enthält zu viele Verknüpfungen hintereinander");
+        break;
+    case EMLINK:
+        own = QStringLiteral("Die Datei hat zu viele Verknüpfungen");
+        break;
+    case EXDEV:
+        own = QStringLiteral("Die Dateien liegen auf verschiedenen Datenträgern");
+        break;
+    case EBUSY:
+    case ETXTBSY:
+        own = QStringLiteral("Die Datei ist in Gebrauch");
+        break;
+    case EFBIG:
+        own = QStringLiteral("Die Datei ist für den Datenträger zu groß");
+        break;
+    case ENOMEM:
+        own = QStringLiteral("Der Arbeitsspeicher reicht nicht aus");
+        break;
+    case EMFILE:
+    case ENFILE:
+        own = QStringLiteral("Es sind zu viele Dateien geöffnet");
+        break;
+    case EINVAL:
+    case ENOTSUP:
+    case ENOSYS:
+        own = QStringLiteral("Der Datenträger erlaubt diesen Zugriff nicht");
+        break;
+    case EAGAIN:
+    case EINTR:
+        own = QStringLiteral("Der Zugriff wurde unterbrochen");
+        break;
+    case ESTALE:
+    case ENOTCONN:
+    case ETIMEDOUT:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+        own = QStringLiteral("Die Verbindung zum Netzlaufwerk ist gestört");
+        break;
+    case ENXIO:
+    case ENODEV:
+    case ENOMEDIUM:
+        own = QStringLiteral("Das Gerät ist nicht vorhanden");
+        break;
     default:
-        return system;
+        own = QStringLiteral("Das Betriebssystem meldet den Fehler Nr. %1").arg(error);
+        break;
     }
     return own + QStringLiteral(" (") + system + QLatin1Char(')');
 }
@@ -272,11 +341,35 @@ int ResolveLinks(TFileOps& ops, QString& path, TFileState& state)
     return ELOOP;
 }
 
-// Removes path unless nothing is there.
+// Removes path unless nothing is there; what is not there is not removed (a read-only file
+// system refuses even that).
 int RemoveStale(TFileOps& ops, const QString& path)
 {
+    TFileState there;
+    if (const int error = ops.Stat(path, there))
+        return error;
+    if (!there.Exists)
+        return 0;
     const int error = ops.Remove(path);
     return error == ENOENT ? 0 : error;
+}
+
+// The side files an interrupted save may have left: the name and the name with a number.
+QStringList LeftOverSides(const QString& side)
+{
+    QStringList found{side};
+    const QFileInfo info(side);
+    const QString prefix = info.fileName();
+    const QStringList names =
+        QDir(info.absolutePath()).entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        bool number = false;
+        if (name.startsWith(prefix))
+            name.mid(prefix.size()).toInt(&number);
+        if (number)
+            found.append(info.absolutePath() + QLatin1Char('/') + name);
+    }
+    return found;
 }
 
 } // namespace
@@ -294,6 +387,10 @@ bool SafeSaveFile(const QString& fileName, const QByteArray& bytes, const QStrin
     TFileState old;
     if (const int error = ResolveLinks(ops, target, old)) {
         reason = Reason(QStringLiteral("Die Datei kann nicht geprüft werden"), error);
+        return false;
+    }
+    if (old.IsFolder) {
+        reason = Reason(QStringLiteral("Die Datei kann nicht ersetzt werden"), EISDIR);
         return false;
     }
     // No temporary name may meet the file itself.
@@ -319,8 +416,17 @@ bool SafeSaveFile(const QString& fileName, const QByteArray& bytes, const QStrin
         return false;
     };
 
+    // What an interrupted save left: the file is as it was, the new one is not yet written.
     if (const int error = RemoveStale(ops, temp))
-        return fail(QStringLiteral("Die temporäre Datei kann nicht entfernt werden"), error);
+        return fail(QStringLiteral("Eine alte temporäre Datei kann nicht entfernt werden"), error);
+    QStringList sides = LeftOverSides(temp + QLatin1Char('~'));
+    if (!backupName.isEmpty())
+        sides += LeftOverSides(ReplaceFileExt(backupName, tempExt) + QLatin1Char('~'));
+    sides.removeDuplicates();
+    for (const QString& stale : sides)
+        if (stale != target && stale != backupName)
+            if (const int error = RemoveStale(ops, stale))
+                return fail(QStringLiteral("Eine alte temporäre Datei kann nicht entfernt werden"), error);
     int fd = -1;
     if (const int error = ops.OpenExclusive(temp, fd))
         return fail(QStringLiteral("Die temporäre Datei kann nicht angelegt werden"), error);
@@ -340,19 +446,6 @@ bool SafeSaveFile(const QString& fileName, const QByteArray& bytes, const QStrin
         return fail(step, error);
 
     if (old.Exists) {
-        // A side file left by an earlier save may be the only copy of an older version: a free name
-        // is taken beside it, and only when none is left is the first one reused.
-        const QString firstSide = side;
-        for (int n = 2; n <= 100; ++n) {
-            TFileState there;
-            if (const int statError = ops.Stat(side, there))
-                return fail(QStringLiteral("Die Sicherungskopie kann nicht angelegt werden"), statError);
-            if (!there.Exists)
-                break;
-            side = n < 100 ? firstSide + QString::number(n) : firstSide;
-        }
-        if (const int stale = RemoveStale(ops, side))
-            return fail(QStringLiteral("Eine alte temporäre Datei kann nicht entfernt werden"), stale);
         error = ops.Link(target, side);
         if (error != 0 && LinkNotPossible(error))
             error = ops.Copy(target, side);
@@ -388,7 +481,7 @@ bool SafeSaveFile(const QString& fileName, const QByteArray& bytes, const QStrin
                 reason += QStringLiteral("; die neue Datei ist gespeichert");
                 if (sideMade)
                     reason +=
-                        QStringLiteral(", die bisherige Fassung liegt unter \"") + side + QLatin1Char('"');
+                        QStringLiteral(", die bisherige Fassung liegt bis zum nächsten Speichern unter \"") + side + QLatin1Char('"');
             }
         }
         return false;

@@ -11,6 +11,7 @@ struct TFileState
 {
     bool Exists = false;
     bool IsLink = false;
+    bool IsFolder = false;
     uint32_t Mode = 0; // permission bits
 };
 
@@ -96,8 +97,8 @@ private:
 
 TFileOps& PosixFileOps();
 
-// Why a file operation failed: the program's own text for the common causes (disk full, no
-// permission, read-only), the system's text after it; the system's text alone for any other.
+// Why a file operation failed: the program's own German text, the system's text after it in
+// brackets.
 QString FileErrorText(int error);
 
 // Writes bytes to fileName through a temporary file named like fileName with the extension
@@ -105,7 +106,8 @@ QString FileErrorText(int error);
 // bits are kept. With a backup name the old file becomes the backup (hard link, or a copy where
 // links fail); without one the old file is kept under a second name the same way until the new one
 // is in place, so that any failure can put it back. A link at fileName is followed: the file it names is
-// replaced. On failure the temporary files are removed, the file and the backup are left as they were, reason
+// replaced. Temporary files an interrupted save left beside the file are removed first. On failure the
+// temporary files are removed, the file and the backup are left as they were, reason
 // tells why and the result is false. Only when the old file cannot be put back after the new one
 // took its place is the new file left there, and the old one stays under its second name; newInPlace
 // tells the first and oldKeptAt names the second, and without newInPlace reason says both.

@@ -500,7 +500,8 @@ TEST_F(LayoutDateiTest, TheSaveMessageTellsWhatBecameOfTheFile)
     const QString Seite = FilePath(QStringLiteral("Neu.~kvl~"));
     EXPECT_EQ(ReadFile(Seite), Alt);
     EXPECT_EQ(Host.Shown[0].Args.value(2),
-              QStringLiteral("Die Datei enthält das neue Layout, die bisherige Fassung liegt unter \"%1\".")
+              QStringLiteral("Die Datei enthält das neue Layout, die bisherige Fassung liegt bis zum nächsten "
+                             "Speichern unter \"%1\".")
                   .arg(Seite));
     EXPECT_FALSE(LayoutMessageText(MsgSaveError, Host.Shown[0].Args).contains(QStringLiteral("unverändert")));
 }

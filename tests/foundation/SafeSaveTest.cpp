@@ -201,7 +201,7 @@ TEST_F(SafeSave, OldFileNotPutBackStaysUnderTheNamedSideFile)
                     if (askInPlace) {
                         EXPECT_TRUE(inPlace);
                     } else {
-                        const QString mark = QStringLiteral("die bisherige Fassung liegt unter \"");
+                        const QString mark = QStringLiteral("die bisherige Fassung liegt bis zum nächsten Speichern unter \"");
                         const qsizetype at = reason.indexOf(mark);
                         ASSERT_GE(at, 0) << reason.toStdString();
                         ASSERT_TRUE(reason.endsWith(QLatin1Char('"')));
@@ -216,25 +216,33 @@ TEST_F(SafeSave, OldFileNotPutBackStaysUnderTheNamedSideFile)
     }
 }
 
-TEST_F(SafeSave, SideFileKeptByAFailedSaveOutlivesTheNextSaves)
+// What a save killed between its steps leaves beside the file (the temporary file, the old file
+// under its second name, also with a number as earlier saves chose) goes with the next save; a
+// save that fails before its new file is whole leaves the file as it was.
+TEST_F(SafeSave, LeftOversOfAnInterruptedSaveGoWithTheNext)
 {
     for (const bool withBackup : {false, true}) {
         SCOPED_TRACE(withBackup ? "with backup" : "replace");
-        for (const QString& name : Entries())
-            QFile::remove(Dir + name);
-        const QString kept = Dir + "Etikett.~kvl~";
-        Put(File, "old content");
-        Put(kept, "kept content");
         const QString backup = withBackup ? Backup : QString();
-        QString reason;
-        ASSERT_TRUE(SafeSaveFile(File, "second", ".~kvl", backup, reason)) << reason.toStdString();
-        ASSERT_TRUE(SafeSaveFile(File, "third", ".~kvl", backup, reason)) << reason.toStdString();
-        EXPECT_EQ(Get(File), "third");
-        EXPECT_EQ(Get(kept), "kept content");
-        if (withBackup) {
-            EXPECT_EQ(Get(Backup), "second");
+        for (const bool fails : {true, false}) {
+            SCOPED_TRACE(fails ? "next save fails" : "next save succeeds");
+            for (const QString& name : Entries())
+                QFile::remove(Dir + name);
+            Put(File, "old content");
+            Put(Dir + "Etikett.~kvl", "half a new");
+            Put(Dir + "Etikett.~kvl~", "older content");
+            Put(Dir + "Etikett.~kvl~7", "oldest content");
+            Put(Dir + "Etikett.~kvl~x", "not ours");
+            TNoWrites noWrites(ENOSPC);
+            TFileOps& ops = fails ? static_cast<TFileOps&>(noWrites) : PosixFileOps();
+            QString reason;
+            EXPECT_EQ(SafeSaveFile(File, "new content", ".~kvl", backup, reason, ops), !fails) << reason.toStdString();
+            EXPECT_EQ(Get(File), fails ? "old content" : "new content");
+            QStringList left{"Etikett.kvl", "Etikett.~kvl~x"};
+            if (withBackup && !fails)
+                left.prepend("Etikett.kvbak");
+            EXPECT_EQ(Entries(), left);
         }
-        EXPECT_EQ(Entries().size(), withBackup ? 3 : 2);
     }
 }
 
@@ -330,12 +338,14 @@ TEST_F(SafeSave, CommonCausesAreToldInGermanBeforeTheSystemsText)
         {EACCES, "Die Berechtigung für diesen Zugriff fehlt"},
         {EPERM, "Die Berechtigung für diesen Zugriff fehlt"},
         {EROFS, "Der Datenträger ist schreibgeschützt"},
-        {EIO, nullptr},
+        {EIO, "Der Datenträger meldet einen Ein-/Ausgabefehler"},
+        {EISDIR, "Unter diesem Namen liegt ein Ordner"},
+        {4242, "Das Betriebssystem meldet den Fehler Nr. 4242"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Error);
         const QString system = QString::fromLocal8Bit(std::strerror(c.Error));
-        const QString text = c.Text ? QString::fromUtf8(c.Text) + " (" + system + ")" : system;
+        const QString text = QString::fromUtf8(c.Text) + " (" + system + ")";
         EXPECT_EQ(FileErrorText(c.Error), text);
         Put(File, "old");
         TNoWrites ops(c.Error);
@@ -344,6 +354,33 @@ TEST_F(SafeSave, CommonCausesAreToldInGermanBeforeTheSystemsText)
         EXPECT_EQ(reason, "Die temporäre Datei kann nicht geschrieben werden: " + text);
         EXPECT_EQ(Get(File), "old");
     }
+}
+
+// A read-only file system refuses even to remove what is not there: the step named is the one
+// that needed to write. A folder at the file's name is named as such.
+TEST_F(SafeSave, ReadOnlyFileSystemAndAFolderInTheWayNameTheirStep)
+{
+    class TReadOnly : public TPosixFileOps
+    {
+    public:
+        int OpenExclusive(const QString&, int&) override { return EROFS; }
+        int Remove(const QString&) override { return EROFS; }
+        int Rename(const QString&, const QString&) override { return EROFS; }
+        int Link(const QString&, const QString&) override { return EROFS; }
+        int Copy(const QString&, const QString&) override { return EROFS; }
+    } readOnly;
+    Put(File, "old");
+    QString reason;
+    EXPECT_FALSE(SafeSaveFile(File, "new", ".~kvl", Backup, reason, readOnly));
+    EXPECT_EQ(reason, "Die temporäre Datei kann nicht angelegt werden: " + FileErrorText(EROFS));
+    EXPECT_EQ(Get(File), "old");
+
+    const QString folder = Dir + "Ordner.kvl";
+    ASSERT_TRUE(QDir().mkdir(folder));
+    EXPECT_FALSE(SafeSaveFile(folder, "new", ".~kvl", Dir + "Ordner.kvbak", reason));
+    EXPECT_EQ(reason, "Die Datei kann nicht ersetzt werden: " + FileErrorText(EISDIR));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(Entries(), QStringList({"Etikett.kvl"}));
 }
 
 TEST_F(SafeSave, UnwritableFolderGivesAReason)
