@@ -132,4 +132,95 @@ TEST_F(SaveLimitsMain, HugeLabelsSaveInBoundedTimeAndMemory)
     EXPECT_EQ(Preview->GetHeight(), 250u);
 }
 
+// The file operations of a failing disk: a read-only file system refuses every change, a full
+// one every write, a folder without permission every new file.
+class TBrokenDisk : public TPosixFileOps
+{
+public:
+    int Refuse = 0;  // every change
+    int NoWrite = 0; // the writes
+    int NoCreate = 0; // new files
+    int OpenExclusive(const QString& Path, int& Fd) override
+    {
+        if (const int Error = Refuse ? Refuse : NoCreate)
+            return Error;
+        return TPosixFileOps::OpenExclusive(Path, Fd);
+    }
+    int Write(int Fd, const char* Data, size_t Size) override
+    {
+        if (const int Error = Refuse ? Refuse : NoWrite)
+            return Error;
+        return TPosixFileOps::Write(Fd, Data, Size);
+    }
+    int Remove(const QString& Path) override { return Refuse ? Refuse : TPosixFileOps::Remove(Path); }
+    int Rename(const QString& From, const QString& To) override
+    {
+        return Refuse ? Refuse : TPosixFileOps::Rename(From, To);
+    }
+    int Link(const QString& From, const QString& To) override
+    {
+        return Refuse ? Refuse : TPosixFileOps::Link(From, To);
+    }
+    int Copy(const QString& From, const QString& To) override
+    {
+        return Refuse ? Refuse : TPosixFileOps::Copy(From, To);
+    }
+};
+
+// Each failure of the save command says which step failed and why, in German, and leaves the old
+// file as it was.
+TEST_F(SaveLimitsMain, FailedSavesNameTheStepAndTheCause)
+{
+    UseSheet(Sheet(1000, 500));
+    AddFeld(Etikett1(), 10, 10, 300, 200);
+    const QString Path = File(QStringLiteral("Alt.kvl"));
+    ChooseFile(Path);
+    ASSERT_TRUE(Main->LayoutDatei()->SaveLayout(true));
+    const QByteArray Old = Contents(Path);
+    AddFeld(Etikett1(), 400, 100, 100, 100);
+
+    const QString Create = QStringLiteral("Die temporäre Datei kann nicht angelegt werden: ");
+    const QString Write = QStringLiteral("Die temporäre Datei kann nicht geschrieben werden: ");
+    const struct
+    {
+        const char* Name;
+        int Refuse, NoWrite, NoCreate;
+        QString Reason;
+    } cases[] = {
+        {"read-only file system", EROFS, 0, 0, Create + QStringLiteral("Der Datenträger ist schreibgeschützt")},
+        {"full disk", 0, ENOSPC, 0, Write + QStringLiteral("Der Datenträger ist voll")},
+        {"no permission", 0, 0, EACCES, Create + QStringLiteral("Die Berechtigung für diesen Zugriff fehlt")},
+        {"a failing disk", 0, EIO, 0, Write + QStringLiteral("Der Datenträger meldet einen Ein-/Ausgabefehler")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TBrokenDisk Disk;
+        Disk.Refuse = c.Refuse;
+        Disk.NoWrite = c.NoWrite;
+        Disk.NoCreate = c.NoCreate;
+        Main->LayoutDatei()->SetFileOps(&Disk);
+        Dialoge.clear();
+        Main->AcDateiSpeichern->trigger();
+        Main->LayoutDatei()->SetFileOps(nullptr);
+        ASSERT_EQ(DialogNamen(), std::vector<QString>{QStringLiteral("MsgSaveError")});
+        const QStringList& Args = Dialoge.front().second;
+        EXPECT_EQ(Args.value(0), Path);
+        EXPECT_TRUE(Args.value(1).startsWith(c.Reason + QStringLiteral(" ("))) << Args.value(1).toStdString();
+        EXPECT_EQ(Args.value(2), QStringLiteral("Die bisherige Datei ist unverändert."));
+        EXPECT_TRUE(Contents(Path) == Old);
+        EXPECT_EQ(Entries(), QStringList{QStringLiteral("Alt.kvl")});
+    }
+
+    // A folder where the layout is to be saved.
+    const QString Folder = File(QStringLiteral("Ordner.kvl"));
+    ASSERT_TRUE(QDir().mkdir(Folder));
+    ChooseFile(Folder);
+    Dialoge.clear();
+    Main->AcDateiSpeichernUnter->trigger();
+    ASSERT_EQ(DialogNamen(), std::vector<QString>{QStringLiteral("MsgSaveError")});
+    EXPECT_EQ(Dialoge.front().second.value(1), QStringLiteral("Die Datei kann nicht ersetzt werden: ") + FileErrorText(EISDIR));
+    EXPECT_TRUE(QFileInfo(Folder).isDir());
+    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("Alt.kvl"), QStringLiteral("Ordner.kvl")}));
+}
+
 } // namespace SaveLimitsMainTest
