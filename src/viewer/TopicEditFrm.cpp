@@ -3,6 +3,7 @@
 #include "foundation/Basics.h"
 #include "platform/html/MarkupDocument.h"
 #include "foundation/Exceptions.h"
+#include "foundation/SafeSave.h"
 #include "viewer/FindReplaceDlg.h"
 #include "viewer/htmledit/CssStuff.h"
 #include "viewer/htmledit/HtmlListStuff.h"
@@ -20,7 +21,6 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QPointer>
-#include <QtCore/QSaveFile>
 #include <QtCore/QTimer>
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
@@ -255,16 +255,19 @@ CssStuff::TFormatTempl* TFrmTopicEdit::MakeFormatTemplate(const QString& Name)
     return templ;
 }
 
-bool TFrmTopicEdit::SaveCssFile(const QString& FileName)
+bool TFrmTopicEdit::SaveCssFile(const QString& FileName, QString* Reason)
 {
     QStringList lines;
     CssInfo->WriteToCssFile(lines);
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray bytes;
     for (const QString& line : lines)
-        file.write((line + QStringLiteral("\r\n")).toUtf8());
-    return file.commit();
+        bytes += (line + QStringLiteral("\r\n")).toUtf8();
+    QString reason;
+    const bool saved =
+        SafeSaveFile(FileName, bytes, QStringLiteral(".~css"), QString(), reason, FileOps ? *FileOps : PosixFileOps());
+    if (Reason)
+        *Reason = reason;
+    return saved;
 }
 
 void TFrmTopicEdit::FillTemplateMenus()
@@ -310,11 +313,22 @@ QString TFrmTopicEdit::SavedHtml() const
 
 bool TFrmTopicEdit::SaveAs(const QString& FileName)
 {
-    QSaveFile file(FileName);
-    const QByteArray bytes = SavedHtml().toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    QString reason;
+    bool newInPlace = false;
+    QString oldKeptAt;
+    const bool existed = QFileInfo(FileName).isFile();
+    if (!SafeSaveFile(FileName, SavedHtml().toUtf8(), QStringLiteral(".~html"), QString(), reason,
+                      FileOps ? *FileOps : PosixFileOps(), &newInPlace, &oldKeptAt)) {
+        QString fate = existed ? QStringLiteral("Die bisherige Datei ist unverändert.") : QString();
+        if (newInPlace)
+            fate = oldKeptAt.isEmpty()
+                       ? QStringLiteral("Die Datei enthält den neuen Text, die bisherige Fassung konnte nicht erhalten werden.")
+                       : QStringLiteral("Die Datei enthält den neuen Text, die bisherige Fassung liegt bis zum nächsten "
+                                        "Speichern unter „%1“.")
+                             .arg(QDir::toNativeSeparators(oldKeptAt));
         if (Inform)
-            Inform(QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(FileName)));
+            Inform(QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.\n%2").arg(QDir::toNativeSeparators(FileName), reason) +
+                   (fate.isEmpty() ? QString() : QStringLiteral("\n") + fate));
         return false;
     }
     FFileName = FileName;
@@ -493,8 +507,10 @@ void TFrmTopicEdit::CreateMenus()
     connect(templates->addAction(QStringLiteral("CSS-Datei speichern ...")), &QAction::triggered, this, [this] {
         const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("CSS-Datei speichern"), QString(),
                                                           QStringLiteral("CSS-Dateien (*.css)"));
-        if (!name.isEmpty() && !SaveCssFile(name) && Inform)
-            Inform(QStringLiteral("Die CSS-Datei konnte nicht geschrieben werden."));
+        QString reason;
+        if (!name.isEmpty() && !SaveCssFile(name, &reason) && Inform)
+            Inform(QStringLiteral("Die CSS-Datei „%1“ konnte nicht geschrieben werden.\n%2")
+                       .arg(QDir::toNativeSeparators(name), reason));
     });
 
     QMenu* insert = menuBar()->addMenu(QStringLiteral("Einfügen"));

@@ -15,6 +15,7 @@ class TPelHTMLEdit;
 class THtmlEditSurface;
 class THtmlListTempl;
 class TDlgFindReplace;
+class TFileOps;
 namespace CssStuff {
 class TFontTempl;
 class TFormatTempl;
@@ -29,7 +30,8 @@ public:
     void SetTopic(const QString& Html, const QString& Title);
     TPelHTMLEdit* Editor() const { return FEdit; }
     THtmlEditSurface* Surface() const { return FSurface; }
-    // Writes the text without the editor's marks; a failure is shown through Inform.
+    // Writes the text without the editor's marks; a failure is shown through Inform with the
+    // step that failed and its cause, the old file left as it was.
     bool SaveAs(const QString& FileName);
     // Asks for a file name; false when cancelled or not written.
     bool SaveAsDialog();
@@ -56,7 +58,10 @@ public:
     void SetAlignment(CssStuff::TTextAlign Align);
     // A new or found format template named Name from the paragraph at the caret, put on it.
     CssStuff::TFormatTempl* MakeFormatTemplate(const QString& Name);
-    bool SaveCssFile(const QString& FileName);
+    // Reason, when given, tells why the file could not be written.
+    bool SaveCssFile(const QString& FileName, QString* Reason = nullptr);
+    // The file operations the saves use; none: the system's. Tests make them fail.
+    TFileOps* FileOps = nullptr;
 
     // Lists and tables, each as one command on the selected paragraphs or the caret's table.
     // Errors are shown through Inform.

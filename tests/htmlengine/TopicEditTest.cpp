@@ -4,6 +4,7 @@
 #include "viewer/htmledit/CssStuff.h"
 #include "viewer/FindReplaceDlg.h"
 #include "viewer/TopicEditFrm.h"
+#include "foundation/SafeSave.h"
 #include "viewer/htmledit/HtmlListStuff.h"
 #include "viewer/htmledit/HtmlEditOverlay.h"
 #include "viewer/htmledit/HtmlEditSurface.h"
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 
 namespace {
@@ -212,6 +214,95 @@ TEST_F(TopicEdit, ClicksKeysAndBoldGoIntoTheSource)
     file.remove();
     // The page shows the model.
     EXPECT_TRUE(Edit()->RunIsolatedScriptWait(QStringLiteral("document.body.innerHTML")).toString().contains(QStringLiteral("Neu")));
+}
+
+namespace {
+
+// A failing disk: a read-only file system refuses every change, a full one every write, a folder
+// without permission every new file.
+class TBrokenTopicDisk : public TPosixFileOps
+{
+public:
+    int Refuse = 0;
+    int NoWrite = 0;
+    int NoCreate = 0;
+    int OpenExclusive(const QString& Path, int& Fd) override
+    {
+        if (const int error = Refuse ? Refuse : NoCreate)
+            return error;
+        return TPosixFileOps::OpenExclusive(Path, Fd);
+    }
+    int Write(int Fd, const char* Data, size_t Size) override
+    {
+        if (const int error = Refuse ? Refuse : NoWrite)
+            return error;
+        return TPosixFileOps::Write(Fd, Data, Size);
+    }
+    int Remove(const QString& Path) override { return Refuse ? Refuse : TPosixFileOps::Remove(Path); }
+    int Rename(const QString& From, const QString& To) override { return Refuse ? Refuse : TPosixFileOps::Rename(From, To); }
+    int Link(const QString& From, const QString& To) override { return Refuse ? Refuse : TPosixFileOps::Link(From, To); }
+    int Copy(const QString& From, const QString& To) override { return Refuse ? Refuse : TPosixFileOps::Copy(From, To); }
+};
+
+} // namespace
+
+// A save that fails says which step failed and why, in German, and leaves the old file as it was.
+TEST_F(TopicEdit, FailedSavesNameTheStepAndTheCause)
+{
+    QTemporaryDir folder(QDir::currentPath() + QStringLiteral("/topic-edit-XXXXXX"));
+    const QString path = folder.path() + QStringLiteral("/Thema.html");
+    Window->SetTopic(QStringLiteral("<html><body><p>Alt</p></body></html>"), QStringLiteral("T"));
+    ASSERT_TRUE(Window->SaveAs(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    Window->SetTopic(QStringLiteral("<html><body><p>Neu</p></body></html>"), QStringLiteral("T"));
+    QStringList messages;
+    Window->Inform = [&](const QString& Message) { messages << Message; };
+    const QString create = QStringLiteral("Die temporäre Datei kann nicht angelegt werden: ");
+    const QString write = QStringLiteral("Die temporäre Datei kann nicht geschrieben werden: ");
+    const struct
+    {
+        const char* name;
+        int refuse, noWrite, noCreate;
+        QString step;
+        int error;
+    } cases[] = {
+        {"read-only file system", EROFS, 0, 0, create, EROFS},
+        {"full disk", 0, ENOSPC, 0, write, ENOSPC},
+        {"no permission", 0, 0, EACCES, create, EACCES},
+        {"a failing disk", 0, EIO, 0, write, EIO},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TBrokenTopicDisk disk;
+        disk.Refuse = c.refuse;
+        disk.NoWrite = c.noWrite;
+        disk.NoCreate = c.noCreate;
+        Window->FileOps = &disk;
+        messages.clear();
+        EXPECT_FALSE(Window->SaveAs(path));
+        Window->FileOps = nullptr;
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages.front(), QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.\n%2%3\n"
+                                                   "Die bisherige Datei ist unverändert.")
+                                        .arg(QDir::toNativeSeparators(path), c.step, FileErrorText(c.error)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        file.close();
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("Thema.html")});
+    }
+    // A folder where the text is to be saved.
+    const QString inTheWay = folder.path() + QStringLiteral("/Ordner.html");
+    ASSERT_TRUE(QDir().mkdir(inTheWay));
+    messages.clear();
+    EXPECT_FALSE(Window->SaveAs(inTheWay));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.front(), QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.\nDie Datei kann nicht ersetzt werden: %2")
+                                    .arg(QDir::toNativeSeparators(inTheWay), FileErrorText(EISDIR)));
+    EXPECT_TRUE(QFileInfo(inTheWay).isDir());
 }
 
 TEST_F(TopicEdit, AidsAreDrawnAndARefreshLeavesTheDocument)
