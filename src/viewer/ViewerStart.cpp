@@ -32,12 +32,16 @@
 #include "viewer/ViewerOptions.h"
 #include "viewer/WindowStuff.h"
 
+#include "platform/html/HtmlView.h"
 #include "platform/win/ProgramLauncher.h"
 
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QLocale>
 #include <QtCore/QTranslator>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+
+#include <cstdio>
 
 void StartViewerUnits()
 {
@@ -162,6 +166,12 @@ int RunViewer(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     // Qt's own dialogs (printing, files) speak German.
     InstallViewerTranslation();
+    // An engine that cannot start ends the process without a word; say why before it is tried.
+    if (const QString problem = HtmlEngine::StartProblem(QCoreApplication::arguments()); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+        QMessageBox::critical(nullptr, QApplication::applicationName(), problem);
+        return 1;
+    }
     StartViewerUnits();
     InstallViewerServices();
     SetProgramLauncher(DesktopProgramLauncher());

@@ -39,6 +39,8 @@
 #include <memory>
 #include <optional>
 
+#include <unistd.h>
+
 const QStringList HtmlEventNames = {QStringLiteral("click"),       QStringLiteral("mouseover"),
                                     QStringLiteral("mouseout"),    QStringLiteral("contextmenu"),
                                     QStringLiteral("copy"),        QStringLiteral("resize"),
@@ -503,6 +505,30 @@ void HtmlEngine::Prepare(const QStringList& Names)
         QWebEngineUrlScheme::registerScheme(scheme);
     }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+QString HtmlEngine::StartProblem(bool Root, const QStringList& Arguments, const QByteArray& Flags,
+                                 const QByteArray& DisableSandbox)
+{
+    if (!Root)
+        return {};
+    const QString off = QStringLiteral("--no-sandbox");
+    const bool switchedOff = Arguments.contains(off) ||
+                             QString::fromLocal8Bit(Flags).split(u' ', Qt::SkipEmptyParts).contains(off) ||
+                             (!DisableSandbox.isEmpty() && DisableSandbox != "0");
+    if (switchedOff)
+        return {};
+    return QStringLiteral("Die Anzeige der Hilfethemen kann nicht starten: Das Programm läuft mit den Rechten des "
+                          "Systemverwalters (root), und so kann die Schutzumgebung (Sandbox) der Anzeige nicht "
+                          "starten. Starten Sie das Programm als gewöhnlicher Benutzer, oder schalten Sie die "
+                          "Schutzumgebung ausdrücklich ab (Schalter --no-sandbox oder "
+                          "QTWEBENGINE_DISABLE_SANDBOX=1).");
+}
+
+QString HtmlEngine::StartProblem(const QStringList& Arguments)
+{
+    return StartProblem(::geteuid() == 0, Arguments, qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"),
+                        qgetenv("QTWEBENGINE_DISABLE_SANDBOX"));
 }
 
 void SetHtmlSchemeHandler(const QString& Scheme, THtmlSchemeHandler Handler)

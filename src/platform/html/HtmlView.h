@@ -28,6 +28,11 @@ namespace HtmlEngine {
 void Prepare(const QStringList& SchemeNames);
 // MIME type by the name's extension; "application/octet-stream" for an unknown one.
 QByteArray MimeTypeOf(const QString& Name);
+// Why the engine cannot start in this process, in German; empty when it can. Run by root, its
+// sandbox cannot start, and the engine runs only when the caller switched the sandbox off:
+// "--no-sandbox" among the arguments or in QTWEBENGINE_CHROMIUM_FLAGS, or QTWEBENGINE_DISABLE_SANDBOX.
+QString StartProblem(const QStringList& Arguments);
+QString StartProblem(bool Root, const QStringList& Arguments, const QByteArray& Flags, const QByteArray& DisableSandbox);
 } // namespace HtmlEngine
 
 // One request on a registered scheme; answer it once, now or later.
