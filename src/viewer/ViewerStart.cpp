@@ -167,7 +167,7 @@ int RunViewer(int argc, char** argv)
     // Qt's own dialogs (printing, files) speak German.
     InstallViewerTranslation();
     // An engine that cannot start ends the process without a word; say why before it is tried.
-    if (const QString problem = HtmlEngine::StartProblem(QCoreApplication::arguments()); !problem.isEmpty()) {
+    if (const QString problem = HtmlEngine::StartProblem(); !problem.isEmpty()) {
         std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
         QMessageBox::critical(nullptr, QApplication::applicationName(), problem);
         return 1;

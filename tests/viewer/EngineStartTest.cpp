@@ -13,26 +13,23 @@ namespace EngineStartTest {
 
 TEST(EngineStart, RootNeedsTheCallersSandboxSwitch)
 {
-    const QString off = QStringLiteral("--no-sandbox");
     const struct
     {
         const char* Name;
         bool Root;
-        QStringList Arguments;
         QByteArray Flags, Disable;
         bool Starts;
     } cases[] = {
-        {"user", false, {}, "", "", true},
-        {"root", true, {QStringLiteral("-file=x.zyc")}, "--disable-gpu", "", false},
-        {"root, switch among the arguments", true, {QStringLiteral("-file=x.zyc"), off}, "", "", true},
-        {"root, switch in the engine's flags", true, {}, "--disable-gpu --no-sandbox", "", true},
-        {"root, a longer switch", true, {QStringLiteral("--no-sandboxes")}, "--no-sandbox-x", "", false},
-        {"root, sandbox disabled", true, {}, "", "1", true},
-        {"root, sandbox not disabled", true, {}, "", "0", false},
+        {"user", false, "", "", true},
+        {"root", true, "--disable-gpu", "", false},
+        {"root, switch in the engine's flags", true, "--disable-gpu --no-sandbox", "", true},
+        {"root, a longer switch", true, "--no-sandbox-x", "", false},
+        {"root, sandbox disabled", true, "", "1", true},
+        {"root, sandbox not disabled", true, "", "0", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        const QString problem = HtmlEngine::StartProblem(c.Root, c.Arguments, c.Flags, c.Disable);
+        const QString problem = HtmlEngine::StartProblem(c.Root, c.Flags, c.Disable);
         EXPECT_EQ(problem.isEmpty(), c.Starts);
         if (!c.Starts) {
             EXPECT_TRUE(problem.startsWith(QStringLiteral("Die Anzeige der Hilfethemen kann nicht starten")));

@@ -507,28 +507,24 @@ void HtmlEngine::Prepare(const QStringList& Names)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
-QString HtmlEngine::StartProblem(bool Root, const QStringList& Arguments, const QByteArray& Flags,
-                                 const QByteArray& DisableSandbox)
+QString HtmlEngine::StartProblem(bool Root, const QByteArray& Flags, const QByteArray& DisableSandbox)
 {
     if (!Root)
         return {};
-    const QString off = QStringLiteral("--no-sandbox");
-    const bool switchedOff = Arguments.contains(off) ||
-                             QString::fromLocal8Bit(Flags).split(u' ', Qt::SkipEmptyParts).contains(off) ||
+    const bool switchedOff = QString::fromLocal8Bit(Flags).split(u' ', Qt::SkipEmptyParts).contains(QStringLiteral("--no-sandbox")) ||
                              (!DisableSandbox.isEmpty() && DisableSandbox != "0");
     if (switchedOff)
         return {};
     return QStringLiteral("Die Anzeige der Hilfethemen kann nicht starten: Das Programm läuft mit den Rechten des "
                           "Systemverwalters (root), und so kann die Schutzumgebung (Sandbox) der Anzeige nicht "
                           "starten. Starten Sie das Programm als gewöhnlicher Benutzer, oder schalten Sie die "
-                          "Schutzumgebung ausdrücklich ab (Schalter --no-sandbox oder "
+                          "Schutzumgebung ausdrücklich ab (QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox oder "
                           "QTWEBENGINE_DISABLE_SANDBOX=1).");
 }
 
-QString HtmlEngine::StartProblem(const QStringList& Arguments)
+QString HtmlEngine::StartProblem()
 {
-    return StartProblem(::geteuid() == 0, Arguments, qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"),
-                        qgetenv("QTWEBENGINE_DISABLE_SANDBOX"));
+    return StartProblem(::geteuid() == 0, qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), qgetenv("QTWEBENGINE_DISABLE_SANDBOX"));
 }
 
 void SetHtmlSchemeHandler(const QString& Scheme, THtmlSchemeHandler Handler)

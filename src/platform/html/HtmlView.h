@@ -30,9 +30,9 @@ void Prepare(const QStringList& SchemeNames);
 QByteArray MimeTypeOf(const QString& Name);
 // Why the engine cannot start in this process, in German; empty when it can. Run by root, its
 // sandbox cannot start, and the engine runs only when the caller switched the sandbox off:
-// "--no-sandbox" among the arguments or in QTWEBENGINE_CHROMIUM_FLAGS, or QTWEBENGINE_DISABLE_SANDBOX.
-QString StartProblem(const QStringList& Arguments);
-QString StartProblem(bool Root, const QStringList& Arguments, const QByteArray& Flags, const QByteArray& DisableSandbox);
+// "--no-sandbox" in QTWEBENGINE_CHROMIUM_FLAGS, or QTWEBENGINE_DISABLE_SANDBOX set to other than 0.
+QString StartProblem();
+QString StartProblem(bool Root, const QByteArray& Flags, const QByteArray& DisableSandbox);
 } // namespace HtmlEngine
 
 // One request on a registered scheme; answer it once, now or later.
