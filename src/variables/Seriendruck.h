@@ -286,8 +286,11 @@ public:
     // False when there is nothing to write; a failed write raises EFileError, a file not allowed
     // for writing ESDWriteRefused; MustSave stays set then.
     bool SaveValues();
-    // A value or field name holds a tab or line break, which the saved file turns into a blank.
+    // A value or field name holds a tab, line break or NUL, which the saved file turns into a blank.
     bool HasValuesChangedBySave() const;
+    // The first such name or value, told in German ("der Wert des Feldes "Name" im Datensatz 3");
+    // empty when there is none.
+    QString ValueChangedBySave() const;
     bool LoadValues();
     bool ImportTextFile();
     void ImportTextBuffer(const QStringList& Buffer);

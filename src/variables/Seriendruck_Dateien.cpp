@@ -228,11 +228,13 @@ bool EndsInsideQualifier(const QString& Line, QChar Separator, QChar Qualifier, 
     return Inside && fieldStart;
 }
 
+// What the own data file holds of a text: tabs, line breaks and NULs (which its reader drops)
+// become blanks.
 QString Sanitized(const QString& Text)
 {
     QString out = Text;
     for (QChar& ch : out)
-        if (ch == u'\t' || ch == u'\r' || ch == u'\n')
+        if (ch == u'\t' || ch == u'\r' || ch == u'\n' || ch == QChar(0))
             ch = u' ';
     return out;
 }
@@ -332,17 +334,22 @@ bool DataFileWriteAllowed(const QString& FileName)
     return !FileName.isEmpty() && WritableFiles().contains(FileKey(FileName));
 }
 
-bool TSeriendruckInfo::HasValuesChangedBySave() const
+QString TSeriendruckInfo::ValueChangedBySave() const
 {
     const auto changed = [](const QString& Text) { return Sanitized(Text) != Text; };
     for (int32_t f = 0; f < FieldCount(); ++f)
         if (changed(GetFieldName(f)))
-            return true;
+            return QStringLiteral("der Name des Feldes %1").arg(f + 1);
     for (int32_t r = 0; r < RecordCount(); ++r)
         for (int32_t f = 0; f < FieldCount(); ++f)
             if (changed(FFieldValues->Value(f, r)))
-                return true;
-    return false;
+                return QStringLiteral("der Wert des Feldes \"%1\" im Datensatz %2").arg(GetFieldName(f)).arg(r + 1);
+    return QString();
+}
+
+bool TSeriendruckInfo::HasValuesChangedBySave() const
+{
+    return !ValueChangedBySave().isEmpty();
 }
 
 bool TSeriendruckInfo::SaveValues()

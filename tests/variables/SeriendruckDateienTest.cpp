@@ -698,10 +698,17 @@ TEST_F(SeriendruckDateien, ValuesTheSaveWouldChangeAreFound)
     ASSERT_EQ(sd.RecordCount(), 2);
     EXPECT_EQ(sd.GetRow(1)->Col(0), QStringLiteral("x\ty"));
     EXPECT_TRUE(sd.HasValuesChangedBySave());
+    EXPECT_EQ(sd.ValueChangedBySave(), QStringLiteral("der Wert des Feldes \"F0\" im Datensatz 2"));
     TSeriendruckInfo plain;
     Load(plain, QByteArray("a;b\r\nx y;z\r\n"), 2, u';', u'"');
     ASSERT_TRUE(plain.LoadValues());
     EXPECT_FALSE(plain.HasValuesChangedBySave());
+    EXPECT_TRUE(plain.ValueChangedBySave().isEmpty());
+    // A NUL, which the reader would drop, and a break in a name.
+    plain.SetFieldValue(0, 1, QStringLiteral("z") + QChar(0) + QStringLiteral("y"));
+    EXPECT_EQ(plain.ValueChangedBySave(), QStringLiteral("der Wert des Feldes \"F1\" im Datensatz 1"));
+    plain.GetField(0)->SetFieldName(QStringLiteral("F\n0"));
+    EXPECT_EQ(plain.ValueChangedBySave(), QStringLiteral("der Name des Feldes 1"));
 }
 
 } // namespace SeriendruckDateienTest

@@ -59,7 +59,8 @@ const std::vector<TSDMeldung>& Meldungen()
          2},
         {"MsgSpeicherFehler", mtError, btOK, QStringLiteral("Fehler beim Speichern!"), {QStringLiteral("%s")}},
         {"DlgWerteAendern", mtWarning, btYesNo, QStringLiteral("Werte werden geändert!"),
-         {QStringLiteral("Einige Werte der Datenquelle enthalten Tabulatoren oder Zeilenumbrüche."),
+         {QStringLiteral("Einige Werte der Datenquelle enthalten Tabulatoren, Zeilenumbrüche oder Nullzeichen"),
+          QStringLiteral("(zum Beispiel %s)."),
           QStringLiteral("Die Datenquelle kann sie nicht speichern; sie werden durch Leerzeichen ersetzt."), QString(),
           QStringLiteral("Soll trotzdem gespeichert werden?")}},
         {"DlgKeineDatensaetze", mtWarning, btYesNo, QStringLiteral("Warnung!"),
@@ -138,9 +139,11 @@ bool SDChooseSaveFile(QWidget* Parent, const QString& Folder, const QString& Pro
 bool SDSaveValuesAsking(TSeriendruckInfo& sd, QWidget* Parent)
 {
     // said before writing: what the file cannot hold
-    if (sd.MustSave() && sd.HasValuesChangedBySave() &&
-        SDMessage(Parent, QStringLiteral("DlgWerteAendern"), {}) != 0)
-        return false;
+    if (sd.MustSave()) {
+        const QString changed = sd.ValueChangedBySave();
+        if (!changed.isEmpty() && SDMessage(Parent, QStringLiteral("DlgWerteAendern"), {changed}) != 0)
+            return false;
+    }
     for (;;) {
         try {
             sd.SaveValues();
