@@ -58,11 +58,6 @@ template <class Text, class Out> void SplitLines(const Text& text, Out&& put)
         put(text.sliced(start));
 }
 
-constexpr QChar ValueByteOrderMark(0xFEFF);
-// A byte-order mark that a value holds is written in this over-long form, which no encoder
-// writes: the reader drops every mark it meets, but takes this one back as the character.
-constexpr QByteArrayView KeptValueMark("\xF0\x8F\xBB\xBF");
-
 // Characters no value holds: a byte-order mark past the start of the file, and NUL.
 QString WithoutMarks(QString line)
 {
@@ -97,7 +92,7 @@ QString DecodeByteLine(QByteArray line)
     // that only the NULs around it hid
     line.replace('\0', "");
     line.replace("\xEF\xBB\xBF", "");
-    return sd::IsUtf8Line(line) ? sd::DecodeUtf8Line(line) : WithoutMarks(AnsiToUnicode(line));
+    return WithoutMarks(sd::IsUtf8Line(line) ? sd::DecodeUtf8Line(line) : AnsiToUnicode(line));
 }
 
 // Each line of the file in turn, decoded.
@@ -228,14 +223,15 @@ bool EndsInsideQualifier(const QString& Line, QChar Separator, QChar Qualifier, 
     return Inside && fieldStart;
 }
 
-// What the own data file holds of a text: tabs, line breaks and NULs (which its reader drops)
-// become blanks.
+// What the own data file holds of a text: tabs, line breaks and NULs become blanks; byte-order
+// marks, which its reader drops wherever they stand, are left out.
 QString Sanitized(const QString& Text)
 {
     QString out = Text;
     for (QChar& ch : out)
         if (ch == u'\t' || ch == u'\r' || ch == u'\n' || ch == QChar(0))
             ch = u' ';
+    out.remove(QChar(0xFEFF));
     return out;
 }
 
@@ -252,11 +248,6 @@ bool IsUtf8Line(const QByteArray& Bytes)
         const uint8_t b = p[i];
         if (b < 0x80) {
             ++i;
-            continue;
-        }
-        if (QByteArrayView(Bytes).sliced(i).startsWith(KeptValueMark)) {
-            multi = true;
-            i += KeptValueMark.size();
             continue;
         }
         qsizetype more = 0;
@@ -298,27 +289,13 @@ QByteArray EncodeUtf8Line(const QString& Line)
     // a lone surrogate keeps its three-byte form, which the line reader takes back as it is
     QByteArray out;
     out.reserve(Line.size());
-    qsizetype start = 0;
-    for (qsizetype mark = Line.indexOf(ValueByteOrderMark); mark >= 0; mark = Line.indexOf(ValueByteOrderMark, start)) {
-        AppendUtf8Units(out, Line.sliced(start, mark - start));
-        out += KeptValueMark;
-        start = mark + 1;
-    }
-    AppendUtf8Units(out, Line.sliced(start));
+    AppendUtf8Units(out, Line);
     return out;
 }
 
 QString DecodeUtf8Line(const QByteArray& Bytes)
 {
-    QString out;
-    const QByteArrayView bytes(Bytes);
-    qsizetype start = 0;
-    for (qsizetype mark = bytes.indexOf(KeptValueMark); mark >= 0; mark = bytes.indexOf(KeptValueMark, start)) {
-        out += WithoutMarks(DecodeUtf8Units(bytes.data() + start, mark - start));
-        out += ValueByteOrderMark;
-        start = mark + KeptValueMark.size();
-    }
-    return out + WithoutMarks(DecodeUtf8Units(bytes.data() + start, bytes.size() - start));
+    return DecodeUtf8Units(Bytes.constData(), Bytes.size());
 }
 
 } // namespace sd

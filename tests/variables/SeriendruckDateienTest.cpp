@@ -715,9 +715,10 @@ TEST_F(SeriendruckDateien, ValuesTheSaveWouldChangeAreFound)
 
 namespace SeriendruckDateienTest {
 
-// Values whose code-page bytes hold a byte-order mark or read as UTF-8, and values holding the
-// mark itself, come back from the saved file as they were, through the file and through the lines
-// the import wizard reads; a mark in the first name does not make the file look marked.
+// Values whose code-page bytes hold a byte-order mark or read as UTF-8 come back from the saved
+// file as they were, through the file and through the lines the import wizard reads. A value or
+// name holding the mark itself, which the reader drops wherever it stands, is named before the
+// save and comes back without it; a mark in the first name does not make the file look marked.
 TEST_F(SeriendruckDateien, SavedValuesReadBackByteForByte)
 {
     const QChar mark(0xFEFF);
@@ -725,19 +726,25 @@ TEST_F(SeriendruckDateien, SavedValuesReadBackByteForByte)
     {
         QString value;
         QString name;
+        QString back;
+        QString warned;
     } cases[] = {
-        {QString::fromLatin1("\xEF\xBB\xBF\xBB"), QStringLiteral("Name")},
-        {QString::fromLatin1("\xBB\xEF\xBB\xBF"), QStringLiteral("Name")},
-        {QString::fromLatin1("x\xEF\xBB\xBFy"), QStringLiteral("Name")},
-        {QString::fromLatin1("\xC3\xA4"), QStringLiteral("Name")},
-        {QString::fromUtf8("\xC3\x83\xC6\x92\xC3\x82\xC2\xA4"), QStringLiteral("Name")},
-        {QStringLiteral("Müller"), QStringLiteral("Name")},
-        {mark + QStringLiteral("Müller"), QStringLiteral("Name")},
-        {QStringLiteral("Mül") + mark + QStringLiteral("ler"), QStringLiteral("Name")},
-        {QStringLiteral("Müller") + mark, QStringLiteral("Name")},
-        {QString(mark) + mark, QStringLiteral("Name")},
-        {QStringLiteral("a") + mark + QStringLiteral("b"), mark + QStringLiteral("Name")},
-        {QString::fromLatin1("\xEF\xBB\xBF") + mark, QStringLiteral("Name") + mark},
+        {QString::fromLatin1("\xEF\xBB\xBF\xBB"), "Name", QString::fromLatin1("\xEF\xBB\xBF\xBB"), ""},
+        {QString::fromLatin1("\xBB\xEF\xBB\xBF"), "Name", QString::fromLatin1("\xBB\xEF\xBB\xBF"), ""},
+        {QString::fromLatin1("x\xEF\xBB\xBFy"), "Name", QString::fromLatin1("x\xEF\xBB\xBFy"), ""},
+        {QString::fromLatin1("\xC3\xA4"), "Name", QString::fromLatin1("\xC3\xA4"), ""},
+        {QString::fromUtf8("\xC3\x83\xC6\x92\xC3\x82\xC2\xA4"), "Name",
+         QString::fromUtf8("\xC3\x83\xC6\x92\xC3\x82\xC2\xA4"), ""},
+        {QStringLiteral("Müller"), "Name", QStringLiteral("Müller"), ""},
+        {mark + QStringLiteral("Müller"), "Name", QStringLiteral("Müller"), "der Wert des Feldes \"Name\" im Datensatz 1"},
+        {QStringLiteral("Mül") + mark + QStringLiteral("ler"), "Name", QStringLiteral("Müller"),
+         "der Wert des Feldes \"Name\" im Datensatz 1"},
+        {QStringLiteral("Müller") + mark, "Name", QStringLiteral("Müller"), "der Wert des Feldes \"Name\" im Datensatz 1"},
+        {QString(mark) + mark, "Name", QString(), "der Wert des Feldes \"Name\" im Datensatz 1"},
+        {QStringLiteral("a") + mark + QStringLiteral("b"), mark + QStringLiteral("Name"), QStringLiteral("ab"),
+         "der Name des Feldes 1"},
+        {QString::fromLatin1("\xEF\xBB\xBF") + mark, QStringLiteral("Name") + mark, QString::fromLatin1("\xEF\xBB\xBF"),
+         "der Name des Feldes 1"},
     };
     for (const auto& c : cases) {
         const QString& value = c.value;
@@ -747,6 +754,7 @@ TEST_F(SeriendruckDateien, SavedValuesReadBackByteForByte)
         sd.Append();
         sd.SetFieldValue(0, 0, value);
         sd.SetFieldValue(0, 1, QStringLiteral("Bonn"));
+        EXPECT_EQ(sd.ValueChangedBySave(), c.warned);
         sd.SetFileType(sdft_Data);
         const QString saved = Path(QStringLiteral("werte.txt"));
         sd.SetFileName(saved);
@@ -760,7 +768,7 @@ TEST_F(SeriendruckDateien, SavedValuesReadBackByteForByte)
         back.SetFileName(saved);
         ASSERT_TRUE(back.LoadValues());
         ASSERT_EQ(back.RecordCount(), 1);
-        EXPECT_EQ(Values(back, 0), (QStringList{value, QStringLiteral("Bonn")}));
+        EXPECT_EQ(Values(back, 0), (QStringList{c.back, QStringLiteral("Bonn")}));
 
         QStringList lines;
         QString reason;
@@ -770,7 +778,10 @@ TEST_F(SeriendruckDateien, SavedValuesReadBackByteForByte)
         wizard.SetNamesFirst(true);
         wizard.ImportDecodedLines(lines);
         ASSERT_EQ(wizard.RecordCount(), 1);
-        EXPECT_EQ(Values(wizard, 0), (QStringList{value, QStringLiteral("Bonn")}));
+        EXPECT_EQ(Values(wizard, 0), (QStringList{c.back, QStringLiteral("Bonn")}));
+        if (c.warned.isEmpty()) {
+            EXPECT_EQ(c.back, value);
+        }
     }
 }
 
