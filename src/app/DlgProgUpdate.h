@@ -10,6 +10,7 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTextBrowser;
 class TExtDialog;
@@ -32,8 +33,12 @@ public:
     void ShowNotes(const QString& Notes, const QString& Error);
     bool NotesLoading() const;
 
+    // Downloads the installer on a worker, its progress below the notes; "Abbrechen" stops it.
     void BtnUpdateClick();
     void BtnDownloadPathClick();
+    bool Downloading() const;
+    // Closing while the installer is downloaded cancels it first.
+    void done(int Result) override;
 
     QLabel* FLbText;
     QTextBrowser* Browser;
@@ -43,14 +48,20 @@ public:
     QPushButton* BtnDownloadPath;
     QPushButton* BtnCancel;
     QPushButton* BtnHelp;
+    QProgressBar* PbDownload;
+    // The download's state, and the cause in one line when it failed.
+    QLabel* LbDownload;
     TExtDialog* MsgExecError;
     TExtDialog* MsgDownloadOK;
     TExtDialog* MsgDownloadError;
 
 private:
     struct TNotesLoad;
+    struct TInstallerLoad;
+    void DownloadFinished(bool Ok, const QString& Error);
     QString FVersion;
     std::unique_ptr<TNotesLoad> FLoad;
+    std::unique_ptr<TInstallerLoad> FInstall;
 };
 
 class TDlgProgUpdateStart : public QDialog
