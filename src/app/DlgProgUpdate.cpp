@@ -1,6 +1,7 @@
 #include "app/DlgProgUpdate.h"
 
 #include "app/DesignerStart.h"
+#include "app/DlgTextureDownload.h"
 #include "app/ProgOptionen.h"
 #include "app/ProgUpdate.h"
 #include "controls/DlgSelectDirectory.h"
@@ -9,6 +10,7 @@
 #include "foundation/ProgGlobals.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/RykCtrl.h"
+#include "platform/net/HttpGet.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -621,4 +623,20 @@ void RunManualUpdateCheck(QWidget* Owner, TExtDialog* MsgNoConnect)
     }
     if (TUpdateCheck* check = UpdateCheckOf(Owner))
         check->Start(true, MsgNoConnect);
+}
+
+void EndNetworkRequests(QWidget* Main)
+{
+    net::CancelAllRequests();
+    CancelCheckTexture();
+    if (!Main)
+        return;
+    if (auto* check = Main->findChild<TUpdateCheck*>(QStringLiteral("UpdateCheck"), Qt::FindDirectChildrenOnly))
+        check->Cancel();
+    for (QDialog* dlg : Main->findChildren<QDialog*>()) {
+        const QString name = dlg->objectName();
+        if (dlg->isVisible() && (name == QLatin1String("DlgProgUpdate") || name == QLatin1String("DlgTextureDownload") ||
+                                 name == QLatin1String("DlgUpdateSearch")))
+            dlg->reject();
+    }
 }

@@ -121,3 +121,7 @@ TUpdateCheck* UpdateCheckOf(QWidget* Owner);
 void RunStartUpdateCheck(QWidget* Owner);
 // The menu's search: the dialog, "Es liegen keine Updates vor." or the no-connection message.
 void RunManualUpdateCheck(QWidget* Owner, TExtDialog* MsgNoConnect);
+
+// Closing the main window: every network request in flight ends within about 50 ms, the start-up
+// package list is cancelled and waited for, and the window's update and package dialogs close.
+void EndNetworkRequests(QWidget* Main);
