@@ -32,6 +32,8 @@ public:
         int StallAfter = -1;
         // Sends the body one byte every this many milliseconds (0: all at once).
         int TrickleMs = 0;
+        // Sends no length and the body again and again until the client gives up.
+        bool Endless = false;
     };
 
     explicit TLoopbackHttpServer(int MaxRequests = 64, int LifetimeMs = 20000)
@@ -152,6 +154,19 @@ private:
                 // The client closing its end ends the stall.
                 if (::poll(&p, 1, 50) > 0 && ::recv(Client, buffer, sizeof buffer, 0) <= 0)
                     break;
+            }
+            return;
+        }
+        if (row.Endless) {
+            SendAll(Client, "HTTP/1.1 " + QByteArray::number(row.Status) + " X\r\nConnection: close\r\n" + row.Headers +
+                                "\r\n");
+            const QByteArray chunk = row.Body.isEmpty() ? QByteArray(64 * 1024, 'x') : row.Body;
+            while (!FStop) {
+                pollfd p{Client, POLLOUT, 0};
+                if (::poll(&p, 1, 50) <= 0)
+                    continue;
+                if ((p.revents & (POLLERR | POLLHUP)) || ::send(Client, chunk.constData(), size_t(chunk.size()), MSG_NOSIGNAL) <= 0)
+                    return;
             }
             return;
         }

@@ -1,6 +1,7 @@
 #include "app/GraphicFontServices.h"
 #include "app/FrmFeldInspektor.h"
 #include "app/DesignerStart.h"
+#include "app/DlgProgUpdate.h"
 
 #include "app/DesignerServices.h"
 #include "app/QorOptionen.h"
@@ -349,6 +350,8 @@ void TDesignerWindows::End()
 {
     if (!Main)
         return;
+    // The program ends however it was told to: no request keeps it.
+    EndNetworkRequests(Main.get());
     TAppEvents::SetMessageHook(nullptr);
     Main->FormDestroy();
     TDlgFeldText::OnSDChanged() = nullptr;

@@ -1,15 +1,16 @@
 #include "app/DlgProgUpdate.h"
 
 #include "app/DesignerStart.h"
+#include "app/DlgTextureDownload.h"
 #include "app/ProgOptionen.h"
 #include "app/ProgUpdate.h"
 #include "controls/DlgSelectDirectory.h"
-#include "controls/FrmStatus.h"
 #include "foundation/HTTPClient.h"
 #include "foundation/MyDate.h"
 #include "foundation/ProgGlobals.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/RykCtrl.h"
+#include "platform/net/HttpGet.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -21,6 +22,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTextBrowser>
@@ -77,6 +79,37 @@ TExtDialog* UpdateMessage(QObject* Owner, TMsgDlgType Type, const QString& Title
 
 } // namespace
 
+struct TDlgProgUpdate::TNotesLoad
+{
+    std::atomic<bool> Cancel{false};
+    std::thread Worker;
+    bool Loading = false;
+    ~TNotesLoad()
+    {
+        Cancel = true;
+        if (Worker.joinable())
+            Worker.join();
+    }
+};
+
+// The installer's download: one at a time; its result comes back as a queued call on the dialog.
+struct TDlgProgUpdate::TInstallerLoad
+{
+    std::atomic<bool> Cancel{false};
+    std::atomic<int64_t> Total{0};
+    std::atomic<int64_t> Now{0};
+    std::thread Worker;
+    bool Running = false;
+    int CloseWith = -1; // a close asked for during the download
+    QTimer Progress;
+    ~TInstallerLoad()
+    {
+        Cancel = true;
+        if (Worker.joinable())
+            Worker.join();
+    }
+};
+
 TDlgProgUpdate::TDlgProgUpdate(QWidget* AOwner) : QDialog(AOwner)
 {
     setObjectName(QStringLiteral("DlgProgUpdate"));
@@ -108,6 +141,17 @@ TDlgProgUpdate::TDlgProgUpdate(QWidget* AOwner) : QDialog(AOwner)
     BtnDownloadPath = new QPushButton(QStringLiteral("Anderes Verzeichnis ..."), this);
     pathRow->addWidget(BtnDownloadPath);
     layout->addLayout(pathRow);
+    LbDownload = new QLabel(this);
+    LbDownload->setObjectName(QStringLiteral("LbDownload"));
+    LbDownload->setTextFormat(Qt::PlainText);
+    LbDownload->setWordWrap(true);
+    LbDownload->hide();
+    layout->addWidget(LbDownload);
+    PbDownload = new QProgressBar(this);
+    PbDownload->setObjectName(QStringLiteral("PbDownload"));
+    PbDownload->setRange(0, 100);
+    PbDownload->hide();
+    layout->addWidget(PbDownload);
     auto* buttons = new QHBoxLayout;
     BtnHelp = new QPushButton(QStringLiteral("Hilfe"), this);
     buttons->addWidget(BtnHelp);
@@ -120,7 +164,12 @@ TDlgProgUpdate::TDlgProgUpdate(QWidget* AOwner) : QDialog(AOwner)
     layout->addLayout(buttons);
     connect(BtnUpdate, &QPushButton::clicked, this, [this] { BtnUpdateClick(); });
     connect(BtnDownloadPath, &QPushButton::clicked, this, [this] { BtnDownloadPathClick(); });
-    connect(BtnCancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    connect(BtnCancel, &QPushButton::clicked, this, [this] {
+        if (Downloading())
+            FInstall->Cancel = true;
+        else
+            done(QDialog::Rejected);
+    });
     connect(BtnHelp, &QPushButton::clicked, this, [] { HelpSystem().HelpContext(245); });
 
     MsgExecError = UpdateMessage(this, mtError, QStringLiteral("Fehler beim Start des Setups:"),
@@ -138,19 +187,6 @@ TDlgProgUpdate::TDlgProgUpdate(QWidget* AOwner) : QDialog(AOwner)
                                {QStringLiteral("Der Download wurde vorzeitig mit folgender Meldung beendet:"),
                                 QString(), QStringLiteral("%s")});
 }
-
-struct TDlgProgUpdate::TNotesLoad
-{
-    std::atomic<bool> Cancel{false};
-    std::thread Worker;
-    bool Loading = false;
-    ~TNotesLoad()
-    {
-        Cancel = true;
-        if (Worker.joinable())
-            Worker.join();
-    }
-};
 
 TDlgProgUpdate::~TDlgProgUpdate() = default;
 
@@ -228,35 +264,91 @@ bool TDlgProgUpdate::ExecuteFound(const TUpdateSearch& Found, QWidget* Owner)
     return false;
 }
 
-void TDlgProgUpdate::BtnUpdateClick()
+bool TDlgProgUpdate::Downloading() const
 {
-    auto* status = new TFrmStatus(this);
-    const QString name = InstallerFileName(FVersion);
-    status->ShowStatus(QStringLiteral("Download der Datei \"") + name + QStringLiteral("\" ..."), 100);
-    QString fileName, error;
-    bool ok = false;
-    try {
-        ok = DownloadInstaller(FVersion, fileName, error, [status](int32_t Percent) {
-            if (Percent >= 0)
-                status->SetValue(Percent);
-        });
-    } catch (const std::exception& e) {
-        status->Hide(true);
-        status->deleteLater();
-        MsgDownloadError->ExecuteParams(QStringList{QString::fromUtf8(e.what())});
+    return FInstall && FInstall->Running;
+}
+
+void TDlgProgUpdate::done(int Result)
+{
+    if (Downloading()) {
+        FInstall->Cancel = true;
+        FInstall->CloseWith = Result;
         return;
     }
-    status->Hide(true);
-    status->deleteLater();
-    if (ok) {
-        const QString folder = WithoutSlash(ProgOptionen().FUpdDownloadPath);
-        MsgDownloadOK->ExecuteParams(QStringList{name, folder, name});
+    QDialog::done(Result);
+}
+
+void TDlgProgUpdate::BtnUpdateClick()
+{
+    if (Downloading())
+        return;
+    const TInstallerJob job = InstallerJob(FVersion);
+    if (job.Base.isEmpty() || !IsValidVersionText(job.VersionText))
+        return;
+    if (FInstall && FInstall->Worker.joinable())
+        FInstall->Worker.join();
+    FInstall = std::make_unique<TInstallerLoad>();
+    TInstallerLoad* load = FInstall.get();
+    load->Running = true;
+    BtnUpdate->setEnabled(false);
+    BtnDownloadPath->setEnabled(false);
+    LbDownload->setText(QStringLiteral("Download der Datei \"") + InstallerFileName(FVersion) + QStringLiteral("\" ..."));
+    LbDownload->show();
+    PbDownload->setRange(0, 100);
+    PbDownload->setValue(0);
+    PbDownload->show();
+    load->Progress.setInterval(50);
+    connect(&load->Progress, &QTimer::timeout, this, [this, load] {
+        const int64_t total = load->Total, now = load->Now;
+        if (total <= 0) {
+            PbDownload->setRange(0, 0);
+            return;
+        }
+        PbDownload->setRange(0, 100);
+        PbDownload->setValue(int(std::clamp<int64_t>(now * 100 / total, 0, 100)));
+    });
+    load->Progress.start();
+    load->Worker = std::thread([this, load, job] {
+        QString fileName, error;
+        const bool ok = FetchInstaller(job, fileName, error, &load->Cancel, [load](int64_t Total, int64_t Now) {
+            load->Total = Total;
+            load->Now = Now;
+        });
+        // Dropped with the dialog when it is gone before this runs.
+        QMetaObject::invokeMethod(
+            this, [this, ok, error] { DownloadFinished(ok, error); }, Qt::QueuedConnection);
+    });
+}
+
+void TDlgProgUpdate::DownloadFinished(bool Ok, const QString& Error)
+{
+    TInstallerLoad& load = *FInstall;
+    if (load.Worker.joinable())
+        load.Worker.join();
+    load.Running = false;
+    load.Progress.stop();
+    PbDownload->hide();
+    BtnUpdate->setEnabled(true);
+    BtnDownloadPath->setEnabled(true);
+    const bool cancelled = load.Cancel || Error == QLatin1String("Abgebrochen");
+    if (load.CloseWith >= 0) {
+        done(load.CloseWith);
+        return;
+    }
+    if (Ok) {
+        LbDownload->hide();
+        const QString name = InstallerFileName(FVersion);
+        MsgDownloadOK->ExecuteParams(QStringList{name, WithoutSlash(ProgOptionen().FUpdDownloadPath), name});
         done(QDialog::Rejected);
         return;
     }
-    // A file that failed its check is gone; the dialog stays open and says why.
-    if (!error.isEmpty())
-        MsgExecError->ExecuteParams(QStringList{fileName.isEmpty() ? name : fileName, error});
+    // A partial or failing file is gone; the dialog stays open and says why.
+    QString cause = Error.isEmpty() ? QStringLiteral("Keine Antwort") : Error;
+    if (!cause.endsWith(u'.'))
+        cause += u'.';
+    LbDownload->setText(cancelled ? QStringLiteral("Der Download wurde abgebrochen.")
+                                  : QStringLiteral("Der Download ist fehlgeschlagen: ") + cause);
 }
 
 void TDlgProgUpdate::BtnDownloadPathClick()
@@ -531,4 +623,20 @@ void RunManualUpdateCheck(QWidget* Owner, TExtDialog* MsgNoConnect)
     }
     if (TUpdateCheck* check = UpdateCheckOf(Owner))
         check->Start(true, MsgNoConnect);
+}
+
+void EndNetworkRequests(QWidget* Main)
+{
+    net::CancelAllRequests();
+    CancelCheckTexture();
+    if (!Main)
+        return;
+    if (auto* check = Main->findChild<TUpdateCheck*>(QStringLiteral("UpdateCheck"), Qt::FindDirectChildrenOnly))
+        check->Cancel();
+    for (QDialog* dlg : Main->findChildren<QDialog*>()) {
+        const QString name = dlg->objectName();
+        if (dlg->isVisible() && (name == QLatin1String("DlgProgUpdate") || name == QLatin1String("DlgTextureDownload") ||
+                                 name == QLatin1String("DlgUpdateSearch")))
+            dlg->reject();
+    }
 }

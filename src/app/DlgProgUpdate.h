@@ -10,6 +10,7 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTextBrowser;
 class TExtDialog;
@@ -32,8 +33,12 @@ public:
     void ShowNotes(const QString& Notes, const QString& Error);
     bool NotesLoading() const;
 
+    // Downloads the installer on a worker, its progress below the notes; "Abbrechen" stops it.
     void BtnUpdateClick();
     void BtnDownloadPathClick();
+    bool Downloading() const;
+    // Closing while the installer is downloaded cancels it first.
+    void done(int Result) override;
 
     QLabel* FLbText;
     QTextBrowser* Browser;
@@ -43,14 +48,20 @@ public:
     QPushButton* BtnDownloadPath;
     QPushButton* BtnCancel;
     QPushButton* BtnHelp;
+    QProgressBar* PbDownload;
+    // The download's state, and the cause in one line when it failed.
+    QLabel* LbDownload;
     TExtDialog* MsgExecError;
     TExtDialog* MsgDownloadOK;
     TExtDialog* MsgDownloadError;
 
 private:
     struct TNotesLoad;
+    struct TInstallerLoad;
+    void DownloadFinished(bool Ok, const QString& Error);
     QString FVersion;
     std::unique_ptr<TNotesLoad> FLoad;
+    std::unique_ptr<TInstallerLoad> FInstall;
 };
 
 class TDlgProgUpdateStart : public QDialog
@@ -110,3 +121,7 @@ TUpdateCheck* UpdateCheckOf(QWidget* Owner);
 void RunStartUpdateCheck(QWidget* Owner);
 // The menu's search: the dialog, "Es liegen keine Updates vor." or the no-connection message.
 void RunManualUpdateCheck(QWidget* Owner, TExtDialog* MsgNoConnect);
+
+// Closing the main window: every network request in flight ends within about 50 ms, the start-up
+// package list is cancelled and waited for, and the window's update and package dialogs close.
+void EndNetworkRequests(QWidget* Main);

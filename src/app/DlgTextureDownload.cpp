@@ -15,9 +15,10 @@
 #include "platform/win/RegistryStore.h"
 #include "platform/zip/ZipReader.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTemporaryFile>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -42,12 +43,14 @@ const QString SecTextureDownload = QStringLiteral("Texturen");
 
 struct TPackageList
 {
-    // A fetch still running at program end is waited for; its transfers are time-limited.
+    // A fetch still running at program end is cancelled and waited for.
     ~TPackageList()
     {
+        Cancel = true;
         if (Worker.joinable())
             Worker.join();
     }
+    std::atomic<bool> Cancel{false};
     std::mutex Lock;
     std::thread Worker;
     bool Started = false;
@@ -61,11 +64,11 @@ TPackageList& Packages()
     return list;
 }
 
-void FillPackages(std::vector<TTexturePackage>& Items)
+void FillPackages(std::vector<TTexturePackage>& Items, const std::atomic<bool>* Cancel = nullptr)
 {
     TStringList names;
     Items.clear();
-    if (GetOnlineTexturePackages(names))
+    if (GetOnlineTexturePackages(names, Cancel))
         for (int32_t i = 0; i < names.Count(); ++i)
             Items.push_back({names.Strings(i), false});
 }
@@ -144,18 +147,38 @@ struct TDlgTextureDownload::TWork
 void StartCheckTexture()
 {
     TPackageList& list = Packages();
-    const std::lock_guard<std::mutex> lock(list.Lock);
+    std::unique_lock<std::mutex> lock(list.Lock);
+    if (list.Started)
+        return;
+    // A cancelled fetch may still be ending.
+    std::thread ended = std::move(list.Worker);
+    lock.unlock();
+    if (ended.joinable())
+        ended.join();
+    lock.lock();
     if (list.Started)
         return;
     list.Started = true;
+    list.Cancel = false;
     list.Worker = std::thread([] {
         std::vector<TTexturePackage> items;
-        FillPackages(items);
         TPackageList& l = Packages();
+        FillPackages(items, &l.Cancel);
         const std::lock_guard<std::mutex> inner(l.Lock);
+        // A cancelled fetch leaves no list: the next start fetches anew.
+        if (l.Cancel) {
+            l.Started = false;
+            return;
+        }
         l.Items = std::move(items);
         l.Filled = true;
     });
+}
+
+void CancelCheckTexture()
+{
+    Packages().Cancel = true;
+    JoinCheckTexture();
 }
 
 void DropTexturePackages()
@@ -208,11 +231,10 @@ QString CleanMemberName(const QString& Name)
     return clean;
 }
 
-void ExtractTexturePackage(const QByteArray& Zip, const QString& Folder, QStringList& Pictures)
+namespace {
+
+void ExtractOpenedPackage(const TZipReader& zip, const QString& Folder, QStringList& Pictures)
 {
-    TZipReader zip;
-    if (!zip.OpenBuffer(Zip))
-        throw EFileError(QStringLiteral("Das Paket ist kein lesbares ZIP-Archiv."));
     const auto entries = zip.Entries();
     if (int64_t(entries.size()) > MaxTextureMembers)
         throw EFileError(QStringLiteral("Das Paket enthält %1 Dateien; erlaubt sind höchstens %2.")
@@ -238,32 +260,78 @@ void ExtractTexturePackage(const QByteArray& Zip, const QString& Folder, QString
     if (total > MaxTexturePackageSize)
         throw EFileError(QStringLiteral("Das Paket ist entpackt %1 MB groß; erlaubt sind höchstens %2 MB.")
                              .arg(Megabytes(total), Megabytes(MaxTexturePackageSize)));
-    // Everything is read before the first file is written.
-    std::vector<QByteArray> data;
-    int64_t read = 0;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        std::optional<QByteArray> bytes = zip.ReadIndex(int64_t(i), MaxTextureMemberSize);
-        if (!bytes)
-            throw EFileError(QStringLiteral("Das Paket ist beschädigt (\"%1\" lässt sich nicht entpacken).").arg(names[i]));
-        // The bytes read count, whatever the directory claimed.
-        read += bytes->size();
-        if (read > MaxTexturePackageSize)
-            throw EFileError(QStringLiteral("Das Paket ist entpackt %1 MB groß; erlaubt sind höchstens %2 MB.")
-                                 .arg(Megabytes(read), Megabytes(MaxTexturePackageSize)));
-        data.push_back(std::move(*bytes));
-    }
     QString folder = Folder;
     if (!folder.endsWith(u'/'))
         folder += u'/';
+    // Every member comes out into a hidden folder first; only a whole package is moved into place.
+    const bool existed = QFileInfo(folder).isDir();
+    QDir().mkpath(folder);
+    struct TStaging
+    {
+        QTemporaryDir Dir;
+        QString Folder;
+        bool Existed;
+        ~TStaging()
+        {
+            Dir.remove();
+            if (!Existed)
+                QDir().rmdir(Folder);
+        }
+    } staging{QTemporaryDir(folder + QStringLiteral(".Entpacken-XXXXXX")), folder, existed};
+    if (!staging.Dir.isValid())
+        throw EFileError(QStringLiteral("Im Verzeichnis \"%1\" kann nichts angelegt werden.").arg(folder));
+    int64_t read = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        QFile out(staging.Dir.filePath(QString::number(i)));
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw EFileError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(folder + names[i]));
+        bool tooLarge = false, writeFailed = false;
+        const bool ok = zip.ReadIndexTo(int64_t(i), MaxTextureMemberSize, [&](const char* Data, int64_t Size) {
+            // The bytes read count, whatever the directory claimed.
+            read += Size;
+            if (read > MaxTexturePackageSize) {
+                tooLarge = true;
+                return false;
+            }
+            writeFailed = out.write(Data, Size) != Size;
+            return !writeFailed;
+        });
+        if (tooLarge)
+            throw EFileError(QStringLiteral("Das Paket ist entpackt %1 MB groß; erlaubt sind höchstens %2 MB.")
+                                 .arg(Megabytes(read), Megabytes(MaxTexturePackageSize)));
+        if (writeFailed || (ok && !out.flush()))
+            throw EFileError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(folder + names[i]));
+        if (!ok)
+            throw EFileError(QStringLiteral("Das Paket ist beschädigt (\"%1\" lässt sich nicht entpacken).").arg(names[i]));
+    }
+    staging.Existed = true;
     for (size_t i = 0; i < entries.size(); ++i) {
         const QString target = folder + names[i];
         QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile file(target);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data[i]) != data[i].size())
+        QFile::remove(target);
+        if (!QFile::rename(staging.Dir.filePath(QString::number(i)), target))
             throw EFileError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(target));
         if (!names[i].endsWith(QLatin1String(".txt")))
             Pictures << target;
     }
+}
+
+} // namespace
+
+void ExtractTexturePackage(const QByteArray& Zip, const QString& Folder, QStringList& Pictures)
+{
+    TZipReader zip;
+    if (!zip.OpenBuffer(Zip))
+        throw EFileError(QStringLiteral("Das Paket ist kein lesbares ZIP-Archiv."));
+    ExtractOpenedPackage(zip, Folder, Pictures);
+}
+
+void ExtractTexturePackageFile(const QString& ZipFile, const QString& Folder, QStringList& Pictures)
+{
+    TZipReader zip;
+    if (!zip.Open(ZipFile))
+        throw EFileError(QStringLiteral("Das Paket ist kein lesbares ZIP-Archiv."));
+    ExtractOpenedPackage(zip, Folder, Pictures);
 }
 
 TDlgTextureDownload::TDlgTextureDownload(QWidget* AOwner) : QDialog(AOwner)
@@ -362,6 +430,7 @@ bool FetchTextureInfo(const QString& Name, const std::atomic<bool>& Cancel, QStr
 {
     THTTPClient client;
     client.MaxBytes = MaxTextureInfoSize;
+    client.Cancel = &Cancel;
     client.OnTransfer = [&Cancel](int64_t, int64_t) { return !Cancel.load(); };
     try {
         if (!client.DownloadTexturInfo(Name, Text))
@@ -503,15 +572,21 @@ void TDlgTextureDownload::BtnDownloadClick()
             QStringList pictures;
             if (cause.isEmpty()) {
                 THTTPClient client;
+                client.Cancel = &w->Cancel;
                 client.OnTransfer = [w](int64_t Total, int64_t Now) {
                     if (Total > 0)
                         w->Percent = int32_t(std::nearbyint(double(Now) / double(Total) * 100.0));
                     return !w->Cancel.load();
                 };
-                QBuffer buffer;
+                // The package goes to a hidden file in the texture folder as it arrives.
+                QTemporaryFile spool(textureDir + QStringLiteral(".Paket-XXXXXX"));
                 try {
-                    if (!client.DownloadTextur(name + QStringLiteral(".zip"), &buffer))
+                    if (!spool.open())
+                        cause = QStringLiteral("Im Verzeichnis \"%1\" kann nichts angelegt werden").arg(textureDir);
+                    else if (!client.DownloadTexturTo(name + QStringLiteral(".zip"), &spool))
                         cause = QStringLiteral("Der Server liefert kein Paket");
+                    else if (!spool.flush())
+                        cause = QStringLiteral("Die Datei kann nicht geschrieben werden");
                 } catch (const EHTTPError& e) {
                     cause = TransferCause(e);
                 } catch (const Exception& e) {
@@ -525,7 +600,7 @@ void TDlgTextureDownload::BtnDownloadClick()
                         PbDownload->setRange(0, 0);
                     });
                     try {
-                        ExtractTexturePackage(buffer.data(), textureDir, pictures);
+                        ExtractTexturePackageFile(spool.fileName(), textureDir, pictures);
                         QFile file(patternDir + name + QStringLiteral(".txt"));
                         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
                             file.write(UnicodeToAnsi(info)) < 0)

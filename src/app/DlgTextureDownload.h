@@ -17,6 +17,8 @@ class TMyMemIniFile;
 // The background fetch of the package list; started once, joined before the list is used.
 void StartCheckTexture();
 void JoinCheckTexture();
+// Ends the background fetch within about 50 ms and waits for it; the next start fetches anew.
+void CancelCheckTexture();
 // Whether the background fetch is done (or was never started), so that a join does not wait.
 bool CheckTextureDone();
 // Forgets the run's package list (tests).
@@ -42,10 +44,13 @@ constexpr int64_t MaxTextureInfoSize = 64 * 1024;
 QString CleanMemberName(const QString& Name);
 
 // Checks every member of a package archive before anything is written, then extracts them into
-// Folder under their cleaned names. Pictures gets the extracted members whose extension is not
-// ".txt". A hostile or damaged archive raises EFileError with its cause in German and writes
-// nothing.
+// Folder under their cleaned names, one member at a time in pieces through a hidden folder inside
+// Folder, moved into place once all came out whole. Pictures gets the extracted members whose
+// extension is not ".txt". A hostile or damaged archive raises EFileError with its cause in German
+// and writes nothing.
 void ExtractTexturePackage(const QByteArray& Zip, const QString& Folder, QStringList& Pictures);
+// The same for the archive in the file ZipFile, read from the disk as it is extracted.
+void ExtractTexturePackageFile(const QString& ZipFile, const QString& Folder, QStringList& Pictures);
 
 class TDlgTextureDownload : public QDialog
 {

@@ -24,39 +24,25 @@
 
 namespace {
 
-constexpr int32_t kInstallerAttempts = 10;
-constexpr int64_t kInstallerCap = 512LL * 1024 * 1024;
-
 QString UpdateBase()
 {
     return OnlineAddress(QStringLiteral("Update"));
 }
 
 // One request; on a worker while the main thread waits.
-net::TGetResult FetchUpdateFile(const net::TGetRequest& Request, int32_t Attempts,
-                                const std::function<void(int32_t)>& OnProgress)
+net::TGetResult FetchUpdateFile(const net::TGetRequest& Request, int32_t Attempts)
 {
-    net::TGetRequest request = Request;
-    std::atomic<int32_t> percent{-1};
-    request.OnProgress = [&percent, own = Request.OnProgress](int64_t Total, int64_t Now) {
-        if (Total > 0)
-            percent = int32_t(std::nearbyint(double(Now) / double(Total) * 100.0));
-        return !own || own(Total, Now);
-    };
     const QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread())
-        return net::HttpGetFollow(request, Attempts, true);
+        return net::HttpGetFollow(Request, Attempts, true);
     std::atomic<bool> done{false};
     net::TGetResult result;
     std::thread worker([&] {
-        result = net::HttpGetFollow(request, Attempts, true);
+        result = net::HttpGetFollow(Request, Attempts, true);
         done = true;
     });
-    int32_t shown = -1;
     while (!done) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-        if (OnProgress && percent != shown)
-            OnProgress(shown = percent);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     worker.join();
@@ -79,6 +65,8 @@ QString FailureText(const net::TGetResult& Result)
         return QStringLiteral("Keine Verbindung zum Server");
     case net::geRefused:
         return QStringLiteral("Adresse nicht zulässig");
+    case net::geWrite:
+        return QStringLiteral("Die Datei kann nicht geschrieben werden");
     default:
         return QStringLiteral("Übertragungsfehler");
     }
@@ -111,12 +99,10 @@ public:
         request.DeadlineMs = left;
         request.ConnectTimeoutMs = int32_t(std::min<int64_t>(request.ConnectTimeoutMs, left));
         request.StallTimeoutMs = int32_t(std::min<int64_t>(request.StallTimeoutMs, left));
-        const std::atomic<bool>* cancel = FCancel;
-        if (cancel)
-            request.OnProgress = [cancel](int64_t, int64_t) { return !cancel->load(); };
+        request.Cancel = FCancel;
         // Off the main thread the request runs at once; on it, it runs on a worker while the
         // main thread waits.
-        const net::TGetResult result = FetchUpdateFile(request, std::max(1, FLimits.Attempts), {});
+        const net::TGetResult result = FetchUpdateFile(request, std::max(1, FLimits.Attempts));
         if (result.Answered() && result.Status == 200)
             return result.Body;
         Cause = FailureText(result);
@@ -176,14 +162,12 @@ QString VersionFromBody(const QByteArray& Body)
     return text;
 }
 
-bool WriteWhole(const QString& Name, const QByteArray& Data)
+// A 5xx answer or no connection is tried again; any other outcome is final.
+bool WorthRetrying(const net::TGetResult& Result)
 {
-    QFile file(Name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    // Written without any execute permission.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return file.write(Data) == Data.size() && file.flush();
+    if (Result.Answered())
+        return Result.Status >= 500 && Result.Status <= 599;
+    return Result.Error == net::geConnect || Result.Error == net::geOther;
 }
 
 } // namespace
@@ -342,47 +326,127 @@ QByteArray InstallerPublicKey()
     return crypto::ParsePublicKey(settings.value(QStringLiteral("Update/PublicKey")).toString());
 }
 
-bool DownloadInstaller(const QString& VersionText, QString& FileName, QString& Error,
-                       const std::function<void(int32_t)>& OnProgress)
+TInstallerLimits& InstallerLimits()
+{
+    static TInstallerLimits limits;
+    return limits;
+}
+
+TInstallerJob InstallerJob(const QString& VersionText)
+{
+    TInstallerJob job;
+    job.Base = UpdateBase();
+    job.VersionText = VersionText;
+    job.Folder = ProgOptionen().FUpdDownloadPath;
+    if (!job.Folder.endsWith(u'/'))
+        job.Folder += u'/';
+    job.PublicKey = InstallerPublicKey();
+    job.Limits = InstallerLimits();
+    return job;
+}
+
+bool FetchInstaller(const TInstallerJob& Job, QString& FileName, QString& Error, const std::atomic<bool>* Cancel,
+                    const std::function<void(int64_t, int64_t)>& OnProgress)
 {
     Error.clear();
     FileName.clear();
-    const QString base = UpdateBase();
-    if (base.isEmpty() || !IsValidVersionText(VersionText))
+    if (Job.Base.isEmpty() || !IsValidVersionText(Job.VersionText))
         return false;
-    const QString name = InstallerFileName(VersionText);
-    QString folder = ProgOptionen().FUpdDownloadPath;
-    if (!folder.endsWith(u'/'))
-        folder += u'/';
-    if (!QDir().mkpath(folder)) {
-        Error = QStringLiteral("Das Verzeichnis \"%1\" kann nicht angelegt werden.").arg(folder);
+    const QString name = InstallerFileName(Job.VersionText);
+    if (!QDir().mkpath(Job.Folder)) {
+        Error = QStringLiteral("Das Verzeichnis \"%1\" kann nicht angelegt werden").arg(Job.Folder);
         return false;
     }
-    net::TGetRequest request;
-    request.Url = base + name;
-    request.MaxBytes = kInstallerCap;
-    request.DeadlineMs = 30 * 60 * 1000;
-    const net::TGetResult installer = FetchUpdateFile(request, kInstallerAttempts, OnProgress);
-    if (!installer.Answered() || installer.Status != 200)
+    const QString target = Job.Folder + name;
+    const QString sigName = target + QStringLiteral(".sig");
+    const QString partName = target + QStringLiteral(".part");
+    const QString partSig = partName + QStringLiteral(".sig");
+    QFile part(partName);
+    // Written without any execute permission.
+    if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        !part.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        Error = QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden").arg(partName);
         return false;
-    request.Url = base + name + QStringLiteral(".sig");
-    request.MaxBytes = 4096;
-    request.DeadlineMs = 60 * 1000;
-    const net::TGetResult signature = FetchUpdateFile(request, kInstallerAttempts, {});
-    FileName = folder + name;
-    const QString sigName = FileName + QStringLiteral(".sig");
-    if (!WriteWhole(FileName, installer.Body) ||
-        !WriteWhole(sigName, signature.Answered() && signature.Status == 200 ? signature.Body : QByteArray())) {
-        QFile::remove(FileName);
+    }
+    const auto fail = [&](const QString& Cause) {
+        part.close();
+        QFile::remove(partName);
+        QFile::remove(partSig);
+        Error = Cause;
+        return false;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    const auto request = [&](const QString& Url, int64_t Cap) {
+        net::TGetRequest r;
+        r.Url = Url;
+        r.MaxBytes = Cap;
+        r.Cancel = Cancel;
+        r.StallTimeoutMs = std::max(1, Job.Limits.StallTimeoutMs);
+        return r;
+    };
+    const auto run = [&](net::TGetRequest& Request, const std::function<bool()>& Restart) {
+        net::TGetResult result;
+        for (int32_t attempt = 0; attempt < std::max(1, Job.Limits.Attempts); ++attempt) {
+            const int64_t left = Job.Limits.DeadlineMs - clock.elapsed();
+            if (left <= 0) {
+                result = net::TGetResult();
+                result.Error = net::geTimeout;
+                break;
+            }
+            if (attempt > 0 && Restart && !Restart()) {
+                result = net::TGetResult();
+                result.Error = net::geWrite;
+                break;
+            }
+            Request.DeadlineMs = left;
+            Request.ConnectTimeoutMs = int32_t(std::min<int64_t>(Request.ConnectTimeoutMs, left));
+            result = net::HttpGetFollow(Request, 10, false);
+            if ((result.Answered() && result.Status == 200) || !WorthRetrying(result))
+                break;
+        }
+        return result;
+    };
+    const auto restart = [&part] { return part.resize(0) && part.seek(0); };
+    net::TGetRequest installer = request(Job.Base + name, Job.Limits.MaxBytes);
+    installer.Sink = [&part](const char* Data, int64_t Size) { return part.write(Data, Size) == Size; };
+    installer.OnRestart = restart;
+    if (OnProgress)
+        installer.OnProgress = [&OnProgress](int64_t Total, int64_t Now) {
+            OnProgress(Total, Now);
+            return true;
+        };
+    const net::TGetResult got = run(installer, restart);
+    if (!got.Answered() || got.Status != 200)
+        return fail(FailureText(got));
+    if (!part.flush())
+        return fail(QStringLiteral("Die Datei kann nicht geschrieben werden"));
+    part.close();
+    net::TGetRequest sigRequest = request(Job.Base + name + QStringLiteral(".sig"), 4096);
+    const net::TGetResult signature = run(sigRequest, {});
+    if (!signature.Answered() || signature.Status != 200)
+        return fail(QStringLiteral("Signatur: ") + FailureText(signature));
+    QFile sig(partSig);
+    if (!sig.open(QIODevice::WriteOnly | QIODevice::Truncate) || sig.write(signature.Body) != signature.Body.size() ||
+        !sig.flush())
+        return fail(QStringLiteral("Die Datei kann nicht geschrieben werden"));
+    sig.close();
+    const QString check = crypto::VerifyDetachedSignature(partName, Job.PublicKey);
+    if (!check.isEmpty())
+        return fail(check);
+    // Whole and checked: it replaces an earlier download of the same version.
+    QFile::remove(target);
+    QFile::remove(sigName);
+    if (!QFile::rename(partName, target) || !QFile::rename(partSig, sigName)) {
+        QFile::remove(target);
         QFile::remove(sigName);
-        Error = QStringLiteral("Die Datei kann nicht gespeichert werden.");
-        return false;
+        return fail(QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden").arg(target));
     }
-    Error = crypto::VerifyDetachedSignature(FileName, InstallerPublicKey());
-    if (!Error.isEmpty()) {
-        QFile::remove(FileName);
-        QFile::remove(sigName);
-        return false;
-    }
+    FileName = target;
     return true;
+}
+
+bool DownloadInstaller(const QString& VersionText, QString& FileName, QString& Error)
+{
+    return FetchInstaller(InstallerJob(VersionText), FileName, Error);
 }

@@ -65,11 +65,39 @@ QString UpdateAddress();
 // Keeps today as the day of the last answered search and writes the update options.
 void NoteUpdateSearched();
 
-// Downloads the installer and its signature into the download folder and checks it; a file that
-// fails the check is deleted. False with Error set on any failure (Error empty: no file came).
-// OnProgress gets percent; the transfer runs on a worker while the caller's thread waits.
-bool DownloadInstaller(const QString& VersionText, QString& FileName, QString& Error,
-                       const std::function<void(int32_t Percent)>& OnProgress = {});
+// What the installer's download may cost: its size, its time, the stall of its transfer, and the
+// attempts after a failed connection or a server error (5xx).
+struct TInstallerLimits
+{
+    int64_t MaxBytes = 512LL * 1024 * 1024;
+    int64_t DeadlineMs = 30LL * 60 * 1000;
+    int32_t StallTimeoutMs = 30000;
+    int32_t Attempts = 3;
+};
+// The limits every installer download uses (tests shorten them).
+TInstallerLimits& InstallerLimits();
+
+// One installer download as the GUI thread gathers it, so that it runs on any thread.
+struct TInstallerJob
+{
+    QString Base;   // the update address, ending with "/"
+    QString Folder; // the download folder, ending with "/"
+    QString VersionText;
+    QByteArray PublicKey;
+    TInstallerLimits Limits;
+};
+// The job of the version from the options, or a job with an empty base when none can be built.
+TInstallerJob InstallerJob(const QString& VersionText);
+
+// Downloads the installer into the job's folder as it arrives (under a ".part" name, renamed
+// once whole and checked), then its signature, and checks it. A partial or failing file is
+// removed. False with Error the cause in German on any failure ("Abgebrochen" when Cancel was
+// set); Error stays empty only when the job names no server or no valid version. OnProgress gets
+// the expected total (0 while unknown) and the bytes so far, on the calling thread.
+bool FetchInstaller(const TInstallerJob& Job, QString& FileName, QString& Error, const std::atomic<bool>* Cancel = nullptr,
+                    const std::function<void(int64_t Total, int64_t Now)>& OnProgress = {});
+// The same for the version from the options, on the calling thread.
+bool DownloadInstaller(const QString& VersionText, QString& FileName, QString& Error);
 
 // The public key that installers are checked with: "Update/PublicKey" of the installation file.
 QByteArray InstallerPublicKey();

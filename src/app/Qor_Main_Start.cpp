@@ -473,8 +473,11 @@ void TFrmMain::closeEvent(QCloseEvent* Event)
 {
     bool CanClose = true;
     FormCloseQuery(CanClose);
-    if (CanClose)
+    if (CanClose) {
+        // Whatever a server does, nothing it sends holds the program once its window closes.
+        EndNetworkRequests(this);
         Event->accept();
+    }
     else
         Event->ignore();
 }

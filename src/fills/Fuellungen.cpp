@@ -518,7 +518,7 @@ QString TexturePackageSettingsKey()
     return ProgramBaseKey + QStringLiteral("\\Texturen");
 }
 
-bool GetOnlineTexturePackages(TStringList& List)
+bool GetOnlineTexturePackages(TStringList& List, const std::atomic<bool>* Cancel)
 {
     try {
         const TRegistryStore settings;
@@ -527,6 +527,8 @@ bool GetOnlineTexturePackages(TStringList& List)
         if (server.trimmed().isEmpty() || folder.trimmed().isEmpty())
             return false;
         const std::unique_ptr<THTTPClient> client = CreateHTTPClient(server);
+        if (client)
+            client->Cancel = Cancel;
         if (!client || !client->GetTextFiles(folder, List))
             return false;
         // From the last entry to the first, as the list is thinned out.

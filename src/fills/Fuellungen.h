@@ -11,6 +11,7 @@
 
 #include <QtCore/QString>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -161,5 +162,6 @@ QString TexturePackageSettingsKey();
 
 // Fills List with the base names of the texture packages on the content server that are not
 // in PatternDir yet; names that are not plain file names are dropped. False when nothing is
-// left, no server or folder is set, the request fails or anything raises.
-bool GetOnlineTexturePackages(TStringList& List);
+// left, no server or folder is set, the request fails or anything raises. Cancel, when set to
+// true, ends the request within about 50 ms.
+bool GetOnlineTexturePackages(TStringList& List, const std::atomic<bool>* Cancel = nullptr);

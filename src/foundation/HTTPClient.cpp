@@ -82,9 +82,14 @@ THTTPClient::THTTPClient(const QString& ServerURL)
 
 THTTPClient::~THTTPClient() = default;
 
-QByteArray THTTPClient::Get(const QString& Url, bool RaiseErrors, int32_t* Status)
+QByteArray THTTPClient::Get(const QString& Url, bool RaiseErrors, int32_t* Status, QIODevice* Device)
 {
     net::TGetRequest request;
+    request.Cancel = Cancel;
+    if (Device) {
+        request.Sink = [Device](const char* Data, int64_t Size) { return Device->write(Data, Size) == Size; };
+        request.OnRestart = [Device] { return Device->seek(0); };
+    }
     request.Url = Url;
     request.ConnectTimeoutMs = ConnectTimeoutMs;
     request.StallTimeoutMs = StallTimeoutMs;
@@ -169,6 +174,13 @@ bool THTTPClient::DownloadTexturInfo(const QString& PackageName, QString& Text)
 bool THTTPClient::DownloadTextur(const QString& FileName, QBuffer* Stream)
 {
     return DownloadFile(FTexturURL + FileName, Stream);
+}
+
+bool THTTPClient::DownloadTexturTo(const QString& FileName, QIODevice* Device)
+{
+    const qint64 start = Device->pos();
+    Get(EscapeURL(FTexturURL + FileName), true, nullptr, Device);
+    return Device->pos() - start > 10;
 }
 
 bool THTTPClient::DownloadVorlage(const QString& FileName, QBuffer* Stream)

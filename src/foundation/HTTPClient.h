@@ -7,10 +7,12 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 
 class QBuffer;
+class QIODevice;
 class TStringList;
 
 // A transfer that failed or that the server answered with an error status.
@@ -51,6 +53,9 @@ public:
     bool DownloadTextFile(const QString& Address, QString& Text);
     bool DownloadTexturInfo(const QString& PackageName, QString& Text);
     bool DownloadTextur(const QString& FileName, QBuffer* Stream);
+    // The same written to Device as the bytes arrive, nothing of it held in memory; a write
+    // that fails raises EHTTPError.
+    bool DownloadTexturTo(const QString& FileName, QIODevice* Device);
     bool DownloadVorlage(const QString& FileName, QBuffer* Stream);
     bool GetDirEntries(const QString& DirName, QBuffer* Stream);
     // Clears Filenames and adds the names of the text files of the server folder DirName;
@@ -79,6 +84,9 @@ public:
     // bytes so far; false ends the transfer ("Abgebrochen"). Set, it replaces the progress hook.
     std::function<bool(int64_t Total, int64_t Now)> OnTransfer;
 
+    // Set to true, a transfer ends within about 50 ms ("Abgebrochen").
+    const std::atomic<bool>* Cancel = nullptr;
+
     // Limits of one transfer.
     int32_t ConnectTimeoutMs = 15000;
     int32_t StallTimeoutMs = 30000;
@@ -86,7 +94,7 @@ public:
     int64_t MaxBytes = 64 * 1024 * 1024;
 
 private:
-    QByteArray Get(const QString& Url, bool RaiseErrors, int32_t* Status);
+    QByteArray Get(const QString& Url, bool RaiseErrors, int32_t* Status, QIODevice* Device = nullptr);
 
     QString FServerURL;
     QString FTexturURL;

@@ -405,22 +405,28 @@ TEST_F(ContentDialogs, UpdateDialogKeepsOnlySignedInstallers)
     EXPECT_TRUE(notes.contains("Neu in 5.02"));
     EXPECT_TRUE(QFile::exists(FDir.filePath("down/PelKalvora_5.02_Setup_x64.exe")));
 
-    // A bad signature: the file goes, the dialog says why and stays open.
+    // A bad signature: the new file goes, the one checked before stays, the dialog says why in its
+    // line and stays open.
     FServer.Set("/upd/PelKalvora_5.02_Setup_x64.exe.sig", 200, SignEd25519(TestSeed(), "other"));
-    int failed = 0;
-    bool stillOpen = false;
+    QString line;
     EXPECT_TRUE(Run({On<TDlgProgUpdate>(std::function<void(TDlgProgUpdate*)>([](TDlgProgUpdate* D) {
                         ClickLater(D->BtnUpdate);
                     })),
-                     Message("Fehler beim Start des Setups:", 1, &failed),
-                     On<TDlgProgUpdate>(std::function<void(TDlgProgUpdate*)>([&](TDlgProgUpdate* D) {
-                         stillOpen = D->isVisible();
+                     [&](QWidget* M) {
+                         auto* D = dynamic_cast<TDlgProgUpdate*>(M);
+                         if (!D || D->Downloading() || D->LbDownload->text().contains("Download der Datei"))
+                             return false;
+                         line = D->LbDownload->text();
                          ClickLater(D->BtnCancel);
-                     }))},
+                         return true;
+                     }},
                     [] { EXPECT_FALSE(TDlgProgUpdate::Execute("5.02")); }));
-    EXPECT_EQ(failed, 1);
-    EXPECT_TRUE(stillOpen);
-    EXPECT_FALSE(QFile::exists(FDir.filePath("down/PelKalvora_5.02_Setup_x64.exe")));
+    EXPECT_EQ(line, QString::fromUtf8("Der Download ist fehlgeschlagen: Die Signatur der Datei ist ungültig."));
+    QFile kept(FDir.filePath("down/PelKalvora_5.02_Setup_x64.exe"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), payload);
+    EXPECT_EQ(QDir(FDir.filePath("down")).entryList(QDir::Files, QDir::Name),
+              (QStringList{"PelKalvora_5.02_Setup_x64.exe", "PelKalvora_5.02_Setup_x64.exe.sig"}));
     // Nothing the notes point to was asked for.
     for (const QByteArray& target : FServer.Log())
         EXPECT_FALSE(target.contains("a.png"));

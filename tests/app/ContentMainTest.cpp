@@ -13,19 +13,25 @@
 #include "foundation/PhpStuff.h"
 #include "foundation/ProgGlobals.h"
 #include "platform/win/RegistryStore.h"
+#include "printing/Herstellermodus.h"
 
 #include "GalerieFixtures.h"
 #include "LoopbackHttpServer.h"
+#include "TestSigning.h"
 #include "TextureServerSupport.h"
 #include "ZipBuilder.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextBrowser>
 
+#include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+
+#include <memory>
 
 namespace ContentMainTest {
 namespace {
@@ -271,6 +277,323 @@ TEST_F(ContentMain, TextureDownloadOfTheMenuStalledThenDone)
     EXPECT_TRUE(QFile::exists(TextureDir + "Holzmaserung.png"));
     EXPECT_TRUE(QFile::exists(PatternDir + "Holz.txt"));
     EXPECT_NE(TextureLibrary->FindTexture("Holzmaserung"), NoTexture);
+    Stop();
+    DropTexturePackages();
+}
+
+// The longest wait for a timer of Context while Busy holds, in ms.
+int64_t WorstTimerWait(QObject* Context, const std::function<bool()>& Busy, int64_t Limit = 10000)
+{
+    QElapsedTimer all;
+    all.start();
+    int64_t worst = 0;
+    while (Busy() && all.elapsed() < Limit) {
+        const auto fired = std::make_shared<bool>(false);
+        QElapsedTimer wait;
+        wait.start();
+        QTimer::singleShot(0, Context, [fired] { *fired = true; });
+        if (!QTest::qWaitFor([&] { return *fired; }, 1000))
+            return 1000;
+        worst = std::max<int64_t>(worst, wait.elapsed());
+    }
+    return worst;
+}
+
+// The installer through the update dialog of the menu's search, against a server whose version
+// file names 5.02.
+class ContentInstaller : public ContentMain
+{
+protected:
+    static constexpr const char* Path = "/upd/PelKalvora_5.02_Setup_x64.exe";
+    void StartWithUpdate()
+    {
+        TRegistryStore().WriteString(OnlineSettingsKey(), "Update", FServer.Url("/upd/"));
+        FServer.Set("/upd/Qor.txt", 200, "5.02\r\n");
+        FServer.Set("/upd/Qor-Updates_5.02.txt", 200, "<p>5.02</p>");
+        WriteOptions(false, false, "[Update]\nIntervall=4\n");
+        Start({});
+        ASSERT_TRUE(Main());
+        Down = Root + "down/";
+        ProgOptionen().FUpdDownloadPath = Down;
+        QFile ini(Root + "Installation.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Update]\nPublicKey=" + TestPublicKey().toBase64() + "\n");
+        ini.close();
+        SetInstallationsDatei(ini.fileName());
+        FSaved = InstallerLimits();
+        InstallerLimits().DeadlineMs = 3000;
+        InstallerLimits().StallTimeoutMs = 500;
+    }
+    void TearDown() override
+    {
+        InstallerLimits() = FSaved;
+        SetInstallationsDatei({});
+        ContentMain::TearDown();
+    }
+    // Runs Steps over the dialog the menu's search opens.
+    bool WithDialog(std::deque<TModalSteps::TStep> Steps)
+    {
+        TModalSteps steps(std::move(Steps));
+        Main()->MIUpdSearch->trigger();
+        return QTest::qWaitFor([&] { return steps.Done() && !QApplication::activeModalWidget(); }, 30000);
+    }
+    QStringList DownFiles() const { return QDir(Down).entryList(QDir::Files, QDir::Name); }
+    // Clicks "Update laden ..." and waits until the transfer has begun at the server; true when
+    // it runs with its progress bar shown and the button off meanwhile.
+    bool Begin(TDlgProgUpdate* D)
+    {
+        const int before = FServer.Count(Path);
+        QTest::mouseClick(D->BtnUpdate, Qt::LeftButton);
+        const bool running = D->Downloading() && D->PbDownload->isVisible() && !D->BtnUpdate->isEnabled();
+        return running && QTest::qWaitFor([&] { return FServer.Count(Path) > before; }, 3000);
+    }
+    QString Down;
+    TInstallerLimits FSaved;
+};
+
+TEST_F(ContentInstaller, AnswersEachEndInOneLineWhileTheWindowAnswers)
+{
+    StartWithUpdate();
+    TLoopbackHttpServer::TRow stalled{200, {}, QByteArray(50000, 'x')};
+    stalled.StallAfter = 100;
+    TLoopbackHttpServer::TRow trickled{200, {}, QByteArray(4096, 'x')};
+    trickled.TrickleMs = 20;
+    TLoopbackHttpServer::TRow endless;
+    endless.Endless = true;
+    struct TCase
+    {
+        const char* Name;
+        TLoopbackHttpServer::TRow Row;
+        int64_t MaxBytes;
+        QString Cause;
+    } cases[] = {
+        {"404", {404, {}, "not found"}, 512LL << 20, "Der Server meldet den Fehler 404"},
+        {"stalled", stalled, 512LL << 20, QString::fromUtf8("Zeitüberschreitung")},
+        {"trickled", trickled, 512LL << 20, QString::fromUtf8("Zeitüberschreitung")},
+        // Past the memory bound below: held in memory, it would fail it.
+        {"endless", endless, 200LL << 20, QString::fromUtf8("Antwort zu groß")},
+        {"too large", {200, {}, QByteArray(3 << 20, 'x')}, 2LL << 20, QString::fromUtf8("Antwort zu groß")},
+    };
+    const QByteArray payload = QByteArray(3 << 20, 'M') + "Z";
+    QStringList afterCancel;
+    QString cancelLine;
+    int64_t cancelMs = -1;
+    int ok = 0;
+    EXPECT_TRUE(WithDialog(
+        {[&](QWidget* M) {
+             auto* D = dynamic_cast<TDlgProgUpdate*>(M);
+             if (!D)
+                 return false;
+             for (const TCase& c : cases) {
+                 SCOPED_TRACE(c.Name);
+                 FServer.Set(Path, c.Row);
+                 InstallerLimits().MaxBytes = c.MaxBytes;
+                 ResetPeak();
+                 const int64_t before = PeakKiB();
+                 EXPECT_TRUE(Begin(D));
+                 EXPECT_LT(WorstTimerWait(Main(), [D] { return D->Downloading(); }), 100);
+                 EXPECT_FALSE(D->Downloading());
+                 EXPECT_EQ(D->LbDownload->text(), "Der Download ist fehlgeschlagen: " + c.Cause + ".");
+                 EXPECT_LT(PeakKiB() - before, 150 * 1024);
+                 EXPECT_EQ(DownFiles(), QStringList());
+                 EXPECT_TRUE(D->BtnUpdate->isEnabled());
+             }
+             // "Abbrechen" ends a stalled transfer and leaves the dialog open.
+             InstallerLimits() = FSaved;
+             FServer.Set(Path, stalled);
+             EXPECT_TRUE(Begin(D));
+             QElapsedTimer clock;
+             clock.start();
+             QTest::mouseClick(D->BtnCancel, Qt::LeftButton);
+             EXPECT_TRUE(QTest::qWaitFor([D] { return !D->Downloading(); }, 3000));
+             cancelMs = clock.elapsed();
+             cancelLine = D->LbDownload->text();
+             afterCancel = DownFiles();
+             EXPECT_TRUE(D->isVisible());
+             // The good one last: its message ends the dialog.
+             FServer.Set(Path, 200, payload);
+             FServer.Set(QByteArray(Path) + ".sig", 200, SignEd25519(TestSeed(), payload));
+             QTest::mouseClick(D->BtnUpdate, Qt::LeftButton);
+             return true;
+         },
+         [&](QWidget* M) {
+             auto* W = dynamic_cast<TExtDlgWindow*>(M);
+             if (!W || W->FParent->Title != "Download beendet ...")
+                 return false;
+             ++ok;
+             W->done(1);
+             return true;
+         }}));
+    EXPECT_LT(cancelMs, 1000);
+    EXPECT_EQ(cancelLine, "Der Download wurde abgebrochen.");
+    EXPECT_EQ(afterCancel, QStringList());
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(DownFiles(), (QStringList{"PelKalvora_5.02_Setup_x64.exe", "PelKalvora_5.02_Setup_x64.exe.sig"}));
+    QFile file(Down + "PelKalvora_5.02_Setup_x64.exe");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), payload);
+    EXPECT_FALSE(QFileInfo(file).isExecutable());
+}
+
+TEST_F(ContentInstaller, ClosingTheDialogOrTheWindowEndsIt)
+{
+    StartWithUpdate();
+    InstallerLimits() = FSaved;
+    TLoopbackHttpServer::TRow stalled{200, {}, QByteArray(50000, 'x')};
+    stalled.StallAfter = 100;
+    FServer.Set(Path, stalled);
+    QElapsedTimer clock;
+    for (const bool window : {false, true}) {
+        SCOPED_TRACE(window ? "main window" : "dialog");
+        int64_t closeMs = -1;
+        EXPECT_TRUE(WithDialog({[&](QWidget* M) {
+            auto* D = dynamic_cast<TDlgProgUpdate*>(M);
+            if (!D)
+                return false;
+            EXPECT_TRUE(Begin(D));
+            clock.start();
+            if (window)
+                Main()->close();
+            else
+                D->close();
+            EXPECT_TRUE(QTest::qWaitFor([D] { return !D->isVisible(); }, 3000));
+            closeMs = clock.elapsed();
+            return true;
+        }}));
+        EXPECT_LT(closeMs, 1000);
+        EXPECT_EQ(DownFiles(), QStringList());
+    }
+    // The process has nothing left to wait for.
+    Stop();
+    EXPECT_LT(clock.elapsed(), 1000);
+}
+
+TEST_F(ContentMain, ClosingDuringAStalledListOrPackageEndsAtOnce)
+{
+    TRegistryStore store;
+    store.WriteString(TexturePackageSettingsKey(), "Server", FServer.Url("/cmd.php"));
+    store.WriteString(TexturePackageSettingsKey(), "Ordner", "Texturen");
+    store.WriteString(OnlineSettingsKey(), "Texturen", FServer.Url("/tex/"));
+    WriteOptions(false, false);
+    // The start-up list stalls: by its limits it would hold the end for minutes.
+    TLoopbackHttpServer::TRow stalledList{200, {}, TextureListing({"Holz.txt"})};
+    stalledList.StallAfter = 0;
+    FServer.Set("/cmd.php", stalledList);
+    DropTexturePackages();
+    Start({});
+    ASSERT_TRUE(Main());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FServer.Count("/cmd.php") == 1; }, 3000));
+    EXPECT_FALSE(CheckTextureDone());
+    QElapsedTimer clock;
+    clock.start();
+    Main()->close();
+    Stop();
+    JoinCheckTexture();
+    EXPECT_LT(clock.elapsed(), 1000);
+
+    // A package stalls while the dialog of the menu downloads it.
+    FServer.Set("/cmd.php", 200, TextureListing({"Holz.txt"}));
+    FServer.Set("/tex/Holz.ds", 200, "Holz");
+    TLoopbackHttpServer::TRow stalledPackage{200, {}, QByteArray(50000, 'x')};
+    stalledPackage.StallAfter = 100;
+    FServer.Set("/tex/Holz.zip", stalledPackage);
+    DropTexturePackages();
+    TModalSteps declined({[&](QWidget* M) {
+        auto* W = dynamic_cast<TExtDlgWindow*>(M);
+        if (!W || W->FParent->Title != QString::fromUtf8("Neue Füllmuster gefunden!"))
+            return false;
+        W->done(KindModalResult(bkNo));
+        return true;
+    }});
+    Start({});
+    ASSERT_TRUE(Main());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return declined.Done(); }, 5000));
+    int64_t closeMs = -1;
+    TModalSteps steps({[&](QWidget* M) {
+        auto* D = dynamic_cast<TDlgTextureDownload*>(M);
+        if (!D)
+            return false;
+        D->CLBTexturen->item(0)->setCheckState(Qt::Checked);
+        QTest::mouseClick(D->BtnDownload, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FServer.Count("/tex/Holz.zip") == 1; }, 3000));
+        clock.start();
+        Main()->close();
+        EXPECT_TRUE(QTest::qWaitFor([D] { return !D->isVisible(); }, 3000));
+        closeMs = clock.elapsed();
+        return true;
+    }});
+    Main()->MIVerwDwnlTexturen->trigger();
+    EXPECT_TRUE(steps.Done());
+    EXPECT_LT(closeMs, 1000);
+    Stop();
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(QDir(TextureDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    DropTexturePackages();
+}
+
+TEST_F(ContentMain, EndlessPackageIsRefusedWithoutBeingHeld)
+{
+    TRegistryStore store;
+    store.WriteString(TexturePackageSettingsKey(), "Server", FServer.Url("/cmd.php"));
+    store.WriteString(TexturePackageSettingsKey(), "Ordner", "Texturen");
+    store.WriteString(OnlineSettingsKey(), "Texturen", FServer.Url("/tex/"));
+    FServer.Set("/cmd.php", 200, TextureListing({"Holz.txt"}));
+    FServer.Set("/tex/Holz.ds", 200, "Holz");
+    TLoopbackHttpServer::TRow endless;
+    endless.Endless = true;
+    FServer.Set("/tex/Holz.zip", endless);
+    // The start-up list marks the package as seen without an announcement.
+    WriteOptions(false, false, "[Texturen]\nHolz=1\n");
+    DropTexturePackages();
+    Start({});
+    ASSERT_TRUE(Main());
+    QString status, refusal;
+    int64_t before = 0, growth = -1, gap = 0;
+    QElapsedTimer tick;
+    TModalSteps steps({[&](QWidget* M) {
+                           auto* D = dynamic_cast<TDlgTextureDownload*>(M);
+                           if (!D)
+                               return false;
+                           D->CLBTexturen->item(0)->setCheckState(Qt::Checked);
+                           ResetPeak();
+                           before = PeakKiB();
+                           QTest::mouseClick(D->BtnDownload, Qt::LeftButton);
+                           tick.start();
+                           return true;
+                       },
+                       // Called by a timer of the dialog's loop: the time between calls shows
+                       // the window answering.
+                       [&](QWidget* M) {
+                           if (auto* D = dynamic_cast<TDlgTextureDownload*>(M)) {
+                               if (D->Downloading())
+                                   gap = std::max<int64_t>(gap, tick.restart());
+                               return false;
+                           }
+                           auto* W = dynamic_cast<TExtDlgWindow*>(M);
+                           if (!W || W->FParent->Title != QString::fromUtf8("Fehler beim Laden der Füllmuster!"))
+                               return false;
+                           growth = PeakKiB() - before;
+                           refusal = W->FParent->Info.join(u' ');
+                           W->done(1);
+                           return true;
+                       },
+                       [&](QWidget* M) {
+                           auto* D = dynamic_cast<TDlgTextureDownload*>(M);
+                           if (!D)
+                               return false;
+                           status = D->LbStatus->text();
+                           D->reject();
+                           return true;
+                       }});
+    Main()->MIVerwDwnlTexturen->trigger();
+    EXPECT_TRUE(steps.Done());
+    EXPECT_EQ(status, QString::fromUtf8("Das Paket \"Holz\" wurde nicht installiert: Antwort zu groß"));
+    EXPECT_EQ(refusal, status);
+    EXPECT_LT(gap, 100);
+    // Not even the capped download is held: it goes to the disk as it comes.
+    EXPECT_GE(growth, 0);
+    EXPECT_LT(growth, 32 * 1024);
+    EXPECT_EQ(QDir(TextureDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     Stop();
     DropTexturePackages();
 }

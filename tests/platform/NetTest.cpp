@@ -9,8 +9,11 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace net;
 
@@ -109,6 +112,72 @@ TEST(HttpGet, StallSizeCapAndProgress)
 
     request.OnProgress = [](int64_t, int64_t) { return false; };
     EXPECT_EQ(HttpGet(request).Error, geAborted);
+}
+
+TEST(HttpGet, CancelsEndStalledCallsAtOnce)
+{
+    TLoopbackHttpServer server;
+    TLoopbackHttpServer::TRow stall;
+    stall.Body = QByteArray(1000, 'x');
+    stall.StallAfter = 10;
+    server.Set("/stall", stall);
+    // Its own flag, and the call for every request in flight; the stall time alone would take 30 s.
+    for (const bool all : {false, true}) {
+        SCOPED_TRACE(all ? "all" : "own");
+        std::atomic<bool> cancel{false};
+        TGetRequest request;
+        request.Url = server.Url("/stall");
+        request.Cancel = &cancel;
+        TGetResult r;
+        std::thread worker([&] { r = HttpGet(request); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return server.Count("/stall") == (all ? 2 : 1); }, 3000));
+        QTest::qWait(100);
+        QElapsedTimer clock;
+        clock.start();
+        if (all)
+            CancelAllRequests();
+        else
+            cancel = true;
+        worker.join();
+        EXPECT_LT(clock.elapsed(), 200);
+        EXPECT_EQ(r.Error, geAborted);
+    }
+}
+
+TEST(HttpGet, SinkTakesTheBodyOfA200Only)
+{
+    TLoopbackHttpServer server;
+    server.Set("/ok", 200, QByteArray(200000, 'o'));
+    server.Set("/gone", 404, "not found");
+    server.Set("/moved", 302, {}, "Location: /ok\r\n");
+    QByteArray sunk;
+    int restarts = 0;
+    TGetRequest request;
+    request.Sink = [&](const char* Data, int64_t Size) {
+        sunk.append(Data, qsizetype(Size));
+        return true;
+    };
+    request.OnRestart = [&] {
+        ++restarts;
+        return true;
+    };
+    request.Url = server.Url("/moved");
+    TGetResult r = HttpGetFollow(request);
+    EXPECT_EQ(r.Status, 200);
+    EXPECT_TRUE(r.Body.isEmpty());
+    EXPECT_EQ(sunk, QByteArray(200000, 'o'));
+    EXPECT_EQ(restarts, 1);
+
+    sunk.clear();
+    request.Url = server.Url("/gone");
+    r = HttpGet(request);
+    EXPECT_EQ(r.Status, 404);
+    EXPECT_TRUE(sunk.isEmpty());
+
+    // A sink that takes no more ends the call as a write failure.
+    request.Url = server.Url("/ok");
+    request.Sink = [](const char*, int64_t) { return false; };
+    EXPECT_EQ(HttpGet(request).Error, geWrite);
 }
 
 TEST(Ed25519, VectorAndDetachedFile)

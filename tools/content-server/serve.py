@@ -11,7 +11,9 @@ seconds. Its constants match the client's:
 With --hostile it plays a broken server instead: the update names 9.99, its notes are 1 MiB
 each and one of them trickles; the texture list adds a package of 20,000 members ("Viele"), one
 with a 60 MiB description ("Riesig"), one whose member name carries a right-to-left override
-("Bidi") and one whose body stalls ("Stau").
+("Bidi"), one whose body stalls ("Stau") and one whose body never ends ("Endlos"); the installer
+of 9.99 never ends either. With --stall-list the package list sends its head and then nothing,
+as a server that hangs while the designer starts.
 The gallery: index "index.jyxz" (zlib of filer values, tag "JYXINDEX", version 1), previews
 <topic folder>/JyxNNNNNN.vb, containers JyxNNNNNN.zb: RC4 under the MD5 of the pass phrase over
 zlib of the filer values tag "JYXC", version 1, Int64 count and the picture bytes.
@@ -172,8 +174,12 @@ def hostile_files(files):
     files["/tex/Bidi.zip"] = package([("Holz\u202egnp.exe.png", png(16, 16, (170, 110, 60)))])
     files["/tex/Bidi.ds"] = b"Ein Name mit Richtungszeichen."
     files["/tex/Stau.ds"] = b"Dieser Download bleibt stehen."
+    files["/tex/Endlos.ds"] = b"Dieses Paket endet nie."
     return files
 
+
+# Bodies without a length that never end.
+ENDLESS = {"/tex/Endlos.zip", "/upd/PelKalvora_9.99_Setup_x64.exe"}
 
 # Bodies sent slowly: path -> (bytes before the pause, seconds between single bytes).
 SLOW = {"/upd/Qor-Updates_9.97.txt": (0, 2.0), "/tex/Stau.zip": (100, 20.0)}
@@ -183,6 +189,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
     files = {}
     served = 0
     hostile = False
+    stall_list = False
     deadline = 0.0
 
     def log_message(self, fmt, *args):
@@ -212,6 +219,32 @@ class Handler(http.server.BaseHTTPRequestHandler):
         except OSError:
             return  # the client gave up
 
+    def endless(self):
+        self.send_response(200)
+        self.send_header("Connection", "close")
+        self.end_headers()
+        chunk = b"x" * 65536
+        try:
+            while time.time() < Handler.deadline:
+                self.wfile.write(chunk)
+        except OSError:
+            return  # the client gave up
+
+    def stall(self):
+        self.send_response(200)
+        self.send_header("Content-Length", "1000")
+        self.end_headers()
+        self.wfile.flush()
+        self.connection.settimeout(0.5)
+        while time.time() < Handler.deadline:
+            try:
+                if not self.connection.recv(1):
+                    return  # the client gave up
+            except TimeoutError:
+                continue
+            except OSError:
+                return
+
     def do_GET(self):
         Handler.served += 1
         url = urllib.parse.urlsplit(self.path)
@@ -221,7 +254,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             params = dict(p.split("=", 1) for p in request.split("&") if "=" in p)
             cmd = params.get("CMD", "")
             if cmd == "TXTLS":
-                names = ["Holz", "Marmor"] + (["Viele", "Riesig", "Bidi", "Stau"] if Handler.hostile else [])
+                if Handler.stall_list:
+                    return self.stall()
+                names = ["Holz", "Marmor"] + (["Viele", "Riesig", "Bidi", "Stau", "Endlos"] if Handler.hostile else [])
                 payload = filer_string("TXTLS")
                 for name in names:
                     payload += filer_string("T") + filer_string(name + ".txt")
@@ -230,6 +265,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.answer(200, encode_text("EC=" + cmd).encode("latin-1"), "text/plain")
         if Handler.hostile and path in SLOW:
             return self.slow(*SLOW[path])
+        if Handler.hostile and path in ENDLESS:
+            return self.endless()
         body = self.files.get(path)
         if body is None:
             return self.answer(404, b"not found", "text/plain")
@@ -243,9 +280,11 @@ def main():
     parser.add_argument("--lifetime", type=int, default=600)
     parser.add_argument("--port-file")
     parser.add_argument("--hostile", action="store_true")
+    parser.add_argument("--stall-list", action="store_true")
     args = parser.parse_args()
     Handler.files = build_files()
     Handler.hostile = args.hostile
+    Handler.stall_list = args.stall_list
     if args.hostile:
         Handler.files = hostile_files(Handler.files)
     server = http.server.HTTPServer(("127.0.0.1", args.port), Handler)

@@ -2,7 +2,7 @@
 # Starts the loopback content server (two texture packages, update 5.02 with its notes, a small
 # gallery) in the background and points the designer of the given HOME at it. The server answers
 # on 127.0.0.1 only and stops by itself after LIFETIME seconds (default 900).
-# HOSTILE=1 makes it a broken server (see serve.py).
+# HOSTILE=1 makes it a broken server, STALL_LIST=1 one whose package list hangs (see serve.py).
 # Usage: tools/content-server/start.sh HOME      then: HOME=HOME xvfb-run ... scripts/run
 set -euo pipefail
 DIR="$(cd "$(dirname "$0")" && pwd)"
@@ -10,7 +10,7 @@ HOME_DIR=${1:?HOME folder of the designer}
 mkdir -p "$HOME_DIR"
 PORT_FILE="$HOME_DIR/.content-server-port"
 rm -f "$PORT_FILE"
-python3 "$DIR/serve.py" --port-file "$PORT_FILE" --lifetime "${LIFETIME:-900}" ${HOSTILE:+--hostile} \
+python3 "$DIR/serve.py" --port-file "$PORT_FILE" --lifetime "${LIFETIME:-900}" ${HOSTILE:+--hostile} ${STALL_LIST:+--stall-list} \
   > "$HOME_DIR/.content-server.log" 2>&1 &
 PID=$!
 for _ in $(seq 100); do [ -s "$PORT_FILE" ] && break; sleep 0.1; done

@@ -115,8 +115,15 @@ QString VerifyDetachedSignature(const QString& FileName, const QByteArray& Publi
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxSignedFileSize)
         return QStringLiteral("Die Datei kann nicht gelesen werden.");
-    const QByteArray message = file.readAll();
-    if (!VerifyEd25519(PublicKey, message, signature))
+    // Mapped, not copied: a large installer is read from the disk's cache, not held twice.
+    const qint64 size = file.size();
+    uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
+    const QByteArray message = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size))
+                                      : file.readAll();
+    const bool valid = VerifyEd25519(PublicKey, message, signature);
+    if (mapped)
+        file.unmap(mapped);
+    if (!valid)
         return QStringLiteral("Die Signatur der Datei ist ungültig.");
     return {};
 }

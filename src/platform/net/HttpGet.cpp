@@ -30,6 +30,13 @@ struct TCurlApi
     CURLcode (*EasyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
     void (*EasyCleanup)(CURL*) = nullptr;
     const char* (*EasyStrerror)(CURLcode) = nullptr;
+    CURLM* (*MultiInit)() = nullptr;
+    CURLMcode (*MultiAddHandle)(CURLM*, CURL*) = nullptr;
+    CURLMcode (*MultiRemoveHandle)(CURLM*, CURL*) = nullptr;
+    CURLMcode (*MultiPerform)(CURLM*, int*) = nullptr;
+    CURLMcode (*MultiPoll)(CURLM*, curl_waitfd[], unsigned int, int, int*) = nullptr;
+    CURLMsg* (*MultiInfoRead)(CURLM*, int*) = nullptr;
+    CURLMcode (*MultiCleanup)(CURLM*) = nullptr;
     bool Loaded = false;
 };
 
@@ -45,7 +52,14 @@ const TCurlApi& CurlApi()
                    ResolveEntry(lib, "curl_easy_perform", a.EasyPerform) &&
                    ResolveEntry(lib, "curl_easy_getinfo", a.EasyGetinfo) &&
                    ResolveEntry(lib, "curl_easy_cleanup", a.EasyCleanup) &&
-                   ResolveEntry(lib, "curl_easy_strerror", a.EasyStrerror);
+                   ResolveEntry(lib, "curl_easy_strerror", a.EasyStrerror) &&
+                   ResolveEntry(lib, "curl_multi_init", a.MultiInit) &&
+                   ResolveEntry(lib, "curl_multi_add_handle", a.MultiAddHandle) &&
+                   ResolveEntry(lib, "curl_multi_remove_handle", a.MultiRemoveHandle) &&
+                   ResolveEntry(lib, "curl_multi_perform", a.MultiPerform) &&
+                   ResolveEntry(lib, "curl_multi_poll", a.MultiPoll) &&
+                   ResolveEntry(lib, "curl_multi_info_read", a.MultiInfoRead) &&
+                   ResolveEntry(lib, "curl_multi_cleanup", a.MultiCleanup);
         if (a.Loaded)
             a.GlobalInit(CURL_GLOBAL_DEFAULT);
         return a;
@@ -68,26 +82,52 @@ bool IsLoopbackHost(const QString& Host)
     return IN6_IS_ADDR_LOOPBACK(&v6) || (IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127);
 }
 
+// Raised by CancelAllRequests; a call started under an older value ends.
+std::atomic<uint64_t>& CancelEpoch()
+{
+    static std::atomic<uint64_t> epoch{0};
+    return epoch;
+}
+
 struct TTransfer
 {
     QByteArray Body;
+    int64_t Received = 0;
     int64_t MaxBytes = 0;
     bool TooLarge = false;
     bool Aborted = false;
     bool Stalled = false;
+    bool WriteFailed = false;
     int64_t StallMs = 0;
     int64_t LastBytes = -1;
     QElapsedTimer SinceBytes;
+    uint64_t Epoch = 0;
+    const std::atomic<bool>* Cancel = nullptr;
     const std::function<bool(int64_t, int64_t)>* OnProgress = nullptr;
+    const std::function<bool(const char*, int64_t)>* Sink = nullptr;
+    const TCurlApi* Api = nullptr;
+    CURL* Curl = nullptr;
 };
 
 size_t WriteBody(char* Data, size_t Size, size_t Count, void* User)
 {
     auto* t = static_cast<TTransfer*>(User);
     const size_t n = Size * Count;
-    if (int64_t(t->Body.size()) + int64_t(n) > t->MaxBytes) {
+    if (t->Received + int64_t(n) > t->MaxBytes) {
         t->TooLarge = true;
         return 0; // ends the transfer
+    }
+    t->Received += int64_t(n);
+    long status = 0;
+    if (t->Sink && *t->Sink)
+        t->Api->EasyGetinfo(t->Curl, CURLINFO_RESPONSE_CODE, &status);
+    // Only the body of a 200 goes to the sink; any other stays for the caller to drop.
+    if (status == 200) {
+        if (!(*t->Sink)(Data, int64_t(n))) {
+            t->WriteFailed = true;
+            return 0;
+        }
+        return n;
     }
     t->Body.append(Data, qsizetype(n));
     return n;
@@ -96,6 +136,10 @@ size_t WriteBody(char* Data, size_t Size, size_t Count, void* User)
 int TransferProgress(void* User, curl_off_t Total, curl_off_t Now, curl_off_t, curl_off_t)
 {
     auto* t = static_cast<TTransfer*>(User);
+    if ((t->Cancel && t->Cancel->load()) || CancelEpoch().load() != t->Epoch) {
+        t->Aborted = true;
+        return 1;
+    }
     // A body announced larger than the cap ends at once.
     if (Total > 0 && Total > t->MaxBytes) {
         t->TooLarge = true;
@@ -116,6 +160,46 @@ int TransferProgress(void* User, curl_off_t Total, curl_off_t Now, curl_off_t, c
     return 0;
 }
 
+// The transfer, with a look at its cancel, stall and progress at least every 50 ms whatever the
+// server does.
+CURLcode Perform(const TCurlApi& Api, CURL* Curl, TTransfer& Transfer)
+{
+    CURLM* multi = Api.MultiInit();
+    if (!multi)
+        return Api.EasyPerform(Curl);
+    CURLcode code = CURLE_OK;
+    if (Api.MultiAddHandle(multi, Curl) != CURLM_OK) {
+        Api.MultiCleanup(multi);
+        return Api.EasyPerform(Curl);
+    }
+    for (;;) {
+        int running = 0;
+        if (Api.MultiPerform(multi, &running) != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+        if (running == 0) {
+            int left = 0;
+            code = CURLE_OK;
+            while (CURLMsg* msg = Api.MultiInfoRead(multi, &left))
+                if (msg->msg == CURLMSG_DONE && msg->easy_handle == Curl)
+                    code = msg->data.result;
+            break;
+        }
+        curl_off_t total = 0, now = 0;
+        Api.EasyGetinfo(Curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+        Api.EasyGetinfo(Curl, CURLINFO_SIZE_DOWNLOAD_T, &now);
+        if (TransferProgress(&Transfer, std::max<curl_off_t>(0, total), now, 0, 0) != 0) {
+            code = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        Api.MultiPoll(multi, nullptr, 0, 50, nullptr);
+    }
+    Api.MultiRemoveHandle(multi, Curl);
+    Api.MultiCleanup(multi);
+    return code;
+}
+
 bool SameOrigin(const QUrl& A, const QUrl& B)
 {
     return A.scheme().compare(B.scheme(), Qt::CaseInsensitive) == 0 &&
@@ -123,6 +207,11 @@ bool SameOrigin(const QUrl& A, const QUrl& B)
 }
 
 } // namespace
+
+void CancelAllRequests()
+{
+    ++CancelEpoch();
+}
 
 bool IsAllowedUrl(const QString& Url)
 {
@@ -151,6 +240,11 @@ TGetResult HttpGet(const TGetRequest& Request)
         return result;
     }
     TTransfer transfer;
+    transfer.Epoch = CancelEpoch().load();
+    transfer.Cancel = Request.Cancel;
+    transfer.Sink = &Request.Sink;
+    transfer.Api = &api;
+    transfer.Curl = curl;
     transfer.MaxBytes = std::max<int64_t>(0, Request.MaxBytes);
     transfer.OnProgress = &Request.OnProgress;
     transfer.StallMs = std::max(1, Request.StallTimeoutMs);
@@ -181,7 +275,7 @@ TGetResult HttpGet(const TGetRequest& Request)
     if (Request.MaxBytes > 0)
         api.EasySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(Request.MaxBytes));
 
-    const CURLcode code = api.EasyPerform(curl);
+    const CURLcode code = Perform(api, curl, transfer);
     long status = 0;
     api.EasyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     char* location = nullptr;
@@ -193,6 +287,9 @@ TGetResult HttpGet(const TGetRequest& Request)
     if (transfer.TooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         result.Error = geTooLarge;
         result.ErrorText = QStringLiteral("Antwort zu groß");
+    } else if (transfer.WriteFailed) {
+        result.Error = geWrite;
+        result.ErrorText = QStringLiteral("Die Datei kann nicht geschrieben werden");
     } else if (transfer.Aborted) {
         result.Error = geAborted;
         result.ErrorText = QStringLiteral("Abgebrochen");
@@ -236,8 +333,15 @@ TGetResult HttpGetFollow(const TGetRequest& Request, int32_t Attempts, bool Retr
             return result;
         }
         request.DeadlineMs = left;
+        if (attempt > 0 && request.OnRestart && !request.OnRestart()) {
+            result = TGetResult();
+            result.Error = geWrite;
+            result.ErrorText = QStringLiteral("Die Datei kann nicht geschrieben werden");
+            return result;
+        }
         result = HttpGet(request);
-        if (result.Error == geRefused || result.Error == geTooLarge || result.Error == geAborted)
+        if (result.Error == geRefused || result.Error == geTooLarge || result.Error == geAborted ||
+            result.Error == geWrite)
             return result;
         if (result.Answered() && result.Status == 200)
             return result;

@@ -6,6 +6,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 
@@ -23,6 +24,12 @@ struct TGetRequest
     int64_t MaxBytes = 64 * 1024 * 1024;
     // Total expected (0 while unknown) and bytes so far; returning false stops the transfer.
     std::function<bool(int64_t Total, int64_t Now)> OnProgress;
+    // Set, the body goes here as it arrives instead of into TGetResult::Body; false ends the call
+    // (geWrite). A new attempt of HttpGetFollow calls OnRestart first.
+    std::function<bool(const char* Data, int64_t Size)> Sink;
+    std::function<bool()> OnRestart;
+    // Set to true, the call ends within about 50 ms (geAborted).
+    const std::atomic<bool>* Cancel = nullptr;
 };
 
 enum TGetError : uint8_t {
@@ -33,6 +40,7 @@ enum TGetError : uint8_t {
     geTooLarge = 4, // the body passed MaxBytes
     geAborted = 5,  // the progress callback stopped it
     geOther = 6,
+    geWrite = 7, // the sink took no more bytes
 };
 
 struct TGetResult
@@ -44,6 +52,9 @@ struct TGetResult
     QString ErrorText;
     bool Answered() const { return Error == geNone && Status > 0; }
 };
+
+// Ends every call in flight within about 50 ms (geAborted); calls started later run as usual.
+void CancelAllRequests();
 
 // True for http to 127.0.0.0/8, [::1] or localhost, and for any https address.
 bool IsAllowedUrl(const QString& Url);

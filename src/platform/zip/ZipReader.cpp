@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -184,34 +185,51 @@ std::optional<QByteArray> TZipReader::Read(const QString& Name, int64_t MaxSize)
     return ReadIndex(IndexOf(Name), MaxSize);
 }
 
-std::optional<QByteArray> TZipReader::ReadIndex(int64_t index, int64_t MaxSize) const
+std::optional<QByteArray> TZipReader::ReadIndex(int64_t Index, int64_t MaxSize) const
 {
-    if (!FZip || index < 0 || index >= ZipApi().GetNumEntries(FZip, 0))
+    QByteArray data;
+    const bool ok = ReadIndexTo(Index, MaxSize, [&data](const char* Data, int64_t Size) {
+        if (data.isEmpty())
+            data.reserve(qsizetype(Size));
+        data.append(Data, qsizetype(Size));
+        return true;
+    });
+    if (!ok)
         return std::nullopt;
+    return data;
+}
+
+bool TZipReader::ReadIndexTo(int64_t Index, int64_t MaxSize,
+                             const std::function<bool(const char*, int64_t)>& Sink) const
+{
+    if (!FZip || Index < 0 || Index >= ZipApi().GetNumEntries(FZip, 0))
+        return false;
     zip_stat_t st;
     ZipApi().StatInit(&st);
-    if (ZipApi().StatIndex(FZip, zip_uint64_t(index), 0, &st) != 0)
-        return std::nullopt;
+    if (ZipApi().StatIndex(FZip, zip_uint64_t(Index), 0, &st) != 0)
+        return false;
     if (!(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_METHOD))
-        return std::nullopt;
+        return false;
     if (st.comp_method != ZIP_CM_STORE && st.comp_method != ZIP_CM_DEFLATE)
-        return std::nullopt;
+        return false;
     if (MaxSize < 0 || st.size > zip_uint64_t(MaxSize))
-        return std::nullopt;
+        return false;
 
-    zip_file_t* file = ZipApi().FopenIndex(FZip, zip_uint64_t(index), 0);
+    zip_file_t* file = ZipApi().FopenIndex(FZip, zip_uint64_t(Index), 0);
     if (!file)
-        return std::nullopt;
-    QByteArray data(qsizetype(st.size), Qt::Uninitialized);
-    zip_int64_t total = 0;
+        return false;
+    constexpr zip_uint64_t piece = 64 * 1024;
+    std::unique_ptr<char[]> buffer(new char[piece]);
+    zip_uint64_t total = 0;
     bool ok = true;
-    while (total < zip_int64_t(st.size)) {
-        const zip_int64_t n = ZipApi().Fread(file, data.data() + total, st.size - zip_uint64_t(total));
+    while (ok && total < st.size) {
+        const zip_int64_t n = ZipApi().Fread(file, buffer.get(), std::min(piece, st.size - total));
         if (n <= 0) {
             ok = false;
             break;
         }
-        total += n;
+        total += zip_uint64_t(n);
+        ok = Sink(buffer.get(), int64_t(n));
     }
     // A member that yields more than its entry says is damaged too.
     if (ok) {
@@ -220,7 +238,5 @@ std::optional<QByteArray> TZipReader::ReadIndex(int64_t index, int64_t MaxSize) 
             ok = false;
     }
     ZipApi().Fclose(file);
-    if (!ok || total != zip_int64_t(st.size))
-        return std::nullopt;
-    return data;
+    return ok && total == st.size;
 }

@@ -1,5 +1,5 @@
 // A read-only ZIP container: members are found by their names exactly as stored and read whole
-// into memory. Stored and deflate members only.
+// into memory or in pieces. Stored and deflate members only.
 #pragma once
 
 #include <QtCore/QByteArray>
@@ -7,6 +7,7 @@
 #include <QtCore/QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,9 @@ public:
     std::optional<QByteArray> Read(const QString& Name, int64_t MaxSize) const;
     // The same for the member at Index in directory order (Entries(), Names()).
     std::optional<QByteArray> ReadIndex(int64_t Index, int64_t MaxSize) const;
+    // The member at Index handed to Sink in pieces of at most 64 KiB, on the same terms as
+    // ReadIndex; false when ReadIndex would give none or Sink returned false.
+    bool ReadIndexTo(int64_t Index, int64_t MaxSize, const std::function<bool(const char* Data, int64_t Size)>& Sink) const;
     // The sizes of all members as their directory entries give them, added up; -1 when an entry
     // gives none.
     int64_t TotalSize() const;
