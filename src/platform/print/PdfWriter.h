@@ -25,6 +25,14 @@ public:
     void DrawGlyphs(const std::shared_ptr<const TPdfFaceSource>& face, double pixelSize,
                     const QList<quint32>& glyphs, const QList<QPointF>& positions);
 
+    // A drawing the same wherever it goes, kept once per file as a form: place maps its
+    // coordinates to the device. 1: draw it now (it goes into a new form, placed here); 2 or 3: a
+    // form drawn under key with the same clip and the same turn, scale and mirror is placed here,
+    // 2 when it painted in opaque colours alone; 0: nothing shows, it is left out. EndForm follows
+    // each, with whether what was drawn into a new form was opaque colours alone.
+    int BeginForm(quintptr key, const QTransform& place);
+    void EndForm(bool plain);
+
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
     Type type() const override { return QPaintEngine::Pdf; }
