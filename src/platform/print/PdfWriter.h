@@ -1,5 +1,6 @@
 // A paint device that writes a PDF 1.4 file page by page: fills and clips as paths, pictures as
-// image objects, glyph runs as text in embedded subsets of their TrueType faces.
+// image objects, glyph runs as text in embedded subsets of their TrueType faces, drawings the same on
+// every label as forms written once and placed on each.
 #pragma once
 
 #include <QtCore/QList>
