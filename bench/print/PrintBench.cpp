@@ -9,11 +9,14 @@
 // text in the layout's sans-serif), 1 formatted-text fields with one variable each. The third puts
 // an EAN-13 field of »ean« (own encoder) at (3, 14) mm, 40 x 21 mm, or leaves the place free (0),
 // so the barcode's cost per label shows.
-// BM_PrintNewcomer prints the kinds of a newcomer's layout (see AddNewcomerFields) and counts the
-// records whose name pdftotext finds. BM_PrintFills prints A6 labels each with a hatched, a
+// BM_PrintNewcomer prints the kinds of a newcomer's layout (see AddNewcomerFields), counts the
+// records whose name pdftotext finds, reads the codes of the first and the last sheet back and
+// counts the file's form objects (the fields that print alike on every label, each once); it fails
+// when a name or a code is missing or wrong. BM_PrintFills prints A6 labels each with a hatched, a
 // textured and a translucent gradient area of 99 x 60 mm and a formatted »name«; BM_PrintPhoto a
-// sheet of 30 labels (two sheets) each with a 1600 x 1200 JPEG photo and a formatted »name«. Both fail when a
-// name is missing from the text layer, the sheets are miscounted or a fill became a picture.
+// sheet of 30 labels (two sheets) each with a 1600 x 1200 JPEG photo and a formatted »name«;
+// BM_PrintPhotoNutrition 30 A6 labels each with the photo, a nutrition table and a »name«. They fail
+// when a name is missing from the text layer, the sheets are miscounted or a fill became a picture.
 #include "app/DruckSchleife.h"
 
 #include "barcodes/Qor_Feld2DBarcode.h"
@@ -22,6 +25,7 @@
 #include "fields/FeldBild.h"
 #include "fields/FeldForm.h"
 #include "fields/FeldLinie.h"
+#include "fields/FeldRahmen.h"
 #include "fields/RahmenLinie.h"
 #include "nutrition/NWKInfos.h"
 #include "nutrition/Qor_FeldNWKTabelle.h"
@@ -57,6 +61,7 @@
 #include "../BenchSupport.h"
 #include "../Sheet3x8.h"
 #include "PdfStreams.h"
+#include "barcodes/BarcodeTestSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -369,7 +374,9 @@ void BM_PrintSerial(benchmark::State& State)
     getrusage(RUSAGE_SELF, &Usage);
     State.counters["peak_MiB"] = double(Usage.ru_maxrss) / 1024.0;
     // fixed cost and cost per label come from whole processes of 1,000 and 10,000 labels
-    State.SetLabel(N <= 1000 ? "target: whole process <= 0.1 s, fixed <= 30 ms, <= 60 us/label, <= 45 KB/page"
+    State.SetLabel(N == 1000 && MitStrichcode && !Formatiert
+                       ? "target: loop (wall_s) <= 0.045 s, whole process <= 0.1 s, <= 60 us/label, <= 45 KB/page"
+                   : N <= 1000 ? "target: whole process <= 0.1 s, fixed <= 30 ms, <= 60 us/label, <= 45 KB/page"
                              : "target: <= 60 us/label, <= 45 KB/page, peak <= 100 MiB at 100,000");
 
     EndPrint(Sheet, SD);
@@ -384,9 +391,10 @@ BENCHMARK(BM_PrintSerial)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// The kinds of the layout a newcomer builds, on A6 labels, 2 x 2 to an A4 sheet: a formatted text of
-// »name«, a plain text, an EAN-13 of »ean«, a QR code of »name«, a picture, a star form, a table, a
-// hazard label, a nutrition table and a line.
+// The kinds of the layout a newcomer builds, on A6 labels, 2 x 2 to an A4 sheet: formatted texts of
+// »name« and »city«, a plain text, an EAN-13 of »ean«, a QR code of »name«, a picture, a star form,
+// a table, a hazard label, a nutrition table, a line and a frame around it all. The codes lie where
+// NewcomerEan and NewcomerQr say.
 void AddNewcomerFields(TFakeLayerDocument& Doc, const bench::TSheet3x8& Sheet, const QString& Bild)
 {
     TLayoutBereich* Bereich = Sheet.Bereich();
@@ -399,10 +407,15 @@ void AddNewcomerFields(TFakeLayerDocument& Doc, const bench::TSheet3x8& Sheet, c
         Doc.Felder.Add(F);
         Sheet.AddFeld(F);
     };
-    AddName(Doc, Sheet, 50, 40, 700, 80);
-    auto* Schlicht = new TFeldText(Bereich, nullptr, 50, 130);
+    AddName(Doc, Sheet, 50, 40, 700, 70);
+    auto* Ort = new TFeldVarText();
+    Ort->SetBereich(Bereich);
+    Ort->SetTextFont(TFontInfo(QStringLiteral("Arial"), 9, 0xFF000000));
+    Ort->VarText()->SetText(QStringLiteral("»city«"), btjustLeft);
+    Platz(Ort, 50, 105, 700, 45);
+    auto* Schlicht = new TFeldText(Bereich, nullptr, 50, 150);
     Schlicht->SetText(QStringLiteral("Frisch aus der Region"));
-    Platz(Schlicht, 50, 130, 700, 70);
+    Platz(Schlicht, 50, 150, 700, 60);
     auto* Ean = new TFeldStrichcode(Bereich, nullptr, 50, 220);
     Ean->SetText(QStringLiteral("»ean«"));
     Platz(Ean, 50, 220, 400, 210);
@@ -431,6 +444,55 @@ void AddNewcomerFields(TFakeLayerDocument& Doc, const bench::TSheet3x8& Sheet, c
     auto* Linie = new TFeldLinie(Bereich, nullptr, 50, 1440);
     Linie->SetDicke(5);
     Platz(Linie, 50, 1440, 950, 10);
+    Platz(new TFeldRahmen(Bereich, nullptr, 20, 20), 20, 20, 1010, 1445);
+}
+
+// Where the newcomer's codes lie on its label, in tenths of a millimetre, with a quiet zone.
+const TGPRectF NewcomerEan{20, 200, 460, 250};
+const TGPRectF NewcomerQr{470, 190, 280, 280};
+
+// The codes of the first and the last sheet of Pdf read back from pictures at 254 dpi: the right
+// ones of the N records, and those read.
+std::pair<int32_t, int32_t> CodesRead(const QString& Pdf, const TQorLayout& Layout, int32_t N, const QTemporaryDir& Dir)
+{
+    const std::vector<TDruckPosition> Positionen = DruckPositionen(Layout, 1);
+    const int32_t JeBlatt = int32_t(Positionen.size());
+    const int32_t Blaetter = (N + JeBlatt - 1) / JeBlatt;
+    int32_t Richtig = 0, Gelesen = 0;
+    for (const int32_t Blatt : {1, Blaetter}) {
+        const QString Base = Dir.filePath(QStringLiteral("blatt%1").arg(Blatt));
+        QProcess P;
+        P.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("254"),
+                                             QStringLiteral("-f"), QString::number(Blatt), QStringLiteral("-l"),
+                                             QString::number(Blatt), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                             Pdf, Base});
+        if (!P.waitForFinished(120000))
+            continue;
+        const QImage Seite(Base + QStringLiteral(".png"));
+        for (const TDruckPosition& Pos : Positionen) {
+            const int32_t Satz = (Blatt - 1) * JeBlatt + Pos.Nummer;
+            if (Satz >= N || Seite.isNull())
+                continue;
+            const auto Lies = [&](const TGPRectF& R) {
+                return BarcodeTest::Decode(Seite.copy(QRectF(Pos.Rect.X + R.X, Pos.Rect.Y + R.Y, R.Width, R.Height).toRect()))
+                    .Text;
+            };
+            const std::string Strich = Lies(NewcomerEan), Quadrat = Lies(NewcomerQr);
+            Gelesen += (Strich.empty() ? 0 : 1) + (Quadrat.empty() ? 0 : 1);
+            Richtig += (Strich == Ean(Satz).toStdString() ? 1 : 0) +
+                       (Quadrat == QStringLiteral("Müller %1").arg(Satz).toStdString() ? 1 : 0);
+        }
+        if (Blaetter == 1)
+            break;
+    }
+    return {Richtig, Gelesen};
+}
+
+// The form objects of the file.
+int32_t FormObjects(const QString& Pdf)
+{
+    QFile F(Pdf);
+    return F.open(QIODevice::ReadOnly) ? int32_t(F.readAll().count("/Subtype /Form")) : 0;
 }
 
 void BM_PrintNewcomer(benchmark::State& State)
@@ -465,19 +527,26 @@ void BM_PrintNewcomer(benchmark::State& State)
     const auto [Seiten, Wand] = PrintRuns(State, N);
     if (Seiten != Blaetter)
         State.SkipWithError("wrong page count");
-    // every record's name in the text layer
+    // every record's name in the text layer, the codes of the first and the last sheet read back
     const int32_t Namen = NamesFound(Pdf, N);
+    const int32_t Erwartet = 2 * (std::min(N, 4) + (Blaetter > 1 ? N - (Blaetter - 1) * 4 : 0));
+    const auto [Codes, Gelesen] = CodesRead(Pdf, *Sheet->Layout, N, Dir);
     State.SetItemsProcessed(State.iterations() * N);
     State.counters["labels/s"] = benchmark::Counter(double(N), benchmark::Counter::kIsIterationInvariantRate);
     State.counters["sheets"] = Seiten;
     State.counters["pdf_bytes"] = double(QFileInfo(Pdf).size());
     State.counters["bytes/page"] = Seiten > 0 ? double(QFileInfo(Pdf).size()) / Seiten : 0;
     State.counters["names_found"] = Namen;
+    State.counters["codes_right"] = Codes;
+    State.counters["codes_read"] = Gelesen;
+    State.counters["forms"] = FormObjects(Pdf);
     State.counters["wall_s"] = Wand / double(State.iterations());
     KeepPdf(Pdf);
-    State.SetLabel(Namen == N ? "every name is text" : "names missing from the text layer");
+    State.SetLabel("target at 1,000: loop (wall_s) <= 0.25 s, <= 25 KB/page");
     if (Namen != N)
         State.SkipWithError("names missing from the text layer");
+    else if (Codes != Erwartet)
+        State.SkipWithError("codes of the first or the last sheet wrong or unread");
 
     EndPrint(Sheet, SD);
     FinalizeNWKInfos();
@@ -565,12 +634,9 @@ void BM_PrintFills(benchmark::State& State)
 
 BENCHMARK(BM_PrintFills)->Arg(30)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_PrintPhoto(benchmark::State& State)
+// A photo of soft light and fine grain, 1600 x 1200, as a JPEG file in Dir.
+QString WritePhoto(const QTemporaryDir& Dir)
 {
-    const int32_t N = int32_t(State.range(0));
-    InitializeGdiPStuff();
-    QTemporaryDir Dir;
-    // a photo of soft light and fine grain
     const QString Foto = Dir.filePath(QStringLiteral("foto.jpg"));
     {
         QImage Bild(1600, 1200, QImage::Format_RGB32);
@@ -587,6 +653,15 @@ void BM_PrintPhoto(benchmark::State& State)
         }
         Bild.save(Foto, "JPG", 85);
     }
+    return Foto;
+}
+
+void BM_PrintPhoto(benchmark::State& State)
+{
+    const int32_t N = int32_t(State.range(0));
+    InitializeGdiPStuff();
+    QTemporaryDir Dir;
+    const QString Foto = WritePhoto(Dir);
     const double FotoBytes = double(QFileInfo(Foto).size());
     TFakeLayerDocument Doc;
     TQorSeriendruckInfo& SD = SDInfo();
@@ -626,6 +701,65 @@ void BM_PrintPhoto(benchmark::State& State)
 }
 
 BENCHMARK(BM_PrintPhoto)->Arg(30)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_PrintPhotoNutrition(benchmark::State& State)
+{
+    const int32_t N = int32_t(State.range(0));
+    InitializeGdiPStuff();
+    InitializeNWKInfos();
+    NWKInfos->SetDefault();
+    QTemporaryDir Dir;
+    const QString Foto = WritePhoto(Dir);
+    const double FotoBytes = double(QFileInfo(Foto).size());
+    TFakeLayerDocument Doc;
+    TQorSeriendruckInfo& SD = SDInfo();
+    QString Pdf;
+    auto Sheet = SheetForPrint(State, SD, Dir, N, Pdf);
+    if (!Sheet)
+        return;
+    UseA6Labels(*Sheet);
+    auto* Bild = new TFeldBild(Sheet->Bereich(), nullptr, 50, 150);
+    Bild->LoadFromFile(Foto);
+    Bild->SetPosX(50);
+    Bild->SetPosY(150);
+    Bild->SetWidth(600);
+    Bild->SetHeight(450);
+    Bild->UpdateRect();
+    Doc.Felder.Add(Bild);
+    Sheet->AddFeld(Bild);
+    auto* Naehrwerte = new TFeldNWKTabelle(Sheet->Bereich(), nullptr, 50, 650);
+    Naehrwerte->SetPosX(50);
+    Naehrwerte->SetPosY(650);
+    Naehrwerte->SetWidth(620);
+    Naehrwerte->SetHeight(540);
+    Naehrwerte->UpdateRect();
+    Doc.Felder.Add(Naehrwerte);
+    Sheet->AddFeld(Naehrwerte);
+    AddName(Doc, *Sheet, 50, 40, 700, 80);
+
+    const auto [Seiten, Wand] = PrintRuns(State, N, QStringLiteral("Foto mit Nährwerten"));
+    const double Bytes = double(QFileInfo(Pdf).size());
+    const int32_t Namen = NamesFound(Pdf, N);
+    if (Seiten != (N + 3) / 4)
+        State.SkipWithError("wrong page count");
+    else if (Namen != N)
+        State.SkipWithError("names missing from the text layer");
+    State.counters["sheets"] = Seiten;
+    State.counters["jpeg_bytes"] = FotoBytes;
+    State.counters["pdf_bytes"] = Bytes;
+    State.counters["over_jpeg_KB"] = (Bytes - FotoBytes) / 1024;
+    State.counters["forms"] = FormObjects(Pdf);
+    State.counters["wall_s"] = Wand / double(State.iterations());
+    State.counters["names_found"] = Namen;
+    KeepPdf(Pdf);
+    State.SetLabel("target: PDF bytes <= JPEG bytes + 300 KB");
+
+    EndPrint(Sheet, SD);
+    FinalizeNWKInfos();
+    FinalizeGdiPStuff();
+}
+
+BENCHMARK(BM_PrintPhotoNutrition)->Arg(30)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -241,6 +241,10 @@ public:
     virtual void MoveVCenter(TShiftState Shift);
     virtual void MoveBottom(TShiftState Shift);
     virtual void Paint(TMyGraphics* /*Graphics*/) {}
+    // Whether the field prints alike on every label of a run: nothing it draws comes from the
+    // record, a variable, a counter, the date, the time or the label's number. A kind that does
+    // not say so prints anew on every label.
+    virtual bool PrintsAlike() const { return false; }
     virtual void PaintOnBitmap(TMyGraphics* /*Graphics*/) {}
     virtual void RemoveImagePathInfos() {}
     virtual void ResetPaths() {}

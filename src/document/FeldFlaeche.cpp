@@ -85,6 +85,11 @@ bool TFeldFlaeche::HasFilling() const
     return FInnerFill->DoFill();
 }
 
+bool TFeldFlaeche::FillFromRecord() const
+{
+    return FInnerFill && FInnerFill->FromRecord();
+}
+
 void TFeldFlaeche::NewFilling(const QString& Filename)
 {
     FInnerFill->ChangeBGToImage(Filename);

@@ -25,6 +25,8 @@ public:
     void AdjustInnerRect(TGPRectF& Rect) const override;
     TGPRectF GetInnerRect() const;
     bool HasFilling() const override;
+    // Whether the inner fill shows a picture named by the serial-print record.
+    bool FillFromRecord() const;
     void NewFilling(const QString& Filename) override;
     void RemoveImagePathInfos() override;
     void UpdateUsedResources() override;

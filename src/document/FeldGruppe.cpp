@@ -687,3 +687,8 @@ void TFeldGruppe::UpdateGruppenFelder()
         FFelder.Add(feld);
     }
 }
+
+bool TFeldGruppe::PrintsAlike() const
+{
+    return FFelder.Count() > 0 && std::all_of(FFelder.begin(), FFelder.end(), [](const TFeldBasis* f) { return f->PrintsAlike(); });
+}

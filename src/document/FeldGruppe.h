@@ -88,6 +88,7 @@ public:
     void MoveVCenter(TShiftState Shift) override;
     void MoveBottom(TShiftState Shift) override;
     void Paint(TMyGraphics* Graphics) override;
+    bool PrintsAlike() const override;
     void PaintMoveBitmap(TMyGraphics* Graphics, float Zoom) override;
     void PaintOnBitmap(TMyGraphics* Graphics) override;
     void ResetPaths() override;

@@ -265,3 +265,10 @@ void TFeldText::_Read(TReader* Reader)
         ReadSerienBis32(*Reader);
 }
 
+
+// A serial-print text and one with codes (counters, date, time, variables) change from label to
+// label; its fill may show a picture of the record.
+bool TFeldText::PrintsAlike() const
+{
+    return !FSeriendruck && !FText.contains(u'{') && !FillFromRecord();
+}

@@ -34,6 +34,7 @@ public:
     // when shortened.
     QString GetText(int32_t AufnNr, bool Edit) const override;
     bool IsSpecial() const override { return true; }
+    bool PrintsAlike() const override;
     // With Shift the text follows: near, centred, far.
     void MoveLeft(TShiftState Shift) override;
     void MoveHCenter(TShiftState Shift) override;

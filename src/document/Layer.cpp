@@ -6,6 +6,7 @@
 #include "document/LayerPanel.h"
 #include "document/Layers.h"
 #include "foundation/SortList.h"
+#include "graphics/GdiPStuff_Engine.h"
 #include "graphics/PaintContext.h"
 
 #include <algorithm>
@@ -603,6 +604,27 @@ void TLayer::FillZoomList(TThreadFiFoList<TFeldBasis>& ZoomList) const
 
 // ---------------------------------------------------------------- painting
 
+namespace {
+
+// A field that prints alike on every label is drawn once per file where the device keeps drawings,
+// and placed on the labels after.
+void PaintLayerFeld(TMyGraphics* Graphics, TFeldBasis* Feld, bool Drucken)
+{
+    if (!Drucken || !Feld->PrintsAlike()) {
+        Feld->Paint(Graphics);
+        return;
+    }
+    struct TKept
+    {
+        TMyGraphics* Graphics;
+        ~TKept() { Graphics->EndKept(); }
+    } Kept{Graphics};
+    if (Graphics->BeginKept(reinterpret_cast<quintptr>(Feld)))
+        Feld->Paint(Graphics);
+}
+
+} // namespace
+
 bool TLayer::PaintsNow(const TPaintContext& Context) const
 {
     return FSichtbar && (FDruckbar || !Context.IsPrinting);
@@ -620,10 +642,11 @@ void TLayer::Paint(TMyGraphics* Graphics, const TLayoutBereich* AktBereich)
 {
     if (!PaintsNow(PaintContextOf(Graphics)))
         return;
+    const bool drucken = PaintContextOf(Graphics).IsPrinting;
     const TBereichService* bereiche = Services().Bereiche;
     for (TFeldBasis* feld : FFelder)
         if (InBereich(bereiche, AktBereich, feld))
-            feld->Paint(Graphics);
+            PaintLayerFeld(Graphics, feld, drucken);
 }
 
 void TLayer::Paint(TMyGraphics* Graphics, const TLayoutBereich* AktBereich, uint64_t NurFeldTypes)

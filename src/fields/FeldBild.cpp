@@ -456,3 +456,8 @@ void TFeldBild::_Read(TReader* Reader)
     UpdateRect();
     UpdatePicRect(FOrgRect);
 }
+
+bool TFeldBild::PrintsAlike() const
+{
+    return FBildInfos && FBildInfos->BildQuelle() != bqSerDru;
+}

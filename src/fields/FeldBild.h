@@ -82,6 +82,7 @@ public:
     void MoveVCenter(TShiftState Shift) override;
     void MoveBottom(TShiftState Shift) override;
     void Paint(TMyGraphics* Graphics) override;
+    bool PrintsAlike() const override;
     void PaintOnBitmap(TMyGraphics* Graphics) override;
     void RemoveImagePathInfos() override;
     void UpdateSDInfos() override;

@@ -605,3 +605,9 @@ void TFeldForm::ReadRundungen(TReader* Reader)
     r.SetEckeUL(Reader->ReadBoolean());
     r.SetEckeUR(Reader->ReadBoolean());
 }
+
+// The form's text is shown as it is written.
+bool TFeldForm::PrintsAlike() const
+{
+    return !FillFromRecord();
+}

@@ -38,6 +38,7 @@ public:
     bool HasFilling() const override;
     void NewFilling(const QString& Filename) override;
     void Paint(TMyGraphics* Graphics) override;
+    bool PrintsAlike() const override;
     void PaintOnBitmap(TMyGraphics* Graphics) override;
     void ResetPaths() override;
 

@@ -419,3 +419,8 @@ void TFeldLinie::AddMotif(TGPGraphicsPath& Path, const TGPRectF& M, TMusterType 
         return;
     }
 }
+
+bool TFeldLinie::PrintsAlike() const
+{
+    return true;
+}

@@ -25,6 +25,7 @@ public:
     void _Write(TWriter* Writer) override;
     void CopyValues(const TFeldBasis* Source) override;
     void Paint(TMyGraphics* Graphics) override;
+    bool PrintsAlike() const override;
     void PaintOnBitmap(TMyGraphics* Graphics) override;
 
     // One straight band LineRect inside OutRect with the motifs of MusterType; Reverse lays them

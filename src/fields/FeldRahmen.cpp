@@ -689,3 +689,8 @@ void TFeldRahmen::_Read(TReader* Reader)
     FRahmenInfos->VoidPaths();
     FreeShowBitmap();
 }
+
+bool TFeldRahmen::PrintsAlike() const
+{
+    return !(FInnerFill && FInnerFill->FromRecord()) && !(FInnerBild && FInnerBild->IsSerDruckImage());
+}

@@ -381,3 +381,9 @@ void TFeldShape::_Read(TReader* Reader)
     ResetPaths();
     ResetTextChars();
 }
+
+// The shape's text is shown as it is written.
+bool TFeldShape::PrintsAlike() const
+{
+    return !FillFromRecord();
+}

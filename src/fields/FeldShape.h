@@ -32,6 +32,7 @@ public:
     int32_t EditTextRectMouseMove(const TGPPointF& MousePos) override;
     void EditTextRectLineMove(const TGPPointF& MousePos) override;
     void Paint(TMyGraphics* Graphics) override;
+    bool PrintsAlike() const override;
     void PaintOnBitmap(TMyGraphics* Graphics) override;
     void RemoveImagePathInfos() override;
     void ResetPaths() override;

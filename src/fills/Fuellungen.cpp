@@ -318,6 +318,14 @@ void TFillInfo::Copy(const TFillInfo* Source)
     FDoFill = Source->FDoFill;
 }
 
+bool TFillInfo::FromRecord() const
+{
+    for (const TFillBasic* Layer : {FFillBG.get(), FFillPF.get()})
+        if (const auto* Bild = dynamic_cast<const TFillImage*>(Layer); Bild && Bild->Bild() && Bild->Bild()->IsSerDruckImage())
+            return true;
+    return false;
+}
+
 bool TFillInfo::NoFilling() const
 {
     return FFillBG.get() == NoFill() && FFillPF.get() == NoFill() && FPattern.get() == NoPattern() &&

@@ -105,6 +105,8 @@ public:
     // stays the owner's.
     void Copy(const TFillInfo* Source);
 
+    // Whether a layer shows a picture named by the serial-print record.
+    bool FromRecord() const;
     // All layers none, whatever DoFill and DrawStructure say.
     bool NoFilling() const;
     bool CanPatternFill() const;

@@ -453,3 +453,9 @@ void TFeldNWKTabelle::_Read(TReader* Reader)
     ReadFields(*this, *Reader, Reader->FileVersion());
     UpdateValues();
 }
+
+// The values are the document's, the same for every label of a run.
+bool TFeldNWKTabelle::PrintsAlike() const
+{
+    return !FillFromRecord();
+}

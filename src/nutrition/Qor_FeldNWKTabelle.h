@@ -272,6 +272,7 @@ public:
     void _Write(TWriter* Writer) override;
     void CopyValues(const TFeldBasis* Source) override;
     void Paint(TMyGraphics* Graphics) override;
+    bool PrintsAlike() const override;
     // The stored values in record order.
     template <class V> static void Fields(V& v);
 

@@ -686,3 +686,8 @@ void TFeldCLP_GHS::PaintShadow(TMyGraphics* Graphics)
         Path.AddRectangle(FRelRect);
     FSchatten->Paint(Graphics, &Path, FldAngle());
 }
+
+bool TFeldCLP_GHS::PrintsAlike() const
+{
+    return true;
+}

@@ -56,6 +56,7 @@ public:
     void _Write(TWriter* Writer) override;
     void CopyValues(const TFeldBasis* Source) override;
     void Paint(TMyGraphics* Graphics) override;
+    bool PrintsAlike() const override;
     void PaintOnBitmap(TMyGraphics* Graphics) override;
     void PaintShadow(TMyGraphics* Graphics) override;
     void PaintCLP_GHS(TMyGraphics* Graphics, const TGPRectF& OutRect);

@@ -88,3 +88,9 @@ void TQor_FeldTabelle::InsertSpalte(int32_t Index)
     TFeldTabelle::InsertSpalte(Index);
     InsertSpaltenObjekt(Index, std::make_unique<TQor_TabSpalte>(FFontInfo.get()));
 }
+
+// The cells are shown as they are written.
+bool TQor_FeldTabelle::PrintsAlike() const
+{
+    return !FillFromRecord();
+}

@@ -34,6 +34,7 @@ public:
     void _Read(TReader* Reader) override;
     void CopyValues(const TFeldBasis* Source) override;
     bool IsSpecial() const override { return true; }
+    bool PrintsAlike() const override;
     void AddSpalte() override;
     void InsertSpalte(int32_t Index) override;
 };

@@ -8,6 +8,7 @@
 #include "app/DruckSchleife.h"
 
 #include "DokumentZaehler.h"
+#include "barcodes/Qor_Feld2DBarcode.h"
 #include "barcodes/Qor_FeldStrichcode.h"
 
 #include "document/DocumentTestSupport.h"
@@ -32,6 +33,15 @@
 #include "platform/win/ScreenCursor.h"
 #include "document/DruckEinstellungen.h"
 #include "fields/FeldBild.h"
+#include "fields/FeldForm.h"
+#include "fields/FeldLinie.h"
+#include "fields/FeldRahmen.h"
+#include "fields/RahmenLinie.h"
+#include "nutrition/NWKInfos.h"
+#include "nutrition/Qor_FeldNWKTabelle.h"
+#include "tables/Qor_CLP_GHS_Symbole.h"
+#include "tables/Qor_FeldCLP_GHS.h"
+#include "tables/Qor_FeldTabelle.h"
 #include "pictures/BildInfos.h"
 #include "pictures/SerDruckImages.h"
 #include "document/QorDocument.h"
@@ -45,6 +55,7 @@
 #include "variables/Variablen.h"
 
 #include "ImageDifference.h"
+#include "PdfStreams.h"
 
 #include <ZXing/ReadBarcode.h>
 
@@ -1164,6 +1175,224 @@ TEST_F(DruckSchleifeSerienBild, ARunLeavesTheUsersRecordAndPaintsEachLabelsOwn)
     ARGB Pixel = 0;
     ASSERT_EQ(Aussen->GetPixel(16, 5, Pixel), Ok);
     EXPECT_EQ(Farbe(Pixel), 7 % 3);
+}
+
+// A newcomer's layout on labels of 100 x 140 mm, 2 x 2 to the sheet, over 30 records: formatted
+// texts of »name« and »city«, an EAN-13 of »ean« and a QR code of »name«, and the fields that print
+// alike on every label: a plain text, a picture, a star, a table, a hazard label, a nutrition
+// table, a line and a frame.
+class DruckSchleifeNeuling : public DruckSchleifePdf
+{
+protected:
+    static constexpr int32_t Saetze = 30;
+    static constexpr int32_t Feste = 8;
+    TFeldText* Schlicht = nullptr;
+
+    static QString Name(int32_t I) { return QStringLiteral("Müller %1").arg(I); }
+    static QString Ort(int32_t I) { return QStringLiteral("Straße %1 Köln").arg(I); }
+    static QString Ean(int32_t I)
+    {
+        const QString Ziffern = QStringLiteral("400%1").arg(I, 9, 10, QLatin1Char('0'));
+        int32_t Summe = 0;
+        for (int32_t K = 0; K < 12; ++K)
+            Summe += (Ziffern[K].unicode() - u'0') * (K % 2 == 0 ? 1 : 3);
+        return Ziffern + QString::number((10 - Summe % 10) % 10);
+    }
+
+    void SetUp() override
+    {
+        InitializeNWKInfos();
+        NWKInfos->SetDefault();
+        NWKInfos->AngabenListe().FindArt(nwkEnergie)->SetMenge100(1500);
+        NWKInfos->AngabenListe().FindArt(nwkFett)->SetMenge100(12);
+        PdfDrucker();
+        Gitter(*Blatt.FEtikett1, 1000, 1400, 2, 2, 50, 50);
+        Layout->SetEtikett(true);
+        TLayoutBereich* Bereich = Layout->GetLayoutEtikett1();
+        TLayer* Ebene = dynamic_cast<TLayoutSeite*>(Bereich->Seite())->Layers()->AktLayer();
+        TQorSeriendruckInfo& SD = SDInfo();
+        SD.Trennen();
+        SD.CreateNewFields(QStringList{QStringLiteral("name"), QStringLiteral("city"), QStringLiteral("ean")});
+        for (int32_t I = 0; I < Saetze; ++I) {
+            SD.Append();
+            SD.SetFieldValue(I, 0, Name(I));
+            SD.SetFieldValue(I, 1, Ort(I));
+            SD.SetFieldValue(I, 2, Ean(I));
+        }
+        SD.GetFilteredRecords();
+        const auto Platz = [&](TFeldBasis* F, float X, float Y, float W, float H) {
+            F->SetBereich(Bereich);
+            F->SetPosX(X);
+            F->SetPosY(Y);
+            F->SetWidth(W);
+            F->SetHeight(H);
+            F->UpdateRect();
+            Doc.Felder.Add(F);
+            Ebene->AddFeld(F);
+        };
+        for (const auto& [Text, Y, H, Pt] : {std::tuple{"»name«", 30.f, 70.f, 12.f}, {"»city«", 100.f, 45.f, 9.f}}) {
+            auto* V = new TFeldVarText();
+            V->SetTextFont(TFontInfo(QStringLiteral("Arial"), Pt, 0xFF000000));
+            V->VarText()->SetText(QString::fromUtf8(Text), btjustLeft);
+            Platz(V, 40, Y, 650, H);
+        }
+        Schlicht = new TFeldText(Bereich, nullptr, 40, 150);
+        Schlicht->SetText(QStringLiteral("Frisch aus der Region"));
+        Platz(Schlicht, 40, 150, 650, 60);
+        auto* Strich = new TFeldStrichcode(Bereich, nullptr, 40, 220);
+        Strich->SetText(QStringLiteral("»ean«"));
+        Platz(Strich, 40, 220, 400, 210);
+        auto* Qr = new TFeld2DBarcode(Bereich, nullptr, 480, 220);
+        Qr->SetText(QStringLiteral("»name«"));
+        Platz(Qr, 480, 220, 220, 220);
+        const QString Datei = Dir.filePath(QStringLiteral("bild.png"));
+        QImage Foto(200, 150, QImage::Format_RGB32);
+        for (int Y = 0; Y < Foto.height(); ++Y)
+            for (int X = 0; X < Foto.width(); ++X)
+                Foto.setPixel(X, Y, qRgb(X, Y, 60));
+        ASSERT_TRUE(Foto.save(Datei));
+        auto* Bild = new TFeldBild(Bereich, nullptr, 760, 30);
+        Bild->LoadFromFile(Datei);
+        Platz(Bild, 760, 30, 200, 150);
+        auto* Stern = new TFeldForm(Bereich, nullptr, 760, 230);
+        Stern->RahmenForm()->SetForm(ftStern);
+        Platz(Stern, 760, 230, 200, 200);
+        auto* Tabelle = new TQor_FeldTabelle(Bereich, nullptr, 40, 470);
+        Tabelle->SetAnzZeilen(2);
+        Tabelle->SetZelle(0, 0, QStringLiteral("Sorte"));
+        Tabelle->SetZelle(0, 1, QStringLiteral("Klasse I"));
+        Platz(Tabelle, 40, 470, 400, 200);
+        auto* Gefahr = new TFeldCLP_GHS(Bereich, nullptr, 480, 470);
+        Gefahr->FTyp = cgtAufteilungA;
+        Gefahr->FSignalwort = cgs_Gefahr;
+        Gefahr->FProduktname = QStringLiteral("Reiniger");
+        Gefahr->SelectSymbol(GHSSymbole->FindSymbol(2));
+        Platz(Gefahr, 480, 470, 480, 380);
+        Platz(new TFeldNWKTabelle(Bereich, nullptr, 40, 870), 40, 870, 620, 480);
+        auto* Linie = new TFeldLinie(Bereich, nullptr, 40, 1365);
+        Linie->SetDicke(5);
+        Platz(Linie, 40, 1365, 920, 10);
+        Platz(new TFeldRahmen(Bereich, nullptr, 15, 15), 15, 15, 970, 1370);
+    }
+    void TearDown() override { FinalizeNWKInfos(); }
+
+    // The text layer without white space.
+    QString Text(const QString& Datei) const
+    {
+        QString T = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), Datei, QStringLiteral("-")});
+        return T.remove(QRegularExpression(QStringLiteral("\\s")));
+    }
+};
+
+std::string DecodeAs(const QImage& Image, ZXing::BarcodeFormat Format)
+{
+    const QImage Grau = Image.convertToFormat(QImage::Format_Grayscale8);
+    ZXing::DecodeHints Hints;
+    Hints.setTryHarder(true);
+    Hints.setFormats(Format);
+    const ZXing::ImageView View(Grau.constBits(), Grau.width(), Grau.height(), ZXing::ImageFormat::Lum,
+                                int(Grau.bytesPerLine()));
+    const ZXing::Result Gelesen = ZXing::ReadBarcode(View, Hints);
+    return Gelesen.isValid() ? Gelesen.text() : std::string();
+}
+
+TEST_F(DruckSchleifeNeuling, EachLabelShowsItsRecordAndTheFieldsAlikeOnEveryLabelAreWrittenOnce)
+{
+    const TInhalt Inhalt{"", true, Saetze - 1, 0, 1, 0};
+    Einstellen(Inhalt);
+    Run(daSeriendruck);
+    const std::vector<TGedruckt> Etiketten = Erwartet(Inhalt, 0);
+    ASSERT_EQ(Etiketten.size(), size_t(Saetze));
+    ASSERT_EQ(Seiten(Pdf), 8);
+    EXPECT_EQ(PdfCheckFindings(Pdf), QString());
+
+    // each field alike on every label is one form, placed on every label
+    QFile Datei(Pdf);
+    ASSERT_TRUE(Datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Datei.readAll().count("/Subtype /Form"), Feste);
+    EXPECT_EQ(PdfPageOperators(Pdf).count("/Fm"), Feste * Saetze);
+
+    // every record's name and city are text of the file, in the order of the labels
+    const QString Schicht = Text(Pdf);
+    qsizetype Bei = 0;
+    for (const TGedruckt& E : Etiketten)
+        for (QString Teil : {Name(E.Satz), Ort(E.Satz)}) {
+            Teil.remove(u' ');
+            const qsizetype Da = Schicht.indexOf(Teil, Bei);
+            EXPECT_GE(Da, 0) << "record " << E.Satz << ": " << Teil.toStdString();
+            Bei = std::max(Bei, Da);
+        }
+    EXPECT_EQ(Schicht.count(QStringLiteral("FrischausderRegion")), Saetze);
+
+    // the first label painted as the sheet view paints it, at one pixel per tenth of a millimetre
+    const TGPRectF Erstes = Nummerierung(*Blatt.FEtikett1, false).front().Rect;
+    TGPBitmap Bitmap(R(Erstes.Width), R(Erstes.Height), PixelFormat32bppARGB);
+    Bitmap.SetResolution(254, 254);
+    {
+        TMyGraphics G(&Bitmap);
+        G.SetPageUnit(UnitMillimeter);
+        G.FFaktor = 0.1f;
+        G.SetPageScale(0.1f);
+        G.Clear(0xFFFFFFFF);
+        G.TranslateTransform(-Erstes.X, -Erstes.Y);
+        TPaintContext Druck;
+        Druck.IsPrinting = true;
+        G.SetPaintContext(&Druck);
+        TQorPainter Maler(nullptr);
+        Maler.DrawEtikett(&G, Layout->GetLayoutEtikett1(), Blatt.FEtikettenTyp, *Blatt.FEtikett1, 1, 1,
+                          Blatt.Etikett1Bereich(false), Erstes);
+    }
+    const QImage Gemalt = gdip::ImagePixels(Bitmap);
+    // where the fields alike lie: picture and star, and all below the codes
+    const QRect Fest[] = {QRect(740, 20, 240, 430), QRect(20, 460, 960, 920)};
+
+    std::vector<QImage> Seite;
+    for (int32_t S = 1; S <= 8; ++S) {
+        const QString Basis = Dir.filePath(QStringLiteral("n%1").arg(S));
+        Tool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-png"),
+                                          QStringLiteral("-singlefile"), QStringLiteral("-f"),
+                                          QString::number(S), QStringLiteral("-l"), QString::number(S), Pdf, Basis});
+        Seite.emplace_back(Basis + QStringLiteral(".png"));
+        ASSERT_FALSE(Seite.back().isNull());
+    }
+    for (const TGedruckt& E : Etiketten) {
+        const QImage& Bild = Seite[size_t(E.Seite - 1)];
+        const QPoint Ecke(E.X, E.Y);
+        EXPECT_EQ(DecodeAs(Bild.copy(QRect(Ecke + QPoint(10, 200), QSize(470, 250))), ZXing::BarcodeFormat::EAN13),
+                  Ean(E.Satz).toStdString())
+            << "record " << E.Satz;
+        EXPECT_EQ(DecodeAs(Bild.copy(QRect(Ecke + QPoint(460, 200), QSize(260, 260))), ZXing::BarcodeFormat::QRCode),
+                  Name(E.Satz).toStdString())
+            << "record " << E.Satz;
+        for (const QRect& F : Fest) {
+            // the label may sit a pixel off the sheet's grid; the ink lies within a pixel of the painted
+            // label's but for the edges of the picture and the star's outline
+            TInkComparison Tinte{0, INT32_MAX};
+            for (int DY = -1; DY <= 1; ++DY)
+                for (int DX = -1; DX <= 1; ++DX) {
+                    const TInkComparison T = CompareInk(Bild.copy(F.translated(Ecke + QPoint(DX, DY))), Gemalt.copy(F));
+                    if (T.Astray < Tinte.Astray)
+                        Tinte = T;
+                }
+            EXPECT_GT(Tinte.Ink, 2000) << "record " << E.Satz;
+            EXPECT_LE(Tinte.Astray, Tinte.Ink / 100) << "record " << E.Satz;
+        }
+    }
+}
+
+TEST_F(DruckSchleifeNeuling, AFieldChangedBetweenTwoPrintsPrintsChanged)
+{
+    Einstellen({"", true, 3, 0, 1, 0});
+    Run(daSeriendruck);
+    const QString Erster = Dir.filePath(QStringLiteral("erster.pdf"));
+    ASSERT_TRUE(QFile::rename(Pdf, Erster));
+    Schlicht->SetText(QStringLiteral("Neu geerntet"));
+    Run(daSeriendruck);
+    EXPECT_EQ(PdfCheckFindings(Pdf), QString());
+    EXPECT_EQ(Text(Erster).count(QStringLiteral("FrischausderRegion")), 4);
+    const QString Zweiter = Text(Pdf);
+    EXPECT_EQ(Zweiter.count(QStringLiteral("Neugeerntet")), 4);
+    EXPECT_FALSE(Zweiter.contains(QStringLiteral("Frisch")));
 }
 
 } // namespace

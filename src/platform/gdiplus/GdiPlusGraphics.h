@@ -300,6 +300,13 @@ public:
     TStatus DrawRoundRect(const TGPPen* pen, const TGPRect& rect, int32_t roundW, int32_t roundH);
     TStatus DrawRoundRect(const TGPPen* pen, const TRect& rect, int32_t roundW, int32_t roundH);
 
+    // A drawing that looks the same wherever the world mapping puts it: on a PDF device it is kept
+    // once per file under key and placed by the mapping at each later use with the same clip and
+    // the same turn, scale and mirror. True: draw it now; false: it was placed, or nothing of it
+    // shows. EndKept follows each.
+    bool BeginKept(quintptr key);
+    void EndKept();
+
     // World to device pixels (page transform after the world matrix, then the painter's mapping).
     const QTransform& WorldToDevice() const { return FWorldToDevice; }
     // The device area painted on, in device pixels.
@@ -418,6 +425,9 @@ private:
     std::vector<QRectF> FInked; // device areas that may hold ink since SetFreshPage
     std::vector<QRectF> FBareWhite; // white fills left out since
     std::unique_ptr<TGPGraphicsPath> FScratch; // reused for the shapes of single calls
+    int FKeptDepth = 0;
+    bool FKeptForm = false; // the outermost kept drawing goes into a form
+    bool FKeptOpaqueOnly = true;
 };
 
 // Saves the graphics' state and restores it when the scope ends, also on an exception.

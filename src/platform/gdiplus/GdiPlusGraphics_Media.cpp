@@ -481,6 +481,63 @@ TStatus TGPGraphics::DrawStrings(const std::vector<TGPPlacedString>& strings, co
     return Ok;
 }
 
+bool TGPGraphics::BeginKept(quintptr key)
+{
+    if (FKeptDepth++ > 0 || !FPainter || FInHdc)
+        return true;
+    auto* pdf = dynamic_cast<TPdfPaintEngine*>(FPainter->paintEngine());
+    if (!pdf || !PreparePainter())
+        return true;
+    pdf->syncState();
+    const int use = pdf->BeginForm(key, FRender);
+    if (use == 0) {
+        pdf->EndForm(true);
+        return false;
+    }
+    // The white left out goes under what the form may paint, and its area counts as inked: nothing
+    // within it is left out, as the form lands on other labels too.
+    if (FTrackInk) {
+        const std::optional<QPainterPath> clip = DeviceClip();
+        if (!clip) {
+            WhitenUnder(DeviceBounds().adjusted(-1, -1, 1, 1));
+            FTrackInk = false;
+            FInked.clear();
+            FBareWhite.clear();
+        } else {
+            const QRectF b = clip->boundingRect();
+            const double margin = std::max(FDpiX, FDpiY) / 72.0;
+            const QRectF area = QRectF(QPointF(std::floor(b.left()), std::floor(b.top())),
+                                       QPointF(std::ceil(b.right()), std::ceil(b.bottom())))
+                                    .adjusted(-margin, -margin, margin, margin);
+            if (use != 2)
+                WhitenUnder(area);
+            NoteInk(area, true);
+        }
+    }
+    if (use != 1) {
+        FOpaqueOnly = FOpaqueOnly && use == 2;
+        pdf->EndForm(use == 2);
+        return false;
+    }
+    FKeptForm = true;
+    FKeptOpaqueOnly = FOpaqueOnly;
+    FOpaqueOnly = true;
+    return true;
+}
+
+void TGPGraphics::EndKept()
+{
+    if (FKeptDepth <= 0 || --FKeptDepth > 0 || !FKeptForm)
+        return;
+    FKeptForm = false;
+    const bool plain = FOpaqueOnly;
+    FOpaqueOnly = FKeptOpaqueOnly && plain;
+    if (auto* pdf = FPainter ? dynamic_cast<TPdfPaintEngine*>(FPainter->paintEngine()) : nullptr)
+        pdf->EndForm(plain);
+    // the page writes its clip anew after the form
+    FPainterDirty = true;
+}
+
 std::optional<QPainterPath> TGPGraphics::DeviceClip() const
 {
     if (FHasBaseClip && FClip.Infinite())

@@ -174,6 +174,30 @@ struct TPdfDocument
     std::unordered_map<qint64, QByteArray> TileKeys;
     // JPEG files carried as they are, by their bytes
     std::unordered_map<QByteArray, int> JpegImages;
+    // drawings kept as forms: each under its key, the mapping and clip it was drawn with
+    struct TForm
+    {
+        int Object = 0;
+        QTransform Place;
+        std::vector<QPainterPath> Clip; // in the coordinates Place maps to the device
+        bool ClipOn = false;
+        bool Plain = true;
+    };
+    std::vector<TForm> Forms;
+    std::unordered_multimap<quintptr, size_t> FormsByKey;
+    // the form being drawn: the page set aside with its state as written
+    int FormDepth = 0;
+    bool InForm = false;
+    size_t FormAt = 0;
+    QRectF FormBox;
+    QByteArray PageAside;
+    struct TWritten
+    {
+        bool ClipDirty, InClip, AllClipped;
+        QRgb FillRgb;
+        bool FillKnown;
+        int Alpha;
+    } Written{};
 
     // painter state
     QTransform T;
@@ -292,6 +316,9 @@ struct TPdfDocument
         return QTransform(s, 0, 0, -s, PaintPoints.left(), FullPoints.height() - PaintPoints.top());
     }
 
+    // Where the stream written now has its default space: the page's, or the device pixels of a form.
+    QTransform BaseSpace() const { return InForm ? QTransform() : PageSpace(); }
+
     void StartPage()
     {
         // the page's buffer keeps its room from page to page
@@ -328,6 +355,108 @@ struct TPdfDocument
         Pages.push_back(page);
         Page.resize(0);
         PageOpen = false;
+    }
+
+    // A form of key drawn with the clip as now and the same turn, scale and mirror as place; none
+    // (Forms.size()) when there is none.
+    size_t FormFor(quintptr key, const QTransform& place, const std::vector<QPainterPath>& clip) const
+    {
+        const auto close = [](double a, double b, double tolerance) { return std::abs(a - b) <= tolerance; };
+        const auto [first, last] = FormsByKey.equal_range(key);
+        for (auto at = first; at != last; ++at) {
+            const TForm& form = Forms[at->second];
+            const QTransform& p = form.Place;
+            const double scale = std::max({std::abs(p.m11()), std::abs(p.m12()), std::abs(p.m21()), std::abs(p.m22())});
+            if (!close(p.m11(), place.m11(), scale * 1e-6) || !close(p.m12(), place.m12(), scale * 1e-6) ||
+                !close(p.m21(), place.m21(), scale * 1e-6) || !close(p.m22(), place.m22(), scale * 1e-6) ||
+                form.ClipOn != ClipOn || form.Clip.size() != clip.size())
+                continue;
+            bool same = true;
+            for (size_t i = 0; same && i < clip.size(); ++i) {
+                const QPainterPath& a = form.Clip[i];
+                const QPainterPath& b = clip[i];
+                same = a.elementCount() == b.elementCount() && a.fillRule() == b.fillRule();
+                // a thousandth of a coordinate unit apart
+                for (int k = 0; same && k < a.elementCount(); ++k)
+                    same = a.elementAt(k).type == b.elementAt(k).type && close(a.elementAt(k).x, b.elementAt(k).x, 1e-3) &&
+                           close(a.elementAt(k).y, b.elementAt(k).y, 1e-3);
+            }
+            if (same)
+                return at->second;
+        }
+        return Forms.size();
+    }
+
+    // See TPdfPaintEngine::BeginForm.
+    int BeginForm(quintptr key, const QTransform& place)
+    {
+        if (FormDepth++ > 0 || !PageOpen || !place.isInvertible() || place.type() == QTransform::TxProject)
+            return 1;
+        if (!Clip()) {
+            // nothing shows: the drawing is left out
+            return 0;
+        }
+        const QTransform back = place.inverted();
+        std::vector<QPainterPath> clip;
+        if (ClipOn)
+            for (const QPainterPath& c : Clips)
+                clip.push_back(back.map(c));
+        if (const size_t known = FormFor(key, place, clip); known < Forms.size()) {
+            const TForm& form = Forms[known];
+            Page += "q\n";
+            Matrix(Page, form.Place.inverted() * place);
+            Page += "/Fm" + QByteArray::number(qulonglong(known)) + " Do\nQ\n";
+            return form.Plain ? 2 : 3;
+        }
+        TForm form;
+        form.Object = Allocate();
+        form.Place = place;
+        form.Clip = std::move(clip);
+        form.ClipOn = ClipOn;
+        FormAt = Forms.size();
+        Forms.push_back(std::move(form));
+        FormsByKey.emplace(key, FormAt);
+        Page += "/Fm" + QByteArray::number(qulonglong(FormAt)) + " Do\n";
+        // the form's own stream, in the device pixels of this place, its state unknown at the start
+        FormBox = QRectF(PaintPixels.translated(-PaintPixels.topLeft()));
+        if (ClipOn)
+            for (const QPainterPath& c : Clips)
+                FormBox &= c.boundingRect();
+        Written = {ClipDirty, InClip, AllClipped, FillRgb, FillKnown, Alpha};
+        PageAside.swap(Page);
+        Page.resize(0);
+        InForm = true;
+        InClip = false;
+        ClipDirty = true;
+        FillKnown = false;
+        Alpha = -1;
+        return 1;
+    }
+
+    void EndForm(bool plain)
+    {
+        if (FormDepth <= 0 || --FormDepth > 0 || !InForm)
+            return;
+        if (InClip)
+            Page += "Q\n";
+        QByteArray box;
+        const QRectF b = FormBox.isValid() ? FormBox.adjusted(-2, -2, 2, 2) : QRectF(0, 0, 1, 1);
+        Num(box, std::floor(b.left()));
+        Num(box, std::floor(b.top()));
+        Num(box, std::ceil(b.right()));
+        Num(box, std::ceil(b.bottom()));
+        Stream(Forms[FormAt].Object, "/Type /XObject /Subtype /Form /BBox [" + box + "] /Resources 4 0 R ", Page);
+        Forms[FormAt].Plain = plain;
+        Page.swap(PageAside);
+        PageAside = QByteArray();
+        InForm = false;
+        // the clip may have changed while the form was drawn
+        ClipDirty = true;
+        InClip = Written.InClip;
+        AllClipped = Written.AllClipped;
+        FillRgb = Written.FillRgb;
+        FillKnown = Written.FillKnown;
+        Alpha = Written.Alpha;
     }
 
     // The clip as the painter has it, written anew with the first paint after a change; false
@@ -419,7 +548,7 @@ struct TPdfDocument
         if (brush.style() == Qt::TexturePattern && Tiling(path, brush))
             return;
         // other brushes go as the picture they paint at the page's resolution
-        QRectF bounds = T.map(path).boundingRect() & QRectF(PaintPixels.translated(-PaintPixels.topLeft()));
+        QRectF bounds = T.map(path).boundingRect() & (InForm ? FormBox : QRectF(PaintPixels.translated(-PaintPixels.topLeft())));
         if (ClipOn)
             for (const QPainterPath& c : Clips)
                 bounds &= c.boundingRect();
@@ -450,7 +579,7 @@ struct TPdfDocument
             return false;
         const TTile& t = TileOf(tile);
         const QTransform cell =
-            brush.transform() * QTransform::fromTranslate(BrushOrigin.x(), BrushOrigin.y()) * T * PageSpace();
+            brush.transform() * QTransform::fromTranslate(BrushOrigin.x(), BrushOrigin.y()) * T * BaseSpace();
         if (!cell.isInvertible() || cell.type() == QTransform::TxProject)
             return false;
         QByteArray matrix;
@@ -782,6 +911,8 @@ struct TPdfDocument
         WriteFonts(fonts);
         for (size_t i = 0; i < Images.size(); ++i)
             images += "/Im" + QByteArray::number(qulonglong(i)) + ' ' + Ref(Images[i]) + '\n';
+        for (size_t i = 0; i < Forms.size(); ++i)
+            images += "/Fm" + QByteArray::number(qulonglong(i)) + ' ' + Ref(Forms[i].Object) + '\n';
         for (size_t i = 0; i < Alphas.size(); ++i) {
             QByteArray a;
             Num(a, Alphas[i] / 1000.0);
@@ -982,6 +1113,16 @@ void TPdfPaintEngine::drawImage(const QRectF& r, const QImage& image, const QRec
     if (!d.Clip())
         return;
     d.Picture(r, image, d.T, d.Opacity, source.toAlignedRect());
+}
+
+int TPdfPaintEngine::BeginForm(quintptr key, const QTransform& place)
+{
+    return FDocument.BeginForm(key, place);
+}
+
+void TPdfPaintEngine::EndForm(bool plain)
+{
+    FDocument.EndForm(plain);
 }
 
 void TPdfPaintEngine::DrawGlyphs(const std::shared_ptr<const TPdfFaceSource>& source, double size,

@@ -1,5 +1,6 @@
 // A paint device that writes a PDF 1.4 file page by page: fills and clips as paths, pictures as
-// image objects, glyph runs as text in embedded subsets of their TrueType faces.
+// image objects, glyph runs as text in embedded subsets of their TrueType faces, drawings the same on
+// every label as forms written once and placed on each.
 #pragma once
 
 #include <QtCore/QList>
@@ -24,6 +25,14 @@ public:
     // the pen: text in the face's subset; a face the file cannot embed fills its glyphs' outlines.
     void DrawGlyphs(const std::shared_ptr<const TPdfFaceSource>& face, double pixelSize,
                     const QList<quint32>& glyphs, const QList<QPointF>& positions);
+
+    // A drawing the same wherever it goes, kept once per file as a form: place maps its
+    // coordinates to the device. 1: draw it now (it goes into a new form, placed here); 2 or 3: a
+    // form drawn under key with the same clip and the same turn, scale and mirror is placed here,
+    // 2 when it painted in opaque colours alone; 0: nothing shows, it is left out. EndForm follows
+    // each, with whether what was drawn into a new form was opaque colours alone.
+    int BeginForm(quintptr key, const QTransform& place);
+    void EndForm(bool plain);
 
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
