@@ -469,6 +469,7 @@ private:
     TGPRectF TabellenRect(const TGPRectF& Feld) const;
     // The notice instead of the table where the field is too small for it; true when drawn.
     bool PaintTooSmall(TMyGraphics* Graphics);
+    TGPSizeF CoveredSize(float W, float H);
 
     // layout steps of one painting
     float CreateTitel(TLayout& L, const TGPRectF& R, bool Aussen);
