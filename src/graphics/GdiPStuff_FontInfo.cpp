@@ -391,7 +391,8 @@ bool DrawTooSmallBox(TMyGraphics& Graphics, const TGPFontInfo& FontInfo, const T
     if (Room.Width <= 0 || Room.Height <= 0)
         return false;
 
-    // the whole text, then without what is lost, then the bare words: the first that fits
+    // the whole text, then "Feld zu klein" with the size, then "Feld zu klein" alone: the first
+    // that fits, else the frame alone
     const QStringList Lines = TooSmallBoxText(Missing, MinWidth, MinHeight).split(QStringLiteral("\n\r"));
     const auto Words = [](const QString& Line) { return Line.split(u' ', Qt::SkipEmptyParts); };
     std::vector<std::vector<QStringList>> Choices;

@@ -291,6 +291,7 @@ TEST_F(SmallFieldsFixture, FourKindsAt10By7KeepTheirNoticesInsideAndTellTheRestI
     // in print the same
     const QImage Gedruckt = Printed(QStringLiteral("vier"));
     ASSERT_FALSE(Gedruckt.isNull());
+    Grab(Gedruckt.copy(0, 0, 800, 500), QStringLiteral("vier-kleine-felder-gedruckt"));
     std::vector<QRect> AufSeite;
     for (TFeldBasis* Feld : Felder) {
         EXPECT_GT(RedIn(Gedruckt, OnPage(Feld)), 100) << Feld->FeldName().toStdString();
