@@ -185,6 +185,9 @@ public:
     void EditFeldPassepartout(int32_t PageIndex);
     void EditBildQuelle();
     void SelectFeldAt(TFeldBasis* Feld, int32_t X, int32_t Y);
+    // The canvas tooltip for the field under the sheet point: its whole too-small notice where it
+    // shows it shortened, else none.
+    void ShowFeldTip(int32_t X, int32_t Y);
     void SetHitCursor(bool ButtonDown);
     void DrawSelectRect(int32_t X, int32_t Y);
     void ScrollToFeld();

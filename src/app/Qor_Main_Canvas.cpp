@@ -679,6 +679,8 @@ void TFrmMain::LWPreviewLayoutMouseMove(QObject* /*Sender*/, TShiftState Shift, 
     }
 
     // Hover, or a drag that is not on the current field.
+    if (!left)
+        ShowFeldTip(X, Y);
     if (TFuehrungslinien* linien = AktLinien(FQorDocument->Services()))
         if (linien->Touched(AktSeitenID(FQorDocument->Services()), float(X), float(Y), Shift))
             return;
@@ -699,6 +701,19 @@ void TFrmMain::LWPreviewLayoutMouseMove(QObject* /*Sender*/, TShiftState Shift, 
     } else {
         SetHitCursor(left);
     }
+}
+
+void TFrmMain::ShowFeldTip(int32_t X, int32_t Y)
+{
+    QWidget* canvas = LWPreview ? LWPreview->Preview() : nullptr;
+    if (!canvas)
+        return;
+    TFeldBasis* feld = nullptr;
+    if (TLayer* layer = TLayers::GetAktLayer(); layer && AktBereich())
+        feld = layer->IsHit(X, Y, AktBereich(), nullptr);
+    const QString tip = feld ? feld->ShortenedNotice() : QString();
+    if (canvas->toolTip() != tip)
+        canvas->setToolTip(tip);
 }
 
 // ---------------------------------------------------------------- release

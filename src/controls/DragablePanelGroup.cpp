@@ -13,6 +13,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOption>
 #include <QtWidgets/QStyleOptionFocusRect>
 
 #include <algorithm>
@@ -230,13 +231,22 @@ void TDragablePanel::CalcHeaderRects()
 {
     const int32_t W = width();
     const int32_t H = HeaderHeight();
-    const QSize Chevron(16, 16);
+    QSize Chevron(16, 16);
+    const bool Themed = FPanelGroup && FPanelGroup->HeaderStyle() == hsThemed;
+    if (Themed) {
+        const int32_t S = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+        Chevron = QSize(S, S);
+    } else if (HasChevronImage()) {
+        Chevron = QSize(FPanelGroup->Images()->Width(), FPanelGroup->Images()->Height());
+    }
     TChevronAlignment Align = FPanelGroup ? FPanelGroup->ChevronAlignment : caLeft;
     if (isRightToLeft() && Align != caCenter)
         Align = Align == caLeft ? caRight : caLeft;
     const int32_t X = Align == caLeft ? 4 : Align == caRight ? W - Chevron.width() - 4 : (W - Chevron.width()) / 2;
     const int32_t Y = (H - Chevron.height()) / 2 - 1;
     FGlyphRect = QRect(X, Y, Chevron.width(), Chevron.height());
+    if (Themed && FCollapsed)
+        FGlyphRect.setTop(FGlyphRect.top() + 1);
     if (FCanDelete) {
         FButtonRect = QRect(W - 30, (H - ButtonSize) / 2, ButtonSize, ButtonSize);
         FTextRect = QRect(QPoint(Chevron.width() + 8, 0), QPoint(FButtonRect.left() - 4 - 1, H - 1 - 1));
@@ -253,31 +263,64 @@ void TDragablePanel::paintEvent(QPaintEvent*)
     PaintHeader(P);
 }
 
+bool TDragablePanel::HasChevronImage() const
+{
+    if (!FPanelGroup || !FPanelGroup->Images())
+        return false;
+    return (FCollapsed ? FCollapsedImageIndex : FExpandedImageIndex) != -1;
+}
+
+int32_t TDragablePanel::ShownChevronImage() const
+{
+    if (!HasChevronImage() || FPanelGroup->HeaderStyle() == hsThemed)
+        return -1;
+    const int32_t Hot = FCollapsed ? FCollapsedHotImageIndex : FExpandedHotImageIndex;
+    const int32_t Pressed = FCollapsed ? FCollapsedPressedImageIndex : FExpandedPressedImageIndex;
+    if (FHeaderState == hsHot && Hot != -1)
+        return Hot;
+    if (FHeaderState == hsPressed && Pressed != -1)
+        return Pressed;
+    return FCollapsed ? FCollapsedImageIndex : FExpandedImageIndex;
+}
+
+void TDragablePanel::SetImageIndex(int32_t& Field, int32_t Value, bool ForCollapsed, THeaderState ForState)
+{
+    Field = Value;
+    if (Value == -1) {
+        update(0, 0, width(), HeaderHeight());
+        return;
+    }
+    if (FPanelGroup && FPanelGroup->HeaderStyle() == hsImage && FCollapsed == ForCollapsed &&
+        FHeaderState == ForState)
+        update(FGlyphRect);
+}
+
 void TDragablePanel::PaintHeader(QPainter& P)
 {
     const int32_t H = HeaderHeight();
     const QRect Header(0, 0, width(), H);
     const TDragablePanelGroup* G = FPanelGroup;
-    QLinearGradient Grad(0, 0, G && G->GradientDirection == Qt::Horizontal ? width() : 0,
-                         G && G->GradientDirection == Qt::Horizontal ? 0 : H);
-    Grad.setColorAt(0, G ? G->GradientBaseColor : QColor(0xF0, 0xF0, 0xF0));
-    Grad.setColorAt(1, G ? G->GradientColor : QColor(0xC0, 0xC0, 0xC0));
-    P.fillRect(Header, Grad);
-
-    // The chevron: pointing down while collapsed (it opens), up while expanded.
-    P.save();
-    P.setRenderHint(QPainter::Antialiasing);
-    const QColor Chevron = !G ? Qt::black : FHeaderState == hsNormal ? G->ChevronColor : G->ChevronHotColor;
-    P.setPen(QPen(Chevron, 2));
-    const QPointF C = QRectF(FGlyphRect).center();
-    const qreal D = FCollapsed ? 1 : -1;
-    for (qreal Off : {-3.0, 2.0})
-        P.drawPolyline(std::array<QPointF, 3>{QPointF(C.x() - 4, C.y() + Off - D * 2),
-                                              QPointF(C.x(), C.y() + Off + D * 2),
-                                              QPointF(C.x() + 4, C.y() + Off - D * 2)}
-                           .data(),
-                       3);
-    P.restore();
+    const THeaderStyle Style = G ? G->HeaderStyle() : hsGradient;
+    if (Style == hsImage && !G->HeaderImage().isNull()) {
+        P.drawImage(Header, G->HeaderImage());
+    } else if (Style == hsThemed) {
+        QStyleOptionHeader Opt;
+        Opt.initFrom(this);
+        Opt.rect = Header;
+        Opt.state |= QStyle::State_Raised;
+        if (FHeaderState == hsHot)
+            Opt.state |= QStyle::State_MouseOver;
+        else if (FHeaderState == hsPressed)
+            Opt.state |= QStyle::State_Sunken;
+        style()->drawControl(QStyle::CE_HeaderSection, &Opt, &P, this);
+    } else {
+        QLinearGradient Grad(0, 0, G && G->GradientDirection == Qt::Horizontal ? width() : 0,
+                             G && G->GradientDirection == Qt::Horizontal ? 0 : H);
+        Grad.setColorAt(0, G ? G->GradientBaseColor : QColor(0xF0, 0xF0, 0xF0));
+        Grad.setColorAt(1, G ? G->GradientColor : QColor(0xC0, 0xC0, 0xC0));
+        P.fillRect(Header, Grad);
+    }
+    PaintChevron(P);
 
     P.setFont(G ? G->HeaderFont : font());
     P.setPen(palette().color(QPalette::WindowText));
@@ -314,6 +357,43 @@ void TDragablePanel::PaintHeader(QPainter& P)
         P.setPen(palette().color(QPalette::Dark));
         P.drawLine(5, H + 3, width() - 5, H + 3);
     }
+}
+
+void TDragablePanel::PaintChevron(QPainter& P)
+{
+    const TDragablePanelGroup* G = FPanelGroup;
+    if (G && G->HeaderStyle() == hsThemed) {
+        QStyleOption Opt;
+        Opt.initFrom(this);
+        Opt.rect = FGlyphRect;
+        if (FHeaderState == hsHot)
+            Opt.state |= QStyle::State_MouseOver;
+        else if (FHeaderState == hsPressed)
+            Opt.state |= QStyle::State_Sunken;
+        style()->drawPrimitive(FCollapsed ? QStyle::PE_IndicatorArrowDown : QStyle::PE_IndicatorArrowUp, &Opt, &P,
+                               this);
+        return;
+    }
+    if (const int32_t Index = ShownChevronImage(); Index >= 0) {
+        const QImage Img = G->Images()->Image(Index);
+        if (!Img.isNull())
+            P.drawImage(FGlyphRect.topLeft(), Img);
+        return;
+    }
+    // The chevron: pointing down while collapsed (it opens), up while expanded.
+    P.save();
+    P.setRenderHint(QPainter::Antialiasing);
+    const QColor Chevron = !G ? Qt::black : FHeaderState == hsNormal ? G->ChevronColor : G->ChevronHotColor;
+    P.setPen(QPen(Chevron, 2));
+    const QPointF C = QRectF(FGlyphRect).center();
+    const qreal D = FCollapsed ? 1 : -1;
+    for (qreal Off : {-3.0, 2.0})
+        P.drawPolyline(std::array<QPointF, 3>{QPointF(C.x() - 4, C.y() + Off - D * 2),
+                                              QPointF(C.x(), C.y() + Off + D * 2),
+                                              QPointF(C.x() + 4, C.y() + Off - D * 2)}
+                           .data(),
+                       3);
+    P.restore();
 }
 
 void TDragablePanel::mousePressEvent(QMouseEvent* e)
@@ -482,10 +562,53 @@ TDragablePanelGroup::TDragablePanelGroup(QWidget* Parent) : QScrollArea(Parent)
 
 TDragablePanelGroup::~TDragablePanelGroup()
 {
+    SetImages(nullptr);
     // The panels are detached, not freed by the list; their widgets go with the content.
     for (TDragablePanel* P : FPanels)
         P->FPanelGroup = nullptr;
     FPanels.clear();
+}
+
+void TDragablePanelGroup::RepaintHeaders()
+{
+    for (TDragablePanel* P : FPanels) {
+        P->CalcHeaderRects();
+        P->update();
+    }
+}
+
+void TDragablePanelGroup::SetHeaderStyle(THeaderStyle Value)
+{
+    if (Value == FHeaderStyle)
+        return;
+    FHeaderStyle = Value;
+    RepaintHeaders();
+}
+
+void TDragablePanelGroup::SetHeaderImage(const QImage& Value)
+{
+    FHeaderImage = Value;
+    if (FHeaderStyle == hsImage)
+        RepaintHeaders();
+}
+
+void TDragablePanelGroup::SetImages(TMyImageList* Value)
+{
+    if (Value == FImages)
+        return;
+    if (FImages) {
+        FImages->UnRegisterChanges(this);
+        QObject::disconnect(FImagesGone);
+    }
+    FImages = Value;
+    if (FImages) {
+        FImages->RegisterChanges(this, [this] { RepaintHeaders(); });
+        FImagesGone = QObject::connect(FImages, &QObject::destroyed, this, [this] {
+            FImages = nullptr;
+            RepaintHeaders();
+        });
+    }
+    RepaintHeaders();
 }
 
 void TDragablePanelGroup::InsertControl(QWidget* Control)

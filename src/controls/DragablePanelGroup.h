@@ -6,6 +6,7 @@
 
 #include <QtGui/QColor>
 #include <QtGui/QFont>
+#include <QtGui/QImage>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QWidget>
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 class TDragablePanelGroup;
+class TMyImageList;
 
 enum THeaderState
 {
@@ -68,6 +70,28 @@ public:
     THeaderState ButtonState() const { return FButtonState; }
     TDragablePanelSurface* Surface() const { return FPanelSurface; }
 
+    // Chevron pictures of the group's Images, -1 for none.
+    int32_t CollapsedImageIndex() const { return FCollapsedImageIndex; }
+    int32_t CollapsedHotImageIndex() const { return FCollapsedHotImageIndex; }
+    int32_t CollapsedPressedImageIndex() const { return FCollapsedPressedImageIndex; }
+    int32_t ExpandedImageIndex() const { return FExpandedImageIndex; }
+    int32_t ExpandedHotImageIndex() const { return FExpandedHotImageIndex; }
+    int32_t ExpandedPressedImageIndex() const { return FExpandedPressedImageIndex; }
+    void SetCollapsedImageIndex(int32_t Value) { SetImageIndex(FCollapsedImageIndex, Value, true, hsNormal); }
+    void SetCollapsedHotImageIndex(int32_t Value) { SetImageIndex(FCollapsedHotImageIndex, Value, true, hsHot); }
+    void SetCollapsedPressedImageIndex(int32_t Value)
+    {
+        SetImageIndex(FCollapsedPressedImageIndex, Value, true, hsPressed);
+    }
+    void SetExpandedImageIndex(int32_t Value) { SetImageIndex(FExpandedImageIndex, Value, false, hsNormal); }
+    void SetExpandedHotImageIndex(int32_t Value) { SetImageIndex(FExpandedHotImageIndex, Value, false, hsHot); }
+    void SetExpandedPressedImageIndex(int32_t Value)
+    {
+        SetImageIndex(FExpandedPressedImageIndex, Value, false, hsPressed);
+    }
+    // The picture of Images the chevron shows now, -1 while it is drawn or themed.
+    int32_t ShownChevronImage() const;
+
     void Collapse();
     void Expand();
 
@@ -108,11 +132,21 @@ private:
     void SetHeight(int32_t Value);
     void PlaceSurface();
     void PaintHeader(QPainter& P);
+    void PaintChevron(QPainter& P);
+    void SetImageIndex(int32_t& Field, int32_t Value, bool ForCollapsed, THeaderState ForState);
+    // The panel has a chevron picture for its collapsed state.
+    bool HasChevronImage() const;
 
     int32_t FPanelIndex = 0;
     bool FAllowResize = false;
     bool FCollapsed = false;
+    int32_t FCollapsedHotImageIndex = -1;
+    int32_t FCollapsedImageIndex = -1;
+    int32_t FCollapsedPressedImageIndex = -1;
     int32_t FExpandedHeight = 200;
+    int32_t FExpandedHotImageIndex = -1;
+    int32_t FExpandedImageIndex = -1;
+    int32_t FExpandedPressedImageIndex = -1;
     QRect FGlyphRect;
     QRect FButtonRect;
     THeaderState FHeaderState = hsNormal;
@@ -163,7 +197,14 @@ public:
     Qt::Orientation GradientDirection = Qt::Vertical;
     Qt::Alignment HeaderAlignment = Qt::AlignLeft;
     QFont HeaderFont;
-    THeaderStyle HeaderStyle = hsGradient;
+    THeaderStyle HeaderStyle() const { return FHeaderStyle; }
+    void SetHeaderStyle(THeaderStyle Value);
+    // Stretched over every header with style hsImage; a null image gives the gradient.
+    const QImage& HeaderImage() const { return FHeaderImage; }
+    void SetHeaderImage(const QImage& Value);
+    // The chevron pictures, not owned; the group lets go of a list that is freed.
+    TMyImageList* Images() const { return FImages; }
+    void SetImages(TMyImageList* Value);
 
     std::function<void(TDragablePanelGroup* Sender, TDragablePanel* Panel, bool& Alllowed)> OnPanelCanDeleted;
     std::function<void(TDragablePanelGroup* Sender, TDragablePanel* Panel)> OnPanelDelete;
@@ -187,8 +228,13 @@ private:
     void Remove(TDragablePanel* Panel);
     void Realign();
     void Selected(TDragablePanel* Panel);
+    void RepaintHeaders();
 
     int32_t FHeaderHeight = 28;
+    THeaderStyle FHeaderStyle = hsGradient;
+    QImage FHeaderImage;
+    TMyImageList* FImages = nullptr;
+    QMetaObject::Connection FImagesGone;
     std::vector<TDragablePanel*> FPanels;
     TDragablePanel* FCurrentPanel = nullptr;
     TDragablePanel* FFirstPanel = nullptr;

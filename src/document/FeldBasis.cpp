@@ -6,6 +6,7 @@
 #include "fields/FeldSchatten.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/GdiPStuff_FontInfo.h"
 #include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <type_traits>
 #include <utility>
 
@@ -304,7 +306,32 @@ QString TFeldBasis::StatusText() const
     if (FCanRotate)
         text += QStringLiteral(
             " Klicken Sie auf das ausgewählte Objekt um zwischen Skalieren und Rotieren umzuschalten.");
+    if (const QString notice = ShortenedNotice(); !notice.isEmpty())
+        text += QLatin1Char(' ') + notice;
     return text;
+}
+
+namespace {
+std::mutex ShortenedNoticeLock;
+} // namespace
+
+QString TFeldBasis::ShortenedNotice() const
+{
+    const std::lock_guard lock(ShortenedNoticeLock);
+    return FShortenedNotice;
+}
+
+void TFeldBasis::SetShortenedNotice(const QString& Value)
+{
+    const std::lock_guard lock(ShortenedNoticeLock);
+    FShortenedNotice = Value;
+}
+
+void TFeldBasis::DrawTooSmallNotice(TMyGraphics* Graphics, const TGPFontInfo& Font, const QString& Missing,
+                                    const TGPSizeF& Need)
+{
+    const bool whole = DrawTooSmallBox(*Graphics, Font, FRelRect, Missing, Need.Width, Need.Height);
+    SetShortenedNotice(whole ? QString() : TooSmallHint(Missing, Need.Width, Need.Height));
 }
 
 bool TFeldBasis::CanBeFilled(TFeldType FeldType)

@@ -21,6 +21,7 @@
 class QIODevice;
 class TFeldSchatten;
 class TGPBitmap;
+class TGPFontInfo;
 class TGPRegion;
 class TRgn;
 class TMyGraphics;
@@ -253,7 +254,17 @@ public:
     virtual void SizeVAuto();
     virtual void SizePageHeight(float Height);
     virtual void SizePageWidth(float Width);
+    // The status line of the selected field; it ends in the whole too-small notice where the
+    // field shows it shortened.
     virtual QString StatusText() const;
+    // The whole too-small notice where the field's last paint had to shorten it, else empty;
+    // set by the paint, which may run beside the main thread.
+    QString ShortenedNotice() const;
+    void SetShortenedNotice(const QString& Value);
+    // The too-small notice in the field's rectangle, saying what is Missing and the size Need;
+    // remembers the whole text where the field shows it shortened.
+    void DrawTooSmallNotice(TMyGraphics* Graphics, const TGPFontInfo& Font, const QString& Missing,
+                            const TGPSizeF& Need);
     virtual void UpdateGruppenFelder() {}
     virtual void UpdateSDInfos() {}
     virtual void UpdateUsedResources() {}
@@ -527,4 +538,5 @@ private:
     // Made from FShowBitmap for the device rectangle's size and pixel phase in FScreenKey.
     std::unique_ptr<TGPBitmap> FScreenCopy;
     double FScreenKey[4] = {};
+    QString FShortenedNotice;
 };

@@ -327,16 +327,113 @@ QString TooSmallBoxText(const QString& Missing, float MinWidth, float MinHeight)
     return QStringLiteral("Feld zu klein\n\r%1\n\rMind. Größe: %2 × %3 mm").arg(Missing, mm(MinWidth), mm(MinHeight));
 }
 
-void DrawTooSmallBox(TMyGraphics& Graphics, const TGPFontInfo& FontInfo, const TGPRectF& Rect,
+QString TooSmallHint(const QString& Missing, float MinWidth, float MinHeight)
+{
+    const QString Text = TooSmallBoxText(Missing, MinWidth, MinHeight);
+    const QStringList Lines = Text.split(QStringLiteral("\n\r"));
+    return Lines.size() == 3 ? QStringLiteral("%1: %2. %3").arg(Lines[0], Lines[1], Lines[2]) : Text;
+}
+
+namespace {
+
+// The smallest notice font that still reads, in points.
+constexpr float NoticeMinPoints = 4;
+
+// Lines, each a list of words that stay together, broken into rows no wider than Room at
+// Font's size; empty where a word alone or the rows together do not fit.
+QStringList NoticeRows(TMyGraphics& Graphics, const TGPFont* Font, const std::vector<QStringList>& Lines,
+                       const TGPRectF& Room)
+{
+    // a little room for the difference between measuring and drawing
+    const auto Width = [&](const QString& T) { return Graphics.TextSize(T, Font).Width * 1.05f; };
+    QStringList Rows;
+    for (const QStringList& Words : Lines) {
+        QString Row;
+        for (const QString& Word : Words) {
+            if (Width(Word) > Room.Width)
+                return {};
+            const QString Longer = Row.isEmpty() ? Word : Row + u' ' + Word;
+            if (Row.isEmpty() || Width(Longer) <= Room.Width) {
+                Row = Longer;
+            } else {
+                Rows << Row;
+                Row = Word;
+            }
+        }
+        if (!Row.isEmpty())
+            Rows << Row;
+    }
+    if (Rows.isEmpty() || Graphics.TextSize(Rows.join(u'\n'), Font).Height * 1.1f > Room.Height)
+        return {};
+    return Rows;
+}
+
+} // namespace
+
+bool DrawTooSmallBox(TMyGraphics& Graphics, const TGPFontInfo& FontInfo, const TGPRectF& Rect,
                      const QString& Missing, float MinWidth, float MinHeight)
 {
-    // The text font, smaller where the text would run far out of the box, but readable.
-    const QString Text = TooSmallBoxText(Missing, MinWidth, MinHeight);
-    TGPFontInfo Font(FontInfo);
-    const TGPSizeF Size = FontInfo.TextSize(&Graphics, Text);
-    if (Size.Width > 0 && Size.Height > 0) {
-        const float Scale = std::min({1.0f, (Rect.Width + 20) / Size.Width, (Rect.Height + 20) / Size.Height});
-        Font.SetSize(std::max(std::min(5.0f, FontInfo.Size()), FontInfo.Size() * Scale));
+    ++DrawnErrorBoxes;
+    if (!(Rect.Width > 0 && Rect.Height > 0))
+        return false;
+    // nothing of the notice leaves the field
+    TGPStateGuard State(Graphics);
+    Graphics.SetClip(Rect, CombineModeIntersect);
+    const float PenWidth = std::clamp(std::min(Rect.Width, Rect.Height) / 12, 1.0f, 10.0f);
+    const TGPRectF Frame(Rect.X + PenWidth / 2, Rect.Y + PenWidth / 2, Rect.Width - PenWidth,
+                         Rect.Height - PenWidth);
+    TGPPen Pen(0xFFFF0000, PenWidth);
+    Graphics.DrawRectangle(&Pen, Frame);
+    Graphics.DrawLine(&Pen, Frame.X, Frame.Y, Frame.X + Frame.Width, Frame.Y + Frame.Height);
+    Graphics.DrawLine(&Pen, Frame.X + Frame.Width, Frame.Y, Frame.X, Frame.Y + Frame.Height);
+    const float Inset = PenWidth + 1;
+    const TGPRectF Room(Rect.X + Inset, Rect.Y + Inset, Rect.Width - 2 * Inset, Rect.Height - 2 * Inset);
+    if (Room.Width <= 0 || Room.Height <= 0)
+        return false;
+
+    // the whole text, then "Feld zu klein" with the size, then "Feld zu klein" alone: the first
+    // that fits, else the frame alone
+    const QStringList Lines = TooSmallBoxText(Missing, MinWidth, MinHeight).split(QStringLiteral("\n\r"));
+    const auto Words = [](const QString& Line) { return Line.split(u' ', Qt::SkipEmptyParts); };
+    std::vector<std::vector<QStringList>> Choices;
+    if (Lines.size() == 3) {
+        // the size stays on one row
+        const qsizetype Colon = Lines[2].indexOf(u':');
+        const QStringList Size = Colon > 0 ? QStringList{Lines[2].left(Colon + 1), Lines[2].mid(Colon + 2)}
+                                           : QStringList{Lines[2]};
+        QStringList Head = Size.size() == 2 ? Words(Size[0]) : QStringList{};
+        Head << Size.back();
+        Choices.push_back({Words(Lines[0]), Words(Lines[1]), Head});
+        Choices.push_back({Words(Lines[0]), {QStringLiteral("Mind."), Size.back()}});
+        Choices.push_back({Words(Lines[0])});
+    } else {
+        Choices.push_back({Words(Lines.join(u' '))});
     }
-    DrawErrorBox(Graphics, Font, Rect, Text);
+    TGPFontInfo Font(FontInfo);
+    const float Base = FontInfo.Size() > 0 ? FontInfo.Size() : 8;
+    const float Smallest = std::min(NoticeMinPoints, Base);
+    const auto RowsAt = [&](float Points, const std::vector<QStringList>& Choice) {
+        Font.SetSize(Points);
+        const std::unique_ptr<TGPFont> F = Font.CreateFont(&Graphics);
+        return NoticeRows(Graphics, F.get(), Choice, Room);
+    };
+    for (size_t C = 0; C < Choices.size(); ++C) {
+        // what does not fit at the smallest size fits at none
+        QStringList Rows = RowsAt(Smallest, Choices[C]);
+        if (Rows.isEmpty())
+            continue;
+        float Points = Smallest;
+        for (float P = Base; P > Smallest; P *= 0.85f)
+            if (QStringList R = RowsAt(P, Choices[C]); !R.isEmpty()) {
+                Rows = R;
+                Points = P;
+                break;
+            }
+        Font.SetSize(Points);
+        const std::unique_ptr<TGPFont> F = Font.CreateFont(&Graphics);
+        Graphics.DrawString(Rows.join(u'\n'), F.get(), 0xFFFF0000, 0xFFFFFFFF, Room.X + Room.Width / 2,
+                            Room.Y + Room.Height / 2, StringAlignmentCenter, StringAlignmentCenter);
+        return C == 0;
+    }
+    return false;
 }

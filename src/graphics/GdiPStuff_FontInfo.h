@@ -126,11 +126,15 @@ protected:
 // A red crossed frame around Rect with Text centred in it, for a field that cannot draw.
 void DrawErrorBox(TMyGraphics& Graphics, const TGPFontInfo& FontInfo, const TGPRectF& Rect,
                   const QString& Text);
-// The error box of a field too small for its content: what is lost and the size it needs,
-// in tenths of a millimetre.
-void DrawTooSmallBox(TMyGraphics& Graphics, const TGPFontInfo& FontInfo, const TGPRectF& Rect,
+// The notice of a field too small for its content, inside Rect and nothing outside it: a red
+// crossed frame with what is lost and the size it needs (in tenths of a millimetre), in the
+// font shrunk to fit, shortened to "Feld zu klein" and the size or less where even the
+// smallest font does not fit. True when the whole text is shown.
+bool DrawTooSmallBox(TMyGraphics& Graphics, const TGPFontInfo& FontInfo, const TGPRectF& Rect,
                      const QString& Missing, float MinWidth, float MinHeight);
 QString TooSmallBoxText(const QString& Missing, float MinWidth, float MinHeight);
+// The whole notice on one line, for a tooltip or the status line.
+QString TooSmallHint(const QString& Missing, float MinWidth, float MinHeight);
 // Up to a millimetre short of its content a field still reads well: no notice.
 constexpr float TooSmallSlack = 10;
 // How many error boxes this thread has drawn so far.

@@ -284,6 +284,8 @@ public:
     void UpdateSterne();
     // Lays out and paints the table into R0.
     void DrawTabelle(TMyGraphics* Graphics, const TGPRectF& R0);
+    // The size the drawn table covers, at least the field's, in tenths of a millimetre.
+    TGPSizeF ContentSize();
     // The label of a row's entry in the four languages.
     QString ZeilenText(const TNWKAngabeBasis* Angabe) const;
     // A term in the four languages, joined by the separators.
@@ -465,6 +467,10 @@ private:
     void CopyFrom(const TFeldNWKTabelle* Source);
     void ReleaseZeilen();
     TGPRectF TabellenRect() const;
+    TGPRectF TabellenRect(const TGPRectF& Feld) const;
+    // The notice instead of the table where the field is too small for it; true when drawn.
+    bool PaintTooSmall(TMyGraphics* Graphics);
+    TGPSizeF CoveredSize(float W, float H);
 
     // layout steps of one painting
     float CreateTitel(TLayout& L, const TGPRectF& R, bool Aussen);

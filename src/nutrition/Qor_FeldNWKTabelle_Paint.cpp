@@ -9,10 +9,12 @@
 #include "fills/Fuellungen.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/GdiPStuff_FontInfo.h"
 #include "graphics/PaintContext.h"
 #include "nutrition/NWKInfos.h"
 #include "nutrition/NWKTextPfad.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusText.h"
 
@@ -251,7 +253,12 @@ void TFeldNWKTabelle::PaintShadow(TMyGraphics* Graphics)
 
 TGPRectF TFeldNWKTabelle::TabellenRect() const
 {
-    TGPRectF r = FRelRect;
+    return TabellenRect(FRelRect);
+}
+
+TGPRectF TFeldNWKTabelle::TabellenRect(const TGPRectF& Feld) const
+{
+    TGPRectF r = Feld;
     AdjustInnerRect(r);
     r.X += FHorzFeldAbst;
     r.Width -= 2 * FHorzFeldAbst;
@@ -266,7 +273,10 @@ void TFeldNWKTabelle::Paint(TMyGraphics* Graphics)
         return;
     if (!FDynBreite && !FDynHoehe && !Graphics->PaintContext().DraftView)
         TFeldFlaeche::Paint(Graphics);
-    PaintFrame(Graphics, [this](TMyGraphics* G) { DrawTabelle(G, TabellenRect()); });
+    PaintFrame(Graphics, [this](TMyGraphics* G) {
+        if (!PaintTooSmall(G))
+            DrawTabelle(G, TabellenRect());
+    });
 }
 
 void TFeldNWKTabelle::PaintOnBitmap(TMyGraphics* Graphics)
@@ -274,7 +284,77 @@ void TFeldNWKTabelle::PaintOnBitmap(TMyGraphics* Graphics)
     if (!Graphics)
         return;
     TFeldFlaeche::PaintOnBitmap(Graphics);
-    DrawTabelle(Graphics, TabellenRect());
+    if (!PaintTooSmall(Graphics))
+        DrawTabelle(Graphics, TabellenRect());
+}
+
+TGPSizeF TFeldNWKTabelle::ContentSize()
+{
+    // Parts placed by the field's bottom move with it: once more at the size found.
+    TGPSizeF Need = CoveredSize(Width(), Height());
+    if (Need.Width > Width() + TooSmallSlack || Need.Height > Height() + TooSmallSlack) {
+        const TGPSizeF Again = CoveredSize(Need.Width, Need.Height);
+        Need = {std::max(Need.Width, Again.Width), std::max(Need.Height, Again.Height)};
+    }
+    return Need;
+}
+
+TGPSizeF TFeldNWKTabelle::CoveredSize(float W, float H)
+{
+    // The table drawn for a field of W x H at the origin, on a bitmap of a millimetre a pixel
+    // with room around the field, more where it reaches the far edges: the extent it covers.
+    constexpr float Rand = 200, ProPixel = 10, Groesste = 20000;
+    for (float Weit = 2500;; Weit *= 2) {
+        const int32_t PW = int32_t(std::ceil((Rand + W + Weit) / ProPixel));
+        const int32_t PH = int32_t(std::ceil((Rand + H + Weit) / ProPixel));
+        TGPBitmap Bild(PW, PH, PixelFormat32bppARGB);
+        Bild.SetResolution(254 / ProPixel, 254 / ProPixel);
+        {
+            TMyGraphics G(&Bild);
+            G.SetPageUnit(UnitMillimeter);
+            G.SetPageScale(0.1f);
+            G.FFaktor = 0.1f;
+            G.Clear(0);
+            G.TranslateTransform(Rand, Rand);
+            DrawTabelle(&G, TabellenRect(TGPRectF{0, 0, W, H}));
+        }
+        const QImage Px = gdip::ImagePixels(Bild);
+        int32_t L = PW, T = PH, R = -1, B = -1;
+        for (int32_t Y = 0; Y < Px.height(); ++Y) {
+            const auto* Line = reinterpret_cast<const QRgb*>(Px.constScanLine(Y));
+            for (int32_t X = 0; X < Px.width(); ++X)
+                if (qAlpha(Line[X]) > 0) {
+                    L = std::min(L, X);
+                    R = std::max(R, X);
+                    T = std::min(T, Y);
+                    B = std::max(B, Y);
+                }
+        }
+        if (R < 0)
+            return {0, 0};
+        if ((R == PW - 1 || B == PH - 1) && Weit < Groesste)
+            continue;
+        const float Links = std::min(0.0f, L * ProPixel - Rand), Oben = std::min(0.0f, T * ProPixel - Rand);
+        const float Rechts = std::max(W, (R + 1) * ProPixel - Rand), Unten = std::max(H, (B + 1) * ProPixel - Rand);
+        return {std::ceil(Rechts - Links), std::ceil(Unten - Oben)};
+    }
+}
+
+bool TFeldNWKTabelle::PaintTooSmall(TMyGraphics* Graphics)
+{
+    if (!Graphics)
+        return false;
+    const TGPSizeF Need = ContentSize();
+    const bool Breit = FRelRect.Width + TooSmallSlack < Need.Width, Hoch = FRelRect.Height + TooSmallSlack < Need.Height;
+    if (!Breit && !Hoch) {
+        SetShortenedNotice({});
+        return false;
+    }
+    const QString Was = Breit && Hoch ? QStringLiteral("Spalten und Zeilen abgeschnitten")
+                        : Breit       ? QStringLiteral("Spalten abgeschnitten")
+                                      : QStringLiteral("Zeilen abgeschnitten");
+    DrawTooSmallNotice(Graphics, *FFontInfo, Was, Need);
+    return true;
 }
 
 float TFeldNWKTabelle::CreateTitel(TLayout& L, const TGPRectF& R, bool Aussen)

@@ -630,10 +630,11 @@ void TFeldNWKTonne::FitToContent()
 bool TFeldNWKTonne::PaintTooSmall(TMyGraphics* Graphics)
 {
     const TGPSizeF need = ContentSize();
-    if (FRelRect.Width + TooSmallSlack >= need.Width && FRelRect.Height + TooSmallSlack >= need.Height)
+    if (FRelRect.Width + TooSmallSlack >= need.Width && FRelRect.Height + TooSmallSlack >= need.Height) {
+        SetShortenedNotice({});
         return false;
-    DrawTooSmallBox(*Graphics, *FFontInfo, FRelRect, QStringLiteral("Symbole und Texte abgeschnitten"), need.Width,
-                    need.Height);
+    }
+    DrawTooSmallNotice(Graphics, *FFontInfo, QStringLiteral("Symbole und Texte abgeschnitten"), need);
     return true;
 }
 

@@ -326,17 +326,23 @@ TGPSizeF TFeldTabelle::ContentSize(TMyGraphics* Graphics)
 
 bool TFeldTabelle::PaintTooSmall(TMyGraphics* Graphics)
 {
-    if (!Graphics || SpAnzahl() == 0)
+    if (!Graphics)
         return false;
+    if (SpAnzahl() == 0) {
+        SetShortenedNotice({});
+        return false;
+    }
     TGPStateGuard state(Graphics);
     const TGPSizeF Need = ContentSize(Graphics);
     const bool Breit = FRelRect.Width + TooSmallSlack < Need.Width, Hoch = FRelRect.Height + TooSmallSlack < Need.Height;
-    if (!Breit && !Hoch)
+    if (!Breit && !Hoch) {
+        SetShortenedNotice({});
         return false;
+    }
     const QString Was = Breit && Hoch ? QStringLiteral("Spalten und Zeilen abgeschnitten")
                         : Breit       ? QStringLiteral("Spalten abgeschnitten")
                                       : QStringLiteral("Zeilen abgeschnitten");
-    DrawTooSmallBox(*Graphics, TextFontInfo(), FRelRect, Was, Need.Width, Need.Height);
+    DrawTooSmallNotice(Graphics, TextFontInfo(), Was, Need);
     return true;
 }
 

@@ -271,15 +271,17 @@ bool TFeldCLP_GHS::PaintTooSmall(TMyGraphics* Graphics)
     if (!Graphics)
         return false;
     const TGPSizeF Need = ContentSize(Graphics);
-    if (FRelRect.Width + TooSmallSlack >= Need.Width && FRelRect.Height + TooSmallSlack >= Need.Height)
+    if (FRelRect.Width + TooSmallSlack >= Need.Width && FRelRect.Height + TooSmallSlack >= Need.Height) {
+        SetShortenedNotice({});
         return false;
+    }
     const bool Texte = FSignalwort != cgs_Keins || !FText.trimmed().isEmpty() || !FProduktname.trimmed().isEmpty();
     const bool Bilder = std::any_of(FSymbole->List().begin(), FSymbole->List().end(),
                                     [this](const TGHSSymbol* S) { return S->IsTransport() == FTransport; });
     const QString Was = Texte && Bilder ? QStringLiteral("Piktogramme und Texte unlesbar")
                         : Bilder        ? QStringLiteral("Piktogramme unlesbar")
                                         : QStringLiteral("Texte unlesbar");
-    DrawTooSmallBox(*Graphics, *FFonts[fTx], FRelRect, Was, Need.Width, Need.Height);
+    DrawTooSmallNotice(Graphics, *FFonts[fTx], Was, Need);
     return true;
 }
 

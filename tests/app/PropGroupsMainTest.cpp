@@ -663,7 +663,10 @@ const TKindRow kNWKTabelle{"NWKTabelle",
                            ftNWKTabelle,
                            [](TPropsMainFixture& T, const TGPRectF& C) {
                                FillNutritionData();
-                               T.Add<TFeldNWKTabelle>(C);
+                               // the cell below stays free: room for the whole table in a 6 pt font
+                               auto* F = T.Add<TFeldNWKTabelle>(TGPRectF{C.X, C.Y, C.Width, 2 * C.Height + 16});
+                               F->FontInfo()->SetSize(6);
+                               F->FontInfo()->UpdateFamily();
                            },
                            {{"Spalten", true},
                             {"Zeilen", false},
@@ -718,7 +721,8 @@ const TKindRow kNWKTonne{"NWKTonne",
 // The program's kinds.
 std::vector<TKindRow> ProgramRows()
 {
-    return {kText, kVarText, kTabelle, kStrichcode, k2DBarcode, kCLPGHS, kNWKTabelle, kNWKTonne};
+    // the nutrition table in the last column, above the free cell
+    return {kText, kVarText, kTabelle, kNWKTabelle, kStrichcode, k2DBarcode, kCLPGHS, kNWKTonne};
 }
 
 std::vector<TKindRow> Rows()

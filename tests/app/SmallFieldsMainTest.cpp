@@ -1,11 +1,15 @@
-// Fields too small for their content in the main window: the hazard label, the nutrition icons
-// and the table say what they lack and the size they need, on the canvas and in print; a field
-// placed by a click takes the size its content needs.
+// Fields too small for their content in the main window: the hazard label, the nutrition table,
+// the nutrition icons and the table say what they lack and the size they need, inside their
+// rectangles on the canvas and in print, and in their tooltip and the status line where the
+// notice is shortened; a field placed by a click takes the size its content needs.
 #include "DrawnFieldSupport.h"
 
 #include "document/EditHelper.h"
 #include "document/QorDocument.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "foundation/ProgGlobals.h"
+#include "graphics/GdiPStuff_FontInfo.h"
+#include "nutrition/Qor_FeldNWKTabelle.h"
 #include "nutrition/Qor_FeldNWKTonne.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/print/SystemPrinters.h"
@@ -96,7 +100,63 @@ protected:
             return T->ContentSize(&G);
         if (auto* N = dynamic_cast<TFeldNWKTonne*>(Feld))
             return N->ContentSize();
+        if (auto* N = dynamic_cast<TFeldNWKTabelle*>(Feld))
+            return N->ContentSize();
         return {};
+    }
+
+    // The red pixels of Image inside the rectangle, in pixels.
+    static int32_t RedIn(const QImage& Image, const QRect& R)
+    {
+        int32_t Rot = 0;
+        for (int PY = std::max(0, R.top()); PY <= std::min(Image.height() - 1, R.bottom()); ++PY)
+            for (int PX = std::max(0, R.left()); PX <= std::min(Image.width() - 1, R.right()); ++PX)
+                Rot += NoticeRed(Image.pixel(PX, PY)) ? 1 : 0;
+        return Rot;
+    }
+
+    // The pixels that differ between A and B outside every rectangle of Inside.
+    static int32_t DifferOutside(const QImage& A, const QImage& B, const std::vector<QRect>& Inside)
+    {
+        if (A.size() != B.size())
+            return -1;
+        int32_t N = 0;
+        for (int Y = 0; Y < A.height(); ++Y)
+            for (int X = 0; X < A.width(); ++X)
+                if (A.pixel(X, Y) != B.pixel(X, Y) &&
+                    std::none_of(Inside.begin(), Inside.end(), [&](const QRect& R) { return R.contains(X, Y); }))
+                    ++N;
+        return N;
+    }
+
+    // The field's canvas rectangle, a pixel wider on each side for the edge's antialiasing.
+    QRect OnCanvas(const TFeldBasis* Feld) const
+    {
+        const int32_t X = int32_t(Feld->PosX()), Y = int32_t(Feld->PosY());
+        return QRect(Pixel(X, Y), Pixel(X + int32_t(Feld->Width()), Y + int32_t(Feld->Height())))
+            .adjusted(-1, -1, 1, 1);
+    }
+
+    // The same on a page rasterised at a pixel per tenth of a millimetre, with a little room for
+    // the rasteriser's rounding.
+    static QRect OnPage(const TFeldBasis* Feld)
+    {
+        return QRect(int(Feld->PosX()), int(Feld->PosY()), int(Feld->Width()), int(Feld->Height())).adjusted(-2, -2, 2, 2);
+    }
+
+    QImage Shown()
+    {
+        Canvas()->update();
+        QApplication::processEvents();
+        return Canvas()->grab().toImage();
+    }
+
+    QImage Printed(const QString& Name)
+    {
+        const QString Pdf = Root + Name + ".pdf";
+        if (!PrintToPdf(Pdf))
+            return {};
+        return Rasterise(Pdf, Root + Name, false).convertToFormat(QImage::Format_RGB32);
     }
 };
 
@@ -133,23 +193,35 @@ TEST_F(SmallFieldsFixture, TooSmallFieldsSayWhatTheyLackOnTheCanvasAndInPrint)
     EXPECT_NEAR(Tabelle->Height(), 40, 5);
     Main()->LWPreview->LayoutUpdate();
 
+    // the notice lies in the field, nothing of it around
+    const QImage Bild = Shown();
     for (TFeldBasis* Feld : std::initializer_list<TFeldBasis*>{Gefahr, Tonne, Tabelle}) {
         const TGPSizeF Need = NeedOf(Feld);
         EXPECT_TRUE(Need.Width > Feld->Width() || Need.Height > Feld->Height()) << Feld->FeldName().toStdString();
-        EXPECT_GT(RedAround(Feld), 50) << Feld->FeldName().toStdString();
+        EXPECT_GT(RedIn(Bild, OnCanvas(Feld)), 50) << Feld->FeldName().toStdString();
+        EXPECT_EQ(RedAround(Feld), 0) << Feld->FeldName().toStdString();
     }
     Grab(Canvas(), QStringLiteral("kleine-felder"));
 
+    // what is lost and the size needed, in print or, where the print shortens it, in the tooltip
     const QString Text = PrintedText(QStringLiteral("klein"));
-    EXPECT_EQ(Text.count(QStringLiteral("Feld zu klein")), 3) << Text.toStdString();
-    for (const char* Was : {"Piktogramme und Texte unlesbar", "Symbole und Texte abgeschnitten",
-                            "Spalten und Zeilen abgeschnitten"})
-        EXPECT_TRUE(Text.contains(QString::fromUtf8(Was))) << Was << " in " << Text.toStdString();
-    // the size named is the size the content needs, in millimetres
-    const TGPSizeF Need = NeedOf(Gefahr);
     const auto MM = [](float V) { return QString::number(std::ceil(V) / 10, 'f', 1).replace('.', ','); };
-    EXPECT_TRUE(Text.contains(QStringLiteral("Mind. Größe: %1 × %2 mm").arg(MM(Need.Width), MM(Need.Height))))
-        << Text.toStdString();
+    const std::pair<TFeldBasis*, const char*> Lost[] = {{Gefahr, "Piktogramme und Texte unlesbar"},
+                                                         {Tonne, "Symbole und Texte abgeschnitten"},
+                                                         {Tabelle, "Spalten und Zeilen abgeschnitten"}};
+    for (const auto& [Feld, Was] : Lost) {
+        const TGPSizeF Need = NeedOf(Feld);
+        const QString Ganz = QStringLiteral("Feld zu klein: %1. Mind. Größe: %2 × %3 mm")
+                                 .arg(QString::fromUtf8(Was), MM(Need.Width), MM(Need.Height));
+        if (Feld->ShortenedNotice().isEmpty()) {
+            EXPECT_TRUE(Text.contains(QString::fromUtf8(Was))) << Was << " in " << Text.toStdString();
+            EXPECT_TRUE(Text.contains(QStringLiteral("Mind. Größe: %1 × %2 mm").arg(MM(Need.Width), MM(Need.Height))))
+                << Text.toStdString();
+        } else {
+            EXPECT_EQ(Feld->ShortenedNotice(), Ganz);
+            EXPECT_FALSE(Text.contains(QString::fromUtf8(Was))) << Was << " in " << Text.toStdString();
+        }
+    }
 
     // given that size, each shows its content
     for (TFeldBasis* Feld : std::initializer_list<TFeldBasis*>{Gefahr, Tonne, Tabelle}) {
@@ -158,8 +230,92 @@ TEST_F(SmallFieldsFixture, TooSmallFieldsSayWhatTheyLackOnTheCanvasAndInPrint)
         Feld->SetHeight(std::max(Feld->Height(), N.Height));
     }
     Main()->LWPreview->LayoutUpdate();
-    for (TFeldBasis* Feld : std::initializer_list<TFeldBasis*>{Gefahr, Tonne, Tabelle})
+    const QImage Gross = Shown();
+    for (TFeldBasis* Feld : std::initializer_list<TFeldBasis*>{Gefahr, Tonne, Tabelle}) {
         EXPECT_EQ(RedAround(Feld), 0) << Feld->FeldName().toStdString();
+        EXPECT_EQ(Feld->ShortenedNotice(), QString()) << Feld->FeldName().toStdString();
+    }
+    EXPECT_EQ(RedIn(Gross, OnCanvas(Tabelle)), 0);
+    TQorDocument::Current().SetGeaendert(false);
+}
+
+TEST_F(SmallFieldsFixture, FourKindsAt10By7KeepTheirNoticesInsideAndTellTheRestInTheTooltip)
+{
+    StartOnSheet();
+    const QImage Leer = Shown();
+    const QImage LeerGedruckt = Printed(QStringLiteral("leer"));
+    ASSERT_FALSE(LeerGedruckt.isNull());
+
+    QStringList Opened;
+    DrawnFieldSupport::TConfirmDialogs Confirm(Opened);
+    std::vector<TFeldBasis*> Felder;
+    const auto Neu = [&](QAction* Tool, int32_t X) {
+        TFeldBasis* Feld = Create(Tool, [&] { Drag(X, 300, X + 100, 370); });
+        if (Feld) {
+            Feld->SetWidth(100);
+            Feld->SetHeight(70);
+            Felder.push_back(Feld);
+        }
+        return Feld;
+    };
+    auto* Gefahr = dynamic_cast<TFeldCLP_GHS*>(Neu(Main()->AcFelderCLPGHS, 200));
+    ASSERT_NE(Gefahr, nullptr);
+    Gefahr->FSignalwort = cgs_Gefahr;
+    Gefahr->SelectSymbol(GHSSymbole->FindSymbol(2));
+    ASSERT_NE(dynamic_cast<TFeldNWKTabelle*>(Neu(Main()->AcFelderNWKTabelle, 320)), nullptr);
+    ASSERT_NE(dynamic_cast<TFeldNWKTonne*>(Neu(Main()->AcFelderNWKTonnen, 440)), nullptr);
+    auto* Tabelle = dynamic_cast<TQor_FeldTabelle*>(Neu(Main()->AcFelderTabelle, 560));
+    ASSERT_NE(Tabelle, nullptr);
+    Tabelle->AddSpalte();
+    Tabelle->AddSpalte();
+    Tabelle->SetAnzZeilen(3);
+    for (int32_t C = 0; C < 3; ++C)
+        for (int32_t R = 0; R < 3; ++R)
+            Tabelle->SetZelle(C, R, QStringLiteral("Wert %1").arg(R * 3 + C));
+    EXPECT_EQ(Opened, (QStringList{"DlgFeldCLP_GHS", "DlgFeldNWKTabelle", "DlgFeldNWKTonne", "DlgFeldTabelle"}));
+    // nothing selected: the marks would lie around the field
+    Click(Pixel(1500, 1200));
+    ASSERT_EQ(Main()->EditHelper()->GetAktFeld(), nullptr);
+    Main()->LWPreview->LayoutUpdate();
+
+    // on the canvas: each notice in its rectangle, every pixel outside as on the empty label
+    const QImage Bild = Shown();
+    Grab(Bild, QStringLiteral("vier-kleine-felder"));
+    std::vector<QRect> Rechtecke;
+    for (TFeldBasis* Feld : Felder) {
+        EXPECT_GT(RedIn(Bild, OnCanvas(Feld)), 30) << Feld->FeldName().toStdString();
+        Rechtecke.push_back(OnCanvas(Feld));
+    }
+    EXPECT_EQ(DifferOutside(Leer, Bild, Rechtecke), 0);
+
+    // in print the same
+    const QImage Gedruckt = Printed(QStringLiteral("vier"));
+    ASSERT_FALSE(Gedruckt.isNull());
+    Grab(Gedruckt.copy(0, 0, 800, 500), QStringLiteral("vier-kleine-felder-gedruckt"));
+    std::vector<QRect> AufSeite;
+    for (TFeldBasis* Feld : Felder) {
+        EXPECT_GT(RedIn(Gedruckt, OnPage(Feld)), 100) << Feld->FeldName().toStdString();
+        AufSeite.push_back(OnPage(Feld));
+    }
+    EXPECT_EQ(DifferOutside(LeerGedruckt, Gedruckt, AufSeite), 0);
+
+    // too small for the whole text: the tooltip and the status line of the selected field give it
+    for (TFeldBasis* Feld : Felder) {
+        SCOPED_TRACE(Feld->FeldName().toStdString());
+        const QString Ganz = Feld->ShortenedNotice();
+        ASSERT_TRUE(Ganz.startsWith(QStringLiteral("Feld zu klein: "))) << Ganz.toStdString();
+        const TGPSizeF Need = NeedOf(Feld);
+        const QString Size = TooSmallHint(QString(), Need.Width, Need.Height).section(QStringLiteral(". "), -1);
+        EXPECT_TRUE(Ganz.endsWith(Size)) << Ganz.toStdString() << " / " << Size.toStdString();
+        const QPoint Mitte = Pixel(int32_t(Feld->PosX() + 50), int32_t(Feld->PosY() + 35));
+        Mouse(QEvent::MouseMove, Mitte, Qt::NoButton);
+        EXPECT_EQ(Canvas()->toolTip(), Ganz);
+        Click(Mitte);
+        ASSERT_EQ(Main()->EditHelper()->GetAktFeld(), Feld);
+        EXPECT_TRUE(HintLineText.endsWith(Ganz)) << HintLineText.toStdString();
+    }
+    Mouse(QEvent::MouseMove, Pixel(1500, 1200), Qt::NoButton);
+    EXPECT_EQ(Canvas()->toolTip(), QString()) << "no field under the pointer";
     TQorDocument::Current().SetGeaendert(false);
 }
 

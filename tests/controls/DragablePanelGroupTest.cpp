@@ -1,10 +1,13 @@
 // The draggable panel group: the fixed first and last panel, the accordion, dragging, deleting
-// (also through a real mouse release), clearing and the bounds rules.
+// (also through a real mouse release), clearing, the bounds rules and the header styles and pictures.
 #include "controls/DragablePanelGroup.h"
 
 #include "foundation/Exceptions.h"
+#include "graphics/MyImgList.h"
 
+#include <QtCore/QBuffer>
 #include <QtTest/QTest>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
@@ -240,6 +243,86 @@ TEST_F(PanelGroup, BoundsRulesAndHeaderHeight)
     EXPECT_EQ(PA->TextRect().left(), 24);
     EXPECT_EQ(PA->TextRect().right(), W - 30 - 4 - 1);
     EXPECT_EQ(First->TextRect().right(), W - 16 - 8 - 1);
+}
+
+// An image list of 20 × 20 pictures, each filled with one of Colors.
+std::unique_ptr<TMyImageList> ColorList(const std::vector<QColor>& Colors)
+{
+    auto List = std::make_unique<TMyImageList>();
+    List->SetWidth(20);
+    List->SetHeight(20);
+    for (const QColor& C : Colors) {
+        QImage Img(20, 20, QImage::Format_ARGB32);
+        Img.fill(C);
+        QBuffer Png;
+        Png.open(QIODevice::ReadWrite);
+        Img.save(&Png, "PNG");
+        Png.seek(0);
+        List->AddPngImage(&Png);
+    }
+    return List;
+}
+
+TEST_F(PanelGroup, ChevronPicturesFollowStateAndHeaderStyle)
+{
+    ThreePanels();
+    Group->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Group.get()));
+    auto List = ColorList({Qt::red, Qt::green, Qt::blue, Qt::yellow});
+    Group->SetImages(List.get());
+    PA->SetCollapsedImageIndex(0);
+    PA->SetCollapsedHotImageIndex(1);
+    PA->SetExpandedImageIndex(2);
+    PC->SetCollapsedImageIndex(3); // PC is expanded: it has no picture for its state
+    const auto Shown = [](TDragablePanel* P) {
+        const QImage Img = P->grab().toImage();
+        return Img.pixelColor(P->GlyphRect().center());
+    };
+    EXPECT_EQ(PA->ShownChevronImage(), 0);
+    EXPECT_EQ(Shown(PA), QColor(Qt::red));
+    EXPECT_EQ(PA->GlyphRect(), QRect(4, (28 - 20) / 2 - 1, 20, 20));
+    EXPECT_EQ(PA->TextRect().left(), 28);
+    EXPECT_EQ(PC->ShownChevronImage(), -1);
+    EXPECT_EQ(PC->GlyphRect().size(), QSize(16, 16));
+
+    // hot takes its own picture; pressed has none and falls back to the normal one
+    QTest::mouseMove(PA, PA->GlyphRect().center());
+    EXPECT_EQ(PA->HeaderState(), hsHot);
+    EXPECT_EQ(Shown(PA), QColor(Qt::green));
+    QTest::mousePress(PA, Qt::LeftButton, {}, PA->GlyphRect().center());
+    EXPECT_EQ(PA->HeaderState(), hsPressed);
+    EXPECT_EQ(PA->ShownChevronImage(), 0);
+    QTest::mouseRelease(PA, Qt::LeftButton, {}, PA->GlyphRect().center());
+    ASSERT_FALSE(PA->Collapsed());
+    PA->SetExpandedHotImageIndex(-1);
+    EXPECT_EQ(PA->ShownChevronImage(), 2);
+    EXPECT_EQ(Shown(PA), QColor(Qt::blue));
+
+    // the header picture is stretched over the header; without one the gradient stays
+    const QColor Top = PB->grab().toImage().pixelColor(PB->width() / 2, 1);
+    QImage Header(4, 4, QImage::Format_ARGB32);
+    Header.fill(QColor(0x20, 0x80, 0x40));
+    Group->SetHeaderImage(Header);
+    EXPECT_EQ(PB->grab().toImage().pixelColor(PB->width() / 2, 1), Top) << "only with hsImage";
+    Group->SetHeaderStyle(hsImage);
+    EXPECT_EQ(PB->grab().toImage().pixelColor(PB->width() / 2, 1), QColor(0x20, 0x80, 0x40));
+    EXPECT_EQ(PB->grab().toImage().pixelColor(PB->width() / 2, 26), QColor(0x20, 0x80, 0x40));
+    Group->SetHeaderImage(QImage());
+    EXPECT_EQ(PB->grab().toImage().pixelColor(PB->width() / 2, 1), Top);
+
+    // themed: the style's chevron of its size, a collapsed one a pixel lower, no pictures
+    Group->SetHeaderStyle(hsThemed);
+    const int S = PB->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, PB);
+    PB->grab();
+    EXPECT_EQ(PB->GlyphRect(), QRect(4, (28 - S) / 2 - 1 + 1, S, S - 1));
+    EXPECT_EQ(PA->ShownChevronImage(), -1);
+
+    // a freed list is let go
+    Group->SetHeaderStyle(hsGradient);
+    List.reset();
+    EXPECT_EQ(Group->Images(), nullptr);
+    EXPECT_EQ(PA->ShownChevronImage(), -1);
+    EXPECT_EQ(PA->GlyphRect().size(), QSize(16, 16));
 }
 
 TEST_F(PanelGroup, OnlyPanelsJoinAGroup)

@@ -679,6 +679,61 @@ TEST_F(ListViewTest, GroupIDsAreTheSmallestFreeAndFollowTheirItems)
     EXPECT_EQ(groups.Items(2)->GroupID(), 7) << "an ID in use is ignored";
 }
 
+TEST_F(ListViewTest, GroupsAreHandedToTheViewWithTheirDescriptionsAndState)
+{
+    TMyListGroups groups(FView);
+    TMyListGroup* a = groups.Add();
+    TMyListGroup* b = groups.Add();
+    AddItems({"x", "y"});
+    FView->Items()->Item(1)->SetGroupID(b->GroupID());
+
+    // a stored form's descriptions become header and subtitle only beside a title image
+    a->SetTitleImage(2);
+    b->SetHeader(QStringLiteral("Kopf B"));
+    a->ReadFormValue(QStringLiteral("TopDescription"), QStringLiteral("Oben"));
+    a->ReadFormValue(QStringLiteral("BottomDescription"), QStringLiteral("Unten"));
+    a->ReadFormValue(QStringLiteral("ExtendedImage"), QStringLiteral("4"));
+    b->ReadFormValue(QStringLiteral("TopDescription"), QStringLiteral("Oben B"));
+    groups.ReApply();
+    EXPECT_EQ(a->Header(), QStringLiteral("Oben"));
+    EXPECT_EQ(a->Subtitle(), QStringLiteral("Unten"));
+    EXPECT_EQ(a->DescriptionTop(), QString());
+    EXPECT_EQ(b->Header(), QStringLiteral("Kopf B")) << "no title image, a header of its own";
+    EXPECT_EQ(b->DescriptionTop(), QString());
+    EXPECT_EQ(FView->Items()->Item(1)->GroupID(), b->GroupID()) << "the items keep their groups";
+
+    // a centred header beside a title image goes into the descriptions
+    a->SetHeaderAlign(taCenter);
+    a->SetFooter(QStringLiteral("Fuß"));
+    a->SetState(lgsCollapsible | lgsCollapsed | lgsSubseted);
+    ASSERT_EQ(groups.ViewGroups().size(), 2u);
+    const TListGroupRecord& ra = groups.ViewGroups()[0];
+    EXPECT_EQ(ra.GroupID, a->GroupID());
+    EXPECT_EQ(ra.Mask, uint32_t(lgfHeader | lgfFooter | lgfState | lgfAlign | lgfGroupID | lgfTitleImage |
+                                lgfDescriptionTop | lgfSubtitle | lgfDescriptionBottom));
+    EXPECT_EQ(ra.Header, QString());
+    EXPECT_EQ(ra.Subtitle, QString());
+    EXPECT_EQ(ra.DescriptionTop, QStringLiteral("Oben"));
+    EXPECT_EQ(ra.DescriptionBottom, QStringLiteral("Unten"));
+    EXPECT_EQ(ra.Footer, QStringLiteral("Fuß"));
+    EXPECT_EQ(ra.TitleImage, 2);
+    EXPECT_EQ(ra.HeaderAlign, taCenter);
+    EXPECT_EQ(ra.State, TListGroupStates(lgsCollapsible | lgsCollapsed)) << "subset bits are not handed over";
+    EXPECT_EQ(a->State(), TListGroupStates(lgsCollapsible | lgsCollapsed)) << "read back from the view";
+    const TListGroupRecord& rb = groups.ViewGroups()[1];
+    EXPECT_EQ(rb.Mask, uint32_t(lgfHeader | lgfState | lgfAlign | lgfGroupID));
+    EXPECT_EQ(rb.Header, QStringLiteral("Kopf B"));
+
+    // a new ID replaces the old record in place; a deleted group leaves the view
+    b->SetGroupID(9);
+    ASSERT_EQ(groups.ViewGroups().size(), 2u);
+    EXPECT_EQ(groups.ViewGroups()[1].GroupID, 9);
+    EXPECT_EQ(FView->Items()->Item(1)->GroupID(), 9);
+    groups.Delete(0);
+    ASSERT_EQ(groups.ViewGroups().size(), 1u);
+    EXPECT_EQ(groups.ViewGroups()[0].GroupID, 9);
+}
+
 TEST_F(ListViewTest, IconOptionsNeedAView)
 {
     EXPECT_EQ(ErrorMessageOf<Exception>([] { TMyIconOptions options(nullptr); }),

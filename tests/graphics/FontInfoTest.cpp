@@ -7,6 +7,7 @@
 #include "foundation/FontStuff.h"
 #include "foundation/StringList.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/GdiPStuff_FontInfo.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusText.h"
@@ -318,6 +319,56 @@ TEST(GPFontInfo, RealHeightCountsWholeLines)
     TGPGraphicsPath path;
     path.AddRectangle(TGPRectF{5, 5, 50, ls * 1.5f});
     EXPECT_FLOAT_EQ(info.RealHeight(&path), 2 * ls - info.ExtLeading());
+}
+
+// The too-small notice shows the whole text where it fits, shortens it where not, and nothing
+// of it ever leaves its rectangle.
+TEST(TooSmallNotice, StaysInsideItsRectangleAndShortensWhereItMust)
+{
+    InitializeGdiPStuff();
+    const TGPFontInfo Font(QStringLiteral("Arial"), 10, 0xFF000000);
+    struct TCase
+    {
+        TGPRectF Rect;
+        bool Whole;
+        bool Text;
+    };
+    for (const TCase& C : {TCase{{40, 40, 600, 300}, true, true}, TCase{{40, 40, 100, 70}, false, true},
+                           TCase{{40, 40, 30, 20}, false, false}}) {
+        SCOPED_TRACE(C.Rect.Width);
+        TGPBitmap Bild(700, 400, PixelFormat32bppARGB);
+        Bild.SetResolution(254, 254);
+        bool Whole = false;
+        {
+            TMyGraphics G(&Bild);
+            G.SetPageUnit(UnitMillimeter);
+            G.SetPageScale(0.1f);
+            G.FFaktor = 0.1f;
+            G.SetSmoothingMode(SmoothingModeAntiAlias);
+            G.Clear(0);
+            Whole = DrawTooSmallBox(G, Font, C.Rect, QStringLiteral("Spalten abgeschnitten"), 812, 355);
+        }
+        EXPECT_EQ(Whole, C.Whole);
+        const QImage Px = gdip::ImagePixels(Bild);
+        const QRect Inside(int(C.Rect.X), int(C.Rect.Y), int(C.Rect.Width), int(C.Rect.Height));
+        int32_t Outside = 0, Red = 0, White = 0;
+        for (int Y = 0; Y < Px.height(); ++Y)
+            for (int X = 0; X < Px.width(); ++X) {
+                const QRgb P = Px.pixel(X, Y);
+                if (!Inside.contains(X, Y))
+                    Outside += qAlpha(P) > 0;
+                Red += qAlpha(P) == 255 && qRed(P) > 200 && qGreen(P) < 60;
+                White += P == 0xFFFFFFFFu;
+            }
+        EXPECT_EQ(Outside, 0);
+        EXPECT_GT(Red, 0);
+        EXPECT_EQ(White > 0, C.Text) << "the text's white box";
+    }
+    const QString Sep(FormatSettings.DecimalSeparator);
+    EXPECT_EQ(TooSmallHint(QStringLiteral("Spalten abgeschnitten"), 812, 355),
+              QStringLiteral("Feld zu klein: Spalten abgeschnitten. Mind. Größe: 81") + Sep + QStringLiteral("2 × 35") +
+                  Sep + QStringLiteral("5 mm"));
+    FinalizeGdiPStuff();
 }
 
 TEST(FontInfo, OldLineHeightFromTheTextMetrics)

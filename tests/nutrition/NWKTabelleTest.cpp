@@ -6,6 +6,7 @@
 #include "foundation/Filer.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/GdiPStuff_FontInfo.h"
 #include "nutrition/NWKInfos.h"
 #include "nutrition/NWKTextPfad.h"
 #include "nutrition/Qor_FeldNWKTabelle.h"
@@ -23,6 +24,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace NWKTabelleTest {
@@ -933,6 +935,26 @@ TEST_F(NWKTabelleTest, NarrowLabelColumnsBreakOnlyBetweenWords)
                 EXPECT_LE(x1, w + 1);
             }
         }
+    }
+}
+
+// The size a table needs is what its drawing covers, and at that size it needs no more.
+TEST_F(NWKTabelleTest, ContentSizeIsWhatTheTableCoversAndHoldsAtThatSize)
+{
+    TFeldNWKTabelle f;
+    for (const auto& [W, H, Fits] : {std::tuple{800.f, 1600.f, true}, {140.f, 70.f, false}, {100.f, 70.f, false}}) {
+        SCOPED_TRACE(W);
+        f.SetWidth(W);
+        f.SetHeight(H);
+        const TGPSizeF Need = f.ContentSize();
+        EXPECT_GE(Need.Width, W);
+        EXPECT_GE(Need.Height, H);
+        EXPECT_EQ(Need.Height <= H + TooSmallSlack, Fits) << Need.Height;
+        f.SetWidth(Need.Width);
+        f.SetHeight(Need.Height);
+        const TGPSizeF Again = f.ContentSize();
+        EXPECT_LE(Again.Width, Need.Width + TooSmallSlack);
+        EXPECT_LE(Again.Height, Need.Height + TooSmallSlack);
     }
 }
 

@@ -448,6 +448,32 @@ private:
 
 class TMyListGroups;
 
+// The fields a group record hands to the view.
+enum TListGroupField : uint32_t
+{
+    lgfHeader = 0x001,
+    lgfFooter = 0x002,
+    lgfState = 0x004,
+    lgfAlign = 0x008,
+    lgfGroupID = 0x010,
+    lgfSubtitle = 0x100,
+    lgfDescriptionTop = 0x400,
+    lgfDescriptionBottom = 0x800,
+    lgfTitleImage = 0x1000
+};
+
+// A group as the view holds it.
+struct TListGroupRecord
+{
+    uint32_t Mask = 0;
+    QString Header, Footer, Subtitle, DescriptionTop, DescriptionBottom;
+    TListGroupStates State = 0;
+    TAlignment HeaderAlign = taLeftJustify;
+    TAlignment FooterAlign = taLeftJustify;
+    int32_t TitleImage = -1;
+    int32_t GroupID = 0;
+};
+
 class TMyListGroup
 {
 public:
@@ -458,20 +484,53 @@ public:
 
     int32_t Index() const;
     QString DisplayName() const;
-    QString Header, Footer, Subtitle;
-    TAlignment HeaderAlign = taLeftJustify;
-    TAlignment FooterAlign = taLeftJustify;
-    TListGroupStates State = lgsNormal;
-    int32_t TitleImage = -1;
+    // Each setter re-applies all groups when the value changes.
+    const QString& Header() const { return FHeader; }
+    void SetHeader(const QString& Value) { Change(FHeader, Value); }
+    const QString& Footer() const { return FFooter; }
+    void SetFooter(const QString& Value) { Change(FFooter, Value); }
+    const QString& Subtitle() const { return FSubtitle; }
+    void SetSubtitle(const QString& Value) { Change(FSubtitle, Value); }
+    TAlignment HeaderAlign() const { return FHeaderAlign; }
+    void SetHeaderAlign(TAlignment Value) { Change(FHeaderAlign, Value); }
+    TAlignment FooterAlign() const { return FFooterAlign; }
+    void SetFooterAlign(TAlignment Value) { Change(FFooterAlign, Value); }
+    // The stored set, brought up to date with the bits the view holds for the group.
+    TListGroupStates State() const;
+    void SetState(TListGroupStates Value) { Change(FState, Value); }
+    int32_t TitleImage() const { return FTitleImage; }
+    void SetTitleImage(int32_t Value) { Change(FTitleImage, Value); }
     int32_t GroupID() const { return FGroupID; }
     // Ignored when another group uses the value; the group's items follow the new ID.
     void SetGroupID(int32_t Value);
     void Assign(const TMyListGroup& Source);
+    // The read-only values of a stored form: "TopDescription" and "BottomDescription" are kept
+    // until the groups are re-applied, "ExtendedImage" and "SubsetTitle" are ignored.
+    void ReadFormValue(const QString& Name, const QString& Value);
+    const QString& DescriptionTop() const { return FDescriptionTop; }
+    const QString& DescriptionBottom() const { return FDescriptionBottom; }
 
 private:
     friend class TMyListGroups;
+    template <class T> void Change(T& Field, const T& Value)
+    {
+        if (Field == Value)
+            return;
+        Field = Value;
+        ReApplyAll();
+    }
+    void ReApplyAll();
+    // The record that re-applying hands to the view.
+    TListGroupRecord Record() const;
+
     TMyListGroups* FCollection;
+    QString FHeader, FFooter, FSubtitle;
     int32_t FGroupID = 0;
+    TListGroupStates FState = lgsNormal;
+    TAlignment FHeaderAlign = taLeftJustify;
+    TAlignment FFooterAlign = taLeftJustify;
+    int32_t FTitleImage = -1;
+    QString FDescriptionTop, FDescriptionBottom;
 };
 
 // The groups of a view; kept as a model, group view stays off.
@@ -489,11 +548,20 @@ public:
     void Delete(int32_t Index);
     void Clear();
     int32_t IndexOfGroupID(int32_t ID) const;
+    // Descriptions moved where a title image asks for them, then every group handed to the
+    // view again; the items keep their groups.
+    void ReApply();
+    // The groups as the view holds them, in its order.
+    const std::vector<TListGroupRecord>& ViewGroups() const { return FViewGroups; }
 
 private:
     friend class TMyListGroup;
+    void ReApply(const TMyListGroup& Group);
+    void RemoveFromView(int32_t GroupID);
+
     TMyCustomListView* FOwner;
     std::vector<std::unique_ptr<TMyListGroup>> FItems;
+    std::vector<TListGroupRecord> FViewGroups;
 };
 
 // Raises EInvalidOperation "Ungültiger Besitzer" without a view.

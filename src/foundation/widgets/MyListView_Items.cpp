@@ -586,7 +586,18 @@ int32_t TMyListGroup::Index() const
 
 QString TMyListGroup::DisplayName() const
 {
-    return Header.isEmpty() ? QStringLiteral("TMyListGroup") : Header;
+    return FHeader.isEmpty() ? QStringLiteral("TMyListGroup") : FHeader;
+}
+
+TListGroupStates TMyListGroup::State() const
+{
+    for (const TListGroupRecord& r : FCollection->FViewGroups)
+        if (r.GroupID == FGroupID) {
+            constexpr TListGroupStates FromView =
+                lgsHidden | lgsCollapsed | lgsFocused | lgsSelected | lgsSubseted | lgsSubSetLinkFocused;
+            return TListGroupStates((FState & ~FromView) | (r.State & FromView));
+        }
+    return FState;
 }
 
 void TMyListGroup::SetGroupID(int32_t Value)
@@ -594,22 +605,71 @@ void TMyListGroup::SetGroupID(int32_t Value)
     if (Value == FGroupID || FCollection->IndexOfGroupID(Value) >= 0)
         return;
     TMyListItems* items = FCollection->FOwner->Items();
+    std::vector<TMyListItem*> members;
     if (!FCollection->FOwner->OwnerData()) {
         for (int32_t i = 0; i < items->Count(); ++i)
             if (items->Item(i)->GroupID() == FGroupID)
-                items->Item(i)->SetGroupID(Value);
+                members.push_back(items->Item(i));
     }
+    FCollection->RemoveFromView(FGroupID);
     FGroupID = Value;
+    FCollection->ReApply();
+    for (TMyListItem* item : members)
+        item->SetGroupID(Value);
 }
 
 void TMyListGroup::Assign(const TMyListGroup& Source)
 {
-    Header = Source.Header;
-    Footer = Source.Footer;
-    State = Source.State;
-    HeaderAlign = Source.HeaderAlign;
-    FooterAlign = Source.FooterAlign;
-    Subtitle = Source.Subtitle;
+    SetHeader(Source.FHeader);
+    SetFooter(Source.FFooter);
+    SetState(Source.FState);
+    SetHeaderAlign(Source.FHeaderAlign);
+    SetFooterAlign(Source.FFooterAlign);
+    SetSubtitle(Source.FSubtitle);
+}
+
+void TMyListGroup::ReadFormValue(const QString& Name, const QString& Value)
+{
+    if (Name == QLatin1String("TopDescription"))
+        FDescriptionTop = Value;
+    else if (Name == QLatin1String("BottomDescription"))
+        FDescriptionBottom = Value;
+}
+
+void TMyListGroup::ReApplyAll()
+{
+    FCollection->ReApply();
+}
+
+TListGroupRecord TMyListGroup::Record() const
+{
+    TListGroupRecord r;
+    r.Mask = lgfHeader | lgfState | lgfAlign | lgfGroupID;
+    if (!FFooter.isEmpty())
+        r.Mask |= lgfFooter;
+    // a centred header beside a title image shows as the descriptions
+    const bool descriptions = FHeaderAlign == taCenter && FTitleImage >= 0;
+    if (descriptions) {
+        r.DescriptionTop = FHeader;
+        r.DescriptionBottom = FSubtitle;
+        r.Mask |= lgfDescriptionTop;
+    } else {
+        r.Header = FHeader;
+        r.Subtitle = FSubtitle;
+    }
+    r.Footer = FFooter;
+    r.State = TListGroupStates(FState & (lgsHidden | lgsNoHeader | lgsCollapsible | lgsCollapsed | lgsFocused |
+                                         lgsSelected));
+    if (FTitleImage >= 0) {
+        r.Mask |= lgfTitleImage;
+        r.TitleImage = FTitleImage;
+    }
+    if (!FSubtitle.isEmpty())
+        r.Mask |= descriptions ? lgfSubtitle | lgfDescriptionBottom : lgfSubtitle;
+    r.HeaderAlign = FHeaderAlign;
+    r.FooterAlign = FFooterAlign;
+    r.GroupID = FGroupID;
+    return r;
 }
 
 TMyListGroups::~TMyListGroups() = default;
@@ -624,12 +684,14 @@ TMyListGroup* TMyListGroups::Items(int32_t Index) const
 TMyListGroup* TMyListGroups::Add()
 {
     FItems.push_back(std::make_unique<TMyListGroup>(this));
+    ReApply();
     return FItems.back().get();
 }
 
 void TMyListGroups::Delete(int32_t Index)
 {
     const int32_t id = Items(Index)->GroupID();
+    RemoveFromView(id);
     if (!FOwner->OwnerData()) {
         TMyListItems* items = FOwner->Items();
         for (int32_t i = 0; i < items->Count(); ++i)
@@ -637,12 +699,58 @@ void TMyListGroups::Delete(int32_t Index)
                 items->Item(i)->SetGroupID(-1);
     }
     FItems.erase(FItems.begin() + Index);
+    ReApply();
 }
 
 void TMyListGroups::Clear()
 {
     while (!FItems.empty())
         Delete(Count() - 1);
+}
+
+void TMyListGroups::RemoveFromView(int32_t GroupID)
+{
+    std::erase_if(FViewGroups, [GroupID](const TListGroupRecord& r) { return r.GroupID == GroupID; });
+}
+
+void TMyListGroups::ReApply(const TMyListGroup& Group)
+{
+    RemoveFromView(Group.FGroupID);
+    const size_t at = std::min(size_t(std::max(Group.Index(), 0)), FViewGroups.size());
+    FViewGroups.insert(FViewGroups.begin() + ptrdiff_t(at), Group.Record());
+}
+
+void TMyListGroups::ReApply()
+{
+    // descriptions of a stored form become header and subtitle where a title image goes with them
+    for (const auto& g : FItems) {
+        if (!g->FDescriptionTop.isEmpty()) {
+            if (g->FTitleImage >= 0 && g->FHeader.trimmed().isEmpty())
+                g->FHeader = g->FDescriptionTop;
+            g->FDescriptionTop.clear();
+        }
+        if (!g->FDescriptionBottom.isEmpty()) {
+            if (g->FTitleImage >= 0 && g->FSubtitle.trimmed().isEmpty())
+                g->FSubtitle = g->FDescriptionBottom;
+            g->FDescriptionBottom.clear();
+        }
+    }
+    if (FOwner->OwnerData()) {
+        for (const auto& g : FItems)
+            ReApply(*g);
+        return;
+    }
+    // the items leave their groups while the groups are handed over again
+    TMyListItems* items = FOwner->Items();
+    std::vector<int32_t> ids;
+    for (int32_t i = 0; i < items->Count(); ++i) {
+        ids.push_back(items->Item(i)->GroupID());
+        items->Item(i)->SetGroupID(-1);
+    }
+    for (const auto& g : FItems)
+        ReApply(*g);
+    for (int32_t i = 0; i < items->Count() && size_t(i) < ids.size(); ++i)
+        items->Item(i)->SetGroupID(ids[size_t(i)]);
 }
 
 int32_t TMyListGroups::IndexOfGroupID(int32_t ID) const
