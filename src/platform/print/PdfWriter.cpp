@@ -403,6 +403,63 @@ struct TPdfDocument
             ops.T("h\n");
     }
 
+    // A stroke of the painter's path with a pen of one colour as the page's own stroke, its dashes
+    // as the pen's; false for pens it does not take (cosmetic, other brushes).
+    bool Stroke(const QPainterPath& path, const QPen& pen)
+    {
+        const double width = pen.widthF();
+        if (pen.isCosmetic() || pen.brush().style() != Qt::SolidPattern || !(width > 0 && width < 1e9) ||
+            T.type() > QTransform::TxShear)
+            return false;
+        const QColor colour = pen.color();
+        if (colour.alpha() == 0)
+            return true;
+        // a transform that keeps angles goes into the numbers, any other around the stroke
+        const bool turn = std::abs(T.m11() - T.m22()) <= 1e-9 * (std::abs(T.m11()) + std::abs(T.m12())) &&
+                          std::abs(T.m12() + T.m21()) <= 1e-9 * (std::abs(T.m11()) + std::abs(T.m12()));
+        const double scale = turn ? std::hypot(T.m11(), T.m12()) : 1;
+        SetAlpha(colour.alphaF() * Opacity);
+        if (!turn) {
+            Page += "q\n";
+            Matrix(Page, T);
+        }
+        const double w = width * scale;
+        TOps ops(Page);
+        ops.N(w).T("w ");
+        ops.T(pen.capStyle() == Qt::RoundCap ? "1 J " : pen.capStyle() == Qt::SquareCap ? "2 J " : "0 J ");
+        if (pen.joinStyle() == Qt::RoundJoin) {
+            ops.T("1 j ");
+        } else if (pen.joinStyle() == Qt::BevelJoin) {
+            ops.T("2 j ");
+        } else {
+            // the painter measures the limit from the corner in whole widths
+            ops.T("0 j ").N(std::max(1.0, 2 * pen.miterLimit())).T("M ");
+        }
+        QList<qreal> dashes = pen.style() == Qt::SolidLine ? QList<qreal>() : pen.dashPattern();
+        double period = 0;
+        for (qreal d : dashes)
+            period += d > 0 ? d : 0;
+        if (!(period > 0 && period < 1e9) || dashes.size() > 64)
+            dashes.clear();
+        ops.T("[");
+        for (qreal d : dashes) {
+            ops.Room();
+            ops.N(std::max(0.0, double(d)) * w);
+        }
+        double phase = dashes.isEmpty() ? 0 : std::fmod(pen.dashOffset(), period);
+        if (phase < 0)
+            phase += period;
+        ops.T("] ").N(phase * w).T("d ");
+        const QRgb rgb = colour.rgb();
+        ops.N(qRed(rgb) / 255.0).N(qGreen(rgb) / 255.0).N(qBlue(rgb) / 255.0).T("RG\n");
+        ops.Flush();
+        Path(turn ? T.map(path) : path);
+        Page += "S\n";
+        if (!turn)
+            Page += "Q\n";
+        return true;
+    }
+
     // A fill of the painter's path, in its coordinates, with a brush.
     void Fill(const QPainterPath& path, const QBrush& brush)
     {
@@ -899,7 +956,7 @@ void TPdfPaintEngine::drawPath(const QPainterPath& path)
     if (!d.Clip())
         return;
     d.Fill(path, d.Brush);
-    if (d.Pen.style() == Qt::NoPen)
+    if (d.Pen.style() == Qt::NoPen || d.Stroke(path, d.Pen))
         return;
     QPainterPathStroker stroker(d.Pen);
     if (d.Pen.isCosmetic()) {
