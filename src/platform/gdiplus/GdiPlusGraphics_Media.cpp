@@ -376,6 +376,26 @@ bool TGPGraphics::FillGlyphRuns(const std::vector<TGPGlyphRun>& runs, const TGPB
     return true;
 }
 
+bool TGPGraphics::CutsGlyphs(const TGPRectF& rect, const gdip::GlyphPlacement& glyphs, const TGlyphFace& face) const
+{
+    // the glyphs' boxes and the decorations within the rectangle: its clip would cut nothing
+    QList<QPointF> positions;
+    positions.reserve(qsizetype(glyphs.Origins.size()));
+    for (const TGPPointF& p : glyphs.Origins)
+        positions.push_back(FRender.map(QPointF(p.X, p.Y)));
+    QRectF reach;
+    if (!glyphs.Indexes.empty()) {
+        const std::optional<QRectF> ink = GlyphInk(glyphs, positions, face.PixelSize);
+        if (!ink)
+            return true;
+        reach = *ink;
+    }
+    if (!glyphs.Decorations.Points.empty())
+        reach |= gdip::ToPainterPath(glyphs.Decorations, FRender).boundingRect();
+    const QRectF box = FRender.mapRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height));
+    return !box.contains(reach);
+}
+
 bool TGPGraphics::DrawGlyphText(const QString& text, const TGPFontFamily& family, int32_t style, float em,
                                 const TGPRectF& layoutRect, const TGPStringFormat* format,
                                 const TGPBrush& brush, TStatus& status)
@@ -393,7 +413,7 @@ bool TGPGraphics::DrawGlyphText(const QString& text, const TGPFontFamily& family
     if (!face.Valid())
         return false;
     std::optional<TGPRegion> clip;
-    if (clipRect.Width > 0 && clipRect.Height > 0) {
+    if (clipRect.Width > 0 && clipRect.Height > 0 && CutsGlyphs(clipRect, glyphs, face)) {
         clip = FClip;
         SetClip(clipRect, CombineModeIntersect);
     }
