@@ -376,16 +376,21 @@ bool TGPGraphics::FillGlyphRuns(const std::vector<TGPGlyphRun>& runs, const TGPB
     return true;
 }
 
-bool TGPGraphics::CutsGlyphs(const TGPRectF& rect, const gdip::GlyphPlacement& glyphs, const TGlyphFace& face) const
+std::optional<QRectF> TGPGraphics::GlyphInk(const gdip::GlyphPlacement& glyphs, const TGlyphFace& face) const
 {
-    // the glyphs' boxes and the decorations within the rectangle: its clip would cut nothing
     QList<QPointF> positions;
     positions.reserve(qsizetype(glyphs.Origins.size()));
     for (const TGPPointF& p : glyphs.Origins)
         positions.push_back(FRender.map(QPointF(p.X, p.Y)));
+    return GlyphInk(glyphs, positions, face.PixelSize);
+}
+
+bool TGPGraphics::CutsGlyphs(const TGPRectF& rect, const gdip::GlyphPlacement& glyphs,
+                             const std::optional<QRectF>& ink) const
+{
+    // the glyphs' boxes and the decorations within the rectangle: its clip would cut nothing
     QRectF reach;
     if (!glyphs.Indexes.empty()) {
-        const std::optional<QRectF> ink = GlyphInk(glyphs, positions, face.PixelSize);
         if (!ink)
             return true;
         reach = *ink;
@@ -412,8 +417,26 @@ bool TGPGraphics::DrawGlyphText(const QString& text, const TGPFontFamily& family
     const TGlyphFace face = GlyphFaceOf(glyphs.Face, double(em) * FRender.m11());
     if (!face.Valid())
         return false;
+    const std::optional<QRectF> ink = glyphs.Indexes.empty() ? std::nullopt : GlyphInk(glyphs, face);
+    const bool cut = clipRect.Width > 0 && clipRect.Height > 0 && CutsGlyphs(clipRect, glyphs, ink);
+    // the file writer of our own clips the glyphs to the rectangle within the clip it has: nothing
+    // is intersected here
+    if (cut && face.Own && ink && glyphs.Decorations.Points.empty() && PainterReady()) {
+        SetTextPen(brush);
+        if (!PreparePainter(true, &*ink)) {
+            status = FLastStatus;
+            return true;
+        }
+        FPainter->save();
+        FPainter->setClipRect(FRender.mapRect(QRectF(clipRect.X, clipRect.Y, clipRect.Width, clipRect.Height)),
+                              FPainter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        EmitGlyphRun(glyphs, face, brush);
+        FPainter->restore();
+        status = Ok;
+        return true;
+    }
     std::optional<TGPRegion> clip;
-    if (clipRect.Width > 0 && clipRect.Height > 0 && CutsGlyphs(clipRect, glyphs, face)) {
+    if (cut) {
         clip = FClip;
         SetClip(clipRect, CombineModeIntersect);
     }
