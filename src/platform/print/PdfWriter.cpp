@@ -186,6 +186,13 @@ struct TPdfDocument
     std::vector<QPainterPath> Clips;
     // page state as written
     bool ClipDirty = true, InClip = false, AllClipped = false;
+    // the clips as written; the last Inner of them within a level of their own, entered with the
+    // fill state kept beside
+    std::vector<QPainterPath> Written;
+    size_t Inner = 0;
+    QRgb InnerFillRgb = 0;
+    bool InnerFillKnown = false;
+    int InnerAlpha = 1000;
     QRgb FillRgb = 0;
     bool FillKnown = false;
     int Alpha = 1000;
@@ -301,6 +308,8 @@ struct TPdfDocument
         PageOpen = true;
         InClip = false;
         ClipDirty = true;
+        Written.clear();
+        Inner = 0;
         FillKnown = false;
         Alpha = 1000;
     }
@@ -308,6 +317,8 @@ struct TPdfDocument
     {
         if (!PageOpen)
             return;
+        if (Inner > 0)
+            Page += "Q\n";
         if (InClip)
             Page += "Q\n";
         const int contents = Allocate(), page = Allocate();
@@ -331,27 +342,73 @@ struct TPdfDocument
     }
 
     // The clip as the painter has it, written anew with the first paint after a change; false
-    // when nothing shows through it.
+    // when nothing shows through it. Clips added to those written go in a level of their own,
+    // which is left again when the painter is back at those.
     bool Clip()
     {
-        if (ClipDirty) {
-            Page += InClip ? "Q q\n" : "q\n";
-            InClip = true;
-            FillKnown = false;
-            Alpha = 1000;
-            AllClipped = false;
-            if (ClipOn)
-                for (const QPainterPath& c : Clips)
-                    if (c.isEmpty())
-                        AllClipped = true;
-            if (ClipOn && !AllClipped)
-                for (const QPainterPath& c : Clips) {
-                    Path(c);
-                    Page += c.fillRule() == Qt::WindingFill ? "W n\n" : "W* n\n";
-                }
-            ClipDirty = false;
+        if (!ClipDirty)
+            return !AllClipped;
+        ClipDirty = false;
+        static const std::vector<QPainterPath> none;
+        const std::vector<QPainterPath>& want = ClipOn ? Clips : none;
+        AllClipped = std::any_of(want.begin(), want.end(), [](const QPainterPath& c) { return c.isEmpty(); });
+        const size_t outer = Written.size() - Inner;
+        if (InClip && !AllClipped && outer > 0 && want.size() > outer &&
+            std::equal(Written.begin(), Written.begin() + std::ptrdiff_t(outer), want.begin())) {
+            if (Inner > 0) {
+                Page += "Q\n";
+                FillRgb = InnerFillRgb;
+                FillKnown = InnerFillKnown;
+                Alpha = InnerAlpha;
+            }
+            Written.resize(outer);
+            Page += "q\n";
+            InnerFillRgb = FillRgb;
+            InnerFillKnown = FillKnown;
+            InnerAlpha = Alpha;
+            for (size_t i = outer; i < want.size(); ++i)
+                WriteClip(want[i]);
+            Inner = want.size() - outer;
+            return true;
         }
-        return !AllClipped;
+        if (InClip && Inner > 0 && want.size() == outer &&
+            std::equal(want.begin(), want.end(), Written.begin())) {
+            Page += "Q\n";
+            FillRgb = InnerFillRgb;
+            FillKnown = InnerFillKnown;
+            Alpha = InnerAlpha;
+            Written.resize(outer);
+            Inner = 0;
+            return true;
+        }
+        if (Inner > 0)
+            Page += "Q\n";
+        Page += InClip ? "Q q\n" : "q\n";
+        InClip = true;
+        Inner = 0;
+        FillKnown = false;
+        Alpha = 1000;
+        Written.clear();
+        if (AllClipped)
+            return false;
+        // the last of several in a level of its own: the painter takes an added clip back again
+        for (size_t i = 0; i < want.size(); ++i) {
+            if (i > 0 && i + 1 == want.size()) {
+                Page += "q\n";
+                InnerFillRgb = FillRgb;
+                InnerFillKnown = FillKnown;
+                InnerAlpha = Alpha;
+                Inner = 1;
+            }
+            WriteClip(want[i]);
+        }
+        return true;
+    }
+    void WriteClip(const QPainterPath& c)
+    {
+        Path(c);
+        Page += c.fillRule() == Qt::WindingFill ? "W n\n" : "W* n\n";
+        Written.push_back(c);
     }
     void SetAlpha(double a)
     {
