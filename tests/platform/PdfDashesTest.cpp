@@ -270,4 +270,41 @@ TEST(PdfDashes, ARecordedPageReplaysTheDashes)
     EXPECT_LT(MeanGreyDifference(Played, Painted(Size, Setup, Dpi)), 1.0);
 }
 
+// A round-capped dot pattern that begins a dot of no length where a line ends: the page would draw
+// a dot there that the drawing layer does not, so that line goes as outlines; a line ending in a gap
+// is stroked.
+TEST(PdfDashes, ADotBegunAtTheVeryEndOfALineIsNotStrokedByThePage)
+{
+    const struct
+    {
+        float Length;
+        qsizetype Strokes;
+    } Cases[] = {{30.f, 0}, {29.3f, 1}};
+    QTemporaryDir Dir;
+    for (const auto& C : Cases) {
+        const auto Draw = [&](TGPGraphics& G) {
+            G.SetPageUnit(UnitMillimeter);
+            G.SetSmoothingMode(SmoothingModeAntiAlias);
+            TGPPen Pen(0xFF203060, 1.5f);
+            Pen.SetDashStyle(DashStyleDot);
+            Caps(Pen, DashCapRound);
+            G.DrawLine(&Pen, 5.f, 20.f, 5.f + C.Length, 20.f);
+        };
+        const QString Pdf = Dir.filePath(QStringLiteral("dot.pdf"));
+        ASSERT_TRUE(Print(Pdf, Draw));
+        EXPECT_EQ(Count(PdfPageOperators(Pdf), QStringLiteral("\\bS\\n")), C.Strokes) << C.Length;
+        const QImage Shown = Rasterise(Pdf);
+        ASSERT_FALSE(Shown.isNull());
+        QImage Own = White(Shown.size(), 300);
+        {
+            TGPGraphics G(&Own);
+            Draw(G);
+        }
+        // around the line's end
+        const double Px = 300 / 25.4;
+        const QRect End(int((2 + C.Length) * Px), int(17 * Px), int(6 * Px), int(6 * Px));
+        EXPECT_LT(MeanGreyDifference(Shown.copy(End), Own.copy(End)), 2.0) << C.Length;
+    }
+}
+
 } // namespace PdfDashesTest
