@@ -3,6 +3,7 @@
 
 #include "platform/gdiplus/GdiPlusConvert.h"
 #include "platform/gdiplus/GdiPlusPath.h"
+#include "platform/gdiplus/GdiPlusPen.h"
 #include "platform/gdiplus/GdiPlusTextMasks.h"
 #include "platform/win/WinTypes.h"
 
@@ -12,6 +13,7 @@
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtGui/QPen>
 
 #include <algorithm>
 #include <cmath>
@@ -750,6 +752,20 @@ TStatus TGPGraphics::StrokeGeometry(const TGPPen* pen, const gdip::PathGeometry&
     // one pixel wide instead.
     const bool smooth = FSmoothing == SmoothingModeAntiAlias || FSmoothing == SmoothingModeAntiAlias8x8 ||
                         FSmoothing == SmoothingModeHighQuality;
+    // a vector device strokes a dashed line itself, in its own dashes
+    const QPaintEngine* engine = FPainter->paintEngine();
+    if (engine && (engine->type() == QPaintEngine::Pdf || engine->type() == QPaintEngine::Picture ||
+                   IsVectorDevice(FDevice))) {
+        QPen plain;
+        QPainterPath line;
+        if (gdip::PlainDashedStroke(*pen, geometry, FRender, smooth ? 0 : 1, plain, line)) {
+            NoteClipInk(PlainColour(gdip::PenBrush(*pen)));
+            FPainter->setTransform(FRender);
+            FPainter->strokePath(line, plain);
+            FPainter->setTransform(QTransform());
+            return Ok;
+        }
+    }
     const QPainterPath area = CutToPainterDevice(gdip::StrokeArea(*pen, geometry, FRender, smooth ? 0 : 1));
     // a smooth solid outline on a raster image comes from the cached coverage mask of its area,
     // which gives the pixels of the plain fill: a repaint does not rasterise the same frame again

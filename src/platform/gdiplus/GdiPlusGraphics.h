@@ -376,6 +376,10 @@ private:
     void WhitenUnder(const QRectF& device);
     // The pen that glyphs of a solid brush take their colour from, set before the clip.
     void SetTextPen(const TGPBrush& brush);
+    // Whether the clip of rect would cut any of the glyphs or their decorations.
+    bool CutsGlyphs(const TGPRectF& rect, const gdip::GlyphPlacement& glyphs, const std::optional<QRectF>& ink) const;
+    // Where the glyphs may ink on the device; none when it is unknown.
+    std::optional<QRectF> GlyphInk(const gdip::GlyphPlacement& glyphs, const TGlyphFace& face) const;
     // Where glyphs at device positions may ink, from their face's box; none when it is unknown.
     std::optional<QRectF> GlyphInk(const gdip::GlyphPlacement& glyphs, const QList<QPointF>& positions,
                                    double pixelSize) const;

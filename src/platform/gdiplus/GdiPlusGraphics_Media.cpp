@@ -376,6 +376,56 @@ bool TGPGraphics::FillGlyphRuns(const std::vector<TGPGlyphRun>& runs, const TGPB
     return true;
 }
 
+namespace {
+
+// A closed path of four sides along the axes.
+bool IsUprightRectPath(const QPainterPath& path)
+{
+    if (path.elementCount() != 5 || !path.elementAt(0).isMoveTo())
+        return false;
+    const QRectF b = path.boundingRect();
+    const auto same = [](double a, double c) { return std::abs(a - c) <= 1e-4; };
+    for (int i = 0; i < 5; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if ((i > 0 && !e.isLineTo()) || (!same(e.x, b.left()) && !same(e.x, b.right())) ||
+            (!same(e.y, b.top()) && !same(e.y, b.bottom())))
+            return false;
+        if (i > 0) {
+            const QPainterPath::Element p = path.elementAt(i - 1);
+            if (same(e.x, p.x) == same(e.y, p.y))
+                return false;
+        }
+    }
+    return same(path.elementAt(4).x, path.elementAt(0).x) && same(path.elementAt(4).y, path.elementAt(0).y);
+}
+
+} // namespace
+
+std::optional<QRectF> TGPGraphics::GlyphInk(const gdip::GlyphPlacement& glyphs, const TGlyphFace& face) const
+{
+    QList<QPointF> positions;
+    positions.reserve(qsizetype(glyphs.Origins.size()));
+    for (const TGPPointF& p : glyphs.Origins)
+        positions.push_back(FRender.map(QPointF(p.X, p.Y)));
+    return GlyphInk(glyphs, positions, face.PixelSize);
+}
+
+bool TGPGraphics::CutsGlyphs(const TGPRectF& rect, const gdip::GlyphPlacement& glyphs,
+                             const std::optional<QRectF>& ink) const
+{
+    // the glyphs' boxes and the decorations within the rectangle: its clip would cut nothing
+    QRectF reach;
+    if (!glyphs.Indexes.empty()) {
+        if (!ink)
+            return true;
+        reach = *ink;
+    }
+    if (!glyphs.Decorations.Points.empty())
+        reach |= gdip::ToPainterPath(glyphs.Decorations, FRender).boundingRect();
+    const QRectF box = FRender.mapRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height));
+    return !box.contains(reach);
+}
+
 bool TGPGraphics::DrawGlyphText(const QString& text, const TGPFontFamily& family, int32_t style, float em,
                                 const TGPRectF& layoutRect, const TGPStringFormat* format,
                                 const TGPBrush& brush, TStatus& status)
@@ -392,8 +442,42 @@ bool TGPGraphics::DrawGlyphText(const QString& text, const TGPFontFamily& family
     const TGlyphFace face = GlyphFaceOf(glyphs.Face, double(em) * FRender.m11());
     if (!face.Valid())
         return false;
+    const std::optional<QRectF> ink = glyphs.Indexes.empty() ? std::nullopt : GlyphInk(glyphs, face);
+    const bool cut = clipRect.Width > 0 && clipRect.Height > 0 && CutsGlyphs(clipRect, glyphs, ink);
+    // the file writer of our own clips the glyphs to the rectangle within the clip it has: nothing
+    // is intersected here
+    if (face.Own && ink && glyphs.Decorations.Points.empty() && PainterReady()) {
+        SetTextPen(brush);
+        if (!PreparePainter(true, &*ink)) {
+            status = FLastStatus;
+            return true;
+        }
+        status = Ok;
+        const QRectF box = FRender.mapRect(QRectF(clipRect.X, clipRect.Y, clipRect.Width, clipRect.Height));
+        // glyphs that nothing of the clip shows are left out, as the text layer has only what is seen
+        const bool clipped = FPainter->hasClipping();
+        if ((cut && !box.intersects(*ink)) || (clipped && !FPainter->clipBoundingRect().intersects(cut ? box & *ink : *ink)))
+            return true;
+        if (!cut) {
+            EmitGlyphRun(glyphs, face, brush);
+            return true;
+        }
+        // the painter's clip is one path here: it is set again as it was. An upright rectangle
+        // meets the box as one rectangle, any other clip gets the box as a clip of its own.
+        const QPainterPath prior = clipped ? FPainter->clipPath() : QPainterPath();
+        if (!clipped || IsUprightRectPath(prior))
+            FPainter->setClipRect(clipped ? box & prior.boundingRect() : box, Qt::ReplaceClip);
+        else
+            FPainter->setClipRect(box, Qt::IntersectClip);
+        EmitGlyphRun(glyphs, face, brush);
+        if (clipped)
+            FPainter->setClipPath(prior, Qt::ReplaceClip);
+        else
+            FPainter->setClipping(false);
+        return true;
+    }
     std::optional<TGPRegion> clip;
-    if (clipRect.Width > 0 && clipRect.Height > 0) {
+    if (cut) {
         clip = FClip;
         SetClip(clipRect, CombineModeIntersect);
     }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+class QPen;
+
 // A cap drawn at the start or end of a line. Only the adjustable arrow is
 // offered as a concrete cap.
 class TGPCustomLineCap : public TGPStatusHolder
@@ -146,3 +148,12 @@ private:
     std::vector<float> FDashPattern;
     std::vector<float> FCompound;
 };
+
+namespace gdip {
+// A dashed pen as a painter's pen in world units and worldPath as the line it strokes, where a
+// vector device can stroke them itself and look as StrokeArea fills: one colour, flat or round
+// dash caps, no compound bands, inset or transform of the pen's own. False where only the
+// outlines say it.
+bool PlainDashedStroke(const TGPPen& pen, const PathGeometry& worldPath, const QTransform& worldToDevice,
+                       double MinDeviceWidth, QPen& plain, QPainterPath& line);
+} // namespace gdip

@@ -10,6 +10,7 @@
 #include <QtCore/QHash>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPainterPathStroker>
+#include <QtGui/QPen>
 
 #include <algorithm>
 #include <array>
@@ -757,6 +758,181 @@ QPainterPath StrokeAreaOf(const TGPPen& pen, const gdip::PathGeometry& worldPath
 }
 
 } // namespace
+
+namespace {
+
+// Whether distance s along a line falls in a dash of the pattern started at offset, or so near an
+// end of one that either may be meant.
+bool DashMayBeOnAt(const std::vector<double>& pattern, double period, double offset, double s)
+{
+    double at = std::fmod(offset + s, period);
+    if (at < 0)
+        at += period;
+    const double near = 1e-6 * period;
+    for (size_t k = 0; k < pattern.size(); ++k) {
+        if (at < pattern[k] - near)
+            return k % 2 == 0;
+        if (at <= pattern[k] + near)
+            return true;
+        at -= pattern[k];
+    }
+    return true;
+}
+
+// Whether a dash of no length is left where an open figure begins (the end of a dash) or ends (the
+// start of one): a round cap there draws a dot on a device, nothing here.
+bool DashEdgeAt(const std::vector<double>& pattern, double period, double offset, double s, bool atEnd)
+{
+    double at = std::fmod(offset + s, period);
+    if (at < 0)
+        at += period;
+    const double near = 1e-4 * period;
+    double from = 0;
+    for (size_t k = 0; k <= pattern.size(); ++k) {
+        // from is where entry k begins; a dash begins where an even entry does and ends at the next
+        const bool dashStarts = k % 2 == 0;
+        if (std::abs(at - from) <= near && dashStarts == atEnd)
+            return true;
+        if (k < pattern.size())
+            from += pattern[k];
+    }
+    return false;
+}
+
+// The path with its figures of a single point left out: a stroke of the drawing layer covers
+// nothing there, a device's round cap would draw a dot.
+QPainterPath LineOf(const gdip::PathGeometry& g)
+{
+    QPainterPath line;
+    QPainterPath figure;
+    bool extent = false;
+    QPointF start;
+    const size_t n = std::min(g.Points.size(), g.Types.size());
+    auto at = [&](size_t i) { return QPointF(g.Points[i].X, g.Points[i].Y); };
+    auto flush = [&] {
+        if (extent)
+            line.addPath(figure);
+        figure = QPainterPath();
+        extent = false;
+    };
+    bool afterClose = true;
+    for (size_t i = 0; i < n; ++i) {
+        const uint8_t type = g.Types[i] & PathPointTypePathTypeMask;
+        if (type == PathPointTypeStart || afterClose) {
+            flush();
+            start = at(i);
+            figure.moveTo(start);
+        } else if (type == PathPointTypeBezier && i + 2 < n) {
+            figure.cubicTo(at(i), at(i + 1), at(i + 2));
+            extent = extent || at(i) != start || at(i + 1) != start || at(i + 2) != start;
+            i += 2;
+        } else {
+            figure.lineTo(at(i));
+            extent = extent || at(i) != start;
+        }
+        afterClose = g.Types[i] & PathPointTypeCloseSubpath;
+        if (afterClose)
+            figure.closeSubpath();
+    }
+    flush();
+    return line;
+}
+
+} // namespace
+
+bool gdip::PlainDashedStroke(const TGPPen& pen, const PathGeometry& worldPath, const QTransform& worldToDevice,
+                             double MinDeviceWidth, QPen& plain, QPainterPath& line)
+{
+    if (pen.GetDashStyle() == DashStyleSolid)
+        return false;
+    const TGPBrush& brush = PenAccess::Brush(pen);
+    if (brush.GetType() != BrushTypeSolidColor || !PenAccess::Compound(pen).empty() ||
+        pen.GetAlignment() != PenAlignmentCenter || !PenAccess::Transform(pen).isIdentity() ||
+        PenAccess::StartCap(pen) || PenAccess::EndCap(pen))
+        return false;
+    const double width = pen.GetWidth();
+    const double scale = TransformScale(worldToDevice);
+    // a hairline is a device pixel wide whatever the transforms
+    if (!std::isfinite(width) || width <= 0 || (MinDeviceWidth > 0 && width * scale < MinDeviceWidth))
+        return false;
+    const TLineCap dashCap = DashLineCap(pen.GetDashCap());
+    if (dashCap != LineCapFlat && dashCap != LineCapRound)
+        return false;
+    const double tolerance = 0.25 / scale;
+    const StrokeStyle st = StrokeStyleOf(pen, width, tolerance);
+    double period = 0;
+    for (double d : st.Dashes) {
+        if (!std::isfinite(d) || d < 0)
+            return false;
+        period += d;
+    }
+    if (st.Dashes.empty() || !(period > 0) || !std::isfinite(st.DashOffset))
+        return false;
+    // a dash of no length draws nothing here but a dot with a round cap there
+    if (dashCap == LineCapRound)
+        for (size_t k = 0; k < st.Dashes.size(); k += 2)
+            if (st.Dashes[k] <= 0)
+                return false;
+
+    const bool capsDiffer = st.StartCap != dashCap || st.EndCap != dashCap;
+    for (const Figure& f : Figures(worldPath, QTransform(), tolerance)) {
+        const QPolygonF& p = f.Points;
+        const qsizetype n = p.size();
+        if (n < 2)
+            continue;
+        double length = 0;
+        for (qsizetype i = 0; i + 1 < n; ++i)
+            length += Length(p[i + 1] - p[i]);
+        if (f.Closed)
+            length += Length(p.front() - p.back());
+        // beyond so many dashes the figure is stroked whole
+        if (!std::isfinite(length) || length / period > MaxDashPeriods)
+            return false;
+        // the line's own caps end a dash only where the figure begins or ends in one
+        if (capsDiffer && !f.Closed &&
+            ((st.StartCap != dashCap && DashMayBeOnAt(st.Dashes, period, st.DashOffset, 0)) ||
+             (st.EndCap != dashCap && DashMayBeOnAt(st.Dashes, period, st.DashOffset, length))))
+            return false;
+        if (dashCap == LineCapRound && !f.Closed &&
+            (DashEdgeAt(st.Dashes, period, st.DashOffset, 0, false) ||
+             DashEdgeAt(st.Dashes, period, st.DashOffset, length, true)))
+            return false;
+        // a miter beyond the limit is cut square here, bevelled there
+        if (st.Join == LineJoinMiter) {
+            const qsizetype corners = f.Closed ? n : n - 1;
+            for (qsizetype i = f.Closed ? 0 : 1; i < corners; ++i) {
+                const QPointF a = Unit(p[i] - p[(i - 1 + n) % n]), b = Unit(p[(i + 1) % n] - p[i]);
+                const double dot = a.x() * b.x() + a.y() * b.y();
+                if (dot <= -0.999999 || std::sqrt(2 / (1 + dot)) > st.MiterLimit)
+                    return false;
+            }
+        }
+    }
+
+    const ARGB argb = static_cast<const TGPSolidBrush&>(brush).GetColor();
+    plain = QPen(QColor::fromRgba(argb), width);
+    plain.setCapStyle(dashCap == LineCapRound ? Qt::RoundCap : Qt::FlatCap);
+    switch (st.Join) {
+    case LineJoinBevel:
+        plain.setJoinStyle(Qt::BevelJoin);
+        break;
+    case LineJoinRound:
+        plain.setJoinStyle(Qt::RoundJoin);
+        break;
+    default:
+        // bevelled beyond the limit, which the painter measures in whole widths
+        plain.setJoinStyle(Qt::SvgMiterJoin);
+        plain.setMiterLimit(st.MiterLimit / 2);
+        break;
+    }
+    QList<qreal> dashes;
+    for (double d : st.Dashes)
+        dashes.append(d / width);
+    plain.setDashPattern(dashes);
+    plain.setDashOffset(st.DashOffset / width);
+    line = LineOf(worldPath);
+    return true;
+}
 
 const TGPBrush& gdip::PenBrush(const TGPPen& pen)
 {

@@ -210,6 +210,13 @@ struct TPdfDocument
     std::vector<QPainterPath> Clips;
     // page state as written
     bool ClipDirty = true, InClip = false, AllClipped = false;
+    // the clips as written; the last Inner of them within a level of their own, entered with the
+    // fill state kept beside
+    std::vector<QPainterPath> Written;
+    size_t Inner = 0;
+    QRgb InnerFillRgb = 0;
+    bool InnerFillKnown = false;
+    int InnerAlpha = 1000;
     QRgb FillRgb = 0;
     bool FillKnown = false;
     int Alpha = 1000;
@@ -328,6 +335,8 @@ struct TPdfDocument
         PageOpen = true;
         InClip = false;
         ClipDirty = true;
+        Written.clear();
+        Inner = 0;
         FillKnown = false;
         Alpha = 1000;
     }
@@ -335,6 +344,8 @@ struct TPdfDocument
     {
         if (!PageOpen)
             return;
+        if (Inner > 0)
+            Page += "Q\n";
         if (InClip)
             Page += "Q\n";
         const int contents = Allocate(), page = Allocate();
@@ -460,27 +471,73 @@ struct TPdfDocument
     }
 
     // The clip as the painter has it, written anew with the first paint after a change; false
-    // when nothing shows through it.
+    // when nothing shows through it. Clips added to those written go in a level of their own,
+    // which is left again when the painter is back at those.
     bool Clip()
     {
-        if (ClipDirty) {
-            Page += InClip ? "Q q\n" : "q\n";
-            InClip = true;
-            FillKnown = false;
-            Alpha = 1000;
-            AllClipped = false;
-            if (ClipOn)
-                for (const QPainterPath& c : Clips)
-                    if (c.isEmpty())
-                        AllClipped = true;
-            if (ClipOn && !AllClipped)
-                for (const QPainterPath& c : Clips) {
-                    Path(c);
-                    Page += c.fillRule() == Qt::WindingFill ? "W n\n" : "W* n\n";
-                }
-            ClipDirty = false;
+        if (!ClipDirty)
+            return !AllClipped;
+        ClipDirty = false;
+        static const std::vector<QPainterPath> none;
+        const std::vector<QPainterPath>& want = ClipOn ? Clips : none;
+        AllClipped = std::any_of(want.begin(), want.end(), [](const QPainterPath& c) { return c.isEmpty(); });
+        const size_t outer = Written.size() - Inner;
+        if (InClip && !AllClipped && outer > 0 && want.size() > outer &&
+            std::equal(Written.begin(), Written.begin() + std::ptrdiff_t(outer), want.begin())) {
+            if (Inner > 0) {
+                Page += "Q\n";
+                FillRgb = InnerFillRgb;
+                FillKnown = InnerFillKnown;
+                Alpha = InnerAlpha;
+            }
+            Written.resize(outer);
+            Page += "q\n";
+            InnerFillRgb = FillRgb;
+            InnerFillKnown = FillKnown;
+            InnerAlpha = Alpha;
+            for (size_t i = outer; i < want.size(); ++i)
+                WriteClip(want[i]);
+            Inner = want.size() - outer;
+            return true;
         }
-        return !AllClipped;
+        if (InClip && Inner > 0 && want.size() == outer &&
+            std::equal(want.begin(), want.end(), Written.begin())) {
+            Page += "Q\n";
+            FillRgb = InnerFillRgb;
+            FillKnown = InnerFillKnown;
+            Alpha = InnerAlpha;
+            Written.resize(outer);
+            Inner = 0;
+            return true;
+        }
+        if (Inner > 0)
+            Page += "Q\n";
+        Page += InClip ? "Q q\n" : "q\n";
+        InClip = true;
+        Inner = 0;
+        FillKnown = false;
+        Alpha = 1000;
+        Written.clear();
+        if (AllClipped)
+            return false;
+        // the last of several in a level of its own: the painter takes an added clip back again
+        for (size_t i = 0; i < want.size(); ++i) {
+            if (i > 0 && i + 1 == want.size()) {
+                Page += "q\n";
+                InnerFillRgb = FillRgb;
+                InnerFillKnown = FillKnown;
+                InnerAlpha = Alpha;
+                Inner = 1;
+            }
+            WriteClip(want[i]);
+        }
+        return true;
+    }
+    void WriteClip(const QPainterPath& c)
+    {
+        Path(c);
+        Page += c.fillRule() == Qt::WindingFill ? "W n\n" : "W* n\n";
+        Written.push_back(c);
     }
     void SetAlpha(double a)
     {
@@ -530,6 +587,63 @@ struct TPdfDocument
         }
         if (n > 1 && p.elementAt(n - 1).x == start.x() && p.elementAt(n - 1).y == start.y())
             ops.T("h\n");
+    }
+
+    // A stroke of the painter's path with a pen of one colour as the page's own stroke, its dashes
+    // as the pen's; false for pens it does not take (cosmetic, other brushes).
+    bool Stroke(const QPainterPath& path, const QPen& pen)
+    {
+        const double width = pen.widthF();
+        if (pen.isCosmetic() || pen.brush().style() != Qt::SolidPattern || !(width > 0 && width < 1e9) ||
+            T.type() > QTransform::TxShear)
+            return false;
+        const QColor colour = pen.color();
+        if (colour.alpha() == 0)
+            return true;
+        // a transform that keeps angles goes into the numbers, any other around the stroke
+        const bool turn = std::abs(T.m11() - T.m22()) <= 1e-9 * (std::abs(T.m11()) + std::abs(T.m12())) &&
+                          std::abs(T.m12() + T.m21()) <= 1e-9 * (std::abs(T.m11()) + std::abs(T.m12()));
+        const double scale = turn ? std::hypot(T.m11(), T.m12()) : 1;
+        SetAlpha(colour.alphaF() * Opacity);
+        if (!turn) {
+            Page += "q\n";
+            Matrix(Page, T);
+        }
+        const double w = width * scale;
+        TOps ops(Page);
+        ops.N(w).T("w ");
+        ops.T(pen.capStyle() == Qt::RoundCap ? "1 J " : pen.capStyle() == Qt::SquareCap ? "2 J " : "0 J ");
+        if (pen.joinStyle() == Qt::RoundJoin) {
+            ops.T("1 j ");
+        } else if (pen.joinStyle() == Qt::BevelJoin) {
+            ops.T("2 j ");
+        } else {
+            // the painter measures the limit from the corner in whole widths
+            ops.T("0 j ").N(std::max(1.0, 2 * pen.miterLimit())).T("M ");
+        }
+        QList<qreal> dashes = pen.style() == Qt::SolidLine ? QList<qreal>() : pen.dashPattern();
+        double period = 0;
+        for (qreal d : dashes)
+            period += d > 0 ? d : 0;
+        if (!(period > 0 && period < 1e9) || dashes.size() > 64)
+            dashes.clear();
+        ops.T("[");
+        for (qreal d : dashes) {
+            ops.Room();
+            ops.N(std::max(0.0, double(d)) * w);
+        }
+        double phase = dashes.isEmpty() ? 0 : std::fmod(pen.dashOffset(), period);
+        if (phase < 0)
+            phase += period;
+        ops.T("] ").N(phase * w).T("d ");
+        const QRgb rgb = colour.rgb();
+        ops.N(qRed(rgb) / 255.0).N(qGreen(rgb) / 255.0).N(qBlue(rgb) / 255.0).T("RG\n");
+        ops.Flush();
+        Path(turn ? T.map(path) : path);
+        Page += "S\n";
+        if (!turn)
+            Page += "Q\n";
+        return true;
     }
 
     // A fill of the painter's path, in its coordinates, with a brush.
@@ -1030,7 +1144,7 @@ void TPdfPaintEngine::drawPath(const QPainterPath& path)
     if (!d.Clip())
         return;
     d.Fill(path, d.Brush);
-    if (d.Pen.style() == Qt::NoPen)
+    if (d.Pen.style() == Qt::NoPen || d.Stroke(path, d.Pen))
         return;
     QPainterPathStroker stroker(d.Pen);
     if (d.Pen.isCosmetic()) {
