@@ -191,13 +191,19 @@ struct TPdfDocument
     size_t FormAt = 0;
     QRectF FormBox;
     QByteArray PageAside;
-    struct TWritten
+    // the page's state as written, set aside while a form is drawn
+    struct TPageState
     {
         bool ClipDirty, InClip, AllClipped;
         QRgb FillRgb;
         bool FillKnown;
         int Alpha;
-    } Written{};
+        std::vector<QPainterPath> Written;
+        size_t Inner;
+        QRgb InnerFillRgb;
+        bool InnerFillKnown;
+        int InnerAlpha;
+    } PageState{};
 
     // painter state
     QTransform T;
@@ -433,7 +439,10 @@ struct TPdfDocument
         if (ClipOn)
             for (const QPainterPath& c : Clips)
                 FormBox &= c.boundingRect();
-        Written = {ClipDirty, InClip, AllClipped, FillRgb, FillKnown, Alpha};
+        PageState = {ClipDirty,    InClip, AllClipped,   FillRgb,        FillKnown, Alpha, std::move(Written),
+                     Inner,        InnerFillRgb, InnerFillKnown, InnerAlpha};
+        Written.clear();
+        Inner = 0;
         PageAside.swap(Page);
         Page.resize(0);
         InForm = true;
@@ -449,7 +458,7 @@ struct TPdfDocument
         if (FormDepth <= 0 || --FormDepth > 0 || !InForm)
             return;
         if (InClip)
-            Page += "Q\n";
+            Page += Inner > 0 ? "Q Q\n" : "Q\n";
         QByteArray box;
         const QRectF b = FormBox.isValid() ? FormBox.adjusted(-2, -2, 2, 2) : QRectF(0, 0, 1, 1);
         Num(box, std::floor(b.left()));
@@ -463,11 +472,16 @@ struct TPdfDocument
         InForm = false;
         // the clip may have changed while the form was drawn
         ClipDirty = true;
-        InClip = Written.InClip;
-        AllClipped = Written.AllClipped;
-        FillRgb = Written.FillRgb;
-        FillKnown = Written.FillKnown;
-        Alpha = Written.Alpha;
+        InClip = PageState.InClip;
+        AllClipped = PageState.AllClipped;
+        FillRgb = PageState.FillRgb;
+        FillKnown = PageState.FillKnown;
+        Alpha = PageState.Alpha;
+        Written = std::move(PageState.Written);
+        Inner = PageState.Inner;
+        InnerFillRgb = PageState.InnerFillRgb;
+        InnerFillKnown = PageState.InnerFillKnown;
+        InnerAlpha = PageState.InnerAlpha;
     }
 
     // The clip as the painter has it, written anew with the first paint after a change; false
