@@ -6,6 +6,7 @@
 #include "controls/DlgSelectDirectory.h"
 #include "controls/FrmStatus.h"
 #include "foundation/HTTPClient.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/MyDate.h"
 #include "foundation/ProgGlobals.h"
 #include "foundation/widgets/ExtDlg.h"
@@ -81,7 +82,7 @@ TDlgProgUpdate::TDlgProgUpdate(QWidget* AOwner) : QDialog(AOwner)
 {
     setObjectName(QStringLiteral("DlgProgUpdate"));
     setWindowTitle(QorIdentity::CaptionBase());
-    setProperty("HelpContext", 245);
+    setProperty("HelpContext", HelpCtx::ProgUpdate);
     auto* layout = new QVBoxLayout(this);
     FLbText = new QLabel(this);
     QFont bold = FLbText->font();
@@ -121,7 +122,7 @@ TDlgProgUpdate::TDlgProgUpdate(QWidget* AOwner) : QDialog(AOwner)
     connect(BtnUpdate, &QPushButton::clicked, this, [this] { BtnUpdateClick(); });
     connect(BtnDownloadPath, &QPushButton::clicked, this, [this] { BtnDownloadPathClick(); });
     connect(BtnCancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-    connect(BtnHelp, &QPushButton::clicked, this, [] { HelpSystem().HelpContext(245); });
+    connect(BtnHelp, &QPushButton::clicked, this, [] { HelpSystem().HelpContext(HelpCtx::ProgUpdate); });
 
     MsgExecError = UpdateMessage(this, mtError, QStringLiteral("Fehler beim Start des Setups:"),
                            {QStringLiteral("Beim Start von "), QStringLiteral("\"%s\""),
@@ -302,7 +303,7 @@ TDlgProgUpdateEinst::TDlgProgUpdateEinst(QWidget* AOwner) : QDialog(AOwner)
 {
     setObjectName(QStringLiteral("DlgProgUpdateEinst"));
     setWindowTitle(QStringLiteral("Einstellungen des automatischen Programm-Updates: "));
-    setProperty("HelpContext", 246);
+    setProperty("HelpContext", HelpCtx::ProgUpdateEinstellungen);
     auto* layout = new QVBoxLayout(this);
     LbLastSearch = new QLabel(this);
     layout->addWidget(LbLastSearch);
@@ -325,7 +326,8 @@ TDlgProgUpdateEinst::TDlgProgUpdateEinst(QWidget* AOwner) : QDialog(AOwner)
     layout->addLayout(buttons);
     connect(take, &QPushButton::clicked, this, [this] { accept(); });
     connect(drop, &QPushButton::clicked, this, [this] { reject(); });
-    connect(help, &QPushButton::clicked, this, [] { HelpSystem().HelpContext(246); });
+    connect(help, &QPushButton::clicked, this,
+            [] { HelpSystem().HelpContext(HelpCtx::ProgUpdateEinstellungen); });
     connect(other, &QPushButton::clicked, this, [this] {
         QString folder;
         if (TDlgSelectDirectory::Execute(QStringLiteral("Download-Verzeichnis für Updates ändern:"),

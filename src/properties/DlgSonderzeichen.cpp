@@ -2,6 +2,7 @@
 
 #include "controls/CharListBox.h"
 #include "foundation/Basics.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/DataComboBox.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/ImageButtons.h"
@@ -19,9 +20,6 @@
 #include <array>
 
 namespace {
-
-constexpr int32_t HelpSonderzeichen = 247;
-constexpr int32_t HelpSymbol = 248;
 
 TDlgSonderzeichen* SonderzeichenDialog = nullptr;
 
@@ -210,13 +208,13 @@ int32_t TDlgSonderzeichen::DoExecute(const QString& Fontname, bool Symbole, bool
         FFontFamilies = FontClassBit(fcSymbol);
         FGBFontFamilies->setEnabled(false);
         FBtnAllFamilies->setEnabled(false);
-        FHelpContext = HelpSymbol;
+        FHelpContext = HelpCtx::Symbol;
     } else {
         setWindowTitle(QStringLiteral("Sonderzeichen einfügen:"));
         FFontFamilies = FontClassBit(db.FontClass(font));
         FGBFontFamilies->setEnabled(CanFontChange);
         FBtnAllFamilies->setEnabled(CanFontChange);
-        FHelpContext = HelpSonderzeichen;
+        FHelpContext = HelpCtx::Sonderzeichen;
     }
     setProperty("HelpContext", FHelpContext);
     FCBFontname->setEnabled(CanFontChange);
