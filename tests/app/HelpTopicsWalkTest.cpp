@@ -499,6 +499,8 @@ TEST_F(HelpWalkFixture, F1AndHilfeOnEveryPageOfTheMenusDialogsAskForThePagesTopi
         {{"DlgDQOptionen", "Datensätze filtern"}, "DQFilter"},
         {{"DlgDQOptionen", "Datensätze sortieren"}, "DQSortierung"},
         {{"DlgDrucken", ""}, "Drucken"},
+        {{"DlgBereichLayout", ""}, "BereichLayout"},
+        {{"FrmNWK_Info", ""}, "NWKInfos"},
     };
     std::set<std::pair<QString, QString>> walked;
     QStringList problems;
@@ -531,7 +533,14 @@ TEST_F(HelpWalkFixture, F1AndHilfeOnEveryPageOfTheMenusDialogsAskForThePagesTopi
         ASSERT_TRUE(Item->isEnabled()) << qPrintable(Item->text());
         bool seen = false;
         TModalSteps steps({[&](QWidget* M) {
-            if (M->objectName() != Name || !QTest::qWaitForWindowExposed(M))
+            if (M->objectName() != Name) {
+                // Some other window: closed, so that the walk goes on.
+                problems << QStringLiteral("%1 opened %2").arg(Name, M->objectName());
+                if (auto* d = qobject_cast<QDialog*>(M))
+                    d->reject();
+                return false;
+            }
+            if (!QTest::qWaitForWindowExposed(M))
                 return false;
             seen = true;
             Walk(M);
@@ -560,6 +569,9 @@ TEST_F(HelpWalkFixture, F1AndHilfeOnEveryPageOfTheMenusDialogsAskForThePagesTopi
     open(Main()->AcGitterBearbeiten, QStringLiteral("DlgGitterlinien"), walkTabs);
     open(Main()->AcFLinienBearbeiten, QStringLiteral("DlgFuehrungslinien"), walkTabs);
     open(Main()->AcDateiDrucken, QStringLiteral("DlgDrucken"), walkTabs);
+    open(Main()->AcLayoutBereich, QStringLiteral("DlgBereichLayout"), walkTabs);
+    open(Main()->MIVerwNWKInfos, QStringLiteral("FrmNWK_Info"), walkTabs);
+    open(Main()->AcDateiNeu, QStringLiteral("DlgLayoutBlatt"), walkTabs);
     open(Main()->MIUpdEinstellungen, QStringLiteral("DlgProgUpdateEinst"), walkTabs);
     {
         // The online dialogs from a server on this machine.
