@@ -9,7 +9,6 @@
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyStdCtrls.h"
-#include "foundation/widgets/RykCtrl.h"
 #include "graphics/GdiPStuff_FontInfo.h"
 #include "properties/DlgResults.h"
 #include "properties/FontListDraw.h"
@@ -273,8 +272,6 @@ TDlgSchriften::TDlgSchriften() : QDialog(nullptr)
     FImgButton1->SetKind(bkHelp);
     FImgButton1->SetCaption(QStringLiteral("Hilfe"));
     FImgButton1->setGeometry(Scaled(12, 570, 110, 30));
-    QObject::connect(FImgButton1, &QPushButton::clicked, this,
-                     [] { HelpSystem().HelpContext(HelpCtx::Schriften); });
     FBtnOK = new TImgButton(this);
     FBtnOK->SetKind(bkYes);
     FBtnOK->SetCaption(QStringLiteral("Übernehmen"));

@@ -7,7 +7,6 @@
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyStdCtrls.h"
-#include "foundation/widgets/RykCtrl.h"
 #include "properties/DlgResults.h"
 #include "properties/FontListDraw.h"
 #include "properties/FrameLayout.h"
@@ -68,6 +67,8 @@ QString TDlgSonderzeichen::RtfOfCode(int32_t Code)
 TDlgSonderzeichen::TDlgSonderzeichen() : QDialog(nullptr), FDlgFontChanged(std::make_unique<TExtDialog>())
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // The help button and F1 ask for it.
+    setProperty("HelpContext", FHelpContext);
     setFixedSize(ScaleDpi(676), ScaleDpi(399));
 
     FLabel1 = new QLabel(QStringLiteral("Schriftart:"), this);
@@ -109,8 +110,6 @@ TDlgSonderzeichen::TDlgSonderzeichen() : QDialog(nullptr), FDlgFontChanged(std::
     FBtnHelp->SetKind(bkHelp);
     FBtnHelp->SetCaption(QStringLiteral("Hilfe"));
     FBtnHelp->setGeometry(Scaled(12, 362, 110, 30));
-    QObject::connect(FBtnHelp, &QPushButton::clicked, this,
-                     [this] { HelpSystem().HelpContext(FHelpContext); });
     FBtnInsert = new TImgButton(this);
     FBtnInsert->SetKind(bkOK);
     FBtnInsert->SetCaption(QStringLiteral("Einfügen"));

@@ -7,7 +7,6 @@
 #include "foundation/HelpContexts.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyListView.h"
-#include "foundation/widgets/RykCtrl.h"
 #include "variables/ui/VarEdits.h"
 
 #include <QtWidgets/QHBoxLayout>

@@ -12,7 +12,6 @@
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/ImageButtons.h"
-#include "foundation/widgets/RykCtrl.h"
 #include "variables/AutoText.h"
 #include "variables/AutoTextFormat.h"
 #include "variables/ProgFunktionen.h"
