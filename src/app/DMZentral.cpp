@@ -2,11 +2,12 @@
 
 #include "document/EditHelper.h"
 #include "document/FeldBasis.h"
+#include "foundation/HelpContexts.h"
+#include "foundation/ProgGlobals.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "graphics/MyImgList.h"
-#include "foundation/ProgGlobals.h"
-#include "platform/win/AppEvents.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
+#include "platform/win/AppEvents.h"
 #include "platform/win/Canvas.h"
 
 #include <QtCore/QBuffer>
@@ -360,7 +361,7 @@ void TDMZentral::CreateDialogs()
             {QStringLiteral("Die Bilder der Galerie liegen auf dem Server des Herstellers. Um sie zu"),
              QStringLiteral("laden, muss eine Verbindung zum Internet hergestellt werden."), QString(),
              QStringLiteral("Mit \"Abbrechen\" können keine Bilder der Galerie verwendet werden.")});
-    DlgGalerieInternet->HelpContext = 5010;
+    DlgGalerieInternet->HelpContext = HelpCtx::GalerieInternet;
     DlgGalerieInternet->SetBtnSystem(0);
     DlgGalerieInternet->BtnCaptions = {QStringLiteral("Weiter"), QStringLiteral("Abbrechen")};
     DlgGalerieInternet->CheckBoxCaption = QStringLiteral("Dieses Meldungsfenster in Zukunft nicht mehr anzeigen.");

@@ -6,6 +6,7 @@
 #include "app/ProgUpdate.h"
 #include "controls/DlgSelectDirectory.h"
 #include "foundation/HTTPClient.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/MyDate.h"
 #include "foundation/ProgGlobals.h"
 #include "foundation/widgets/ExtDlg.h"
@@ -114,7 +115,7 @@ TDlgProgUpdate::TDlgProgUpdate(QWidget* AOwner) : QDialog(AOwner)
 {
     setObjectName(QStringLiteral("DlgProgUpdate"));
     setWindowTitle(QorIdentity::CaptionBase());
-    setProperty("HelpContext", 245);
+    setProperty("HelpContext", HelpCtx::ProgUpdate);
     auto* layout = new QVBoxLayout(this);
     FLbText = new QLabel(this);
     QFont bold = FLbText->font();
@@ -170,7 +171,7 @@ TDlgProgUpdate::TDlgProgUpdate(QWidget* AOwner) : QDialog(AOwner)
         else
             done(QDialog::Rejected);
     });
-    connect(BtnHelp, &QPushButton::clicked, this, [] { HelpSystem().HelpContext(245); });
+    connect(BtnHelp, &QPushButton::clicked, this, [] { HelpSystem().HelpContext(HelpCtx::ProgUpdate); });
 
     MsgExecError = UpdateMessage(this, mtError, QStringLiteral("Fehler beim Start des Setups:"),
                            {QStringLiteral("Beim Start von "), QStringLiteral("\"%s\""),
@@ -394,7 +395,7 @@ TDlgProgUpdateEinst::TDlgProgUpdateEinst(QWidget* AOwner) : QDialog(AOwner)
 {
     setObjectName(QStringLiteral("DlgProgUpdateEinst"));
     setWindowTitle(QStringLiteral("Einstellungen des automatischen Programm-Updates: "));
-    setProperty("HelpContext", 246);
+    setProperty("HelpContext", HelpCtx::ProgUpdateEinstellungen);
     auto* layout = new QVBoxLayout(this);
     LbLastSearch = new QLabel(this);
     layout->addWidget(LbLastSearch);
@@ -417,7 +418,8 @@ TDlgProgUpdateEinst::TDlgProgUpdateEinst(QWidget* AOwner) : QDialog(AOwner)
     layout->addLayout(buttons);
     connect(take, &QPushButton::clicked, this, [this] { accept(); });
     connect(drop, &QPushButton::clicked, this, [this] { reject(); });
-    connect(help, &QPushButton::clicked, this, [] { HelpSystem().HelpContext(246); });
+    connect(help, &QPushButton::clicked, this,
+            [] { HelpSystem().HelpContext(HelpCtx::ProgUpdateEinstellungen); });
     connect(other, &QPushButton::clicked, this, [this] {
         QString folder;
         if (TDlgSelectDirectory::Execute(QStringLiteral("Download-Verzeichnis für Updates ändern:"),

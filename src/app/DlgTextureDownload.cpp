@@ -6,6 +6,7 @@
 #include "fills/GPTextureStuff.h"
 #include "foundation/Exceptions.h"
 #include "foundation/HTTPClient.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/MyMemIniFile.h"
 #include "foundation/ProgGlobals.h"
 #include "foundation/StringList.h"
@@ -338,6 +339,7 @@ TDlgTextureDownload::TDlgTextureDownload(QWidget* AOwner) : QDialog(AOwner)
 {
     setObjectName(QStringLiteral("DlgTextureDownload"));
     setWindowTitle(QStringLiteral("Download und Installation von weiteren Füllmustern:"));
+    setProperty("HelpContext", HelpCtx::TexturDownload);
     auto* layout = new QVBoxLayout(this);
     Label1 = new QLabel(QStringLiteral("Aus dem Internet können Sie folgende Pakete\r\nmit Füllmustern laden:"), this);
     layout->addWidget(Label1);

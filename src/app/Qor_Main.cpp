@@ -12,7 +12,6 @@
 #include "app/LayoutDatei.h"
 #include "app/ProgOptionen.h"
 #include "app/Ryk_ViewerStuff.h"
-#include "foundation/widgets/RykCtrl.h"
 #include "controls/FrmStatus.h"
 #include "controls/MyTabCtrls.h"
 #include "controls/ZoomTrackBar.h"
@@ -21,15 +20,18 @@
 #include "document/Felder.h"
 #include "document/Layers.h"
 #include "document/LayoutSeite.h"
-#include "document/QorEditHelper.h"
 #include "document/QorDocument.h"
+#include "document/QorEditHelper.h"
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
 #include "document/ZoomThread.h"
-#include "foundation/widgets/ExtDlg.h"
-#include "foundation/widgets/ImageButtons.h"
+#include "foundation/Basics.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/ProgGlobals.h"
 #include "foundation/StringList.h"
+#include "foundation/widgets/ExtDlg.h"
+#include "foundation/widgets/ImageButtons.h"
+#include "foundation/widgets/RykCtrl.h"
 #include "platform/print/SystemPrinters.h"
 #include "platform/win/MarkCanvas.h"
 #include "platform/win/PrivateMessages.h"
@@ -37,11 +39,10 @@
 #include "printing/LayoutWindow.h"
 #include "printing/PelPrinters.h"
 #include "printing/QorPainter.h"
-#include "properties/EigenschaftenFra.h"
 #include "properties/DlgTextFuncParams.h"
+#include "properties/EigenschaftenFra.h"
 #include "properties/Qor_Eigenschaften.h"
 #include "variables/ui/Qor_DQOptionenDlg.h"
-#include "foundation/Basics.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -791,8 +792,9 @@ void TFrmMain::CreateMenus()
     MIHilfeDruckerInfo->setObjectName(QStringLiteral("MIHilfeDruckerInfo"));
     connect(MIHilfeDruckerInfo, &QAction::triggered, this, [this] { MIHilfeDruckerInfoClick(); });
     connect(MIHilfeInfo, &QAction::triggered, this, [this] { ShowInfobox(); });
-    connect(MIHilfeDirekt, &QAction::triggered, this, [] { HelpSystem().HelpContext(130); });
-    connect(MIHilfeInhalt, &QAction::triggered, this, [] { HelpSystem().HelpContext(92); });
+    connect(MIHilfeDirekt, &QAction::triggered, this,
+            [] { HelpSystem().HelpContext(HelpCtx::DirekteHilfe); });
+    connect(MIHilfeInhalt, &QAction::triggered, this, [] { HelpSystem().HelpContext(HelpCtx::Inhalt); });
 }
 
 void TFrmMain::CreateToolBars()
@@ -1178,29 +1180,31 @@ void TFrmMain::ConnectCanvas()
     };
 }
 
-namespace {
-constexpr int32_t HilfeHauptfenster = 1100;
-}
-
 void TFrmMain::SetActionHelpTopics()
 {
     // F1 on the canvas, a tool bar or an item without a topic of its own: the window's topic.
-    setProperty("HelpContext", HilfeHauptfenster);
+    setProperty("HelpContext", HelpCtx::Hauptfenster);
     // F1 on a highlighted menu item asks for its action's topic.
     const std::pair<int32_t, std::vector<QAction*>> Topics[] = {
-        {128, {AcDateiNeu, AcDateiOeffnen, AcDateiSpeichern, AcDateiSpeichernUnter, AcDateiDrucken,
-               AcDruckerEinrichten, AcDateiBeenden}},
-        {73, {AcEditUndo, AcEditCut, AcEditCopy, AcEditPaste, AcEditDelete, AcEditDuplicate, AcEditClone}},
-        {117, {AcLayoutBlatt, AcLayoutBereich}},
-        {127, {AcFelderPfeil, AcFelderText, AcFelderRahmen, AcFelderBild, AcFelderGrafik, AcFelderFlaeche,
-               AcFelderForm, AcFelderLinie, AcFelderTabelle, AcFelderStrichcode, AcFelderEigenschaft}},
-        {100, {AcPosBereichLeft, AcPosBereichHCenter, AcPosBereichRight, AcPosBereichTop, AcPosBereichVCenter,
-               AcPosBereichBottom, AcPosEtikett1, AcPosEtikett2}},
-        {125, {AcGruppeHLeft, AcGruppeHCenter, AcGruppeHCentered, AcGruppeHSame, AcGruppeHRight, AcGruppeVTop,
-               AcGruppeVCenter, AcGruppeVCentered, AcGruppeVSame, AcGruppeVBottom, ACGruppeBreite, AcGruppeHoehe}},
-        {129, {AcAnzeigeVorschau, AcAnzeigeEntwurf, AcAnzeigeMarkI, AcAnzeigeFeld, AcAnzeigeAktualisieren}},
-        {130, {MIHilfeDirekt}},
-        {92, {MIHilfeInhalt}},
+        {HelpCtx::MenueDatei,
+         {AcDateiNeu, AcDateiOeffnen, AcDateiSpeichern, AcDateiSpeichernUnter, AcDateiDrucken,
+          AcDruckerEinrichten, AcDateiBeenden}},
+        {HelpCtx::MenueBearbeiten,
+         {AcEditUndo, AcEditCut, AcEditCopy, AcEditPaste, AcEditDelete, AcEditDuplicate, AcEditClone}},
+        {HelpCtx::MenueEtikett, {AcLayoutBlatt, AcLayoutBereich}},
+        {HelpCtx::NeueFelder,
+         {AcFelderPfeil, AcFelderText, AcFelderRahmen, AcFelderBild, AcFelderGrafik, AcFelderFlaeche,
+          AcFelderForm, AcFelderLinie, AcFelderTabelle, AcFelderStrichcode, AcFelderEigenschaft}},
+        {HelpCtx::PositionFeld,
+         {AcPosBereichLeft, AcPosBereichHCenter, AcPosBereichRight, AcPosBereichTop, AcPosBereichVCenter,
+          AcPosBereichBottom, AcPosEtikett1, AcPosEtikett2}},
+        {HelpCtx::GruppeAusrichten,
+         {AcGruppeHLeft, AcGruppeHCenter, AcGruppeHCentered, AcGruppeHSame, AcGruppeHRight, AcGruppeVTop,
+          AcGruppeVCenter, AcGruppeVCentered, AcGruppeVSame, AcGruppeVBottom, ACGruppeBreite, AcGruppeHoehe}},
+        {HelpCtx::Ansicht,
+         {AcAnzeigeVorschau, AcAnzeigeEntwurf, AcAnzeigeMarkI, AcAnzeigeFeld, AcAnzeigeAktualisieren}},
+        {HelpCtx::DirekteHilfe, {MIHilfeDirekt}},
+        {HelpCtx::Inhalt, {MIHilfeInhalt}},
     };
     for (const auto& [Topic, Actions] : Topics)
         for (QAction* A : Actions)

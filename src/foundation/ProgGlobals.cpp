@@ -1,9 +1,10 @@
 #include "foundation/ProgGlobals.h"
 
-#include "foundation/Filer.h"
 #include "foundation/Basics.h"
 #include "foundation/FileStuff.h"
+#include "foundation/Filer.h"
 #include "foundation/FontStuff.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/RegStuff.h"
 #include "foundation/StringList.h"
 #include "platform/gdiplus/GdiPlusPen.h"
@@ -203,7 +204,7 @@ void InitProgGlobals()
 
     FieldClipboardFormat = RegisterClipboardFormat(QStringLiteral("Mox: Vyb-Field"));
 
-    ColorDialogHelpContexts = {17, 12, 206};
+    ColorDialogHelpContexts = {HelpCtx::FarbenStandard, HelpCtx::FarbenErweitert, HelpCtx::Farbkreis};
 }
 
 void DoneProgGlobals()

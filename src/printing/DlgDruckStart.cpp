@@ -1,11 +1,12 @@
 #include "printing/DlgDruckStart.h"
 
-#include "graphics/Region.h"
+#include "document/EtikettenBlatt.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/PelPanel.h"
 #include "foundation/widgets/RykCtrl.h"
+#include "graphics/Region.h"
 #include "platform/win/Canvas.h"
-#include "document/EtikettenBlatt.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -15,8 +16,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int32_t HilfeDruckStart = 13;
 
 int32_t Rnd(double Value)
 {
@@ -82,7 +81,7 @@ TDlgDruckStart::TDlgDruckStart(TEtikettenBlatt* Blatt, QWidget* Parent) : QDialo
     setWindowTitle(QStringLiteral("Drucken ..."));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setProperty("HelpContext", HilfeDruckStart);
+    setProperty("HelpContext", HelpCtx::DruckStart);
     setFixedSize(369, 476);
 
     auto* Panel1 = new TPelPanel(this);
@@ -135,7 +134,7 @@ TDlgDruckStart::TDlgDruckStart(TEtikettenBlatt* Blatt, QWidget* Parent) : QDialo
     BtnHilfe->ModalResult = 0;
     BtnHilfe->setGeometry(252, 440, 110, 28);
     QObject::connect(BtnHilfe, &QPushButton::clicked, this,
-                     [] { HelpSystem().HelpContext(HilfeDruckStart); });
+                     [] { HelpSystem().HelpContext(HelpCtx::DruckStart); });
 
     BuildRegions();
 }

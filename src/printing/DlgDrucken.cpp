@@ -1,19 +1,20 @@
 #include "printing/DlgDrucken.h"
 
+#include "document/DruckEinstellungen.h"
 #include "document/LabelSheet.h"
+#include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "foundation/Basics.h"
+#include "foundation/HelpContexts.h"
+#include "foundation/ProgGlobals.h"
+#include "foundation/StringList.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/widgets/PelPanel.h"
-#include "foundation/ProgGlobals.h"
 #include "foundation/widgets/RykCtrl.h"
-#include "foundation/StringList.h"
 #include "printing/DialogHelpers.h"
-#include "document/DruckEinstellungen.h"
-#include "document/QorDocument.h"
 #include "printing/PelPrinters.h"
 #include "variables/AutoText.h"
 #include "variables/Seriendruck.h"
@@ -22,8 +23,6 @@
 #include <QtWidgets/QLabel>
 
 namespace {
-
-constexpr int32_t HilfeDrucken = 152;
 
 std::function<void()>& DruckerMenuHook()
 {
@@ -77,6 +76,7 @@ TImgButton* NewButton(QWidget* Parent, TImgButtonKind Kind, const QString& Capti
 TDlgDrucken::TDlgDrucken(TEtikettenBlatt* Blatt, bool Seriendruck, TQorDocument& Doc, QWidget* Parent)
     : QDialog(Parent), FBlatt(Blatt), FDoc(Doc)
 {
+    setObjectName(QStringLiteral("DlgDrucken"));
     CreateControls();
     TQorLayout* Layout = FDoc.Layout();
     const TDruckEinstellungen& E = FDoc.DruckEinstellungen();
@@ -161,7 +161,7 @@ void TDlgDrucken::SetDruckerMenuHook(std::function<void()> Hook)
 void TDlgDrucken::CreateControls()
 {
     setWindowTitle(QStringLiteral("Drucken ..."));
-    setProperty("HelpContext", HilfeDrucken);
+    setProperty("HelpContext", HelpCtx::Drucken);
     setFixedSize(724, 572);
 
     MsgRangeError = NewWertBereichMeldung(this, true);
@@ -333,7 +333,8 @@ void TDlgDrucken::CreateControls()
     QObject::connect(BtnCancel, &QPushButton::clicked, this, [this] { reject(); });
     BtnHilfe = NewButton(this, bkHelp, QString(), 592, 536, 124);
     BtnHilfe->ModalResult = 0;
-    QObject::connect(BtnHilfe, &QPushButton::clicked, this, [] { HelpSystem().HelpContext(HilfeDrucken); });
+    QObject::connect(BtnHilfe, &QPushButton::clicked, this,
+                     [] { HelpSystem().HelpContext(HelpCtx::Drucken); });
     for (TIntInput* Input : {IIKopien, IISDVonSatz, IISDBisSatz, IIAnzKopien})
         Input->SetCancelButton(BtnCancel);
 }

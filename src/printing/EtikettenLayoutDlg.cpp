@@ -2,6 +2,7 @@
 
 #include "document/EtikettenBlatt.h"
 #include "document/PrintTypes.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/StringList.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ExtDlg.h"
@@ -22,8 +23,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int32_t HilfeEtikettenLayout = 63;
 constexpr int32_t DoppeltAendern = 1;
 constexpr int32_t DoppeltVerwenden = 3;
 constexpr char BemassungTag[] = "Bemassung";
@@ -403,7 +402,7 @@ void TDlgEtikettenLayout::CreateControls()
     QObject::connect(BtnVerwerfen, &QPushButton::clicked, this, [this] { reject(); });
     BtnHilfe = NeuerButton(this, bkHelp, QStringLiteral("&Hilfe"), "BtnHilfe", 812, 600, 80);
     QObject::connect(BtnHilfe, &QPushButton::clicked, this,
-                     [] { HelpSystem().HelpContext(HilfeEtikettenLayout); });
+                     [] { HelpSystem().HelpContext(HelpCtx::NeuesLayout); });
 }
 
 // ---------------------------------------------------------------- loading and writing

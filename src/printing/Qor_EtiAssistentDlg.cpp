@@ -1,15 +1,16 @@
 #include "printing/Qor_EtiAssistentDlg.h"
 
+#include "document/EtikettenBlatt.h"
 #include "foundation/Basics.h"
+#include "foundation/HelpContexts.h"
+#include "foundation/StringList.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/widgets/PelPanel.h"
 #include "foundation/widgets/RykCtrl.h"
-#include "foundation/StringList.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusText.h"
 #include "printing/DialogHelpers.h"
-#include "document/EtikettenBlatt.h"
 #include "printing/EtikettenPool.h"
 #include "printing/Preview.h"
 
@@ -26,7 +27,8 @@
 
 namespace {
 
-constexpr int32_t HilfeSchritt[4] = {104, 221, 229, 234};
+constexpr int32_t HilfeSchritt[4] = {HelpCtx::AssiFormat, HelpCtx::AssiEtiTyp, HelpCtx::AssiVerteilung,
+                                     HelpCtx::AssiMasse};
 
 std::unique_ptr<TDlgEtiAssistent>& TheInstance()
 {

@@ -1,34 +1,35 @@
 #include "printing/Qor_LayoutBlattDlg.h"
 
-#include "document/QorDocument.h"
-#include "printing/DatumMonatDlg.h"
 #include "controls/DlgColors.h"
 #include "document/DesignState.h"
 #include "document/EditHelper.h"
+#include "document/EtikettenBlatt.h"
 #include "document/FeldBasis.h"
 #include "document/Felder.h"
 #include "document/LayoutSeite.h"
+#include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
 #include "fills/ui/ColorStuff.h"
 #include "foundation/Basics.h"
+#include "foundation/FontStuff.h"
+#include "foundation/HelpContexts.h"
+#include "foundation/ProgGlobals.h"
+#include "foundation/StringList.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/DataComboBox.h"
 #include "foundation/widgets/DateEdit.h"
 #include "foundation/widgets/ExtDlg.h"
-#include "foundation/FontStuff.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/widgets/PelPanel.h"
-#include "foundation/ProgGlobals.h"
 #include "foundation/widgets/RykCtrl.h"
-#include "foundation/StringList.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusText.h"
+#include "printing/DatumMonatDlg.h"
 #include "printing/DialogHelpers.h"
 #include "printing/EtikettenLayoutDlg.h"
-#include "document/EtikettenBlatt.h"
 #include "printing/EtikettenPool.h"
 #include "printing/Herstellermodus.h"
 #include "printing/PelPrinters.h"
@@ -50,8 +51,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int32_t HilfeLayoutBlatt = 107;
 constexpr int32_t EtiArtVerschieben = 1;
 constexpr int32_t EtiArtLoeschen = 2;
 constexpr int32_t EtiArtAbbrechen = 3;
@@ -195,7 +194,7 @@ void TDlgLayoutBlatt::CreateControls()
 {
     setObjectName(QStringLiteral("DlgLayoutBlatt"));
     setWindowTitle(QStringLiteral("Infos zum kompletten Etikettenblatt"));
-    setProperty("HelpContext", HilfeLayoutBlatt);
+    setProperty("HelpContext", HelpCtx::Blatteinstellungen);
     setFixedSize(780, 666);
 
     MsgRangeError = NewWertBereichMeldung(this, true);
@@ -251,7 +250,7 @@ void TDlgLayoutBlatt::CreateControls()
     QObject::connect(BtnVerwerfen, &QPushButton::clicked, this, [this] { done(KindModalResult(bkNo)); });
     BtnHilfe = NewNamedButton(this, bkHelp, QStringLiteral("&Hilfe"), "BtnHilfe", 652, 630, 120);
     QObject::connect(BtnHilfe, &QPushButton::clicked, this,
-                     [] { HelpSystem().HelpContext(HilfeLayoutBlatt); });
+                     [] { HelpSystem().HelpContext(HelpCtx::Blatteinstellungen); });
 }
 
 QWidget* TDlgLayoutBlatt::CreateSheetGroup()

@@ -3,12 +3,12 @@
 #include "controls/DlgColors.h"
 #include "fills/ui/ColorStuff.h"
 #include "foundation/Basics.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/DataComboBox.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyStdCtrls.h"
-#include "foundation/widgets/RykCtrl.h"
 #include "graphics/GdiPStuff_FontInfo.h"
 #include "properties/DlgResults.h"
 #include "properties/FontListDraw.h"
@@ -28,9 +28,6 @@
 #include <array>
 
 namespace {
-
-constexpr int32_t HelpSchriften = 249;
-constexpr int32_t HelpSchnitte = 252;
 constexpr int32_t FormWidth = 640;
 constexpr int32_t FormHeight = 609;
 // The samples' face, in pixels at 96 dpi.
@@ -170,7 +167,7 @@ TDlgSchriften* TDlgSchriften::Instance()
 TDlgSchriften::TDlgSchriften() : QDialog(nullptr)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setProperty("HelpContext", HelpSchriften);
+    setProperty("HelpContext", HelpCtx::Schriften);
     setFixedSize(ScaleDpi(FormWidth), ScaleDpi(FormHeight));
 
     auto* l1 = new QLabel(QStringLiteral("Schriftart:"), this);
@@ -237,7 +234,7 @@ TDlgSchriften::TDlgSchriften() : QDialog(nullptr)
         const QPoint at = places[size_t(s)];
         auto* rb = new TMyRadioButton(this);
         rb->setText(QString::fromUtf8(styleCaptions[size_t(s)]));
-        rb->setProperty("HelpContext", HelpSchnitte);
+        rb->setProperty("HelpContext", HelpCtx::Schnitte);
         rb->setGeometry(Scaled(at.x(), at.y(), 290, 20));
         styleGroup->addButton(rb, s);
         QObject::connect(rb, &QRadioButton::clicked, this, [this] { TestStyle(); });
@@ -275,8 +272,6 @@ TDlgSchriften::TDlgSchriften() : QDialog(nullptr)
     FImgButton1->SetKind(bkHelp);
     FImgButton1->SetCaption(QStringLiteral("Hilfe"));
     FImgButton1->setGeometry(Scaled(12, 570, 110, 30));
-    QObject::connect(FImgButton1, &QPushButton::clicked, this,
-                     [] { HelpSystem().HelpContext(HelpSchriften); });
     FBtnOK = new TImgButton(this);
     FBtnOK->SetKind(bkYes);
     FBtnOK->SetCaption(QStringLiteral("Übernehmen"));

@@ -2,11 +2,11 @@
 
 #include "controls/CharListBox.h"
 #include "foundation/Basics.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/DataComboBox.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyStdCtrls.h"
-#include "foundation/widgets/RykCtrl.h"
 #include "properties/DlgResults.h"
 #include "properties/FontListDraw.h"
 #include "properties/FrameLayout.h"
@@ -19,9 +19,6 @@
 #include <array>
 
 namespace {
-
-constexpr int32_t HelpSonderzeichen = 247;
-constexpr int32_t HelpSymbol = 248;
 
 TDlgSonderzeichen* SonderzeichenDialog = nullptr;
 
@@ -70,6 +67,8 @@ QString TDlgSonderzeichen::RtfOfCode(int32_t Code)
 TDlgSonderzeichen::TDlgSonderzeichen() : QDialog(nullptr), FDlgFontChanged(std::make_unique<TExtDialog>())
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // The help button and F1 ask for it.
+    setProperty("HelpContext", FHelpContext);
     setFixedSize(ScaleDpi(676), ScaleDpi(399));
 
     FLabel1 = new QLabel(QStringLiteral("Schriftart:"), this);
@@ -111,8 +110,6 @@ TDlgSonderzeichen::TDlgSonderzeichen() : QDialog(nullptr), FDlgFontChanged(std::
     FBtnHelp->SetKind(bkHelp);
     FBtnHelp->SetCaption(QStringLiteral("Hilfe"));
     FBtnHelp->setGeometry(Scaled(12, 362, 110, 30));
-    QObject::connect(FBtnHelp, &QPushButton::clicked, this,
-                     [this] { HelpSystem().HelpContext(FHelpContext); });
     FBtnInsert = new TImgButton(this);
     FBtnInsert->SetKind(bkOK);
     FBtnInsert->SetCaption(QStringLiteral("Einfügen"));
@@ -210,13 +207,13 @@ int32_t TDlgSonderzeichen::DoExecute(const QString& Fontname, bool Symbole, bool
         FFontFamilies = FontClassBit(fcSymbol);
         FGBFontFamilies->setEnabled(false);
         FBtnAllFamilies->setEnabled(false);
-        FHelpContext = HelpSymbol;
+        FHelpContext = HelpCtx::Symbol;
     } else {
         setWindowTitle(QStringLiteral("Sonderzeichen einfügen:"));
         FFontFamilies = FontClassBit(db.FontClass(font));
         FGBFontFamilies->setEnabled(CanFontChange);
         FBtnAllFamilies->setEnabled(CanFontChange);
-        FHelpContext = HelpSonderzeichen;
+        FHelpContext = HelpCtx::Sonderzeichen;
     }
     setProperty("HelpContext", FHelpContext);
     FCBFontname->setEnabled(CanFontChange);

@@ -2,6 +2,7 @@
 // 32 to 255, for a plain edit, a rich-text edit or the formatted-text editor.
 #pragma once
 
+#include "foundation/HelpContexts.h"
 #include "platform/win/OwnerDraw.h"
 #include "platform/win/WinTypes.h"
 #include "properties/FontDatabase.h"
@@ -93,7 +94,7 @@ private:
 
     QString FFontname;
     TFontClasses FFontFamilies = 0;
-    int32_t FHelpContext = 247;
+    int32_t FHelpContext = HelpCtx::Sonderzeichen;
     bool FFilling = false;
 
     QLabel* FLabel1;

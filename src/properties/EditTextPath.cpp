@@ -1,5 +1,6 @@
 #include "properties/EditTextPath.h"
 
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/DataComboBox.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyStdCtrls.h"
@@ -84,7 +85,8 @@ void TFrmEditTextBase::closeEvent(QCloseEvent* Event)
 
 TFrmEditTextPath::TFrmEditTextPath(QWidget* Parent)
     : TFrmEditTextBase(Parent, QStringLiteral("Verlauf des geschwungenen Textes bearbeiten:"),
-                       QStringLiteral("Mit der Maus können die Anker- und Kontrollpunkte verschoben werden."), 121)
+                       QStringLiteral("Mit der Maus können die Anker- und Kontrollpunkte verschoben werden."),
+                       HelpCtx::TextPfad)
 {
     setObjectName(QStringLiteral("FrmEditTextPath"));
     MakeLabel(this, QStringLiteral("Der Verlauf des Textes wird bestimmt durch:"), 8, 32, 300);
@@ -229,9 +231,10 @@ void TFrmEditTextPath::Verwerfen()
 // ---------------------------------------------------------------- text rectangle
 
 TFrmEditTextRect::TFrmEditTextRect(QWidget* Parent)
-    : TFrmEditTextBase(Parent, QStringLiteral("Ausgaberechteck für die Textausgabe bearbeiten:"),
-                       QStringLiteral("Die (roten) Ränder des Ausgaberechtecks können mit der Maus verschoben werden."),
-                       116)
+    : TFrmEditTextBase(
+          Parent, QStringLiteral("Ausgaberechteck für die Textausgabe bearbeiten:"),
+          QStringLiteral("Die (roten) Ränder des Ausgaberechtecks können mit der Maus verschoben werden."),
+          HelpCtx::TextRechteck)
 {
     setObjectName(QStringLiteral("FrmEditTextRect"));
     struct TRectButton

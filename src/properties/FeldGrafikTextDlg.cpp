@@ -2,13 +2,14 @@
 
 #include "controls/PromptEdit.h"
 #include "fields/FeldGrafikText.h"
+#include "foundation/HelpContexts.h"
+#include "properties/FieldDlgKindImpl.h"
 #include "properties/Frame_DlgButtons.h"
 #include "properties/Frame_Einrastpunkt.h"
 #include "properties/Frame_LageGroesse.h"
 #include "properties/Frame_ObjGrafikText.h"
 #include "properties/Frame_RahmenFuellung.h"
 #include "properties/Frame_Schatten.h"
-#include "properties/FieldDlgKindImpl.h"
 #include "properties/Frame_TanzendeZeichen.h"
 #include "properties/Frame_TextFormatierung.h"
 
@@ -20,7 +21,7 @@ TDlgFeldGrafikText::TDlgFeldGrafikText(QWidget* AParent)
     : TFeldDlgBasis(std::make_unique<TFeldGrafikText>(), AParent)
 {
     setWindowTitle(QStringLiteral("Eigenschaften des Grafiktextes:"));
-    setProperty("HelpContext", 88);
+    setProperty("HelpContext", HelpCtx::RahmenFuellung);
 
     FraObjGrafikText = new TFraObjGrafikText();
     FraTextFormatierung = new TFraTextFormatierung();
@@ -29,13 +30,13 @@ TDlgFeldGrafikText::TDlgFeldGrafikText(QWidget* AParent)
     FraSchatten = new TFraSchatten();
     FraLageGroesse = new TFraLageGroesse();
     FraEinrastpunkt = new TFraEinrastpunkt();
-    AddPage(QStringLiteral("Eigenschaften des Grafiktextes"), 268, 41, FraObjGrafikText);
-    AddPage(QStringLiteral("Textformatierung"), 273, 62, FraTextFormatierung);
-    AddPage(QStringLiteral("Tanzende Zeichen"), 271, 49, FraTanzendeZeichen);
-    AddPage(QStringLiteral("Rahmen + Füllung"), 269, 88, FraRahmenFuellung);
-    AddPage(QStringLiteral("Objektschatten"), 274, 255, FraSchatten);
-    AddPage(QStringLiteral("Lage + Größe des Objektes"), 267, 2, FraLageGroesse);
-    AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
+    AddPage(QStringLiteral("Eigenschaften des Grafiktextes"), 268, HelpCtx::Grafiktext, FraObjGrafikText);
+    AddPage(QStringLiteral("Textformatierung"), 273, HelpCtx::Textformatierung, FraTextFormatierung);
+    AddPage(QStringLiteral("Tanzende Zeichen"), 271, HelpCtx::TanzendeZeichen, FraTanzendeZeichen);
+    AddPage(QStringLiteral("Rahmen + Füllung"), 269, HelpCtx::RahmenFuellung, FraRahmenFuellung);
+    AddPage(QStringLiteral("Objektschatten"), 274, HelpCtx::Objektschatten, FraSchatten);
+    AddPage(QStringLiteral("Lage + Größe des Objektes"), 267, HelpCtx::LageGroesse, FraLageGroesse);
+    AddPage(QStringLiteral("Einrastpunkt"), 266, HelpCtx::Einrastpunkt, FraEinrastpunkt);
 
     const auto Typed = [this](QObject*) { EnableStrip(this); };
     // a change that alters the layout of the characters lays them out anew

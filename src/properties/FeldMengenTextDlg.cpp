@@ -3,14 +3,15 @@
 #include "controls/MyRichEdit.h"
 #include "controls/MyTabCtrls.h"
 #include "fields/FeldMengenText.h"
+#include "foundation/HelpContexts.h"
 #include "properties/DlgResults.h"
+#include "properties/FieldDlgKindImpl.h"
 #include "properties/Frame_DlgButtons.h"
 #include "properties/Frame_Einrastpunkt.h"
 #include "properties/Frame_LageGroesse.h"
 #include "properties/Frame_ObjMengentext.h"
 #include "properties/Frame_RahmenFuellung.h"
 #include "properties/Frame_Schatten.h"
-#include "properties/FieldDlgKindImpl.h"
 
 #include <QtWidgets/QMenu>
 
@@ -18,18 +19,18 @@ TDlgFeldMengenText::TDlgFeldMengenText(QWidget* AParent)
     : TFeldDlgBasis(std::make_unique<TFeldMengenText>(nullptr, nullptr, 0, 0), AParent)
 {
     setWindowTitle(QStringLiteral("Eigenschaften des Mengentextes:"));
-    setProperty("HelpContext", 259);
+    setProperty("HelpContext", HelpCtx::Mengentext);
 
     FraObjMengentext = new TFraObjMengentext();
     FraRahmenFuellung = new TFraRahmenFuellung();
     FraSchatten = new TFraSchatten();
     FraLageGroesse = new TFraLageGroesse();
     FraEinrastpunkt = new TFraEinrastpunkt();
-    AddPage(QStringLiteral("Text"), 268, 259, FraObjMengentext);
-    AddPage(QStringLiteral("Rahmen + Füllung"), 269, 88, FraRahmenFuellung);
-    AddPage(QStringLiteral("Objektschatten"), 274, 255, FraSchatten);
-    AddPage(QStringLiteral("Lage + Größe des Objektes"), 267, 2, FraLageGroesse);
-    AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
+    AddPage(QStringLiteral("Text"), 268, HelpCtx::Mengentext, FraObjMengentext);
+    AddPage(QStringLiteral("Rahmen + Füllung"), 269, HelpCtx::RahmenFuellung, FraRahmenFuellung);
+    AddPage(QStringLiteral("Objektschatten"), 274, HelpCtx::Objektschatten, FraSchatten);
+    AddPage(QStringLiteral("Lage + Größe des Objektes"), 267, HelpCtx::LageGroesse, FraLageGroesse);
+    AddPage(QStringLiteral("Einrastpunkt"), 266, HelpCtx::Einrastpunkt, FraEinrastpunkt);
 
     FraObjMengentext->OnTextChanged = [this](QObject*) { Changed(); };
     FraRahmenFuellung->OnChangeFuellung = [this](QObject*) { Changed(); };

@@ -1,6 +1,8 @@
 // The frame for the point of a field's area that snaps to the grid and the guide lines.
 #pragma once
 
+#include "foundation/HelpContexts.h"
+
 #include <QtWidgets/QFrame>
 
 #include <cstdint>
@@ -24,7 +26,7 @@ public:
     // Shows the field's snap point without raising OnChanged; the frame does not own the field.
     void SetFeld(TFeldBasis* Feld);
     TFeldBasis* Feld() const { return FFeld; }
-    int32_t HelpContext() const { return 113; }
+    int32_t HelpContext() const { return HelpCtx::Einrastpunkt; }
     // The picture of the chosen point, as PaintBox1 shows it.
     void PaintBox1Paint(QPainter& Painter, const QRect& Rect) const;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "document/FeldBasis.h"
+#include "foundation/HelpContexts.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 
 #include <QtCore/QString>
@@ -45,7 +46,7 @@ public:
     void ChangeText(QObject* Sender);
 
     TFeldBasis* Feld() const { return FFeld; }
-    int32_t HelpContext() const { return 2; }
+    int32_t HelpContext() const { return HelpCtx::LageGroesse; }
     // The width and height "Automatisch" gives, tenths of a millimetre.
     float AutoWidth() const { return FAutoWidth; }
     float AutoHeight() const { return FAutoHeight; }

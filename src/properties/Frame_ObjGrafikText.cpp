@@ -2,6 +2,7 @@
 
 #include "controls/PromptEdit.h"
 #include "fields/FeldGrafikText.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/CustomInput.h"
 #include "platform/thread/MainTimer.h"
 #include "properties/FrameLayout.h"
@@ -27,7 +28,7 @@ TGraphicFont* FontOf(const QComboBox* Box, int Index)
 
 TFraObjGrafikText::TFraObjGrafikText(QWidget* AOwner, TTimerClock* Clock) : QWidget(AOwner)
 {
-    setProperty("HelpContext", 41);
+    setProperty("HelpContext", HelpCtx::Grafiktext);
     resize(ScaleDpi(480), ScaleDpi(300));
     MakeLabel(this, QStringLiteral("Grafikschrift:"), 8, 12, 100);
     CBGraphicFont = CreateGraphicFontCombo(this);

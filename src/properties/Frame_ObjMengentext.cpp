@@ -4,6 +4,7 @@
 #include "controls/MyRichEdit.h"
 #include "controls/RichParaFormat.h"
 #include "fields/FeldMengenText.h"
+#include "foundation/HelpContexts.h"
 #include "graphics/RTFStuff.h"
 #include "platform/thread/MainTimer.h"
 #include "platform/win/SysColors.h"
@@ -111,7 +112,7 @@ QToolButton* MengentextTool(QWidget* Parent, const QString& Hint, const QString&
 
 TFraObjMengentext::TFraObjMengentext(QWidget* AOwner, TTimerClock* Clock) : QWidget(AOwner)
 {
-    setProperty("HelpContext", 259);
+    setProperty("HelpContext", HelpCtx::Mengentext);
     Timer1 = (Clock ? *Clock : SystemTimerClock()).CreateTimer();
     Timer1->OnTimer = [this] { Timer1Timer(); };
     BuildControls();

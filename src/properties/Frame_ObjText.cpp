@@ -3,9 +3,11 @@
 #include "controls/MyTabCtrls.h"
 #include "controls/PromptEdit.h"
 #include "document/FeldText.h"
+#include "document/Felder.h"
 #include "document/QorDocument.h"
 #include "foundation/Basics.h"
 #include "foundation/FlagGuard.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/NumEdit.h"
 #include "foundation/widgets/PelPanel.h"
@@ -25,7 +27,6 @@
 #include "variables/Seriendruck.h"
 #include "variables/ui/DlgAutoText.h"
 #include "variables/ui/SDFieldMenu.h"
-#include "document/Felder.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
@@ -37,9 +38,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int32_t HelpFixText = 161;
-constexpr int32_t HelpSerText = 146;
 constexpr QChar FieldRefOpen = QChar(0x00BB);  // »
 constexpr QChar FieldRefClose = QChar(0x00AB); // «
 constexpr QChar HyphenPoint = QChar(0x00A6);
@@ -72,7 +70,7 @@ TFraObjText::TFraObjText(QWidget* AOwner, TTimerClock* Clock) : QWidget(AOwner)
         return TDlgSonderzeichen::Execute(Fontname, Ch, Symbole, CanFontChange);
     };
     FTyping = std::make_unique<TTypingPause>(Clock, [this] { ChangeStep(); });
-    setProperty("HelpContext", 50);
+    setProperty("HelpContext", HelpCtx::TextFeld);
     BuildControls();
 }
 
@@ -90,10 +88,10 @@ void TFraObjText::BuildControls()
     FPCTextQuelle->setGeometry(Scaled(0, 0, 412, 212));
     FTSFixText = new TMyTabSheet(FPCTextQuelle);
     FTSFixText->SetCaption(QStringLiteral("Festgelegter Text"));
-    FTSFixText->HelpContext = HelpFixText;
+    FTSFixText->HelpContext = HelpCtx::TextInfos;
     FTSSerText = new TMyTabSheet(FPCTextQuelle);
     FTSSerText->SetCaption(QStringLiteral("Seriendruck"));
-    FTSSerText->HelpContext = HelpSerText;
+    FTSSerText->HelpContext = HelpCtx::Seriendruck;
 
     // The font bar moves onto the active page.
     FPnSchrift = new QWidget(FTSFixText);
@@ -330,7 +328,7 @@ void TFraObjText::PCTextQuelleChange()
 {
     MoveFontBar();
     const bool serial = FPCTextQuelle->ActivePage() == FTSSerText;
-    FHelpContext = serial ? HelpSerText : HelpFixText;
+    FHelpContext = serial ? HelpCtx::Seriendruck : HelpCtx::TextInfos;
     if (!FFeld || FUpdating)
         return;
     FFeld->SetSeriendruck(serial);

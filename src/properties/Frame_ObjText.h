@@ -4,6 +4,8 @@
 // last key.
 #pragma once
 
+#include "foundation/HelpContexts.h"
+
 #include <QtCore/QString>
 #include <QtWidgets/QWidget>
 
@@ -149,7 +151,7 @@ private:
     bool FSDAutoText = false;
     int32_t FSDSelStart = 0;
     int32_t FSDSelLength = 0;
-    int32_t FHelpContext = 161;
+    int32_t FHelpContext = HelpCtx::TextInfos;
 
     TMyPageControl* FPCTextQuelle = nullptr;
     TMyTabSheet* FTSFixText = nullptr;

@@ -1,6 +1,7 @@
 // The frame for a field's shadow, glow or gradient to transparent.
 #pragma once
 
+#include "foundation/HelpContexts.h"
 #include "platform/win/WinTypes.h"
 
 #include <QtWidgets/QFrame>
@@ -31,7 +32,7 @@ public:
     // Shows a shadow without raising OnChange; the frame does not own it.
     void SetInfos(TFeldSchatten* Info);
     TFeldSchatten* Info() const { return FInfo; }
-    int32_t HelpContext() const { return 255; }
+    int32_t HelpContext() const { return HelpCtx::Objektschatten; }
 
     TMyComboBox* CBSchattenArt = nullptr;
     TPelGroupBox* GBSchattenArt = nullptr;

@@ -3,10 +3,11 @@
 #include "controls/DlgColors.h"
 #include "fills/ui/ColorStuff.h"
 #include "foundation/Basics.h"
+#include "foundation/FlagGuard.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/DataComboBox.h"
 #include "foundation/widgets/ExtDlg.h"
-#include "foundation/FlagGuard.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/widgets/PelPanel.h"
@@ -25,8 +26,6 @@ QString FontParentCaption = QStringLiteral("wie Etikett");
 QString FontParentButtonCaption = QStringLiteral("Übernehme Etikettenschrift");
 
 namespace {
-
-constexpr int32_t HelpSchrift = 8;
 constexpr float PreviewSize = 20;
 
 int32_t EntryStyle(const TDataComboBox* Box)
@@ -81,7 +80,7 @@ private:
 
 TFraSchrift::TFraSchrift(QWidget* AOwner) : QWidget(AOwner), FAktFontInfo(std::make_unique<TFontInfo>())
 {
-    setProperty("HelpContext", HelpSchrift);
+    setProperty("HelpContext", HelpCtx::Schrift);
     resize(ScaleDpi(412), ScaleDpi(236));
 
     FGroupBox = new QGroupBox(QStringLiteral(" Schrift: "), this);

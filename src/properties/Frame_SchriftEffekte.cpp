@@ -1,16 +1,17 @@
 #include "properties/Frame_SchriftEffekte.h"
 
 #include "controls/MyTabCtrls.h"
+#include "fills/Fuellungen.h"
 #include "fills/ui/ColorStuff.h"
 #include "fills/ui/FillDialogs.h"
-#include "fills/Fuellungen.h"
 #include "foundation/Basics.h"
+#include "foundation/HelpContexts.h"
+#include "foundation/StringList.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/widgets/PelPanel.h"
-#include "foundation/StringList.h"
 #include "graphics/Colors.h"
 #include "graphics/GdiPStuff.h"
 #include "platform/win/Canvas.h"
@@ -30,12 +31,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int32_t HelpEffekte = 45;
-constexpr int32_t HelpUmriss = 56;
-constexpr int32_t HelpFuellung = 46;
-constexpr int32_t HelpHintergrund = 55;
-constexpr int32_t HelpTanzende = 49;
 
 TMyCheckBox* MakeCheck(QWidget* Parent, const QString& Text, int32_t X, int32_t Y, int32_t W)
 {
@@ -447,11 +442,11 @@ TFraSchriftEffekte::TFraSchriftEffekte(QWidget* AOwner) : QWidget(AOwner)
         page->setProperty("HelpContext", Help);
         return page;
     };
-    FTSEffekte = addPage(QStringLiteral("Effekte"), HelpEffekte);
-    FTSUmriss = addPage(QStringLiteral("Umrisslinien"), HelpUmriss);
-    FTSFuellung = addPage(QStringLiteral("Füllung"), HelpFuellung);
-    FTSHintergrunrd = addPage(QStringLiteral("Texthintergrund"), HelpHintergrund);
-    FTSTanzende = addPage(QStringLiteral("Tanzende Zeichen"), HelpTanzende);
+    FTSEffekte = addPage(QStringLiteral("Effekte"), HelpCtx::Effekte);
+    FTSUmriss = addPage(QStringLiteral("Umrisslinien"), HelpCtx::Umriss);
+    FTSFuellung = addPage(QStringLiteral("Füllung"), HelpCtx::SchriftFuellung);
+    FTSHintergrunrd = addPage(QStringLiteral("Texthintergrund"), HelpCtx::SchriftHintergrund);
+    FTSTanzende = addPage(QStringLiteral("Tanzende Zeichen"), HelpCtx::TanzendeZeichen);
 
     BuildEffekte();
     BuildUmriss();

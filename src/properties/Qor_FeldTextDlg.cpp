@@ -1,10 +1,11 @@
 #include "properties/Qor_FeldTextDlg.h"
 
-#include "properties/FieldDlgKindImpl.h"
 #include "controls/MyTabCtrls.h"
 #include "controls/PromptEdit.h"
 #include "document/FeldText.h"
 #include "document/LayoutBereich.h"
+#include "foundation/HelpContexts.h"
+#include "properties/FieldDlgKindImpl.h"
 #include "properties/Frame_DlgButtons.h"
 #include "properties/Frame_Einrastpunkt.h"
 #include "properties/Frame_LageGroesse.h"
@@ -31,7 +32,7 @@ TDlgFeldText::TDlgFeldText(QWidget* AParent, TTimerClock* Clock)
     : TFeldDlgBasis(std::make_unique<TFeldText>(nullptr, nullptr, 0, 0), AParent)
 {
     setWindowTitle(QStringLiteral("Eigenschaften des Textes:"));
-    FormHelpContext = 161;
+    FormHelpContext = HelpCtx::TextInfos;
 
     FraObjText = new TFraObjText(nullptr, Clock);
     FraTextInfos = new TFraTextInfos();
@@ -41,14 +42,14 @@ TDlgFeldText::TDlgFeldText(QWidget* AParent, TTimerClock* Clock)
     FraSchatten = new TFraSchatten();
     FraLageGroesse = new TFraLageGroesse();
     FraEinrastpunkt = new TFraEinrastpunkt();
-    AddPage(QStringLiteral("Angezeigte Informationen"), 20, 161, FraObjText);
-    AddPage(QStringLiteral("Textformatierung"), 273, 62, FraTextInfos);
-    AddPage(QStringLiteral("Schrifteffekte"), 271, 98, FraSchriftEffekte);
-    AddPage(QStringLiteral("Schrift"), 270, 8, FraSchrift);
-    AddPage(QStringLiteral("Rahmen + Füllung"), 269, 88, FraRahmenFuellung);
+    AddPage(QStringLiteral("Angezeigte Informationen"), 20, HelpCtx::TextInfos, FraObjText);
+    AddPage(QStringLiteral("Textformatierung"), 273, HelpCtx::Textformatierung, FraTextInfos);
+    AddPage(QStringLiteral("Schrifteffekte"), 271, HelpCtx::Schrifteffekte, FraSchriftEffekte);
+    AddPage(QStringLiteral("Schrift"), 270, HelpCtx::Schrift, FraSchrift);
+    AddPage(QStringLiteral("Rahmen + Füllung"), 269, HelpCtx::RahmenFuellung, FraRahmenFuellung);
     AddPage(QStringLiteral("Objektschatten"), 274, FraSchatten->HelpContext(), FraSchatten);
-    AddPage(QStringLiteral("Lage + Größe des Objektes"), 267, 2, FraLageGroesse);
-    AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
+    AddPage(QStringLiteral("Lage + Größe des Objektes"), 267, HelpCtx::LageGroesse, FraLageGroesse);
+    AddPage(QStringLiteral("Einrastpunkt"), 266, HelpCtx::Einrastpunkt, FraEinrastpunkt);
 
     auto enableStrip = [this](QObject*) {
         if (!FChanging)

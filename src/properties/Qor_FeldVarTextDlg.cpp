@@ -1,10 +1,11 @@
 #include "properties/Qor_FeldVarTextDlg.h"
 
-#include "properties/FieldDlgKindImpl.h"
 #include "controls/MyFormTextEdit.h"
 #include "controls/MyTabCtrls.h"
 #include "document/FeldVarText.h"
 #include "document/LayoutBereich.h"
+#include "foundation/HelpContexts.h"
+#include "properties/FieldDlgKindImpl.h"
 #include "properties/Frame_DlgButtons.h"
 #include "properties/Frame_Einrastpunkt.h"
 #include "properties/Frame_LageGroesse.h"
@@ -25,7 +26,7 @@ TDlgFeldVarText::TDlgFeldVarText(QWidget* AParent, TTimerClock* Clock)
     : TFeldDlgBasis(std::make_unique<TFeldVarText>(nullptr, nullptr, 0, 0), AParent)
 {
     setWindowTitle(QStringLiteral("Eigenschaften des Variablen Textes:"));
-    FormHelpContext = 161;
+    FormHelpContext = HelpCtx::TextInfos;
 
     FraObjVarText = new TFraObjVarText(nullptr, Clock);
     FraSchrift = new TFraSchrift();
@@ -33,12 +34,12 @@ TDlgFeldVarText::TDlgFeldVarText(QWidget* AParent, TTimerClock* Clock)
     FraSchatten = new TFraSchatten();
     FraLageGroesse = new TFraLageGroesse();
     FraEinrastpunkt = new TFraEinrastpunkt();
-    AddPage(QStringLiteral("Angezeigte Informationen"), 20, 18, FraObjVarText);
-    AddPage(QStringLiteral("Schrift"), 270, 8, FraSchrift);
-    AddPage(QStringLiteral("Rahmen + Füllung"), 269, 88, FraRahmenFuellung);
-    AddPage(QStringLiteral("Feldschatten"), 274, 255, FraSchatten);
-    AddPage(QStringLiteral("Lage + Größe des Feldes"), 267, 2, FraLageGroesse);
-    AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
+    AddPage(QStringLiteral("Angezeigte Informationen"), 20, HelpCtx::FormVarText, FraObjVarText);
+    AddPage(QStringLiteral("Schrift"), 270, HelpCtx::Schrift, FraSchrift);
+    AddPage(QStringLiteral("Rahmen + Füllung"), 269, HelpCtx::RahmenFuellung, FraRahmenFuellung);
+    AddPage(QStringLiteral("Feldschatten"), 274, HelpCtx::Objektschatten, FraSchatten);
+    AddPage(QStringLiteral("Lage + Größe des Feldes"), 267, HelpCtx::LageGroesse, FraLageGroesse);
+    AddPage(QStringLiteral("Einrastpunkt"), 266, HelpCtx::Einrastpunkt, FraEinrastpunkt);
 
     auto enableStrip = [this](QObject*) {
         if (!FChanging)

@@ -4,10 +4,11 @@
 #include "controls/DlgColors.h"
 #include "controls/MyFormTextEdit.h"
 #include "document/FeldVarText.h"
-#include "document/QorDocument.h"
 #include "document/Felder.h"
+#include "document/QorDocument.h"
 #include "foundation/Basics.h"
 #include "foundation/FlagGuard.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/NumEdit.h"
 #include "foundation/widgets/PelPanel.h"
@@ -41,8 +42,6 @@
 
 // Named: the unit shares its compilation with other frames.
 namespace ObjVarText {
-
-constexpr int32_t HelpObjVarText = 18;
 constexpr float MaxFontSize = 48;
 constexpr float NoNumberSize = 8;
 constexpr QChar VarTextHyphenPoint = QChar(0x00A6);
@@ -145,7 +144,7 @@ TFraObjVarText::TFraObjVarText(QWidget* AOwner, TTimerClock* Clock) : QWidget(AO
     AskVarErsetzen = [this](const QString& NewRef, const QString& VarName) {
         return DlgVarErsetzen->ExecuteParams(QStringList{NewRef, VarName});
     };
-    setProperty("HelpContext", HelpObjVarText);
+    setProperty("HelpContext", HelpCtx::FormVarText);
     TextEdit = new TMyFormTextEdit(this, Clock);
     BuildControls();
 }

@@ -106,7 +106,7 @@ TFrmMain::TFrmMain(QWidget* AOwner) : QWidget(AOwner)
                                        {QStringLiteral("Die Anmerkung konnte nicht gespeichert werden."), QString(),
                                         QStringLiteral("%s")});
 
-    ShowDialog = [](TExtDialog& Dialog, std::span<const TFormatArg> Args) { return Dialog.ExecuteParams(Args); };
+    ShowDialog = ShowInFront;
     FRequestServer = new TRequestServer(this);
     FRequestServer->OnRequest = [this](int32_t Code, int32_t Param) { HandleRequest(Code, Param); };
 }
@@ -116,6 +116,14 @@ TFrmMain::~TFrmMain()
     SaveZoom();
     if (FrmMain == this)
         FrmMain = nullptr;
+}
+
+int32_t TFrmMain::ShowInFront(TExtDialog& Dialog, std::span<const TFormatArg> Args)
+{
+    // A request comes while the caller's window is active: a box of the viewer, started just now or
+    // behind that window, would open under it.
+    QTimer::singleShot(0, &Dialog, [D = &Dialog] { D->BringToFront(); });
+    return Dialog.ExecuteParams(Args);
 }
 
 int32_t TFrmMain::Show(TExtDialog* Dialog, std::initializer_list<TFormatArg> Args)

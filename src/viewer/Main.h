@@ -77,6 +77,8 @@ public:
     // Shows a dialog with its format arguments; tests record instead.
     using TShowDialog = std::function<int32_t(TExtDialog& Dialog, std::span<const TFormatArg> Args)>;
     TShowDialog ShowDialog;
+    // Shows Dialog in front of whatever window is active, as ShowDialog does unless replaced.
+    static int32_t ShowInFront(TExtDialog& Dialog, std::span<const TFormatArg> Args);
 
     TExtDialog* MsgNoFileParam;
     TExtDialog* MsgFileNotFound;

@@ -1,29 +1,48 @@
 // F1 everywhere in the designer: the main window, every menu item, every page of every field
-// dialog and the dialogs opened from them. The numbers F1 sends are collected through the help
-// system and checked by the name of the topic the help sources give each, so a number that names
-// some other topic fails as a missing one does.
+// dialog and of the dialogs the menus open, and the dialogs opened from them. The numbers F1 sends are
+// collected through the help system and checked by the name of the topic the help sources give each, so a
+// number that names some other topic fails as a missing one does.
 
 #include "DrawnFieldSupport.h"
+#include "LoopbackHttpServer.h"
 #include "MetafileBytes.h"
 #include "TestData.h"
+#include "TextureServerSupport.h"
+
+#include "app/DlgTextureDownload.h"
+#include "fills/Fuellungen.h"
+#include "foundation/HTTPClient.h"
+#include "platform/win/RegistryStore.h"
+#include "printing/Qor_LayoutBlattDlg.h"
+#include "variables/Seriendruck.h"
+#include "variables/ui/DlgVariablenVerw.h"
+#include "variables/ui/Qor_TextImportDlg.h"
 
 #include "controls/DlgColors.h"
 #include "controls/MyTabCtrls.h"
 #include "fields/ui/Frame_ObjGrafik.h"
 #include "fills/ui/FuellungDlg.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/RykCtrl.h"
 #include "pictures/ui/DlgBildQuelle.h"
 #include "properties/FeldDlgBasis.h"
 #include "properties/Frame_DlgButtons.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
 
 #include <map>
+#include <set>
 
 namespace HelpTopicsWalkTest {
 
@@ -124,6 +143,18 @@ protected:
     std::vector<int32_t> Asked;
     QString AskedKeyword;
 };
+
+// The "Hilfe" button of a dialog, or null.
+QAbstractButton* HelpButton(QWidget* Dialog)
+{
+    for (QAbstractButton* b : Dialog->findChildren<QAbstractButton*>()) {
+        const QString text = b->text().remove(u'&');
+        if (text == QStringLiteral("Hilfe") || b->objectName() == QStringLiteral("BtnHilfe") ||
+            b->objectName() == QStringLiteral("BtnHelp"))
+            return b;
+    }
+    return nullptr;
+}
 
 QString ItemName(const QAction* A)
 {
@@ -426,12 +457,199 @@ TEST_F(HelpWalkFixture, F1AndHilfeOnEveryPageOfEveryFieldDialogAskForThePagesTop
     EXPECT_TRUE(opened.contains(QStringLiteral("DlgBildQuelle")));
 }
 
+// The dialogs of the menus, opened through their items on the main window: F1 on each page and
+// the dialog's "Hilfe" ask for the page's topic (F1 alone where a dialog has no "Hilfe").
+TEST_F(HelpWalkFixture, F1AndHilfeOnEveryPageOfTheMenusDialogsAskForThePagesTopic)
+{
+    // {dialog, page} -> topic; a dialog without pages is walked as its page "".
+    const std::map<std::pair<QString, QString>, QString> expected = {
+        {{"DlgVariablenVerw", "Variablen:"}, "VariablenVerwaltung"},
+        {{"DlgVariablenVerw", "Konstanter Text"}, "VarKonstText"},
+        {{"DlgVariablenVerw", "Konstanter Wert"}, "VarKonstWert"},
+        {{"DlgVariablenVerw", "Eingebaute Funktion"}, "VarFunktion"},
+        {{"DlgVariablenVerw", "Ausdruck (Text)"}, "VarAusdruckText"},
+        {{"DlgVariablenVerw", "Ausdruck (Wert)"}, "VarAusdruckWert"},
+        {{"DlgVariablenVerw", "Zähler"}, "VarZaehler"},
+        {{"DlgVariablenVerw", "Abfrage: Text"}, "VarAbfrageText"},
+        {{"DlgVariablenVerw", "Abfrage: Wert"}, "VarAbfrageWert"},
+        {{"DlgVariablenVerw", "Abfrage: Datum"}, "VarAbfrageDatum"},
+        {{"DlgVariablenVerw", "Abfrage: Liste"}, "VarAbfrageListe"},
+        {{"DlgVariablenVerw", "Datenfeld"}, "VarDatenfeld"},
+        {{"DlgAbfrageReihenfolge", ""}, "Abfragereihenfolge"},
+        {{"DlgGraphicsFontVerw", ""}, "Grafikschriften"},
+        {{"DlgTextureDownload", ""}, "TexturDownload"},
+        {{"DlgGitterlinien", ""}, "GitterAutoText"},
+        {{"DlgFuehrungslinien", ""}, "Fuehrungslinien"},
+        {{"DlgProgUpdateEinst", ""}, "ProgUpdateEinstellungen"},
+        {{"DlgProgUpdate", ""}, "ProgUpdate"},
+        {{"DlgLayoutBlatt", "Favoriten"}, "Blatteinstellungen"},
+        {{"DlgLayoutBlatt", "Auswahl"}, "Blatteinstellungen"},
+        {{"DlgLayoutBlatt", "Optionen"}, "Blatteinstellungen"},
+        {{"DlgLayoutBlatt", "Druckdatum"}, "Blatteinstellungen"},
+        {{"DlgLayoutBlatt", "Generelle Schrift"}, "Blatteinstellungen"},
+        {{"DlgLayoutBlatt", "Zähler A"}, "Blatteinstellungen"},
+        {{"DlgLayoutBlatt", "Zähler B"}, "Blatteinstellungen"},
+        {{"DlgLayoutBlatt", "Zähler C"}, "Blatteinstellungen"},
+        {{"DlgLayoutBlatt", "Zähler D"}, "Blatteinstellungen"},
+        {{"FrmTextImport", "DateiArt"}, "TextImport"},
+        {{"FrmTextImport", "FesteLaenge"}, "TextImportFesteBreite"},
+        {{"FrmTextImport", "Trennzeichen"}, "TextImportTrennzeichen"},
+        {{"FrmTextImport", "FeldNamen"}, "TextImportFeldnamen"},
+        {{"DlgDQListe", ""}, "DQListe"},
+        {{"DlgDQOptionen", "Datensätze filtern"}, "DQFilter"},
+        {{"DlgDQOptionen", "Datensätze sortieren"}, "DQSortierung"},
+        {{"DlgDrucken", ""}, "Drucken"},
+        {{"DlgBereichLayout", ""}, "BereichLayout"},
+        {{"FrmNWK_Info", ""}, "NWKInfos"},
+    };
+    std::set<std::pair<QString, QString>> walked;
+    QStringList problems;
+    const auto look = [&](QWidget* Dialog, const QString& Page, QWidget* On) {
+        const QString dialog = Dialog->objectName();
+        walked.insert({dialog, Page});
+        const QString byKey = F1OnPage(On);
+        QAbstractButton* help = HelpButton(Dialog);
+        const QString byButton = help ? Topic([help] { help->click(); }) : byKey;
+        const auto it = expected.find({dialog, Page});
+        const QString want = it == expected.end() ? QStringLiteral("?") : it->second;
+        if (byKey != want || byButton != want)
+            problems << QStringLiteral("{{\"%1\", \"%2\"}, \"%3\"}, // button %4")
+                            .arg(dialog, Page, byKey, byButton);
+    };
+    // Every visible tab of the dialog's tab widgets, or the dialog as one page.
+    const auto walkTabs = [&](QWidget* Dialog) {
+        const QList<QTabWidget*> tabs = Dialog->findChildren<QTabWidget*>();
+        for (QTabWidget* tab : tabs)
+            for (int i = 0; i < tab->count(); ++i)
+                if (tab->isTabVisible(i)) {
+                    tab->setCurrentIndex(i);
+                    look(Dialog, tab->tabText(i).remove(u'&'), tab->widget(i));
+                }
+        if (tabs.isEmpty())
+            look(Dialog, QString(), Dialog);
+    };
+    // The item's modal dialog, named Name, walked by Walk, then closed.
+    const auto open = [&](QAction* Item, const QString& Name, const std::function<void(QWidget*)>& Walk) {
+        ASSERT_TRUE(Item->isEnabled()) << qPrintable(Item->text());
+        bool seen = false;
+        TModalSteps steps({[&](QWidget* M) {
+            if (M->objectName() != Name) {
+                // Some other window: closed, so that the walk goes on.
+                problems << QStringLiteral("%1 opened %2").arg(Name, M->objectName());
+                if (auto* d = qobject_cast<QDialog*>(M))
+                    d->reject();
+                return false;
+            }
+            if (!QTest::qWaitForWindowExposed(M))
+                return false;
+            seen = true;
+            Walk(M);
+            if (auto* d = qobject_cast<QDialog*>(M); d && d->isVisible())
+                d->reject();
+            return true;
+        }});
+        Item->trigger();
+        EXPECT_TRUE(WaitFor([&] { return steps.Done() && !QApplication::activeModalWidget(); }, 20000))
+            << qPrintable(Name);
+        EXPECT_TRUE(seen) << qPrintable(Name);
+    };
+
+    open(Main()->AcVerwVariablen, QStringLiteral("DlgVariablenVerw"), [&](QWidget* M) {
+        auto* D = static_cast<TDlgVariablenVerw*>(M);
+        look(D, QStringLiteral("Variablen:"), D->LBVariablen);
+        D->BtnVarNew->click();
+        for (int i = 0; i < D->CBVarType->count(); ++i) {
+            D->CBVarType->setCurrentIndex(i);
+            look(D, D->CBVarType->itemText(i), D->PCTypInfos->ActivePage());
+        }
+        D->BtnVerwerfen->click();
+    });
+    open(Main()->AcVerwAbfrReihenfolge, QStringLiteral("DlgAbfrageReihenfolge"), walkTabs);
+    open(Main()->AcVerwGraphicFonts, QStringLiteral("DlgGraphicsFontVerw"), walkTabs);
+    open(Main()->AcGitterBearbeiten, QStringLiteral("DlgGitterlinien"), walkTabs);
+    open(Main()->AcFLinienBearbeiten, QStringLiteral("DlgFuehrungslinien"), walkTabs);
+    open(Main()->AcDateiDrucken, QStringLiteral("DlgDrucken"), walkTabs);
+    open(Main()->AcLayoutBereich, QStringLiteral("DlgBereichLayout"), walkTabs);
+    open(Main()->MIVerwNWKInfos, QStringLiteral("FrmNWK_Info"), walkTabs);
+    open(Main()->AcDateiNeu, QStringLiteral("DlgLayoutBlatt"), walkTabs);
+    open(Main()->MIUpdEinstellungen, QStringLiteral("DlgProgUpdateEinst"), walkTabs);
+    {
+        // The online dialogs from a server on this machine.
+        TLoopbackHttpServer server(100, 60000);
+        TRegistryStore store;
+        store.WriteString(OnlineSettingsKey(), "Update", server.Url("/upd/"));
+        server.Set("/upd/Qor.txt", 200, "9.99\r\n");
+        server.Set("/upd/Qor-Updates_9.99.txt", 200, "<p>Neu</p>");
+        store.WriteString(TexturePackageSettingsKey(), "Server", server.Url("/cmd.php"));
+        store.WriteString(TexturePackageSettingsKey(), "Ordner", "Texturen");
+        store.WriteString(OnlineSettingsKey(), "Texturen", server.Url("/tex/"));
+        server.Set("/cmd.php", 200, TextureListing({"Holz.txt"}));
+        server.Set("/tex/Holz.ds", 200, "Holz");
+        DropTexturePackages();
+        open(Main()->MIUpdSearch, QStringLiteral("DlgProgUpdate"), walkTabs);
+        open(Main()->MIVerwDwnlTexturen, QStringLiteral("DlgTextureDownload"), walkTabs);
+        DropTexturePackages();
+    }
+    open(Main()->AcLayoutBlatt, QStringLiteral("DlgLayoutBlatt"), walkTabs);
+
+    // The sheet settings turned to serial printing connect a CSV through the import wizard.
+    const QString csv = Root + "daten/kunden.csv";
+    QDir().mkpath(Root + "daten");
+    {
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Name;Ort\r\nMüller;Köln\r\nWeiß;Bonn\r\n");
+    }
+    Main()->SetOpenChooser([&](const QString&, QString& FileName) {
+        FileName = csv;
+        return true;
+    });
+    TModalSteps serial({
+        [](QWidget* M) {
+            auto* D = dynamic_cast<TDlgLayoutBlatt*>(M);
+            if (!D || !QTest::qWaitForWindowExposed(M))
+                return false;
+            D->CBDruckArt->setCurrentIndex(1);
+            ClickLater(D->BtnUebernehmen);
+            return true;
+        },
+        [&](QWidget* M) {
+            auto* W = dynamic_cast<TFrmTextImport*>(M);
+            if (!W || !QTest::qWaitForWindowExposed(M))
+                return false;
+            const auto page = [W] { return W->NBSchritte->currentWidget(); };
+            look(W, page()->objectName(), page());
+            QTest::mouseClick(W->RBFesteBreite, Qt::LeftButton);
+            QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
+            look(W, page()->objectName(), page());
+            QTest::mouseClick(W->BtnZurueck, Qt::LeftButton);
+            QTest::mouseClick(W->RBTrennzeichen, Qt::LeftButton);
+            QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
+            look(W, page()->objectName(), page());
+            QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
+            look(W, page()->objectName(), page());
+            ClickLater(W->BtnWeiter);
+            return true;
+        },
+    });
+    Main()->AcLayoutBlatt->trigger();
+    ASSERT_TRUE(WaitFor([&] { return serial.Done() && !QApplication::activeModalWidget(); }, 20000))
+        << serial.Left() << " steps left";
+    ASSERT_EQ(SDInfo().RecordCount(), 2);
+    open(Main()->AcSDListe, QStringLiteral("DlgDQListe"), walkTabs);
+    open(Main()->AcSDOptionen, QStringLiteral("DlgDQOptionen"), walkTabs);
+
+    EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(u'\n'));
+    for (const auto& [page, topic] : expected)
+        EXPECT_TRUE(walked.count(page)) << qPrintable(page.first + " / " + page.second);
+}
+
 // "Farben" and "Füllung bearbeiten:" opened from a dialog with a topic of its own: F1 anywhere in
 // them asks for their page's topic, as their "Hilfe" buttons do, not for the caller's.
 TEST_F(HelpWalkFixture, TheColourAndFillDialogsAskForTheirOwnPagesTopic)
 {
     QDialog caller;
-    caller.setProperty("HelpContext", 88);
+    caller.setProperty("HelpContext", HelpCtx::RahmenFuellung);
     caller.show();
     {
         TDlgColors colours(&caller);

@@ -5,10 +5,12 @@
 
 #include "LayoutBlattDlgTestSupport.h"
 
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyStdCtrls.h"
+#include "foundation/widgets/RykCtrl.h"
 #include "platform/print/PdfFilePrinter.h"
 #include "printing/PelPrinters.h"
 #include "printing/Qor_LayoutBlattDlg.h"
@@ -126,6 +128,25 @@ TEST_F(EtikettenLayoutDlgTest, GapDimensionTurnsItsArrowsInwardBelowTwelveMillim
         EXPECT_EQ(IstRot(Bild.pixel(Bx + 80, Y)), Innen);
         EXPECT_EQ(IstRot(Bild.pixel((A + Bx) / 2, Y)), !Innen);
     }
+}
+
+// Opened from the sheet settings, its "Hilfe" asks once, for its own topic.
+TEST_F(EtikettenLayoutDlgTest, HilfeAsksOnceForTheLayoutsTopic)
+{
+    QDialog caller;
+    caller.setProperty("HelpContext", HelpCtx::Blatteinstellungen);
+    std::vector<int32_t> asked;
+    HelpSystem().OnHelp = [&asked](uint16_t Command, int64_t Data, bool& CallHelp) {
+        CallHelp = false;
+        if (Command == HELP_CONTEXT)
+            asked.push_back(int32_t(Data));
+        return true;
+    };
+    auto B = NeuesBlatt({});
+    TDlgEtikettenLayout Dlg(B.get(), true, false, &caller);
+    Dlg.BtnHilfe->click();
+    HelpSystem().OnHelp = nullptr;
+    EXPECT_EQ(asked, std::vector<int32_t>{HelpCtx::NeuesLayout});
 }
 
 TEST_F(EtikettenLayoutDlgTest, ZeroMarginDrawsNoDimension)

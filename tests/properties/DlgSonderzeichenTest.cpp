@@ -1,12 +1,15 @@
 // The special character dialog on a fake font database, with doubles for the rich-text and the
 // formatted-text editor.
 #include "properties/DlgSonderzeichen.h"
+#include "properties/DlgSchriften.h"
 
 #include "controls/CharListBox.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/DataComboBox.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyStdCtrls.h"
+#include "foundation/widgets/RykCtrl.h"
 
 #include "FontDialogsSupport.h"
 #include "TestSupport.h"
@@ -326,5 +329,23 @@ TEST(SymbolDialogFont, WithoutASymbolFontTheGridShowsTheTextFontsCharacters)
 }
 
 } // namespace
+
+// The "Hilfe" of the character and the font dialog asks once for the dialog's topic.
+TEST_F(DlgSonderzeichenTest, HilfeOfTheCharacterAndFontDialogsAsksOnce)
+{
+    std::vector<int32_t> asked;
+    HelpSystem().OnHelp = [&asked](uint16_t Command, int64_t Data, bool& CallHelp) {
+        CallHelp = false;
+        if (Command == HELP_CONTEXT)
+            asked.push_back(int32_t(Data));
+        return true;
+    };
+    TDlgSonderzeichen::Instance()->BtnHelp()->click();
+    EXPECT_EQ(asked, std::vector<int32_t>{TDlgSonderzeichen::Instance()->HelpContext()});
+    asked.clear();
+    TDlgSchriften::Instance()->ImgButton1()->click();
+    EXPECT_EQ(asked, std::vector<int32_t>{HelpCtx::Schriften});
+    HelpSystem().OnHelp = nullptr;
+}
 
 } // namespace DlgSonderzeichenTest

@@ -6,13 +6,16 @@
 #include "controls/MyTabCtrls.h"
 #include "document/DesignState.h"
 #include "document/QorLayout.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/NumEdit.h"
+#include "foundation/widgets/RykCtrl.h"
 #include "variables/AutoText.h"
 #include "variables/Variablen.h"
 #include "variables/ui/AutoTextSeiten.h"
 #include "variables/ui/DlgAutoText.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -221,6 +224,44 @@ TEST_F(DlgAutoTextFixture, TheEntryPointRunsTheReplacement)
     EXPECT_TRUE(ExecuteAutoTextDlg(nullptr, Code, Dokument));
     EXPECT_EQ(Code, "{?4}");
     SetAutoTextRunner({});
+}
+
+// "Hilfe" asks once, for the topic of the page shown, as F1 on the page does; also for the page a
+// read code chose.
+TEST_F(DlgAutoTextFixture, HilfeAndF1AskOnceForThePageShown)
+{
+    std::vector<int32_t> asked;
+    HelpSystem().OnHelp = [&asked](uint16_t Command, int64_t Data, bool& CallHelp) {
+        CallHelp = false;
+        if (Command == HELP_CONTEXT)
+            asked.push_back(int32_t(Data));
+        return true;
+    };
+    HelpSystem().InstallHelpKey();
+    const auto check = [&](TMyTabSheet* Page, int32_t Topic) {
+        asked.clear();
+        Dlg->BtnHilfe->click();
+        EXPECT_EQ(asked, std::vector<int32_t>{Topic}) << qPrintable(Page->Caption());
+        asked.clear();
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(Page, &f1);
+        EXPECT_EQ(asked, std::vector<int32_t>{Topic}) << qPrintable(Page->Caption());
+    };
+    Dlg->Prepare(QString(), false);
+    const std::pair<TMyTabSheet*, int32_t> pages[] = {
+        {Dlg->TSZaehler, HelpCtx::AutoZaehler}, {Dlg->TSDatum, HelpCtx::CodeOptionen},
+        {Dlg->TSUhrzeit, HelpCtx::AutoUhrzeit}, {Dlg->TSWoche, HelpCtx::AutoWoche},
+        {Dlg->TSVariable, HelpCtx::GHSSatzVariable}, {Dlg->TSZufall, HelpCtx::AutoZufall},
+    };
+    for (const auto& [page, topic] : pages) {
+        ShowPage(page);
+        check(page, topic);
+    }
+    ShowPage(Dlg->TSZaehler);
+    Dlg->Prepare(QStringLiteral("{$Preis}"), false);
+    ASSERT_EQ(Dlg->PageControl1->ActivePage(), Dlg->TSVariable);
+    check(Dlg->TSVariable, HelpCtx::GHSSatzVariable);
+    HelpSystem().OnHelp = nullptr;
 }
 
 } // namespace DlgAutoTextTest

@@ -5,6 +5,7 @@
 #include "controls/MyTabCtrls.h"
 #include "document/DesignState.h"
 #include "foundation/Filer.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/NumEdit.h"
@@ -361,11 +362,14 @@ TEST_F(VarVerwaltungFixture, PromptsAreMadeOnThePromptPageAndNeedTheirText)
 
 TEST_F(VarVerwaltungFixture, HelpFollowsThePageShownAndAnEmptyNumericFormulaIsNotAccepted)
 {
-    EXPECT_EQ(Dlg->HelpContextShown(), 184);
+    EXPECT_EQ(Dlg->HelpContextShown(), HelpCtx::VariablenVerwaltung);
     const std::pair<TVarType, int32_t> Faelle[] = {
-        {vtKonstText, 185},   {vtKonstNum, 190},     {vtFunktion, 191},     {vtAusdruckText, 192},
-        {vtAusdruckNum, 193}, {vtZaehler, 194},      {vtAbfrageText, 0},    {vtAbfrageZahl, 196},
-        {vtAbfrageDatum, 197}, {vtAbfrageListe, 0}, {vtDatenfeld, 199},
+        {vtKonstText, HelpCtx::VarKonstText},       {vtKonstNum, HelpCtx::VarKonstWert},
+        {vtFunktion, HelpCtx::VarFunktion},         {vtAusdruckText, HelpCtx::VarAusdruckText},
+        {vtAusdruckNum, HelpCtx::VarAusdruckWert},  {vtZaehler, HelpCtx::VarZaehler},
+        {vtAbfrageText, HelpCtx::VarAbfrageText},   {vtAbfrageZahl, HelpCtx::VarAbfrageWert},
+        {vtAbfrageDatum, HelpCtx::VarAbfrageDatum}, {vtAbfrageListe, HelpCtx::VarAbfrageListe},
+        {vtDatenfeld, HelpCtx::VarDatenfeld},
     };
     Click(Dlg->BtnVarNew);
     TypeName(QStringLiteral("Neu"));

@@ -1,6 +1,7 @@
 // The help file builder refuses a description or topic whose links name nothing, so a broken
 // link stops the build instead of doing nothing in the help.
 
+#include "TestData.h"
 #include "ViewerSupport.h"
 
 #include <QtCore/QDir>
@@ -112,6 +113,7 @@ TEST_F(HelpFileBuilderTest, ALinkOrDefinitionThatNamesNothingStopsTheBuild)
         {R"(<button id="Btn7">x</button>)", "", "a button needs the id of a definition"},
         {R"(<button id="Btn2">x</button>)", "", "a pop-up button names its pop-up"},
         {R"(<a name="Hier"></a><a name="Hier"></a>)", "", "twice"},
+        {"<p><b>Fett</b> und **fett**</p>", "", "markup shown as text"},
         {"", "3|Thema|2|Anderswo\n", "button 3: no topic 2 with the anchor"},
         {"", "[A/K-Links]\n2|1|K|ja|nein|0|Fehlt\n", "no K-keyword \"Fehlt\""},
         {"", "[Popups]\n2|Fenster|4|T|Text\n", "pop-up 2: no style 4"},
@@ -120,6 +122,53 @@ TEST_F(HelpFileBuilderTest, ALinkOrDefinitionThatNamesNothingStopsTheBuild)
         const auto [code, error] = Build(QString::fromUtf8(c.Body), QString::fromUtf8(c.Extra));
         EXPECT_EQ(code, 1) << c.Body << c.Extra;
         EXPECT_TRUE(error.contains(QString::fromUtf8(c.Error))) << c.Body << c.Extra << " gave: " << qPrintable(error);
+    }
+}
+
+// The program's help sources with --contexts: every help context the designer asks for needs its
+// topic under its name, so a topic taken out or renamed stops the build.
+TEST_F(HelpFileBuilderTest, TheDesignersHelpStopsOnAContextWithoutItsTopic)
+{
+    const QString sources = TestDataPath("../../help");
+    QString description;
+    {
+        QFile f(sources + QStringLiteral("/Hilfe.txt"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        description = QString::fromUtf8(f.readAll());
+    }
+    const QString row =
+        QStringLiteral("179|VariablenVerwaltung|184|Verwaltung der Variablen|0|variablen.html\n");
+    ASSERT_TRUE(description.contains(row));
+    const struct
+    {
+        QString Row;
+        const char* Error;
+    } cases[] = {
+        {row, nullptr},
+        {QString(), "no topic for the designer's help context 184 (VariablenVerwaltung)"},
+        {QString(row).replace(QStringLiteral("|VariablenVerwaltung|"), QStringLiteral("|Variablen|")),
+         "184 (VariablenVerwaltung, but the topic is Variablen)"},
+    };
+    for (const auto& c : cases) {
+        const QString folder = Path(QStringLiteral("help"));
+        QDir(folder).removeRecursively();
+        for (const char* sub : {"topics", "images", "styles"}) {
+            const QString from = sources + u'/' + QLatin1String(sub), to = folder + u'/' + QLatin1String(sub);
+            ASSERT_TRUE(QDir().mkpath(to));
+            for (const QString& name : QDir(from).entryList(QDir::Files))
+                ASSERT_TRUE(QFile::copy(from + u'/' + name, to + u'/' + name)) << qPrintable(name);
+        }
+        Write(folder + QStringLiteral("/Hilfe.txt"), QString(description).replace(row, c.Row));
+        QProcess tool;
+        tool.start(Tool, {folder, Path(QStringLiteral("Qor5_Main.zyc")), QStringLiteral("--contexts")});
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        const QString error = QString::fromUtf8(tool.readAllStandardError());
+        if (!c.Error) {
+            EXPECT_EQ(tool.exitCode(), 0) << qPrintable(error);
+            continue;
+        }
+        EXPECT_EQ(tool.exitCode(), 1) << c.Error;
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.Error))) << c.Error << " gave: " << qPrintable(error);
     }
 }
 

@@ -10,11 +10,16 @@
 #include "viewer/WindowFormClass.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QTimer>
 #include <QtCore/QTranslator>
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QPushButton>
+
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -323,6 +328,29 @@ TEST_F(MainTest, InfoDialogTexts)
     EXPECT_EQ(Shown[1].Args[0], QString());
     EXPECT_EQ(Shown[1].Args[1], QString());
     EXPECT_FALSE(Main::InfoString6.isEmpty());
+}
+
+// The caller's window takes the focus back as the viewer's box opens (the box of a request came
+// up behind it): the box still comes to the front.
+TEST_F(MainTest, ABoxComesToTheFrontOfTheWindowActiveAsItOpens)
+{
+    QWidget caller;
+    caller.setWindowTitle(QStringLiteral("Aufrufer"));
+    caller.show();
+    caller.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&caller));
+    QWidget* box = nullptr;
+    bool boxActive = false;
+    QTimer::singleShot(0, &caller, [&] { caller.activateWindow(); });
+    QTimer::singleShot(100, &caller, [&] {
+        box = QApplication::activeModalWidget();
+        boxActive = box && QApplication::activeWindow() == box;
+        if (auto* d = qobject_cast<QDialog*>(box))
+            d->done(0);
+    });
+    TFrmMain::ShowInFront(*FrmMain->MsgNoContext, std::vector<TFormatArg>{int32_t(305)});
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(boxActive);
 }
 
 } // namespace

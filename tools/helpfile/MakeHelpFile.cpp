@@ -2,19 +2,19 @@
 // file per topic under topics/, pictures under images/ and style sheets under styles/.
 // Every link, anchor, pop-up and button of the topics is checked against the description: a link
 // that would do nothing or go astray in the viewer stops the build.
-// With the designer's source folder, every help context its windows, pages, menu items and
-// buttons name must have a topic: a context without one stops the build.
-// Usage: MakeHelpFile <help folder> <help file> [<designer source folder>]
+// With --contexts, every help context the designer asks for (its list in foundation/HelpContexts.h)
+// must have a topic of that number and name: a context without one stops the build.
+// Usage: MakeHelpFile <help folder> <help file> [--contexts]
 
 #include "foundation/Exceptions.h"
 #include "foundation/Filer.h"
+#include "foundation/HelpContexts.h"
 #include "viewer/LinkMarkers.h"
 #include "viewer/MacroStuff.h"
 #include "viewer/MacroTypes.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
-#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QMap>
 #include <QtCore/QRegularExpression>
@@ -110,63 +110,6 @@ struct TAnchor
 {
     std::fprintf(stderr, "MakeHelpFile: %s\n", qPrintable(Text));
     std::exit(1);
-}
-
-// The help contexts the designer's sources name, with the files that name them: the forms in
-// which its dialogs, pages, menu items and buttons give one. The help viewer's own sources are
-// not the designer's.
-std::map<int32_t, QStringList> DesignerContexts(const QString& SourceDir)
-{
-    static const QRegularExpression single[] = {
-        QRegularExpression(QStringLiteral(R"(HelpContext\((\d+)\))")),
-        QRegularExpression(QStringLiteral(R"(setProperty\("HelpContext",\s*(\d+)\))")),
-        QRegularExpression(QStringLiteral(R"(\bF?(?:Form)?HelpContext\s*=\s*(\d+);)")),
-        QRegularExpression(QStringLiteral(R"(ShowHelpTopic\((\d+)\))")),
-        QRegularExpression(QStringLiteral(R"(HelpContext\(\)\s*const\s*\{\s*return\s*(\d+);)")),
-        QRegularExpression(QStringLiteral(R"(constexpr int32_t (?:Help|Hilfe)\w*\s*=\s*(\d+);)")),
-        // AddPage(caption, image, context, page), AddCommonPages(font page context, ...) and the
-        // auto-text pages' Sheet(caption, context, page)
-        QRegularExpression(QStringLiteral(R"(AddPage\([^;]*?,\s*-?\d+,\s*(\d+),)")),
-        QRegularExpression(QStringLiteral(R"(AddCommonPages\((\d+),)")),
-        QRegularExpression(QStringLiteral(R"(\bSheet\("[^"]*",\s*(\d+),)")),
-        // page tables: {u"Caption", context, image, frame}, {"TSName", "Caption", context} and
-        // {&TSName, "Caption", image, context, ...}; menu items: {context, {AcName, ...}}
-        QRegularExpression(QStringLiteral(R"(\{u"[^"]*",\s*(\d+),\s*\d+,\s*Fra\w*\})")),
-        QRegularExpression(QStringLiteral(R"(\{"TS\w+",\s*"[^"]*",\s*(\d+)\})")),
-        QRegularExpression(QStringLiteral(R"(\{&TS\w+,\s*"[^"]*",\s*-?\d+,\s*(\d+),)")),
-        QRegularExpression(QStringLiteral(R"(\{(\d+),\s*\{(?:Ac|AC|MI)\w+)")),
-    };
-    // Arrays of contexts: FormHelp[...] = {...}, ObjRahmenKindHelp{...}, Contexts = {...}
-    static const QRegularExpression list(
-        QStringLiteral(R"((?:Help|Hilfe)\w*(?:\[[^\]]*\]\s*=\s*\{|\{|\s*=\s*\{)([\d,\s]+)\})"));
-    static const QRegularExpression number(QStringLiteral(R"(\d+)"));
-
-    std::map<int32_t, QStringList> found;
-    const auto add = [&found](int32_t Context, const QString& File) {
-        if (Context != 0 && !found[Context].contains(File))
-            found[Context] << File;
-    };
-    QDirIterator it(SourceDir, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString rel = QDir(SourceDir).relativeFilePath(path);
-        if (rel.startsWith(QStringLiteral("viewer/")))
-            continue;
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            Fail(QStringLiteral("cannot read ") + path);
-        const QString text = QString::fromUtf8(f.readAll());
-        for (const auto& re : single)
-            for (auto m = re.globalMatch(text); m.hasNext();)
-                add(m.next().captured(1).toInt(), rel);
-        for (auto m = list.globalMatch(text); m.hasNext();) {
-            const QString values = m.next().captured(1);
-            for (auto n = number.globalMatch(values); n.hasNext();)
-                add(n.next().captured(0).toInt(), rel);
-        }
-    }
-    return found;
 }
 
 QByteArray ReadAll(const QString& Path)
@@ -371,11 +314,11 @@ private:
 
 int main(int argc, char** argv)
 {
-    if (argc != 3 && argc != 4)
-        Fail(QStringLiteral("usage: MakeHelpFile <help folder> <help file> [<designer source folder>]"));
+    if (argc != 3 && !(argc == 4 && std::strcmp(argv[3], "--contexts") == 0))
+        Fail(QStringLiteral("usage: MakeHelpFile <help folder> <help file> [--contexts]"));
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const QString target = QString::fromLocal8Bit(argv[2]);
-    const QString designerSources = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const bool designerContexts = argc == 4;
 
     QMap<QString, QString> info;
     std::vector<QStringList> windows, contents, sequences;
@@ -520,14 +463,17 @@ int main(int argc, char** argv)
     }
     if (topics.empty() || windows.empty())
         Fail(QStringLiteral("the description names no topics or no windows"));
-    if (!designerSources.isEmpty()) {
+    if (designerContexts) {
         QStringList missing;
-        const std::map<int32_t, QStringList> asked = DesignerContexts(designerSources);
-        if (asked.size() < 50)
-            Fail(QStringLiteral("too few help contexts found in ") + designerSources);
-        for (const auto& [context, files] : asked)
-            if (std::none_of(topics.begin(), topics.end(), [c = context](const TTopicSource& t) { return t.Context == c; }))
-                missing << QStringLiteral("%1 (%2)").arg(context).arg(files.join(u' '));
+        for (const HelpCtx::TEntry& e : HelpCtx::All) {
+            const QString name = QString::fromLatin1(e.Name);
+            const auto it = std::find_if(topics.begin(), topics.end(),
+                                         [&e](const TTopicSource& t) { return t.Context == e.Context; });
+            if (it == topics.end())
+                missing << QStringLiteral("%1 (%2)").arg(e.Context).arg(name);
+            else if (it->Name != name)
+                missing << QStringLiteral("%1 (%2, but the topic is %3)").arg(e.Context).arg(name, it->Name);
+        }
         if (!missing.isEmpty())
             Fail(QStringLiteral("no topic for the designer's help context ") + missing.join(QStringLiteral(", ")));
     }
@@ -631,6 +577,10 @@ int main(int argc, char** argv)
         const auto bad = [&](const QString& Why, const QString& What) {
             Fail(QStringLiteral("topic %1 (%2): %3: %4").arg(t.Nr).arg(t.File, Why, What));
         };
+        // Markdown emphasis is no HTML: the viewer would show the stars.
+        static const QRegularExpression tagRe(QStringLiteral("<[^>]*>"));
+        if (QString(text).remove(tagRe).contains(QStringLiteral("**")))
+            bad(QStringLiteral("markup shown as text"), QStringLiteral("**"));
         const std::vector<TOfferSource>& own = offers[t.Nr];
         for (auto it = hrefRe.globalMatch(text); it.hasNext();) {
             const QString href = it.next().captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&"));

@@ -2,6 +2,7 @@
 
 #include "barcodes/FeldBarcodeBasis.h"
 #include "document/LayoutBereich.h"
+#include "foundation/HelpContexts.h"
 #include "graphics/FontInfo.h"
 #include "properties/Frame_DlgButtons.h"
 #include "properties/Frame_Einrastpunkt.h"
@@ -38,8 +39,8 @@ void TBarcodeDlgBasis::AddCommonPages(int32_t FontHelp, const std::function<void
     FraLageGroesse = new TFraLageGroesse();
     FraEinrastpunkt = new TFraEinrastpunkt();
     AddPage(QStringLiteral("Schrift"), 270, FontHelp, FraSchrift);
-    AddPage(QStringLiteral("Lage + Größe des Feldes"), 267, 2, FraLageGroesse);
-    AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
+    AddPage(QStringLiteral("Lage + Größe des Feldes"), 267, HelpCtx::LageGroesse, FraLageGroesse);
+    AddPage(QStringLiteral("Einrastpunkt"), 266, HelpCtx::Einrastpunkt, FraEinrastpunkt);
 
     auto enableStrip = [this](QObject*) { EnableStrip(); };
     FraSchrift->OnChange = [this, FontChanged](QObject*) {

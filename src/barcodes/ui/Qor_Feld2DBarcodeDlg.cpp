@@ -1,12 +1,13 @@
 #include "barcodes/ui/Qor_Feld2DBarcodeDlg.h"
 
-#include "properties/SDContentEdit.h"
-#include "properties/FieldDlgKindImpl.h"
 #include "barcodes/Qor_Feld2DBarcode.h"
 #include "barcodes/ui/Qor_Frame_Barcode2DOptionen.h"
 #include "barcodes/ui/Qor_Frame_Obj2DBarcode.h"
 #include "controls/MyTabCtrls.h"
+#include "foundation/HelpContexts.h"
+#include "properties/FieldDlgKindImpl.h"
 #include "properties/Frame_DlgButtons.h"
+#include "properties/SDContentEdit.h"
 
 namespace {
 
@@ -24,11 +25,11 @@ TDlgFeld2DBarcode::TDlgFeld2DBarcode(QWidget* AParent, TTimerClock* Clock)
 {
     setObjectName(QStringLiteral("DlgFeld2DBarcode"));
     setWindowTitle(QStringLiteral("Eigenschaften des 2D-Codefeldes:"));
-    FormHelpContext = 200;
+    FormHelpContext = HelpCtx::Abfragereihenfolge;
     FraObj2DBarcode = new TFraObj2DBarcode(nullptr, Clock);
     FraBarcode2DOptionen = new TFraBarcode2DOptionen();
-    AddPage(QStringLiteral("Eigenschaften des 2D-Codes"), 20, 115, FraObj2DBarcode);
-    TSOptionen = AddPage(QStringLiteral("Code-Optionen"), 273, 162, FraBarcode2DOptionen);
+    AddPage(QStringLiteral("Eigenschaften des 2D-Codes"), 20, HelpCtx::ZweiDCode, FraObj2DBarcode);
+    TSOptionen = AddPage(QStringLiteral("Code-Optionen"), 273, HelpCtx::CodeOptionen, FraBarcode2DOptionen);
 
     FraObj2DBarcode->OnChanged = [this](QObject*) { Changed(); };
     FraObj2DBarcode->OnInputChanged = [this](QObject*) { EnableStrip(); };
@@ -41,7 +42,7 @@ TDlgFeld2DBarcode::TDlgFeld2DBarcode(QWidget* AParent, TTimerClock* Clock)
     FraBarcode2DOptionen->OnInputChanged = [this](QObject*) { EnableStrip(); };
     // The form is sized for the longest caption the options page takes.
     TSOptionen->SetCaption(QString::fromUtf8(Barcode2DNames[btGS1DataMatrix]) + QStringLiteral(" - Optionen"));
-    AddCommonPages(8, nullptr);
+    AddCommonPages(HelpCtx::Schrift, nullptr);
     TSOptionen->SetCaption(QStringLiteral("Code-Optionen"));
 }
 

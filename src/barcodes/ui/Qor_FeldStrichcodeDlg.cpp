@@ -1,10 +1,11 @@
 #include "barcodes/ui/Qor_FeldStrichcodeDlg.h"
 
-#include "properties/SDContentEdit.h"
-#include "properties/FieldDlgKindImpl.h"
 #include "barcodes/Qor_FeldStrichcode.h"
 #include "barcodes/ui/Qor_Frame_BarcodeZusatz.h"
 #include "barcodes/ui/Qor_Frame_ObjStrichcode.h"
+#include "foundation/HelpContexts.h"
+#include "properties/FieldDlgKindImpl.h"
+#include "properties/SDContentEdit.h"
 
 namespace {
 
@@ -22,11 +23,11 @@ TDlgFeldStrichcode::TDlgFeldStrichcode(QWidget* AParent, TTimerClock* Clock)
 {
     setObjectName(QStringLiteral("DlgFeldStrichcode"));
     setWindowTitle(QStringLiteral("Eigenschaften des Strichcodefeldes:"));
-    FormHelpContext = 217;
+    FormHelpContext = HelpCtx::Strichcode;
     FraObjStrichcode = new TFraObjStrichcode(nullptr, Clock);
     FraBarcodeZusatz = new TFraBarcodeZusatz(nullptr, Clock);
-    AddPage(QStringLiteral("Eigenschaften des Strichcodes"), 20, 217, FraObjStrichcode);
-    AddPage(QStringLiteral("Code-Zusatz"), 273, 218, FraBarcodeZusatz);
+    AddPage(QStringLiteral("Eigenschaften des Strichcodes"), 20, HelpCtx::Strichcode, FraObjStrichcode);
+    AddPage(QStringLiteral("Code-Zusatz"), 273, HelpCtx::CodeZusatz, FraBarcodeZusatz);
 
     FraObjStrichcode->OnChanged = [this](QObject*) { Changed(); };
     FraObjStrichcode->OnInputChanged = [this](QObject*) { EnableStrip(); };
@@ -37,7 +38,7 @@ TDlgFeldStrichcode::TDlgFeldStrichcode(QWidget* AParent, TTimerClock* Clock)
     FraObjStrichcode->OnTypeChanged = [this](QObject*) { ApplyPageRules(); };
     FraBarcodeZusatz->OnChanged = [this](QObject*) { Changed(); };
     FraBarcodeZusatz->OnInputChanged = [this](QObject*) { EnableStrip(); };
-    AddCommonPages(8, nullptr);
+    AddCommonPages(HelpCtx::Schrift, nullptr);
 }
 
 TDlgFeldStrichcode::~TDlgFeldStrichcode() = default;

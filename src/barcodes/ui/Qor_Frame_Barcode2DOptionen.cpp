@@ -3,6 +3,7 @@
 #include "barcodes/Qor_Feld2DBarcode.h"
 #include "controls/PromptEdit.h"
 #include "foundation/FlagGuard.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/DataComboBox.h"
 #include "foundation/widgets/ExtDlg.h"
@@ -14,16 +15,6 @@
 #include <array>
 
 namespace {
-
-constexpr int32_t HelpOptQR = 122;
-constexpr int32_t HelpOptMicroQR = 124;
-constexpr int32_t HelpOptAztec = 149;
-constexpr int32_t HelpOptPDF417 = 150;
-constexpr int32_t HelpOptGridMatrix = 151;
-constexpr int32_t HelpOptMaxiCode = 153;
-constexpr int32_t HelpOptDataMatrix = 157;
-constexpr int32_t HelpOptCodeOne = 158;
-constexpr int32_t HelpOptGS1 = 225;
 
 QString SquareText(const QString& Format, int32_t N)
 {
@@ -74,7 +65,7 @@ TFraBarcode2DOptionen::TFraBarcode2DOptionen(QWidget* AOwner) : QWidget(AOwner)
     MsgRangeError = MakeRangeMessage(this);
     RangeMessage = [this](const QString& Min, const QString& Max) { MsgRangeError->ExecuteParams(QStringList{Min, Max}); };
     resize(ScaleDpi(440), ScaleDpi(300));
-    setProperty("HelpContext", 162);
+    setProperty("HelpContext", HelpCtx::CodeOptionen);
     PCOptionen = new QStackedWidget(this);
     PCOptionen->setGeometry(Scaled(0, 0, 440, 300));
     CreatePages();
@@ -104,7 +95,7 @@ QWidget* TFraBarcode2DOptionen::AddOptionsPage(int32_t HelpContext)
 void TFraBarcode2DOptionen::CreatePages()
 {
     // ---- QR code
-    TSQRCode = AddOptionsPage(HelpOptQR);
+    TSQRCode = AddOptionsPage(HelpCtx::OptQR);
     PnQROptionen = MakePanel(TSQRCode, 0, 0, 440, 64);
     MakeLabel(PnQROptionen, QStringLiteral("Fehlerkorrektur:"), 10, 12, 112);
     CBQRKorrektur = MakeChoice(PnQROptionen, 130, 8, 200,
@@ -119,7 +110,7 @@ void TFraBarcode2DOptionen::CreatePages()
     Bind(CBQRGroesse, [this](uint8_t V) { FFeld->SetQRGroesse(V); });
 
     // ---- Micro QR
-    TSMicroQR = AddOptionsPage(HelpOptMicroQR);
+    TSMicroQR = AddOptionsPage(HelpCtx::OptMicroQR);
     MakeLabel(TSMicroQR, QStringLiteral("Version:"), 10, 12, 112);
     CBMQRVersion = MakeChoice(TSMicroQR, 130, 8, 200,
                               {{QStringLiteral("Automatisch"), 0}, {QStringLiteral("M1 (11 × 11 Elemente)"), 1},
@@ -133,7 +124,7 @@ void TFraBarcode2DOptionen::CreatePages()
     Bind(CBMQRKorrektur, [this](uint8_t V) { FFeld->SetMQRKorrektur(V); });
 
     // ---- Aztec
-    TSAztec = AddOptionsPage(HelpOptAztec);
+    TSAztec = AddOptionsPage(HelpCtx::OptAztec);
     MakeLabel(TSAztec, QStringLiteral("Symbolgröße:"), 10, 12, 112);
     CBAztGroesse = MakeChoice(TSAztec, 130, 8, 200, {{QStringLiteral("Automatisch"), 0}});
     const std::array<int32_t, 4> compact{15, 19, 23, 27};
@@ -152,7 +143,7 @@ void TFraBarcode2DOptionen::CreatePages()
     Bind(CBAztKorrektur, [this](uint8_t V) { FFeld->SetAztKorrektur(V); });
 
     // ---- PDF417
-    TSPDF417 = AddOptionsPage(HelpOptPDF417);
+    TSPDF417 = AddOptionsPage(HelpCtx::GHSFeldPDF417);
     MakeLabel(TSPDF417, QStringLiteral("Datenspalten:"), 10, 12, 112);
     PnPDFSpalten = MakePanel(TSPDF417, 126, 4, 300, 28);
     RBPDFSpaltenAuto = MakeRadio(PnPDFSpalten, QStringLiteral("Automatisch"), 4, 4, 110);
@@ -209,7 +200,7 @@ void TFraBarcode2DOptionen::CreatePages()
     }
 
     // ---- Grid Matrix
-    TSGridMatrix = AddOptionsPage(HelpOptGridMatrix);
+    TSGridMatrix = AddOptionsPage(HelpCtx::OptGridMatrix);
     MakeLabel(TSGridMatrix, QStringLiteral("Symbolgröße:"), 10, 12, 112);
     CBGMGroesse = MakeChoice(TSGridMatrix, 130, 8, 200, {{QStringLiteral("Automatisch"), 0}});
     for (int32_t n = 1; n <= 13; ++n)
@@ -227,7 +218,7 @@ void TFraBarcode2DOptionen::CreatePages()
     Bind(CBGMKorrektur, [this](uint8_t V) { FFeld->SetGMKorrektur(V); });
 
     // ---- MaxiCode: the modes 2 and 3 need a carrier message, which is not offered.
-    TSMaxiCode = AddOptionsPage(HelpOptMaxiCode);
+    TSMaxiCode = AddOptionsPage(HelpCtx::OptMaxiCode);
     MakeLabel(TSMaxiCode, QStringLiteral("Mode:"), 10, 12, 112);
     CBMCMode = MakeChoice(TSMaxiCode, 130, 8, 200,
                           {{QStringLiteral("Automatisch"), 0}, {QStringLiteral("4"), 3}, {QStringLiteral("5"), 4},
@@ -250,7 +241,7 @@ void TFraBarcode2DOptionen::CreatePages()
     });
 
     // ---- Data Matrix
-    TSDataMatrix = AddOptionsPage(HelpOptDataMatrix);
+    TSDataMatrix = AddOptionsPage(HelpCtx::OptDataMatrix);
     PnDMOptionen = MakePanel(TSDataMatrix, 0, 0, 440, 64);
     MakeLabel(PnDMOptionen, QStringLiteral("Symbolgröße:"), 10, 12, 112);
     CBDMGroesse = MakeChoice(PnDMOptionen, 130, 8, 200, {{QStringLiteral("Automatisch"), 0}});
@@ -278,7 +269,7 @@ void TFraBarcode2DOptionen::CreatePages()
     });
 
     // ---- Code One
-    TSCodeOne = AddOptionsPage(HelpOptCodeOne);
+    TSCodeOne = AddOptionsPage(HelpCtx::OptCodeOne);
     MakeLabel(TSCodeOne, QStringLiteral("Version:"), 10, 12, 112);
     CBC1Version = MakeChoice(TSCodeOne, 130, 8, 200, {{QStringLiteral("Automatisch"), 0}});
     for (int32_t v = 1; v <= 8; ++v)
@@ -287,7 +278,7 @@ void TFraBarcode2DOptionen::CreatePages()
     Bind(CBC1Version, [this](uint8_t V) { FFeld->SetC1Version(V); });
 
     // ---- GS1 kinds: the plain text; the Data Matrix or QR panel joins them here.
-    TSGS1Optionen = AddOptionsPage(HelpOptGS1);
+    TSGS1Optionen = AddOptionsPage(HelpCtx::OptGS1);
     MakeLabel(TSGS1Optionen, QStringLiteral("Klartext-Ausgabe (HRI):"), 10, 76, 150);
     CBKlartext = MakeChoice(TSGS1Optionen, 164, 72, 220);
     int32_t layout = 0;

@@ -2,13 +2,14 @@
 
 #include "barcodes/Qor_FeldStrichcode.h"
 #include "foundation/FlagGuard.h"
+#include "foundation/HelpContexts.h"
 #include "properties/FrameLayout.h"
 #include "properties/SDContentEdit.h"
 
 TFraBarcodeZusatz::TFraBarcodeZusatz(QWidget* AOwner, TTimerClock* Clock) : QWidget(AOwner)
 {
     resize(ScaleDpi(440), ScaleDpi(150));
-    setProperty("HelpContext", 218);
+    setProperty("HelpContext", HelpCtx::CodeZusatz);
     Label1 = MakeLabel(this, QStringLiteral("Lage des Zusatztextes:"), 8, 12, 140);
     RBEANZusTextOben = MakeRadio(this, QStringLiteral("oberhalb"), 150, 10, 84);
     RBEANZusTextUnten = MakeRadio(this, QStringLiteral("unterhalb"), 236, 10, 90);

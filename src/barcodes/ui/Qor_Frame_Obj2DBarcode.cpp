@@ -3,6 +3,7 @@
 #include "barcodes/BarCodeStuff.h"
 #include "barcodes/Qor_Feld2DBarcode.h"
 #include "foundation/FlagGuard.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/DataComboBox.h"
 #include "properties/FrameLayout.h"
 #include "properties/SDContentEdit.h"
@@ -23,7 +24,7 @@ TFraObj2DBarcode::TFraObj2DBarcode(QWidget* AOwner, TTimerClock* Clock)
     : TBarcodeContentFrame(AOwner, Clock, QStringLiteral("2D-Code-Symbol:"), QStringLiteral("Symbol:"), 440, 330,
                            176, 120)
 {
-    setProperty("HelpContext", 115);
+    setProperty("HelpContext", HelpCtx::ZweiDCode);
     LbBarcodeType = MakeLabel(this, QStringLiteral("2D-Codeart:"), 8, 10, 84);
     CBBarcodeType = MakeChoice(this, 96, 6, 250);
     FillBarcode2DTypes(CBBarcodeType->Items());

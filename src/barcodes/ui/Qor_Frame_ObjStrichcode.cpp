@@ -5,6 +5,7 @@
 #include "controls/DlgColors.h"
 #include "fills/ui/ColorStuff.h"
 #include "foundation/FlagGuard.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/DataComboBox.h"
 #include "foundation/widgets/ExtDlg.h"
@@ -35,7 +36,7 @@ TFraObjStrichcode::TFraObjStrichcode(QWidget* AOwner, TTimerClock* Clock)
     : TBarcodeContentFrame(AOwner, Clock, QStringLiteral("Strichcode:"), QStringLiteral("Strichcode:"), 440, 380, 228,
                            106)
 {
-    setProperty("HelpContext", 217);
+    setProperty("HelpContext", HelpCtx::Strichcode);
 
     LbBarcodeType = MakeLabel(this, QStringLiteral("Strichcodeart:"), 8, 10, 84);
     CBBarcodeType = MakeChoice(this, 96, 6, 250);

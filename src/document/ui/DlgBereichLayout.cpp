@@ -6,8 +6,9 @@
 #include "document/QorDocument.h"
 #include "document/UndoRedo.h"
 #include "fills/Fuellungen.h"
-#include "foundation/Basics.h"
 #include "fills/ui/Frame_Fuellung3.h"
+#include "foundation/Basics.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/ImageButtons.h"
@@ -38,7 +39,7 @@ TDlgBereichLayout::TDlgBereichLayout(QWidget* Parent) : QDialog(Parent)
 {
     setObjectName(QStringLiteral("DlgBereichLayout"));
     setWindowTitle(QStringLiteral("<variabel>"));
-    setProperty("HelpContext", 142);
+    setProperty("HelpContext", HelpCtx::BereichLayout);
     auto* Column = new QVBoxLayout(this);
 
     GBRaender = new QGroupBox(QStringLiteral(" Ränder: "), this);

@@ -7,6 +7,7 @@
 #include "document/UndoRedo.h"
 #include "document/ui/DlgGitterlinien.h"
 #include "fills/ui/ColorStuff.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/StringList.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ExtDlg.h"
@@ -85,7 +86,7 @@ TDlgFuehrungslinien::TDlgFuehrungslinien(QWidget* Parent) : QDialog(Parent)
 {
     setObjectName(QStringLiteral("DlgFuehrungslinien"));
     setWindowTitle(QStringLiteral("Führungslinien bearbeiten:"));
-    setProperty("HelpContext", 112);
+    setProperty("HelpContext", HelpCtx::Fuehrungslinien);
     Ask = [](TExtDialog* Dlg, const QStringList& Args) { return Dlg->ExecuteParams(Args); };
     auto* Top = new QHBoxLayout(this);
 

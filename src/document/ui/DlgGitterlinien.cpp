@@ -3,6 +3,7 @@
 #include "document/DesignState.h"
 #include "document/Gitter.h"
 #include "document/UndoRedo.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/MyStdCtrls.h"
@@ -96,7 +97,7 @@ TDlgGitterlinien::TDlgGitterlinien(QWidget* Parent) : QDialog(Parent)
 {
     setObjectName(QStringLiteral("DlgGitterlinien"));
     setWindowTitle(QStringLiteral("Gitterlinien bearbeiten:"));
-    setProperty("HelpContext", 111);
+    setProperty("HelpContext", HelpCtx::GitterAutoText);
     auto* Column = new QVBoxLayout(this);
 
     auto* GBGitter = new QGroupBox(QStringLiteral("Gitterlinien:"), this);

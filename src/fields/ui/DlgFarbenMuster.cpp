@@ -6,6 +6,7 @@
 #include "fields/FeldRahmen_Symbole.h"
 #include "fields/ui/RahmenDlgParts.h"
 #include "fills/ui/ColorStuff.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyStdCtrls.h"
@@ -44,7 +45,7 @@ std::function<int32_t(TDlgFarbenMuster* Dialog)> TDlgFarbenMuster::RunModal = []
 TDlgFarbenMuster::TDlgFarbenMuster(QWidget* Parent) : QDialog(Parent)
 {
     setWindowTitle(QStringLiteral("Verlaufs-Farbmuster bearbeiten ..."));
-    setProperty("HelpContext", 175);
+    setProperty("HelpContext", HelpCtx::FarbenMuster);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(ScaleDpi(11));
     setFont(font);
@@ -99,7 +100,7 @@ TDlgFarbenMuster::TDlgFarbenMuster(QWidget* Parent) : QDialog(Parent)
     PBPreview = new TPaintBox(this, [this](QPainter& Painter) { PaintPreview(Painter); });
     SetScaledGeometry(PBPreview, 8, 194, 404, 90);
 
-    const TEditorButtons buttons = MakeEditorButtons(this, 148, 296, 175);
+    const TEditorButtons buttons = MakeEditorButtons(this, 148, 296, HelpCtx::FarbenMuster);
     BtnUebernehmen = buttons.Uebernehmen;
     BtnVerwerfen = buttons.Verwerfen;
 }

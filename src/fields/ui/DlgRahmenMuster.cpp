@@ -3,6 +3,7 @@
 #include "fields/FeldRahmen_Symbole.h"
 #include "fields/ui/RahmenDlgParts.h"
 #include "foundation/FlagGuard.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/CustomInput.h"
 #include "graphics/GdiPStuff_Pictures.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
@@ -67,7 +68,7 @@ std::function<int32_t(TDlgRahmenMuster* Dialog)> TDlgRahmenMuster::RunModal = []
 TDlgRahmenMuster::TDlgRahmenMuster(QWidget* Parent) : QDialog(Parent), FMuster(std::make_unique<TRMusterInfo>())
 {
     setWindowTitle(QStringLiteral("Rahmenmuster bearbeiten ..."));
-    setProperty("HelpContext", 174);
+    setProperty("HelpContext", HelpCtx::RahmenMuster);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(ScaleDpi(11));
     setFont(font);
@@ -145,7 +146,7 @@ TDlgRahmenMuster::TDlgRahmenMuster(QWidget* Parent) : QDialog(Parent), FMuster(s
     SetScaledGeometry(PVMuster, 8, 306, 544, 72);
     PVMuster->OnPaint = [this](QObject*) { PaintPreview(); };
 
-    const TEditorButtons buttons = MakeEditorButtons(this, 284, 386, 174);
+    const TEditorButtons buttons = MakeEditorButtons(this, 284, 386, HelpCtx::RahmenMuster);
     BtnUebernehmen = buttons.Uebernehmen;
     BtnVerwerfen = buttons.Verwerfen;
 

@@ -7,6 +7,7 @@
 #include "fields/ui/RahmenDlgParts.h"
 #include "fills/ui/ColorStuff.h"
 #include "foundation/FlagGuard.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/CustomInput.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Pictures.h"
@@ -38,7 +39,7 @@ std::function<int32_t(TDlgRahmenZeichen* Dialog)> TDlgRahmenZeichen::RunModal = 
 TDlgRahmenZeichen::TDlgRahmenZeichen(QWidget* Parent) : QDialog(Parent)
 {
     setWindowTitle(QStringLiteral("Rahmen-Zeichen festlegen ..."));
-    setProperty("HelpContext", 176);
+    setProperty("HelpContext", HelpCtx::RahmenZeichen);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(ScaleDpi(11));
     setFont(font);
@@ -84,7 +85,7 @@ TDlgRahmenZeichen::TDlgRahmenZeichen(QWidget* Parent) : QDialog(Parent)
     PBVorschau = new TPaintBox(this, [this](QPainter& Painter) { PaintPreview(Painter); });
     SetScaledGeometry(PBVorschau, 8, 160, 260, 208);
 
-    const TEditorButtons buttons = MakeEditorButtons(this, 360, 380, 176);
+    const TEditorButtons buttons = MakeEditorButtons(this, 360, 380, HelpCtx::RahmenZeichen);
     BtnUebernehmen = buttons.Uebernehmen;
     BtnVerwerfen = buttons.Verwerfen;
 

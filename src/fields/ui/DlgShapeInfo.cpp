@@ -8,6 +8,7 @@
 #include "fills/ui/ExpandBox.h"
 #include "fills/ui/PatternFillFrm.h"
 #include "foundation/FlagGuard.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/ImageButtons.h"
@@ -49,7 +50,7 @@ std::function<int32_t(TDlgShapeInfo* Dialog)> TDlgShapeInfo::RunModal = [](TDlgS
 TDlgShapeInfo::TDlgShapeInfo() : FShapeInfo(std::make_unique<TShapeInfo>())
 {
     setWindowTitle(QStringLiteral("Informationen zum Shape"));
-    setProperty("HelpContext", 235);
+    setProperty("HelpContext", HelpCtx::ShapeInfo);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(ScaleDpi(11));
     setFont(font);
@@ -95,7 +96,7 @@ TDlgShapeInfo::TDlgShapeInfo() : FShapeInfo(std::make_unique<TShapeInfo>())
     PBPreview = new TPaintBox(this, [this](QPainter& Painter) { PaintPreview(Painter); });
     SetScaledGeometry(PBPreview, 316, 194, 236, 180);
 
-    const TEditorButtons buttons = MakeEditorButtons(this, 326, 384, 235);
+    const TEditorButtons buttons = MakeEditorButtons(this, 326, 384, HelpCtx::ShapeInfo);
     BtnUebernehmen = buttons.Uebernehmen;
     BtnVerwerfen = buttons.Verwerfen;
     BtnHilfe = buttons.Hilfe;

@@ -4,6 +4,7 @@
 
 #include "fields/FeldBild.h"
 #include "fields/ui/Frame_Bild.h"
+#include "foundation/HelpContexts.h"
 #include "pictures/BildInfos.h"
 #include "pictures/ui/DlgBildQuelle.h"
 #include "properties/DlgOptions.h"
@@ -18,18 +19,18 @@ TDlgFeldBild::TDlgFeldBild(QWidget* AParent) : TFeldDlgBasis(std::make_unique<TF
 {
     setObjectName(QStringLiteral("DlgFeldBild"));
     setWindowTitle(QStringLiteral("Eigenschaften des Bildes:"));
-    FormHelpContext = 101;
+    FormHelpContext = HelpCtx::Bild;
 
     FraBild = new TFraBild();
     FraBildAusrichtung = new TFraBildAusrichtung();
     FraSchatten = new TFraSchatten();
     FraLageGroesse = new TFraLageGroesse();
     FraEinrastpunkt = new TFraEinrastpunkt();
-    AddPage(QStringLiteral("Eigenschaften des Bildes"), -1, 101, FraBild);
-    AddPage(QStringLiteral("Ausrichtung"), -1, 213, FraBildAusrichtung);
-    AddPage(QStringLiteral("Bildschatten"), 274, 254, FraSchatten);
-    AddPage(QStringLiteral("Lage + Größe des Objektes"), 267, 2, FraLageGroesse);
-    AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
+    AddPage(QStringLiteral("Eigenschaften des Bildes"), -1, HelpCtx::Bild, FraBild);
+    AddPage(QStringLiteral("Ausrichtung"), -1, HelpCtx::BildAusrichtung, FraBildAusrichtung);
+    AddPage(QStringLiteral("Bildschatten"), 274, HelpCtx::Bildschatten, FraSchatten);
+    AddPage(QStringLiteral("Lage + Größe des Objektes"), 267, HelpCtx::LageGroesse, FraLageGroesse);
+    AddPage(QStringLiteral("Einrastpunkt"), 266, HelpCtx::Einrastpunkt, FraEinrastpunkt);
 
     FraBild->OnChanged = [this](QObject*) { RefreshFeld(); };
     FraBild->OnTextChanged = [this](QObject*) { EnableStrip(this); };

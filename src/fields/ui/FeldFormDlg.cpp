@@ -6,6 +6,7 @@
 #include "controls/PromptEdit.h"
 #include "fields/FeldForm.h"
 #include "fields/ui/Frame_ObjForm.h"
+#include "foundation/HelpContexts.h"
 #include "properties/Frame_DlgButtons.h"
 #include "properties/Frame_Einrastpunkt.h"
 #include "properties/Frame_LageGroesse.h"
@@ -24,7 +25,7 @@ TDlgFeldForm::TDlgFeldForm(QWidget* AParent) : TFeldDlgBasis(std::make_unique<TF
 {
     setObjectName(QStringLiteral("DlgFeldForm"));
     setWindowTitle(QStringLiteral("Eigenschaften der Form"));
-    FormHelpContext = 18;
+    FormHelpContext = HelpCtx::FormVarText;
 
     auto* first = new QWidget();
     auto* layout = new QVBoxLayout(first);
@@ -40,14 +41,14 @@ TDlgFeldForm::TDlgFeldForm(QWidget* AParent) : TFeldDlgBasis(std::make_unique<TF
     FraSchatten = new TFraSchatten();
     FraLageGroesse = new TFraLageGroesse();
     FraEinrastpunkt = new TFraEinrastpunkt();
-    AddPage(QStringLiteral("Eigenschaften der Form"), 5, 114, first);
-    AddPage(QStringLiteral("Textformatierung"), 273, 62, FraTextInfos);
-    AddPage(QStringLiteral("Schrifteffekte"), 271, 98, FraSchriftEffekte);
-    AddPage(QStringLiteral("Schrift"), 270, 8, FraSchrift);
-    AddPage(QStringLiteral("Rahmen + Füllung"), 269, 88, FraRahmenFuellung);
-    AddPage(QStringLiteral("Formschatten"), 274, 255, FraSchatten);
-    AddPage(QStringLiteral("Lage + Größe der Form"), 267, 2, FraLageGroesse);
-    AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
+    AddPage(QStringLiteral("Eigenschaften der Form"), 5, HelpCtx::Form, first);
+    AddPage(QStringLiteral("Textformatierung"), 273, HelpCtx::Textformatierung, FraTextInfos);
+    AddPage(QStringLiteral("Schrifteffekte"), 271, HelpCtx::Schrifteffekte, FraSchriftEffekte);
+    AddPage(QStringLiteral("Schrift"), 270, HelpCtx::Schrift, FraSchrift);
+    AddPage(QStringLiteral("Rahmen + Füllung"), 269, HelpCtx::RahmenFuellung, FraRahmenFuellung);
+    AddPage(QStringLiteral("Formschatten"), 274, HelpCtx::Objektschatten, FraSchatten);
+    AddPage(QStringLiteral("Lage + Größe der Form"), 267, HelpCtx::LageGroesse, FraLageGroesse);
+    AddPage(QStringLiteral("Einrastpunkt"), 266, HelpCtx::Einrastpunkt, FraEinrastpunkt);
 
     FraObjForm->OnFormChanged = [this](QObject*) { RefreshFeld(); };
     // The form kind's topic is the first page's, for F1 as for "Hilfe".

@@ -5,6 +5,7 @@
 #include "document/FeldGrafik.h"
 #include "fields/ui/Frame_ObjGrafik.h"
 #include "foundation/ExtClipbrd.h"
+#include "foundation/HelpContexts.h"
 #include "properties/Frame_DlgButtons.h"
 #include "properties/Frame_Einrastpunkt.h"
 #include "properties/Frame_LageGroesse.h"
@@ -17,18 +18,18 @@ TDlgFeldGrafik::TDlgFeldGrafik(QWidget* AParent) : TFeldDlgBasis(std::make_uniqu
 {
     setObjectName(QStringLiteral("DlgFeldGrafik"));
     setWindowTitle(QStringLiteral("Eigenschaften des Grafik-Objektes:"));
-    FormHelpContext = 59;
+    FormHelpContext = HelpCtx::Grafik;
 
     FraObjGrafik = new TFraObjGrafik();
     FraRahmenFuellung = new TFraRahmenFuellung();
     FraSchatten = new TFraSchatten();
     FraLageGroesse = new TFraLageGroesse();
     FraEinrastpunkt = new TFraEinrastpunkt();
-    AddPage(QStringLiteral("Eigenschaften der Grafik"), -1, 59, FraObjGrafik);
-    AddPage(QStringLiteral("Rahmen + Füllung"), 269, 88, FraRahmenFuellung);
-    AddPage(QStringLiteral("Objektschatten"), 274, 255, FraSchatten);
-    AddPage(QStringLiteral("Lage + Größe der Grafik"), 267, 2, FraLageGroesse);
-    AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
+    AddPage(QStringLiteral("Eigenschaften der Grafik"), -1, HelpCtx::Grafik, FraObjGrafik);
+    AddPage(QStringLiteral("Rahmen + Füllung"), 269, HelpCtx::RahmenFuellung, FraRahmenFuellung);
+    AddPage(QStringLiteral("Objektschatten"), 274, HelpCtx::Objektschatten, FraSchatten);
+    AddPage(QStringLiteral("Lage + Größe der Grafik"), 267, HelpCtx::LageGroesse, FraLageGroesse);
+    AddPage(QStringLiteral("Einrastpunkt"), 266, HelpCtx::Einrastpunkt, FraEinrastpunkt);
 
     FraObjGrafik->OnGrafikChanged = [this](QObject*) { RefreshFeld(); };
     WireFlaecheFrames(this, FraRahmenFuellung, FraSchatten, FraLageGroesse, FraEinrastpunkt,

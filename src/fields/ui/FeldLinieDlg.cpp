@@ -4,6 +4,7 @@
 
 #include "fields/FeldLinie.h"
 #include "fields/ui/Frame_ObjLinie.h"
+#include "foundation/HelpContexts.h"
 #include "properties/Frame_DlgButtons.h"
 #include "properties/Frame_Einrastpunkt.h"
 #include "properties/Frame_LageGroesse.h"
@@ -12,14 +13,14 @@ TDlgFeldLinie::TDlgFeldLinie(QWidget* AParent) : TFeldDlgBasis(std::make_unique<
 {
     setObjectName(QStringLiteral("DlgFeldLinie"));
     setWindowTitle(QStringLiteral("Eigenschaften der Linie"));
-    FormHelpContext = 25;
+    FormHelpContext = HelpCtx::Linie;
 
     FraObjLinie = new TFraObjLinie();
     FraLageGroesse = new TFraLageGroesse();
     FraEinrastpunkt = new TFraEinrastpunkt();
-    AddPage(QStringLiteral("Eigenschaften der Linie"), 10, 25, FraObjLinie);
-    AddPage(QStringLiteral("Lage + Größe des Objektes"), 267, 2, FraLageGroesse);
-    AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
+    AddPage(QStringLiteral("Eigenschaften der Linie"), 10, HelpCtx::Linie, FraObjLinie);
+    AddPage(QStringLiteral("Lage + Größe des Objektes"), 267, HelpCtx::LageGroesse, FraLageGroesse);
+    AddPage(QStringLiteral("Einrastpunkt"), 266, HelpCtx::Einrastpunkt, FraEinrastpunkt);
 
     FraObjLinie->OnLinieChanged = [this](QObject*) { RefreshFeld(); };
     FraObjLinie->OnMusterChanged = [this](QObject*) { RefreshFeld(); };

@@ -4,6 +4,7 @@
 
 #include "fields/FeldObjekt.h"
 #include "fields/ui/Frame_ObjObjekt.h"
+#include "foundation/HelpContexts.h"
 #include "properties/Frame_Einrastpunkt.h"
 #include "properties/Frame_LageGroesse.h"
 #include "properties/Frame_RahmenFuellung.h"
@@ -13,18 +14,18 @@ TDlgFeldObjekt::TDlgFeldObjekt(QWidget* AParent) : TFeldDlgBasis(std::make_uniqu
 {
     setObjectName(QStringLiteral("DlgFeldObjekt"));
     setWindowTitle(QStringLiteral("Eigenschaften des Objektes (OLE):"));
-    FormHelpContext = 6;
+    FormHelpContext = HelpCtx::Objekt;
 
     FraObjObjekt = new TFraObjObjekt();
     FraRahmenFuellung = new TFraRahmenFuellung();
     FraSchatten = new TFraSchatten();
     FraLageGroesse = new TFraLageGroesse();
     FraEinrastpunkt = new TFraEinrastpunkt();
-    AddPage(QStringLiteral("Eigenschaften des Objektes"), -1, 6, FraObjObjekt);
-    AddPage(QStringLiteral("Rahmen + Füllung"), -1, 88, FraRahmenFuellung);
-    AddPage(QStringLiteral("Objektschatten"), -1, 255, FraSchatten);
-    AddPage(QStringLiteral("Lage + Größe des Objektes"), -1, 2, FraLageGroesse);
-    AddPage(QStringLiteral("Einrastpunkt"), -1, 113, FraEinrastpunkt);
+    AddPage(QStringLiteral("Eigenschaften des Objektes"), -1, HelpCtx::Objekt, FraObjObjekt);
+    AddPage(QStringLiteral("Rahmen + Füllung"), -1, HelpCtx::RahmenFuellung, FraRahmenFuellung);
+    AddPage(QStringLiteral("Objektschatten"), -1, HelpCtx::Objektschatten, FraSchatten);
+    AddPage(QStringLiteral("Lage + Größe des Objektes"), -1, HelpCtx::LageGroesse, FraLageGroesse);
+    AddPage(QStringLiteral("Einrastpunkt"), -1, HelpCtx::Einrastpunkt, FraEinrastpunkt);
 
     FraObjObjekt->OnObjektChanged = [this](QObject*) { RefreshFeld(); };
     FraObjObjekt->OnChangeCaption = [this](QObject*, const QString& Text) { setWindowTitle(Text); };

@@ -7,6 +7,7 @@
 #include "fields/ui/Frame_PPFormInfo.h"
 #include "fields/ui/Frame_PPFuellung.h"
 #include "fields/ui/Frame_PPRahmenInfos.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/RykCtrl.h"
 #include "properties/Frame_DlgButtons.h"
 #include "properties/Frame_Einrastpunkt.h"
@@ -28,7 +29,7 @@ TDlgFeldPassepartout::TDlgFeldPassepartout(QWidget* AParent)
 {
     setObjectName(QStringLiteral("DlgFeldPassepartout"));
     setWindowTitle(QStringLiteral("Eigenschaften des Passepartout-Objektes:"));
-    FormHelpContext = 236;
+    FormHelpContext = HelpCtx::Eigenschaften_des_Passepartout_Formen;
 
     FraAeussereForm = new TFraPPFormInfo();
     FraAeussereForm->setObjectName(QStringLiteral("FraAeussereForm"));
@@ -49,14 +50,17 @@ TDlgFeldPassepartout::TDlgFeldPassepartout(QWidget* AParent)
         QString Keyword;
         QWidget* Content;
     } pages[] = {
-        {&TSAeussereForm, "Äußere Form", 421, 236, formen, FraAeussereForm},
-        {&TSInnereForm, "Innere Form", 422, 236, formen, FraInnereForm},
-        {&TSRand, "Rand", 423, 238, QStringLiteral("Eigenschaften_des_Passepartout_Rand"), FraPPRahmenInfos},
-        {&TSFuellung, "Füllung des inneren Bereiches", 424, 237, QStringLiteral("Eigenschaften_des_Passepartout_Fuellung"),
-         FraFuellung},
-        {&TSSchatten, "Objektschatten", 274, 255, QString(), FraSchatten},
-        {&TSLageGroesse, "Lage + Größe des Rahmens", 267, 2, QString(), FraLageGroesse},
-        {&TSEinrastpunkt, "Einrastpunkt", 266, 113, QString(), FraEinrastpunkt},
+        {&TSAeussereForm, "Äußere Form", 421, HelpCtx::Eigenschaften_des_Passepartout_Formen, formen,
+         FraAeussereForm},
+        {&TSInnereForm, "Innere Form", 422, HelpCtx::Eigenschaften_des_Passepartout_Formen, formen,
+         FraInnereForm},
+        {&TSRand, "Rand", 423, HelpCtx::Eigenschaften_des_Passepartout_Rand,
+         QStringLiteral("Eigenschaften_des_Passepartout_Rand"), FraPPRahmenInfos},
+        {&TSFuellung, "Füllung des inneren Bereiches", 424, HelpCtx::Eigenschaften_des_Passepartout_Fuellung,
+         QStringLiteral("Eigenschaften_des_Passepartout_Fuellung"), FraFuellung},
+        {&TSSchatten, "Objektschatten", 274, HelpCtx::Objektschatten, QString(), FraSchatten},
+        {&TSLageGroesse, "Lage + Größe des Rahmens", 267, HelpCtx::LageGroesse, QString(), FraLageGroesse},
+        {&TSEinrastpunkt, "Einrastpunkt", 266, HelpCtx::Einrastpunkt, QString(), FraEinrastpunkt},
     };
     for (const auto& page : pages) {
         *page.Sheet = AddPage(QString::fromUtf8(page.Caption), page.Image, page.Help, page.Content);

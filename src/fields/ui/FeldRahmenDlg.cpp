@@ -4,6 +4,7 @@
 #include "fields/FeldRahmen.h"
 #include "fields/ui/Frame_InnereFuellung.h"
 #include "fields/ui/Frame_ObjRahmen.h"
+#include "foundation/HelpContexts.h"
 #include "properties/FieldDlgKindImpl.h"
 #include "properties/Frame_DlgButtons.h"
 #include "properties/Frame_Einrastpunkt.h"
@@ -16,16 +17,16 @@ TDlgFeldRahmen::TDlgFeldRahmen(QWidget* AParent)
 {
     setObjectName(QStringLiteral("DlgFeldRahmen"));
     setWindowTitle(QStringLiteral("Eigenschaften des Rahmen-Objektes:"));
-    setProperty("HelpContext", 86);
+    setProperty("HelpContext", HelpCtx::Rahmen);
 
     FraObjRahmen = new TFraObjRahmen();
     FraInnereFuellung = new TFraInnereFuellung();
     FraLageGroesse = new TFraLageGroesse();
     FraEinrastpunkt = new TFraEinrastpunkt();
-    AddPage(QStringLiteral("Eigenschaften des Rahmens"), 14, 86, FraObjRahmen);
-    AddPage(QStringLiteral("Füllung des inneren Bereiches"), 269, 96, FraInnereFuellung);
-    AddPage(QStringLiteral("Lage + Größe des Rahmens"), 267, 2, FraLageGroesse);
-    AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
+    AddPage(QStringLiteral("Eigenschaften des Rahmens"), 14, HelpCtx::Rahmen, FraObjRahmen);
+    AddPage(QStringLiteral("Füllung des inneren Bereiches"), 269, HelpCtx::InnereFuellung, FraInnereFuellung);
+    AddPage(QStringLiteral("Lage + Größe des Rahmens"), 267, HelpCtx::LageGroesse, FraLageGroesse);
+    AddPage(QStringLiteral("Einrastpunkt"), 266, HelpCtx::Einrastpunkt, FraEinrastpunkt);
 
     FraObjRahmen->OnRahmenChanged = [this](QObject*) {
         if (!FChanging)

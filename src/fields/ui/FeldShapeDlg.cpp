@@ -5,6 +5,7 @@
 #include "document/LayoutBereich.h"
 #include "fields/FeldShape.h"
 #include "fields/ui/Frame_ObjShape.h"
+#include "foundation/HelpContexts.h"
 #include "properties/FieldDlgKindImpl.h"
 #include "properties/Frame_DlgButtons.h"
 #include "properties/Frame_Einrastpunkt.h"
@@ -42,7 +43,7 @@ TDlgFeldShape::TDlgFeldShape(QWidget* AParent)
 {
     setObjectName(QStringLiteral("DlgFeldShape"));
     setWindowTitle(QStringLiteral("Eigenschaften des Shapes:"));
-    FormHelpContext = 88;
+    FormHelpContext = HelpCtx::RahmenFuellung;
 
     FraObjShape = new TFraObjShape();
     auto* textSchrift = new QWidget();
@@ -59,14 +60,14 @@ TDlgFeldShape::TDlgFeldShape(QWidget* AParent)
     FraSchatten = new TFraSchatten();
     FraLageGroesse = new TFraLageGroesse();
     FraEinrastpunkt = new TFraEinrastpunkt();
-    AddPage(QStringLiteral("Äußere Form"), 16, 42, FraObjShape);
-    AddPage(QStringLiteral("Text + Schrift"), 270, 44, textSchrift);
-    AddPage(QStringLiteral("Textformatierung"), 273, 62, FraTextInfos);
-    AddPage(QStringLiteral("Schrifteffekte"), 271, 98, FraSchriftEffekte);
-    AddPage(QStringLiteral("Rahmen + Füllung"), 269, 88, FraRahmenFuellung);
-    AddPage(QStringLiteral("Formschatten"), 274, 255, FraSchatten);
-    AddPage(QStringLiteral("Lage + Größe des Shapes"), 267, 2, FraLageGroesse);
-    AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
+    AddPage(QStringLiteral("Äußere Form"), 16, HelpCtx::ShapeForm, FraObjShape);
+    AddPage(QStringLiteral("Text + Schrift"), 270, HelpCtx::ShapeText, textSchrift);
+    AddPage(QStringLiteral("Textformatierung"), 273, HelpCtx::Textformatierung, FraTextInfos);
+    AddPage(QStringLiteral("Schrifteffekte"), 271, HelpCtx::Schrifteffekte, FraSchriftEffekte);
+    AddPage(QStringLiteral("Rahmen + Füllung"), 269, HelpCtx::RahmenFuellung, FraRahmenFuellung);
+    AddPage(QStringLiteral("Formschatten"), 274, HelpCtx::Objektschatten, FraSchatten);
+    AddPage(QStringLiteral("Lage + Größe des Shapes"), 267, HelpCtx::LageGroesse, FraLageGroesse);
+    AddPage(QStringLiteral("Einrastpunkt"), 266, HelpCtx::Einrastpunkt, FraEinrastpunkt);
     FraText->MmText()->SetPrompt(ShapeTextPrompt);
 
     const auto enableStrip = [this](QObject*) { EnableStrip(this); };

@@ -2,6 +2,8 @@
 // picture that does not fill the field.
 #pragma once
 
+#include "foundation/HelpContexts.h"
+
 #include <QtWidgets/QFrame>
 
 #include <cstdint>
@@ -42,7 +44,7 @@ public:
     // The document of the picture, whose serial-print data the picture source offers; none: no
     // serial-print source.
     void SetDocument(TQorDocument* Document) { FDocument = Document; }
-    int32_t HelpContext() const { return 101; }
+    int32_t HelpContext() const { return HelpCtx::Bild; }
     // One entry of the vignette form list: its sample and its name over it.
     void DrawVerlaufItem(TCanvas* Canvas, int32_t Index, const TRect& Rect, bool Focused) const;
     // The rebuild and the owner's notice wait this long after the last step of an input.
@@ -107,7 +109,7 @@ public:
 
     void SetInfos(TFeldBild* Feld);
     TFeldBild* Feld() const { return FFeld; }
-    int32_t HelpContext() const { return 213; }
+    int32_t HelpContext() const { return HelpCtx::BildAusrichtung; }
 
     QLabel* Label1 = nullptr;
     TPelGroupBox* GBHAlign = nullptr;

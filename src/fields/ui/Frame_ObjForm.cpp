@@ -4,6 +4,7 @@
 #include "fields/ui/FrameParts.h"
 #include "fills/ui/ColorStuff.h"
 #include "fills/ui/FillDialogs.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/DataComboBox.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/MyStdCtrls.h"
@@ -37,8 +38,31 @@ TPelGroupBox* FormGroup(QWidget* Parent, const QString& Title, int32_t X, int32_
 }
 
 // The help topics of the kinds, in TFormTyp order; 0 keeps the topic shown.
-constexpr int32_t FormHelp[FormTypCount] = {18, 21, 14, 18, 18, 18, 18, 18, 32, 36, 33, 28, 29,
-                                            27, 30, 39, 37, 38, 39, 201, 203, 0, 205, 0, 0};
+constexpr int32_t FormHelp[FormTypCount] = {HelpCtx::FormVarText,
+                                            HelpCtx::FormRundRechteck,
+                                            HelpCtx::FormAchteck,
+                                            HelpCtx::FormVarText,
+                                            HelpCtx::FormVarText,
+                                            HelpCtx::FormVarText,
+                                            HelpCtx::FormVarText,
+                                            HelpCtx::FormVarText,
+                                            HelpCtx::FormPolygon,
+                                            HelpCtx::FormStern,
+                                            HelpCtx::FormPolygonStern,
+                                            HelpCtx::FormKreuzEckig,
+                                            HelpCtx::FormKreuzKonkav,
+                                            HelpCtx::FormKreuzRund,
+                                            HelpCtx::FormParallelogramm,
+                                            HelpCtx::FormTrapez,
+                                            HelpCtx::FormTafelErhoeht,
+                                            HelpCtx::FormTafelVertieft,
+                                            HelpCtx::FormTrapez,
+                                            HelpCtx::FormSternRund,
+                                            HelpCtx::FormSternKonkav,
+                                            0,
+                                            HelpCtx::FormWeihnachtsstern,
+                                            0,
+                                            0};
 
 } // namespace
 

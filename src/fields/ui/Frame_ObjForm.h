@@ -3,6 +3,7 @@
 // bulges.
 #pragma once
 
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/CustomInput.h"
 
 #include <QtWidgets/QFrame>
@@ -128,5 +129,5 @@ private:
     TFraTextInfos* FFraTextInfos = nullptr;
     TFraLageGroesse* FFraLageGroesse = nullptr;
     bool FUpdating = false;
-    int32_t FHelpContext = 18;
+    int32_t FHelpContext = HelpCtx::FormVarText;
 };

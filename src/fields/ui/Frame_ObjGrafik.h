@@ -2,6 +2,8 @@
 // fills the field.
 #pragma once
 
+#include "foundation/HelpContexts.h"
+
 #include <QtWidgets/QFrame>
 
 #include <cstdint>
@@ -30,7 +32,7 @@ public:
     // Shows the field's display choice without raising an event; the frame does not own the field.
     void SetInfos(TFeldGrafik* Feld);
     TFeldGrafik* Feld() const { return FFeld; }
-    int32_t HelpContext() const { return 59; }
+    int32_t HelpContext() const { return HelpCtx::Grafik; }
     // "Grafik aus Zwischenablage" follows whether the clipboard holds a metafile.
     void UpdateClipboardButton();
 

@@ -1,6 +1,8 @@
 // The frame for the kind, thickness, colours and motif row of a line field.
 #pragma once
 
+#include "foundation/HelpContexts.h"
+
 #include <QtWidgets/QFrame>
 
 #include <cstdint>
@@ -32,7 +34,7 @@ public:
     // Shows a field without writing to it or raising an event; the frame does not own it.
     void SetInfos(TFeldLinie* Feld);
     TFeldLinie* Feld() const { return FFeld; }
-    int32_t HelpContext() const { return 25; }
+    int32_t HelpContext() const { return HelpCtx::Linie; }
     // One entry of the motif list: a frame (black when Selected) and the field's line with the
     // motif Index inside it.
     void DrawMusterItem(TCanvas* Canvas, int32_t Index, const TRect& Rect, bool Selected) const;

@@ -2,6 +2,8 @@
 // fills the field. Objects are never run, created or pasted here.
 #pragma once
 
+#include "foundation/HelpContexts.h"
+
 #include <QtWidgets/QFrame>
 
 #include <cstdint>
@@ -27,7 +29,7 @@ public:
     void SetInfos(TFeldObjekt* Feld);
     TFeldObjekt* Feld() const { return FFeld; }
     TOleContainer* Container() const { return FOLEContainer.get(); }
-    int32_t HelpContext() const { return 6; }
+    int32_t HelpContext() const { return HelpCtx::Objekt; }
 
     QPushButton* BtnBearbeiten = nullptr;
     QPushButton* BtnDatei = nullptr;

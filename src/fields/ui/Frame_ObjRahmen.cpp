@@ -17,6 +17,7 @@
 #include "fills/ui/ColorStuff.h"
 #include "fills/ui/GPMusterBox.h"
 #include "foundation/FlagGuard.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/ProgGlobals.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ExtDlg.h"
@@ -43,7 +44,8 @@ namespace {
 
 constexpr int32_t ObjRahmenWidth = 392;
 constexpr int32_t ObjRahmenHeight = 430;
-constexpr std::array<int32_t, 4> ObjRahmenKindHelp{86, 106, 171, 180};
+constexpr std::array<int32_t, 4> ObjRahmenKindHelp{HelpCtx::Rahmen, HelpCtx::BilderRahmen,
+                                                   HelpCtx::SymbolRahmen, HelpCtx::MusterRahmen};
 // Symbol graphics larger than this are not read.
 constexpr qint64 ObjRahmenMaxFileBytes = 32 * 1024 * 1024;
 

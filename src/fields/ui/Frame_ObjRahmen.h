@@ -2,6 +2,8 @@
 // pattern). It edits the field in place; the inner-area frame follows a change of kind.
 #pragma once
 
+#include "foundation/HelpContexts.h"
+
 #include <QtCore/QByteArray>
 #include <QtWidgets/QWidget>
 
@@ -128,7 +130,7 @@ private:
     TFeldRahmen* FFeld = nullptr;
     TFraInnereFuellung* FInnereFuellung = nullptr;
     bool FUpdating = false;
-    int32_t FHelpContext = 19;
+    int32_t FHelpContext = HelpCtx::RahmenObjekt;
     QByteArray FGrafikH;
     QByteArray FGrafikV;
 };

@@ -22,18 +22,19 @@
 #include "foundation/Basics.h"
 #include "foundation/Exceptions.h"
 #include "foundation/FileStuff.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/ProgGlobals.h"
+#include "foundation/StringList.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/PelPanel.h"
 #include "foundation/widgets/RykCtrl.h"
+#include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "platform/gdiplus/GdiPlusPen.h"
 #include "platform/win/Canvas.h"
 #include "platform/win/OpenFileDialog.h"
 #include "platform/win/SysColors.h"
-#include "platform/gdiplus/GdiPlusPen.h"
-#include "graphics/GdiPStuff.h"
-#include "foundation/StringList.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -252,10 +253,10 @@ void TDlgFuellung::BuildFrame()
     PCFuellung->setGeometry(ScaleDpi(652), ScaleDpi(4), ScaleDpi(362), ScaleDpi(218));
     TSBGFuellung = new TMyTabSheet(PCFuellung);
     TSBGFuellung->SetCaption(QStringLiteral("Hintergrundfüllung"));
-    TSBGFuellung->HelpContext = 1001;
+    TSBGFuellung->HelpContext = HelpCtx::Hintergrundfuellung;
     TSMusterFuellung = new TMyTabSheet(PCFuellung);
     TSMusterFuellung->SetCaption(QStringLiteral("Musterfüllung"));
-    TSMusterFuellung->HelpContext = 1019;
+    TSMusterFuellung->HelpContext = HelpCtx::Musterfuellung;
     FraBGFuellung = new TFraFuellung(TSBGFuellung);
     FraBGFuellung->setObjectName(QStringLiteral("FraBGFuellung"));
     FraBGFuellung->move(ScaleDpi(4), ScaleDpi(4));
@@ -571,7 +572,7 @@ void TDlgFuellung::PCMusterChange()
     if (Page == MusterPage(ptTiles))
         SetHelpContext(PCKacheln->ActivePage() ? PCKacheln->ActivePage()->HelpContext : 0);
     else
-        SetHelpContext(Page ? Page->HelpContext : 1000);
+        SetHelpContext(Page ? Page->HelpContext : HelpCtx::MusterOhne);
     InvalidatePreview();
 }
 

@@ -6,6 +6,7 @@
 #include "fills/FillTypes.h"
 #include "fills/PatternTiles.h"
 #include "fills/PatternTypes.h"
+#include "foundation/HelpContexts.h"
 
 #include <QtCore/QString>
 #include <QtWidgets/QDialog>
@@ -243,7 +244,7 @@ private:
     std::map<QString, QWidget*> FControls;
     std::array<TMyTabSheet*, PatternTypeCount> FMusterPages{};
     std::array<TMyTabSheet*, 6> FTilePages{};
-    int32_t FHelpContext = 1000;
+    int32_t FHelpContext = HelpCtx::MusterOhne;
     // A row is being shown: its control's change events write nothing back.
     bool FLoadingRow = false;
     int32_t FInvalidations = 0;

@@ -3,6 +3,7 @@
 #include "foundation/LocaleNumbers.h"
 #include "fills/ui/FuellungDlg_Pages.h"
 
+#include "controls/BitmapGrid.h"
 #include "controls/ColorCtrls.h"
 #include "controls/DrawGrid.h"
 #include "controls/MyTabCtrls.h"
@@ -22,23 +23,23 @@
 #include "fills/ui/FillDialogs.h"
 #include "fills/ui/PatternFillFrm.h"
 #include "foundation/Basics.h"
+#include "foundation/HelpContexts.h"
+#include "foundation/StringList.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/DataComboBox.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/widgets/PelPanel.h"
 #include "graphics/Colors.h"
-#include "graphics/LineStyleBox.h"
-#include "graphics/ui/LineStyleBox_Box.h"
-#include "platform/win/Canvas.h"
-#include "shapes/GdiPExtThumbnails.h"
-#include "controls/BitmapGrid.h"
-#include "foundation/StringList.h"
 #include "graphics/GPColors.h"
 #include "graphics/GdiPStuff.h"
+#include "graphics/LineStyleBox.h"
+#include "graphics/ui/LineStyleBox_Box.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
+#include "platform/win/Canvas.h"
 #include "shapes/GdiPExtDraw.h"
 #include "shapes/GdiPExtShapeForms.h"
+#include "shapes/GdiPExtThumbnails.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QGridLayout>
@@ -63,31 +64,31 @@ struct TMusterPageInfo
     int32_t Help;
 };
 const std::array<TMusterPageInfo, PatternTypeCount> FuellungDlgMusterPages = {{
-    {"TSOhneMuster", "Ohne Muster", 1000},
-    {"TSBlumen", "Blumen", 1003},
-    {"TSSterne", "Polygone/Sterne", 1013},
-    {"TSKreise", "Kreise", 1012},
-    {"TSStrahlen", "Strahlen", 1014},
-    {"TSStreifen", "Streifen", 1015},
-    {"TSFaeden", "Fäden", 1004},
+    {"TSOhneMuster", "Ohne Muster", HelpCtx::MusterOhne},
+    {"TSBlumen", "Blumen", HelpCtx::MusterBlumen},
+    {"TSSterne", "Polygone/Sterne", HelpCtx::MusterSterne},
+    {"TSKreise", "Kreise", HelpCtx::MusterKreise},
+    {"TSStrahlen", "Strahlen", HelpCtx::MusterStrahlen},
+    {"TSStreifen", "Streifen", HelpCtx::MusterStreifen},
+    {"TSFaeden", "Fäden", HelpCtx::MusterFaeden},
     {"TSKacheln", "Kacheln", 0},
-    {"TSVichy", "Vichy-Muster", 1017},
-    {"TSTartan", "Tartan-Muster", 1016},
-    {"TSKonfetti", "Konfetti", 207},
-    {"TSQuadrate", "Quadrate", 209},
-    {"TSShapes", "Shapes", 211},
-    {"TSRauten", "Rauten", 214},
-    {"TSWeihnachten", "Weihnachtssterne", 216},
-    {"TSTexturen", "Bitmaps", 202},
+    {"TSVichy", "Vichy-Muster", HelpCtx::MusterVichy},
+    {"TSTartan", "Tartan-Muster", HelpCtx::MusterTartan},
+    {"TSKonfetti", "Konfetti", HelpCtx::MusterKonfetti},
+    {"TSQuadrate", "Quadrate", HelpCtx::MusterQuadrate},
+    {"TSShapes", "Shapes", HelpCtx::MusterShapes},
+    {"TSRauten", "Rauten", HelpCtx::MusterRauten},
+    {"TSWeihnachten", "Weihnachtssterne", HelpCtx::MusterWeihnachtssterne},
+    {"TSTexturen", "Bitmaps", HelpCtx::MusterBitmaps},
 }};
 
 const std::array<TMusterPageInfo, 6> FuellungDlgTilePages = {{
-    {"TSTileRechteck", "Rechtecke", 1010},
-    {"TSTileRaute", "Rauten", 1009},
-    {"TSTileSechseck", "Sechsecke", 1011},
-    {"TSTileAchteck", "Achtecke", 1006},
-    {"TSTileEllenbogen", "Ellenbogenverband", 1007},
-    {"TSTileParkett", "Parkettverband", 1008},
+    {"TSTileRechteck", "Rechtecke", HelpCtx::KachelRechteck},
+    {"TSTileRaute", "Rauten", HelpCtx::KachelRaute},
+    {"TSTileSechseck", "Sechsecke", HelpCtx::KachelSechseck},
+    {"TSTileAchteck", "Achtecke", HelpCtx::KachelAchteck},
+    {"TSTileEllenbogen", "Ellenbogenverband", HelpCtx::KachelEllenbogen},
+    {"TSTileParkett", "Parkettverband", HelpCtx::KachelParkett},
 }};
 
 // The "Verteilung:" block of a repeating kind.

@@ -2,6 +2,7 @@
 
 #include "controls/MyTabCtrls.h"
 #include "foundation/Basics.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "nutrition/Qor_FeldNWKTabelle.h"
 #include "nutrition/ui/NWKDlgRahmen.h"
@@ -28,8 +29,6 @@
 
 namespace {
 // The header-row pages have topics of their own.
-constexpr int32_t HilfeNWKKopfzeile = 1101;
-constexpr int32_t HilfeNWKVMKopfzeile = 1102;
 } // namespace
 
 TDlgFeldNWKTabelle::TDlgFeldNWKTabelle(QWidget* AParent)
@@ -37,7 +36,7 @@ TDlgFeldNWKTabelle::TDlgFeldNWKTabelle(QWidget* AParent)
 {
     setObjectName(QStringLiteral("DlgFeldNWKTabelle"));
     setWindowTitle(QStringLiteral("Eigenschaften der Tabelle"));
-    FormHelpContext = 31;
+    FormHelpContext = HelpCtx::NWKTabelle;
     FMsgRangeError = NewRangeInfoDialog();
     MsgRangeError = FMsgRangeError.get();
 
@@ -59,23 +58,23 @@ TDlgFeldNWKTabelle::TDlgFeldNWKTabelle(QWidget* AParent)
     FraLageGroesse = new TFraLageGroesse();
     FraEinrastpunkt = new TFraEinrastpunkt();
     const TNWKDlgSeite pages[] = {
-        {u"Spalten", 123, 360, FraNWKSpalten},
-        {u"Zeilen", 143, 361, FraNWKZeilen},
-        {u"Kopfzeile", HilfeNWKKopfzeile, 282, FraNWKKopfzeile},
-        {u"Überschrift", 160, 391, FraNWKTabTitel},
-        {u"Hinweise", 166, 392, FraNWKHinweise},
-        {u"Tabelle", 168, 393, FraNWKTabelle},
-        {u"Umrahmung", 220, 394, FraNWKUmrahmung},
-        {u"Vitamine + Mineralstoffe", 222, 395, FraNWKVitUndMin},
-        {u"V/M Spalten", 71, 397, FraNWK_VMSpalten},
-        {u"V/M Zeilen", 131, 398, FraNWK_VMZeilen},
-        {u"V/M Kopfzeile", HilfeNWKVMKopfzeile, 396, FraNWK_VMKopfzeile},
-        {u"Sprachen", 224, 322, FraNWKSprachen},
-        {u"Schrift", 226, 270, FraNWKSchrift},
-        {u"Rahmen + Füllung", 88, 269, FraRahmenFuellung},
+        {u"Spalten", HelpCtx::NWKSpalten, 360, FraNWKSpalten},
+        {u"Zeilen", HelpCtx::NWKZeilen, 361, FraNWKZeilen},
+        {u"Kopfzeile", HelpCtx::NWKKopfzeile, 282, FraNWKKopfzeile},
+        {u"Überschrift", HelpCtx::NWKUeberschrift, 391, FraNWKTabTitel},
+        {u"Hinweise", HelpCtx::NWKHinweise, 392, FraNWKHinweise},
+        {u"Tabelle", HelpCtx::NWKTab, 393, FraNWKTabelle},
+        {u"Umrahmung", HelpCtx::NWKUmrahmung, 394, FraNWKUmrahmung},
+        {u"Vitamine + Mineralstoffe", HelpCtx::NWKVitMin, 395, FraNWKVitUndMin},
+        {u"V/M Spalten", HelpCtx::NWKVMSpalten, 397, FraNWK_VMSpalten},
+        {u"V/M Zeilen", HelpCtx::NWKVMZeilen, 398, FraNWK_VMZeilen},
+        {u"V/M Kopfzeile", HelpCtx::NWKVMKopfzeile, 396, FraNWK_VMKopfzeile},
+        {u"Sprachen", HelpCtx::NWKSprachen, 322, FraNWKSprachen},
+        {u"Schrift", HelpCtx::NWKSchrift, 270, FraNWKSchrift},
+        {u"Rahmen + Füllung", HelpCtx::RahmenFuellung, 269, FraRahmenFuellung},
         {u"Tabellenschatten", FraSchatten->HelpContext(), 274, FraSchatten},
-        {u"Lage + Größe des Objektes", 2, 267, FraLageGroesse},
-        {u"Einrastpunkt", 113, 266, FraEinrastpunkt},
+        {u"Lage + Größe des Objektes", HelpCtx::LageGroesse, 267, FraLageGroesse},
+        {u"Einrastpunkt", HelpCtx::Einrastpunkt, 266, FraEinrastpunkt},
     };
     // Each page scrolls a frame larger than the room the form leaves it.
     for (const auto& page : pages) {

@@ -1,5 +1,6 @@
 #include "nutrition/ui/Qor_FeldNWKTonneDlg.h"
 
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "nutrition/Qor_FeldNWKTonne.h"
 #include "nutrition/ui/NWKDlgRahmen.h"
@@ -23,7 +24,7 @@ TDlgFeldNWKTonne::TDlgFeldNWKTonne(QWidget* AParent)
 {
     setObjectName(QStringLiteral("DlgFeldNWKTonne"));
     setWindowTitle(QStringLiteral("Eigenschaften der \"Tönnchen\""));
-    FormHelpContext = 97;
+    FormHelpContext = HelpCtx::NWKTonnen;
     FMsgRangeError = NewRangeInfoDialog();
     MsgRangeError = FMsgRangeError.get();
 
@@ -38,16 +39,16 @@ TDlgFeldNWKTonne::TDlgFeldNWKTonne(QWidget* AParent)
     FraLageGroesse = new TFraLageGroesse();
     FraEinrastpunkt = new TFraEinrastpunkt();
     const TNWKDlgSeite pages[] = {
-        {u"Tönnchen", 219, 401, FraNWKTonnen},
-        {u"Inhalte", 223, 402, FraNWKTonInhalte},
-        {u"Zus. Texte", 227, 403, FraNWKZusTexte},
-        {u"Äußerer Rahmen", 231, 404, FraNWKTonAussen},
-        {u"Umrahmung", 233, 405, FraNWKUmrahmung},
-        {u"Schrift", 8, 270, FraNWKSchrift},
-        {u"Rahmen + Füllung", 88, 269, FraRahmenFuellung},
+        {u"Tönnchen", HelpCtx::NWKTon, 401, FraNWKTonnen},
+        {u"Inhalte", HelpCtx::NWKTonInhalte, 402, FraNWKTonInhalte},
+        {u"Zus. Texte", HelpCtx::NWKZusTexte, 403, FraNWKZusTexte},
+        {u"Äußerer Rahmen", HelpCtx::NWKTonAussen, 404, FraNWKTonAussen},
+        {u"Umrahmung", HelpCtx::NWKTonUmrahmung, 405, FraNWKUmrahmung},
+        {u"Schrift", HelpCtx::Schrift, 270, FraNWKSchrift},
+        {u"Rahmen + Füllung", HelpCtx::RahmenFuellung, 269, FraRahmenFuellung},
         {u"Objektschatten", FraSchatten->HelpContext(), 274, FraSchatten},
-        {u"Lage + Größe des Objektes", 2, 267, FraLageGroesse},
-        {u"Einrastpunkt", 113, 266, FraEinrastpunkt},
+        {u"Lage + Größe des Objektes", HelpCtx::LageGroesse, 267, FraLageGroesse},
+        {u"Einrastpunkt", HelpCtx::Einrastpunkt, 266, FraEinrastpunkt},
     };
     for (const auto& page : pages)
         AddPage(QString::fromUtf16(page.Caption), page.Image, page.Help, page.Content);

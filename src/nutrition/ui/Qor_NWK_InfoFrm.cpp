@@ -4,6 +4,7 @@
 #include "document/DesignState.h"
 #include "document/QorDocument.h"
 #include "foundation/Basics.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/DataComboBox.h"
 #include "foundation/widgets/ExtDlg.h"
@@ -30,8 +31,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
-
-constexpr int32_t HilfeNWKInfos = 23;
 constexpr int AngabeRole = Qt::UserRole + 1;
 
 bool IstUeberschrift(const TNWKAngabeBasis* A)
@@ -157,7 +156,7 @@ TFrmNWK_Info::TFrmNWK_Info(QWidget* Parent) : QDialog(Parent)
     setObjectName(QStringLiteral("FrmNWK_Info"));
     FInfos = NWKInfos;
     setWindowTitle(QStringLiteral("Informationen zur Nährwertkennzeichnung:"));
-    setProperty("HelpContext", HilfeNWKInfos);
+    setProperty("HelpContext", HelpCtx::NWKInfos);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     QFont Font(QStringLiteral("Tahoma"));

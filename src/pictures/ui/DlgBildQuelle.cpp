@@ -6,6 +6,7 @@
 #include "document/QorDocument.h"
 #include "fills/ui/ColorStuff.h"
 #include "foundation/ExtClipbrd.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyStdCtrls.h"
@@ -14,13 +15,13 @@
 #include "pictures/BildFilter.h"
 #include "pictures/ImageInfos.h"
 #include "pictures/SerDruckImages.h"
-#include "variables/Seriendruck.h"
 #include "pictures/ui/BildFilterMenu.h"
 #include "pictures/ui/BildSchritte_PaintBox.h"
 #include "pictures/ui/FraBFOriginal.h"
 #include "pictures/ui/FraBildFilter.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/win/ScreenCursor.h"
+#include "variables/Seriendruck.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -126,20 +127,16 @@ void TBildPaintBox::mouseReleaseEvent(QMouseEvent* e)
 
 std::function<int32_t(TDlgBildQuelle* Dialog)> TDlgBildQuelle::RunModal;
 
-namespace {
-constexpr int32_t HilfeBildQuelle = 136;
-}
-
 void TDlgBildQuelle::BtnHelpClick()
 {
-    HelpSystem().HelpContext(HilfeBildQuelle);
+    HelpSystem().HelpContext(HelpCtx::BildQuelle);
 }
 
 TDlgBildQuelle::TDlgBildQuelle(QWidget* Parent) : QDialog(Parent)
 {
     setObjectName(QStringLiteral("DlgBildQuelle"));
     setWindowTitle(QStringLiteral("Informationen zum Bild:"));
-    setProperty("HelpContext", HilfeBildQuelle);
+    setProperty("HelpContext", HelpCtx::BildQuelle);
     setFixedSize(ScaleDpi(922), ScaleDpi(630));
     auto* main = new QHBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);

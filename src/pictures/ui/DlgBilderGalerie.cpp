@@ -3,6 +3,7 @@
 #include "controls/PictureView.h"
 #include "fills/Fuellungen.h"
 #include "foundation/HTTPClient.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/StringList.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/RykCtrl.h"
@@ -174,7 +175,7 @@ TDlgBilderGalerie::TDlgBilderGalerie(QWidget* AOwner) : QDialog(AOwner)
     connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
     connect(BtnVorschau, &QPushButton::clicked, this, [this] { BtnVorschauClick(); });
     connect(BtnCancel, &QPushButton::clicked, this, [this] { reject(); });
-    connect(help, &QPushButton::clicked, this, [] { HelpSystem().HelpContext(5002); });
+    connect(help, &QPushButton::clicked, this, [] { HelpSystem().HelpContext(HelpCtx::BilderGalerie); });
     PVBilder->OnSelectItem = [this](TPictureView*, int32_t, void*) { PVBilderSelectItem(); };
     PVBilder->OnDblClick = [this](TPictureView*, int32_t, void*) {
         if (BtnOK->isEnabled())

@@ -3,6 +3,7 @@
 #include "controls/InfoLabel.h"
 #include "foundation/Basics.h"
 #include "foundation/FlagGuard.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/DataComboBox.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "platform/win/Canvas.h"
@@ -57,7 +58,7 @@ TDlgCLP_GHS_Saetze::TDlgCLP_GHS_Saetze(QWidget* AParent) : QDialog(AParent)
 {
     setObjectName(QStringLiteral("DlgCLP_GHS_Saetze"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setProperty("HelpContext", 159);
+    setProperty("HelpContext", HelpCtx::GHSSatzVariable);
     setFixedSize(ScaleDpi(460), ScaleDpi(300));
 
     PnHSaetze = MakePanel(this, 8, 8, 220, 24);
@@ -94,7 +95,7 @@ TDlgCLP_GHS_Saetze::TDlgCLP_GHS_Saetze(QWidget* AParent) : QDialog(AParent)
     QObject::connect(BtnVerwerfen, &QPushButton::clicked, this, [this] { done(mrDlgNo); });
     QObject::connect(BtnHilfe, &QPushButton::clicked, this, [] {
         if (TFeldDlgBasis::ShowHelpTopic)
-            TFeldDlgBasis::ShowHelpTopic(159);
+            TFeldDlgBasis::ShowHelpTopic(HelpCtx::GHSSatzVariable);
     });
 
     for (TMyRadioButton* radio : {RBHSaetze, RBEUHSaetze})

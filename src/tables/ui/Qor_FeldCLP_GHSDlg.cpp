@@ -1,5 +1,6 @@
 #include "tables/ui/Qor_FeldCLP_GHSDlg.h"
 
+#include "foundation/HelpContexts.h"
 #include "properties/FieldDlgKindImpl.h"
 #include "properties/Frame_Einrastpunkt.h"
 #include "properties/Frame_LageGroesse.h"
@@ -20,7 +21,7 @@ TDlgFeldCLP_GHS::TDlgFeldCLP_GHS(QWidget* AParent, TTimerClock* Clock)
 {
     setObjectName(QStringLiteral("DlgFeldCLP_GHS"));
     setWindowTitle(QStringLiteral("Eigenschaften des GHS-CLP-Feldes:"));
-    FormHelpContext = 150;
+    FormHelpContext = HelpCtx::GHSFeldPDF417;
     FraObjCLP_GHS = new TFraObjCLP_GHS(nullptr, Clock);
     FraGHSPiktogramme = new TFraGHSPiktogramme();
     FraGHSPikGroesse = new TFraGHSPikGroesse();
@@ -29,14 +30,14 @@ TDlgFeldCLP_GHS::TDlgFeldCLP_GHS(QWidget* AParent, TTimerClock* Clock)
     FraSchatten = new TFraSchatten();
     FraLageGroesse = new TFraLageGroesse();
     FraEinrastpunkt = new TFraEinrastpunkt();
-    AddPage(QStringLiteral("Grundeinstellungen"), 3, 204, FraObjCLP_GHS);
-    AddPage(QStringLiteral("Piktogramme"), 277, 208, FraGHSPiktogramme);
-    AddPage(QStringLiteral("Piktogrammgröße"), 276, 210, FraGHSPikGroesse);
-    AddPage(QStringLiteral("Texte"), 279, 212, FraGHSTexte);
-    AddPage(QStringLiteral("H- + P-Sätze"), 278, 215, FraGHSSaetze);
-    AddPage(QStringLiteral("Objektschatten"), 274, 255, FraSchatten);
-    AddPage(QStringLiteral("Lage + Größe des Feldes"), 267, 2, FraLageGroesse);
-    AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
+    AddPage(QStringLiteral("Grundeinstellungen"), 3, HelpCtx::GHSGrund, FraObjCLP_GHS);
+    AddPage(QStringLiteral("Piktogramme"), 277, HelpCtx::GHSPiktogramme, FraGHSPiktogramme);
+    AddPage(QStringLiteral("Piktogrammgröße"), 276, HelpCtx::GHSPikGroesse, FraGHSPikGroesse);
+    AddPage(QStringLiteral("Texte"), 279, HelpCtx::GHSTexte, FraGHSTexte);
+    AddPage(QStringLiteral("H- + P-Sätze"), 278, HelpCtx::GHSSaetze, FraGHSSaetze);
+    AddPage(QStringLiteral("Objektschatten"), 274, HelpCtx::Objektschatten, FraSchatten);
+    AddPage(QStringLiteral("Lage + Größe des Feldes"), 267, HelpCtx::LageGroesse, FraLageGroesse);
+    AddPage(QStringLiteral("Einrastpunkt"), 266, HelpCtx::Einrastpunkt, FraEinrastpunkt);
 
     auto refresh = [this](QObject*) { Refresh(); };
     auto enableStrip = [this](QObject*) { EnableStrip(); };

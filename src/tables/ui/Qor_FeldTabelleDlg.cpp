@@ -1,7 +1,8 @@
 #include "tables/ui/Qor_FeldTabelleDlg.h"
 
-#include "properties/FieldDlgKindImpl.h"
+#include "foundation/HelpContexts.h"
 #include "graphics/FontInfo.h"
+#include "properties/FieldDlgKindImpl.h"
 #include "properties/Frame_Einrastpunkt.h"
 #include "properties/Frame_LageGroesse.h"
 #include "properties/Frame_RahmenFuellung.h"
@@ -25,7 +26,7 @@ TDlgFeldTabelle::TDlgFeldTabelle(QWidget* AParent, TTimerClock* Clock)
 {
     setObjectName(QStringLiteral("DlgFeldTabelle"));
     setWindowTitle(QStringLiteral("Eigenschaften der Tabelle"));
-    FormHelpContext = 177;
+    FormHelpContext = HelpCtx::Tabelle;
     FraObjTabelle = new TFraObjTabelle();
     FraTabSpalten = new TFraTabSpalten();
     FraTabSpaltenKoepfe = new TFraTabSpaltenKoepfe();
@@ -38,18 +39,18 @@ TDlgFeldTabelle::TDlgFeldTabelle(QWidget* AParent, TTimerClock* Clock)
     FraSchatten = new TFraSchatten();
     FraLageGroesse = new TFraLageGroesse();
     FraEinrastpunkt = new TFraEinrastpunkt();
-    AddPage(QStringLiteral("Allgemeine Angaben"), 9, 177, FraObjTabelle);
-    AddPage(QStringLiteral("Spalten"), 283, 181, FraTabSpalten);
-    AddPage(QStringLiteral("Spaltenköpfe"), 282, 187, FraTabSpaltenKoepfe);
-    AddPage(QStringLiteral("Inhalte"), 281, 173, FraTabInhalte);
-    AddPage(QStringLiteral("Zellen"), 284, 188, FraTabZellen);
-    AddPage(QStringLiteral("Zwischenräume"), 285, 186, FraTabZwischenraeume);
-    AddPage(QStringLiteral("Gitterlinien"), 280, 189, FraTabGitterlinien);
-    AddPage(QStringLiteral("Schrift"), 270, 8, FraSchrift);
-    AddPage(QStringLiteral("Rahmen + Füllung"), 269, 88, FraRahmenFuellung);
+    AddPage(QStringLiteral("Allgemeine Angaben"), 9, HelpCtx::Tabelle, FraObjTabelle);
+    AddPage(QStringLiteral("Spalten"), 283, HelpCtx::TabSpalten, FraTabSpalten);
+    AddPage(QStringLiteral("Spaltenköpfe"), 282, HelpCtx::TabSpaltenkoepfe, FraTabSpaltenKoepfe);
+    AddPage(QStringLiteral("Inhalte"), 281, HelpCtx::TabInhalte, FraTabInhalte);
+    AddPage(QStringLiteral("Zellen"), 284, HelpCtx::TabZellen, FraTabZellen);
+    AddPage(QStringLiteral("Zwischenräume"), 285, HelpCtx::TabZwischenraeume, FraTabZwischenraeume);
+    AddPage(QStringLiteral("Gitterlinien"), 280, HelpCtx::TabGitterlinien, FraTabGitterlinien);
+    AddPage(QStringLiteral("Schrift"), 270, HelpCtx::Schrift, FraSchrift);
+    AddPage(QStringLiteral("Rahmen + Füllung"), 269, HelpCtx::RahmenFuellung, FraRahmenFuellung);
     AddPage(QStringLiteral("Tabellenschatten"), 274, FraSchatten->HelpContext(), FraSchatten);
-    AddPage(QStringLiteral("Lage + Größe des Objektes"), 267, 2, FraLageGroesse);
-    AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
+    AddPage(QStringLiteral("Lage + Größe des Objektes"), 267, HelpCtx::LageGroesse, FraLageGroesse);
+    AddPage(QStringLiteral("Einrastpunkt"), 266, HelpCtx::Einrastpunkt, FraEinrastpunkt);
 
     auto refresh = [this](QObject*) { Refresh(); };
     auto enableStrip = [this](QObject*) { EnableStrip(); };

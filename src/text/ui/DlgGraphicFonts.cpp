@@ -2,6 +2,7 @@
 
 #include "foundation/Basics.h"
 #include "foundation/FileStuff.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/ImageButtons.h"
@@ -573,10 +574,10 @@ bool TDlgGraphicFonts::Execute(TGraphicFont* GraphicFont)
     if (!GraphicFont->Filename().isEmpty()) {
         Editor.setWindowTitle(QStringLiteral("Grafikschrift \"") + GraphicFont->Filename() +
                               QStringLiteral("\" verwalten ..."));
-        Editor.setProperty("HelpContext", 83);
+        Editor.setProperty("HelpContext", HelpCtx::GrafikschriftBearbeiten);
     } else {
         Editor.setWindowTitle(QStringLiteral("Neue Grafikschrift festlegen ..."));
-        Editor.setProperty("HelpContext", 89);
+        Editor.setProperty("HelpContext", HelpCtx::GrafikschriftNeu);
     }
     Editor.FGraphicFont = GraphicFont;
     Editor.LoadFromFont();
@@ -781,8 +782,9 @@ void TDlgGraphicsFontVerw::FreeInstance()
 
 TDlgGraphicsFontVerw::TDlgGraphicsFontVerw(QWidget* AParent) : QDialog(AParent)
 {
+    setObjectName(QStringLiteral("DlgGraphicsFontVerw"));
     setWindowTitle(QStringLiteral("Verwaltung der Grafikschriften:"));
-    setProperty("HelpContext", 103);
+    setProperty("HelpContext", HelpCtx::Grafikschriften);
     resize(ScaleDpi(852), ScaleDpi(432));
     LBFonts = new QListWidget(this);
     LBFonts->setGeometry(ScaleDpi(8), ScaleDpi(8), ScaleDpi(260), ScaleDpi(416));
@@ -812,7 +814,7 @@ TDlgGraphicsFontVerw::TDlgGraphicsFontVerw(QWidget* AParent) : QDialog(AParent)
     connect(BtnSchliessen, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtnHilfe, &QPushButton::clicked, this, [] {
         if (TFeldDlgBasis::ShowHelpTopic)
-            TFeldDlgBasis::ShowHelpTopic(103);
+            TFeldDlgBasis::ShowHelpTopic(HelpCtx::Grafikschriften);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "controls/DirTreeView.h"
 #include "controls/FrmStatus.h"
 #include "foundation/Basics.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "platform/thread/MainTimer.h"
@@ -483,7 +484,7 @@ void TDlgGraphicsFontChars::FreeInstance()
 TDlgGraphicsFontChars::TDlgGraphicsFontChars(QWidget* AParent, TTimerClock* Clock) : QDialog(AParent)
 {
     setWindowTitle(QStringLiteral("Grafiken zuordnen:"));
-    setProperty("HelpContext", 99);
+    setProperty("HelpContext", HelpCtx::GrafikenZuordnen);
     const int Extra = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
     resize(ScaleDpi(945) + Extra, ScaleDpi(653));
 
@@ -556,7 +557,7 @@ TDlgGraphicsFontChars::TDlgGraphicsFontChars(QWidget* AParent, TTimerClock* Cloc
     });
     connect(BtnHilfe, &QPushButton::clicked, this, [] {
         if (TFeldDlgBasis::ShowHelpTopic)
-            TFeldDlgBasis::ShowHelpTopic(99);
+            TFeldDlgBasis::ShowHelpTopic(HelpCtx::GrafikenZuordnen);
     });
 
     FTimer = (Clock ? *Clock : SystemTimerClock()).CreateTimer();

@@ -1,13 +1,14 @@
 #include "variables/ui/AbfrageSeite.h"
 
 #include "foundation/Basics.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/LocaleNumbers.h"
 #include "foundation/MyDate.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ExtDlg.h"
-#include "properties/DlgResults.h"
 #include "foundation/widgets/MyExtMaskEdit.h"
 #include "foundation/widgets/MyListView.h"
+#include "properties/DlgResults.h"
 #include "variables/AutoText.h"
 #include "variables/AutoTextFormat.h"
 #include "variables/Variablen.h"
@@ -420,8 +421,11 @@ TAbfrageSeite::TAbfrageSeite(QWidget* Parent) : QWidget(Parent)
         connect(R, &QRadioButton::toggled, this, [this] { DatumChange(); });
     connect(DTPAbfrDatumVorgabe, &QDateEdit::dateChanged, this, [this] { DatumChange(); });
     FraAbfrDatum->OnChange = [this] { DatumChange(); };
+    connect(PCAbfrage, &QStackedWidget::currentChanged, this,
+            [this] { setProperty("HelpContext", HelpContextShown()); });
 
     ShowVar(vtAbfrageText, nullptr);
+    setProperty("HelpContext", HelpContextShown());
 }
 
 std::vector<TIntInput*> TAbfrageSeite::Inputs() const
@@ -611,10 +615,12 @@ void TAbfrageSeite::TextTypRegeln()
 int32_t TAbfrageSeite::HelpContextShown() const
 {
     if (PCAbfrage->currentWidget() == TSAbfrWert)
-        return 196;
+        return HelpCtx::VarAbfrageWert;
     if (PCAbfrage->currentWidget() == TSAbfrDatum)
-        return 197;
-    return 0;
+        return HelpCtx::VarAbfrageDatum;
+    if (PCAbfrage->currentWidget() == TSAbfrListe)
+        return HelpCtx::VarAbfrageListe;
+    return HelpCtx::VarAbfrageText;
 }
 
 void TAbfrageSeite::MaskeZeichen(QChar C)

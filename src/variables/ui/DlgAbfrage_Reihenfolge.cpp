@@ -4,9 +4,9 @@
 
 #include "document/QorDocument.h"
 #include "foundation/Basics.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyListView.h"
-#include "foundation/widgets/RykCtrl.h"
 #include "variables/ui/VarEdits.h"
 
 #include <QtWidgets/QHBoxLayout>
@@ -18,7 +18,7 @@ TDlgAbfrageReihenfolge::TDlgAbfrageReihenfolge(QWidget* AOwner) : QDialog(AOwner
 {
     setObjectName(QStringLiteral("DlgAbfrageReihenfolge"));
     setWindowTitle(QStringLiteral("Abfragereihenfolge bearbeiten:"));
-    setProperty("HelpContext", 200);
+    setProperty("HelpContext", HelpCtx::Abfragereihenfolge);
 
     LVVariablen = new TMyListView(this);
     LVVariablen->setObjectName(QStringLiteral("LVVariablen"));
@@ -94,7 +94,6 @@ TDlgAbfrageReihenfolge::TDlgAbfrageReihenfolge(QWidget* AOwner) : QDialog(AOwner
     Bewegen(BtnEnde, &TMyListItem::MoveLast);
     QObject::connect(BtnUebernehmen, &QAbstractButton::clicked, this, [this] { done(QDialog::Accepted); });
     QObject::connect(BtnVerwerfen, &QAbstractButton::clicked, this, [this] { done(QDialog::Rejected); });
-    QObject::connect(BtnHilfe, &QAbstractButton::clicked, this, [] { HelpSystem().HelpContext(200); });
 
     auto* Seite = new QVBoxLayout;
     for (TImgButton* B : {BtnNachOben, BtnNachUnten, BtnAnfang, BtnEnde})

@@ -4,14 +4,14 @@
 
 #include "controls/MyTabCtrls.h"
 #include "document/DesignState.h"
-#include "document/QorDocument.h"
 #include "document/DruckEinstellungen.h"
+#include "document/QorDocument.h"
 #include "document/QorLayout.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/StringList.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/ImageButtons.h"
-#include "foundation/widgets/RykCtrl.h"
 #include "variables/AutoText.h"
 #include "variables/AutoTextFormat.h"
 #include "variables/ProgFunktionen.h"
@@ -60,7 +60,7 @@ TDlgAutoText::TDlgAutoText(QWidget* Parent) : QDialog(Parent)
 {
     setObjectName(QStringLiteral("DlgAutoText"));
     setWindowTitle(QStringLiteral("AutoText einfügen ..."));
-    setProperty("HelpContext", 111);
+    setProperty("HelpContext", HelpCtx::GitterAutoText);
     auto* Main = new QVBoxLayout(this);
     PageControl1 = new TMyPageControl(this);
     Main->addWidget(PageControl1, 1);
@@ -69,6 +69,7 @@ TDlgAutoText::TDlgAutoText(QWidget* Parent) : QDialog(Parent)
         auto* S = new TMyTabSheet(PageControl1);
         S->SetCaption(QString::fromUtf8(Caption));
         S->HelpContext = Help;
+        S->setProperty("HelpContext", Help);
         auto* L = new QVBoxLayout(S);
         Page->setParent(S);
         L->addWidget(Page);
@@ -76,17 +77,17 @@ TDlgAutoText::TDlgAutoText(QWidget* Parent) : QDialog(Parent)
         return S;
     };
     Zaehler = new TZaehlerSeite(true, nullptr);
-    TSZaehler = Sheet("Zähler", 182, Zaehler);
+    TSZaehler = Sheet("Zähler", HelpCtx::AutoZaehler, Zaehler);
     Datum = new TDatumSeite(true, nullptr);
-    TSDatum = Sheet("Datum", 162, Datum);
+    TSDatum = Sheet("Datum", HelpCtx::CodeOptionen, Datum);
     Uhrzeit = new TZeitSeite(nullptr);
-    TSUhrzeit = Sheet("Uhrzeit", 179, Uhrzeit);
+    TSUhrzeit = Sheet("Uhrzeit", HelpCtx::AutoUhrzeit, Uhrzeit);
     Woche = new TWocheSeite(true, nullptr);
-    TSWoche = Sheet("Kal.-woche", 165, Woche);
+    TSWoche = Sheet("Kal.-woche", HelpCtx::AutoWoche, Woche);
     Variable = new TVarSeite(nullptr);
-    TSVariable = Sheet("Variable", 159, Variable);
+    TSVariable = Sheet("Variable", HelpCtx::GHSSatzVariable, Variable);
     Zufall = new TZufallSeite(nullptr);
-    TSZufall = Sheet("Zufallszahl", 183, Zufall);
+    TSZufall = Sheet("Zufallszahl", HelpCtx::AutoZufall, Zufall);
 
     // The step of the chosen counter, below the counter page's own controls.
     auto* Schritt = new QHBoxLayout;
@@ -126,6 +127,9 @@ TDlgAutoText::TDlgAutoText(QWidget* Parent) : QDialog(Parent)
     BtnVerwerfen = DlgButton(this, QStringLiteral("&Verwerfen"), bkCancel);
     BtnUebernehmen->setDefault(true);
     Buttons->addWidget(BtnHilfe);
+    // "Hilfe" (a help button) asks for the topic of the dialog, kept to the page shown.
+    connect(BtnHilfe, &QPushButton::pressed, this,
+            [this] { setProperty("HelpContext", HelpContextShown()); });
     Buttons->addStretch(1);
     Buttons->addWidget(BtnUebernehmen);
     Buttons->addWidget(BtnVerwerfen);
@@ -135,7 +139,6 @@ TDlgAutoText::TDlgAutoText(QWidget* Parent) : QDialog(Parent)
             accept();
     });
     connect(BtnVerwerfen, &QPushButton::clicked, this, [this] { reject(); });
-    connect(BtnHilfe, &QPushButton::clicked, this, [this] { HelpSystem().HelpContext(HelpContextShown()); });
 
     std::vector<TIntInput*> Inputs = {IISchrittweite};
     for (TFormatSeite* P : std::initializer_list<TFormatSeite*>{Zaehler, Datum, Uhrzeit, Woche, Variable, Zufall})
@@ -196,6 +199,7 @@ TFormatSeite* TDlgAutoText::PageWidget(const TMyTabSheet* Sheet) const
 
 void TDlgAutoText::Rebuild()
 {
+    setProperty("HelpContext", HelpContextShown());
     if (FUpdating)
         return;
     const TMyTabSheet* P = PageControl1->ActivePage();
@@ -357,5 +361,5 @@ QString TDlgAutoText::Vorschau() const
 int32_t TDlgAutoText::HelpContextShown() const
 {
     const TMyTabSheet* P = PageControl1->ActivePage();
-    return P ? P->HelpContext : 111;
+    return P ? P->HelpContext : HelpCtx::GitterAutoText;
 }

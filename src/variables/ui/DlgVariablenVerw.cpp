@@ -3,6 +3,7 @@
 #include "controls/MyTabCtrls.h"
 #include "controls/PromptEdit.h"
 #include "document/QorDocument.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/ProgGlobals.h"
 #include "foundation/StringList.h"
 #include "foundation/widgets/CustomInput.h"
@@ -10,17 +11,16 @@
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/NumEdit.h"
 #include "foundation/widgets/PelPanel.h"
-#include "foundation/widgets/RykCtrl.h"
 #include "properties/DlgResults.h"
 #include "variables/Seriendruck.h"
 #include "variables/VarNamen.h"
-#include "variables/ui/AutoTextSeiten.h"
-#include "variables/ui/AusdruckSeite.h"
-#include "variables/ui/FunktionSeite.h"
-#include "variables/ui/AbfrageSeite.h"
-#include "variables/ui/ZaehlerVarSeite.h"
 #include "variables/VarZaehler.h"
 #include "variables/Variablen.h"
+#include "variables/ui/AbfrageSeite.h"
+#include "variables/ui/AusdruckSeite.h"
+#include "variables/ui/AutoTextSeiten.h"
+#include "variables/ui/FunktionSeite.h"
+#include "variables/ui/ZaehlerVarSeite.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QPointer>
@@ -157,6 +157,7 @@ TDlgVariablenVerw::TDlgVariablenVerw(QWidget* Parent) : QDialog(Parent)
 {
     setObjectName(QStringLiteral("DlgVariablenVerw"));
     setWindowTitle(QStringLiteral("Verwaltung der Variablen"));
+    setProperty("HelpContext", HelpCtx::VariablenVerwaltung);
     BuildFrame();
     BuildPages();
 
@@ -278,7 +279,6 @@ void TDlgVariablenVerw::BuildFrame()
     connect(BtnUebernehmen, &QPushButton::clicked, this, [this] { Uebernehmen(); });
     connect(BtnVerwerfen, &QPushButton::clicked, this, [this] { Verwerfen(); });
     connect(BtnSchliessen, &QPushButton::clicked, this, [this] { close(); });
-    connect(BtnHilfe, &QPushButton::clicked, this, [this] { HelpSystem().HelpContext(HelpContextShown()); });
     connect(CBVarType, &QComboBox::currentIndexChanged, this, [this] { TypChange(); });
     connect(CBVarType, &QComboBox::highlighted, this, [this](int Index) {
         const int32_t K = CBVarType->itemData(Index).toInt();
@@ -541,26 +541,33 @@ TMyTabSheet* TDlgVariablenVerw::PageOf(TVarType Kind) const
     }
 }
 
+// F1 anywhere in the dialog and its "Hilfe" ask for the topic of the page shown.
+void TDlgVariablenVerw::ShowTypPage(TMyTabSheet* Page)
+{
+    PCTypInfos->SetActivePage(Page);
+    setProperty("HelpContext", HelpContextShown());
+}
+
 int32_t TDlgVariablenVerw::HelpContextShown() const
 {
     const TMyTabSheet* P = PCTypInfos->ActivePage();
     if (P == TSKonstText)
-        return 185;
+        return HelpCtx::VarKonstText;
     if (P == TSKonstNum)
-        return 190;
+        return HelpCtx::VarKonstWert;
     if (P == TSFunktion)
-        return 191;
+        return HelpCtx::VarFunktion;
     if (P == TSAusdruckText)
-        return 192;
+        return HelpCtx::VarAusdruckText;
     if (P == TSAusdruckWert)
-        return 193;
+        return HelpCtx::VarAusdruckWert;
     if (P == TSVarZaehler)
-        return 194;
+        return HelpCtx::VarZaehler;
     if (P == TSDatenfeld)
-        return 199;
+        return HelpCtx::VarDatenfeld;
     if (P == TSAbfrage)
         return FraAbfrage->HelpContextShown();
-    return 184;
+    return HelpCtx::VariablenVerwaltung;
 }
 
 void TDlgVariablenVerw::SetHinweis(const QString& Text)
@@ -591,7 +598,7 @@ void TDlgVariablenVerw::ShowVarInfo(TVarBasis* Var)
         FraAusdruckText->ShowVar(nullptr);
         FraAusdruckWert->ShowVar(nullptr);
         (QLocale().decimalPoint() == QStringLiteral(",") ? RBDFDezKomma : RBDFDezPunkt)->setChecked(true);
-        PCTypInfos->SetActivePage(TSLeer);
+        ShowTypPage(TSLeer);
         BtnVarEdit->setEnabled(false);
         BtnVarDelete->setEnabled(false);
         return;
@@ -640,7 +647,7 @@ void TDlgVariablenVerw::ShowVarInfo(TVarBasis* Var)
     default:
         break;
     }
-    PCTypInfos->SetActivePage(PageOf(Var->VarType()));
+    ShowTypPage(PageOf(Var->VarType()));
     BtnVarEdit->setEnabled(true);
     BtnVarDelete->setEnabled(true);
 }
@@ -812,7 +819,7 @@ void TDlgVariablenVerw::Loeschen()
 void TDlgVariablenVerw::TypChange()
 {
     FraAbfrage->SetKind(ChosenType());
-    PCTypInfos->SetActivePage(PageOf(ChosenType()));
+    ShowTypPage(PageOf(ChosenType()));
     UpdateUebernehmen();
 }
 

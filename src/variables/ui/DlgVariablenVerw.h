@@ -101,6 +101,7 @@ protected:
 private:
     void BuildFrame();
     void BuildPages();
+    void ShowTypPage(TMyTabSheet* Page);
     void FillList();
     void FillFeldNamen();
     void SetEditMode(bool Editing);

@@ -1,6 +1,7 @@
 #include "variables/ui/Qor_DQBearbeitenDlg.h"
 
 #include "controls/PelScrollBox.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/NumEdit.h"
 #include "foundation/widgets/RykCtrl.h"
 #include "variables/Seriendruck.h"
@@ -35,7 +36,7 @@ TDlgDQBearbeiten::TDlgDQBearbeiten(TSeriendruckInfo& SD, QWidget* Parent) : QDia
 {
     setObjectName(QStringLiteral("DlgDQBearbeiten"));
     setWindowTitle(QStringLiteral("Daten der Datenquelle bearbeiten ..."));
-    setProperty("HelpContext", 307);
+    setProperty("HelpContext", HelpCtx::DQBearbeiten);
     setFixedSize(540, 420);
 
     auto* lbSatz = new QLabel(QStringLiteral("Datensatz:"), this);
@@ -84,7 +85,7 @@ TDlgDQBearbeiten::TDlgDQBearbeiten(TSeriendruckInfo& SD, QWidget* Parent) : QDia
     connect(BtnLoeschen, &QPushButton::clicked, this, [this] { BtnLoeschenClick(); });
     connect(BtnUndo, &QPushButton::clicked, this, [this] { BtnUndoClick(); });
     connect(BtnStruktur, &QPushButton::clicked, this, [this] { BtnStrukturClick(); });
-    connect(BtnHilfe, &QPushButton::clicked, this, [] { HelpSystem().HelpContext(307); });
+    connect(BtnHilfe, &QPushButton::clicked, this, [] { HelpSystem().HelpContext(HelpCtx::DQBearbeiten); });
     TSeriendruckInfo& sd = FSD;
     connect(TBSDFirst, &QToolButton::clicked, this, [this] { GoTo(0); });
     // from an untouched new record, which stands behind the last, back means the last one

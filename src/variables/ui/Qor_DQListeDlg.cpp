@@ -4,6 +4,7 @@
 #include "controls/InputGrid.h"
 #include "foundation/Basics.h"
 #include "foundation/DynStringTabs.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "properties/FeldDlgBasis.h"
 #include "variables/Seriendruck.h"
@@ -45,7 +46,7 @@ std::function<void()>& TDlgDQListe::OnRecordShown()
 TDlgDQListe::TDlgDQListe(QWidget* Parent) : QDialog(Parent)
 {
     setObjectName(QStringLiteral("DlgDQListe"));
-    setProperty("HelpContext", 167);
+    setProperty("HelpContext", HelpCtx::DQListe);
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setMinimumSize(575, 400);
     auto* Column = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 #include "controls/PromptEdit.h"
 #include "document/DesignState.h"
 #include "document/QorDocument.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/PelPanel.h"
 #include "foundation/widgets/RykCtrl.h"
 #include "variables/AutoText.h"
@@ -30,9 +31,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int32_t HelpFilter = 308;
-constexpr int32_t HelpSort = 309;
 
 TDlgDQOptionen::TTextFunctionDialog& TextFunctionDialog()
 {
@@ -251,7 +249,7 @@ bool TDlgDQOptionen::Execute(TSeriendruckInfo& SD, QWidget* Parent)
 
 int32_t TDlgDQOptionen::HelpTopic() const
 {
-    return PageControl1->currentWidget() == TSSort ? HelpSort : HelpFilter;
+    return PageControl1->currentWidget() == TSSort ? HelpCtx::DQSortierung : HelpCtx::DQFilter;
 }
 
 void TDlgDQOptionen::BuildFilterPage()
@@ -585,6 +583,8 @@ void TDlgDQOptionen::CPUseFilterChecked()
 
 void TDlgDQOptionen::PageControl1Change()
 {
+    // F1 asks for the topic of the page shown, as "Hilfe" does.
+    setProperty("HelpContext", HelpTopic());
     BtnLoeschen->setEnabled(PageControl1->currentWidget() == TSSort || CPUseFilter->Checked());
 }
 

@@ -2,6 +2,7 @@
 
 #include "document/DesignState.h"
 #include "document/QorDocument.h"
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/RykCtrl.h"
 #include "variables/Seriendruck.h"
 #include "variables/ui/SDDialoge.h"
@@ -34,7 +35,7 @@ TDlgDQStruktur::TDlgDQStruktur(TSeriendruckInfo& SD, bool Neu, QWidget* Parent, 
     : QDialog(Parent), FSD(SD), FNeu(Neu), FLayoutFileName(LayoutFileName), FDataFolder(DataFolder)
 {
     setObjectName(QStringLiteral("DlgDQStruktur"));
-    setProperty("HelpContext", 311);
+    setProperty("HelpContext", HelpCtx::DQStruktur);
     setFixedSize(560, 440);
 
     auto* kopf = new QLabel(QStringLiteral("Eine Seriendruck-Datenquelle besteht aus Zeilen und Spalten,\n"
@@ -109,7 +110,7 @@ TDlgDQStruktur::TDlgDQStruktur(TSeriendruckInfo& SD, bool Neu, QWidget* Parent, 
 
     connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BtnHilfe, &QPushButton::clicked, this, [] { HelpSystem().HelpContext(311); });
+    connect(BtnHilfe, &QPushButton::clicked, this, [] { HelpSystem().HelpContext(HelpCtx::DQStruktur); });
     connect(EdtFeldname, &QLineEdit::textChanged, this, [this] { EdtFeldnameChange(); });
     connect(BtnFeldAdd, &QPushButton::clicked, this, [this] { BtnFeldAddClick(); });
     connect(BtnFeldDel, &QPushButton::clicked, this, [this] { BtnFeldDelClick(); });

@@ -1,5 +1,6 @@
 #include "variables/ui/Qor_TextImportDlg.h"
 
+#include "foundation/HelpContexts.h"
 #include "foundation/widgets/RykCtrl.h"
 #include "variables/Seriendruck.h"
 #include "variables/TextImportFormat.h"
@@ -35,7 +36,8 @@
 namespace {
 
 constexpr int32_t RulerTop = 25;
-const int32_t PageTopics[4] = {306, 304, 305, 303};
+const int32_t PageTopics[4] = {HelpCtx::TextImport, HelpCtx::TextImportFesteBreite,
+                               HelpCtx::TextImportTrennzeichen, HelpCtx::TextImportFeldnamen};
 
 QFont RulerFont()
 {
@@ -361,7 +363,7 @@ TFrmTextImport::TFrmTextImport(const QStringList& Lines, QWidget* Parent) : QDia
 {
     setObjectName(QStringLiteral("FrmTextImport"));
     setWindowTitle(QStringLiteral("Import von Textdateien ..."));
-    setProperty("HelpContext", 306);
+    setProperty("HelpContext", HelpCtx::TextImport);
     setFixedSize(640, 470);
 
     NBSchritte = new QStackedWidget(this);
@@ -606,7 +608,7 @@ int32_t TFrmTextImport::CurrentPage() const
 int32_t TFrmTextImport::HelpTopic() const
 {
     const int32_t p = CurrentPage();
-    return p >= 0 && p < 4 ? PageTopics[p] : 306;
+    return p >= 0 && p < 4 ? PageTopics[p] : HelpCtx::TextImport;
 }
 
 void TFrmTextImport::DetectFormat()
