@@ -638,7 +638,7 @@ void EndNetworkRequests(QWidget* Main)
     for (QDialog* dlg : Main->findChildren<QDialog*>()) {
         const QString name = dlg->objectName();
         if (dlg->isVisible() && (name == QLatin1String("DlgProgUpdate") || name == QLatin1String("DlgTextureDownload") ||
-                                 name == QLatin1String("DlgUpdateSearch")))
+                                 name == QLatin1String("DlgTextureList") || name == QLatin1String("DlgUpdateSearch")))
             dlg->reject();
     }
 }

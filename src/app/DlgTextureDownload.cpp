@@ -206,6 +206,13 @@ bool CheckTextureDone()
     return !list.Started || list.Filled;
 }
 
+bool TexturePackagesListed()
+{
+    TPackageList& list = Packages();
+    const std::lock_guard<std::mutex> lock(list.Lock);
+    return list.Filled;
+}
+
 void JoinCheckTexture()
 {
     std::thread worker;
@@ -666,17 +673,55 @@ void TDlgTextureDownload::DownloadFinished(const QStringList& Failures, bool Can
     done(6);
 }
 
+namespace {
+
+// Waits for this run's package list with the event loop running, starting its fetch when none
+// runs; a window with a running bar and "Abbrechen" shows meanwhile. False when the fetch was
+// cancelled: by that window, or by the end of the program.
+bool AwaitPackageList(QWidget* Owner)
+{
+    StartCheckTexture();
+    if (CheckTextureDone())
+        return TexturePackagesListed();
+    QDialog wait(Owner);
+    wait.setObjectName(QStringLiteral("DlgTextureList"));
+    wait.setWindowTitle(QStringLiteral("Download: Füllmuster ..."));
+    auto* layout = new QVBoxLayout(&wait);
+    auto* text = new QLabel(QStringLiteral("Die Liste der Füllmuster-Pakete wird geladen ..."), &wait);
+    text->setObjectName(QStringLiteral("LbStatus"));
+    layout->addWidget(text);
+    auto* bar = new QProgressBar(&wait);
+    bar->setRange(0, 0);
+    bar->setMinimumWidth(300);
+    layout->addWidget(bar);
+    auto* cancel = new QPushButton(QStringLiteral("Abbrechen"), &wait);
+    cancel->setObjectName(QStringLiteral("BtnAbbrechen"));
+    layout->addWidget(cancel, 0, Qt::AlignRight);
+    QObject::connect(cancel, &QPushButton::clicked, &wait, &QDialog::reject);
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, &wait, [&wait] {
+        if (CheckTextureDone())
+            wait.accept();
+    });
+    poll.start();
+    if (wait.exec() == QDialog::Accepted)
+        return TexturePackagesListed();
+    // A cancelled fetch ends by itself within about 50 ms; the next start waits for it.
+    Packages().Cancel = true;
+    return false;
+}
+
+} // namespace
+
 bool TDlgTextureDownload::Execute(bool Check, QWidget* Owner, TMyMemIniFile* Marks)
 {
-    JoinCheckTexture();
+    if (!AwaitPackageList(Owner))
+        return false;
     std::vector<TTexturePackage> items;
     {
         TPackageList& list = Packages();
         const std::lock_guard<std::mutex> lock(list.Lock);
-        if (!list.Filled) {
-            FillPackages(list.Items);
-            list.Filled = true;
-        }
         items = list.Items;
     }
     std::erase_if(items, [](const TTexturePackage& p) { return !IsPlainPackageName(p.Name); });

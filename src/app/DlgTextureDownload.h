@@ -21,6 +21,8 @@ void JoinCheckTexture();
 void CancelCheckTexture();
 // Whether the background fetch is done (or was never started), so that a join does not wait.
 bool CheckTextureDone();
+// Whether this run's package list is in (a cancelled fetch leaves none).
+bool TexturePackagesListed();
 // Forgets the run's package list (tests).
 void DropTexturePackages();
 // The three texts of the announcement of Count new packages.
@@ -60,7 +62,9 @@ public:
     ~TDlgTextureDownload() override;
 
     // Check: the start mode that announces new packages, marking them in Marks (the options
-    // file's "Texturen" section by default). True when packages were downloaded.
+    // file's "Texturen" section by default). True when packages were downloaded. A package list
+    // not yet in is waited for with the event loop running: its fetch runs on a worker, with a
+    // window that offers "Abbrechen" (the window "DlgTextureList", closed with the main window).
     static bool Execute(bool Check, QWidget* Owner = nullptr, TMyMemIniFile* Marks = nullptr);
 
     // Downloads the checked packages on a worker; progress below the list, "Abbrechen" stops it.

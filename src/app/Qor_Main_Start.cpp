@@ -416,15 +416,16 @@ void TFrmMain::AppIdleStart2()
 
 namespace {
 
-// The package announcement once the start-up fetch has the list; the window stays usable until
-// then.
+// The package announcement once the start-up fetch has the list and no other modal window is
+// open (the menu's package dialog may be waiting for the same list); the window stays usable
+// until then. A cancelled fetch announces nothing.
 void TextureCheckOnceListed(QWidget* Main)
 {
-    if (!CheckTextureDone()) {
+    if (!CheckTextureDone() || QApplication::activeModalWidget()) {
         QTimer::singleShot(100, Main, [Main] { TextureCheckOnceListed(Main); });
         return;
     }
-    if (Main->isVisible())
+    if (Main->isVisible() && TexturePackagesListed())
         TDlgTextureDownload::Execute(true, Main);
 }
 

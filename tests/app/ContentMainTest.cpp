@@ -531,6 +531,86 @@ TEST_F(ContentMain, ClosingDuringAStalledListOrPackageEndsAtOnce)
     DropTexturePackages();
 }
 
+// The menu's dialog opened before the start-up list is in waits for it with the window answering:
+// "Abbrechen" ends the wait, the next opening fetches anew, and closing the main window ends a
+// wait at once.
+TEST_F(ContentMain, MenuDialogWaitsForTheStalledListWithoutHoldingTheWindow)
+{
+    TRegistryStore store;
+    store.WriteString(TexturePackageSettingsKey(), "Server", FServer.Url("/cmd.php"));
+    store.WriteString(TexturePackageSettingsKey(), "Ordner", "Texturen");
+    store.WriteString(OnlineSettingsKey(), "Texturen", FServer.Url("/tex/"));
+    // Announced before: the check at start shows nothing.
+    WriteOptions(false, false, "[Texturen]\nHolz=1\n");
+    TLoopbackHttpServer::TRow stalledList{200, {}, TextureListing({"Holz.txt"})};
+    stalledList.StallAfter = 0;
+    FServer.Set("/cmd.php", stalledList);
+    DropTexturePackages();
+    Start({});
+    ASSERT_TRUE(Main());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FServer.Count("/cmd.php") == 1; }, 3000));
+
+    const auto waitWindow = [](QWidget* M) {
+        return M->objectName() == QLatin1String("DlgTextureList") ? qobject_cast<QDialog*>(M) : nullptr;
+    };
+    QString status;
+    bool answers = false, other = false;
+    QElapsedTimer clock;
+    TModalSteps cancel({[&](QWidget* M) {
+        QDialog* W = waitWindow(M);
+        if (!W) {
+            other = true;
+            return false;
+        }
+        answers = TimerFires(Main());
+        status = W->findChild<QLabel*>("LbStatus")->text();
+        clock.start();
+        QTest::mouseClick(W->findChild<QPushButton*>("BtnAbbrechen"), Qt::LeftButton);
+        return true;
+    }});
+    Main()->MIVerwDwnlTexturen->trigger();
+    const int64_t cancelMs = clock.elapsed();
+    EXPECT_TRUE(cancel.Done());
+    EXPECT_TRUE(answers);
+    EXPECT_EQ(status, QString::fromUtf8("Die Liste der Füllmuster-Pakete wird geladen ..."));
+    EXPECT_LT(cancelMs, 1000);
+    // Neither the package dialog nor "Keine neue Füllmuster!" follows a cancelled wait.
+    EXPECT_FALSE(other);
+    EXPECT_FALSE(TexturePackagesListed());
+    EXPECT_TRUE(QTest::qWaitFor([] { return CheckTextureDone(); }, 1000));
+
+    FServer.Set("/cmd.php", 200, TextureListing({"Holz.txt"}));
+    QString listed;
+    TModalSteps shown({[&](QWidget* M) {
+        auto* D = dynamic_cast<TDlgTextureDownload*>(M);
+        if (!D)
+            return false;
+        listed = D->CLBTexturen->count() == 1 ? D->CLBTexturen->item(0)->data(Qt::UserRole).toString() : QString();
+        D->reject();
+        return true;
+    }});
+    Main()->MIVerwDwnlTexturen->trigger();
+    EXPECT_TRUE(shown.Done());
+    EXPECT_EQ(listed, "Holz");
+    EXPECT_EQ(FServer.Count("/cmd.php"), 2);
+
+    FServer.Set("/cmd.php", stalledList);
+    DropTexturePackages();
+    TModalSteps closing({[&](QWidget* M) {
+        if (!waitWindow(M) || FServer.Count("/cmd.php") < 3)
+            return false;
+        clock.start();
+        Main()->close();
+        return true;
+    }});
+    Main()->MIVerwDwnlTexturen->trigger();
+    EXPECT_TRUE(closing.Done());
+    EXPECT_LT(clock.elapsed(), 1000);
+    Stop();
+    EXPECT_LT(clock.elapsed(), 1000);
+    DropTexturePackages();
+}
+
 TEST_F(ContentMain, EndlessPackageIsRefusedWithoutBeingHeld)
 {
     TRegistryStore store;
