@@ -582,6 +582,8 @@ public:
     void FormMouseMove(QObject* Sender, TShiftState Shift, int32_t X, int32_t Y);
     void FormMouseWheelDown(QObject* Sender, TShiftState Shift, QPoint MousePos, bool& Handled);
     void FormMouseWheelUp(QObject* Sender, TShiftState Shift, QPoint MousePos, bool& Handled);
+    // Moves the zoom bar by Step, keeping the sheet point under MousePos (canvas pixels) in place.
+    void WheelZoom(int32_t Step, QPoint MousePos);
     void ZTBZoomScroll(QObject* Sender, TScrollCode ScrollCode, int32_t& ScrollPos);
     void TCPreviewChange(QObject* Sender);
     void TCPreviewChanging(QObject* Sender, bool& AllowChange);

@@ -336,7 +336,10 @@ void TFrmMain::InstallCanvasEvents()
         // A sideways wheel scrolls sideways, as Shift with the wheel does.
         if (e->angleDelta().y() == 0)
             shift = TShiftState((shift & ~ssCtrl) | ssShift);
-        const QPoint pos = e->position().toPoint();
+        // The position on the canvas, wherever in the layout window the wheel turned.
+        TPreview* canvas = LWPreview->Preview();
+        const QPoint pos =
+            canvas ? canvas->mapFromGlobal(e->globalPosition()).toPoint() : e->position().toPoint();
         if (delta < 0)
             FormMouseWheelDown(this, shift, pos, handled);
         else
@@ -1049,7 +1052,7 @@ void TFrmMain::FormMouseWheelDown(QObject* /*Sender*/, TShiftState Shift, QPoint
         if (LWPreview)
             LWPreview->MouseWheelDown(Shift, TPoint{MousePos.x(), MousePos.y()});
     } else if (ZTBZoom) {
-        ZTBZoom->SetPosition(ZTBZoom->Position() - ZTBZoom->PageSize());
+        WheelZoom(-ZTBZoom->PageSize(), MousePos);
     }
     Handled = true;
 }
@@ -1060,9 +1063,42 @@ void TFrmMain::FormMouseWheelUp(QObject* /*Sender*/, TShiftState Shift, QPoint M
         if (LWPreview)
             LWPreview->MouseWheelUp(Shift, TPoint{MousePos.x(), MousePos.y()});
     } else if (ZTBZoom) {
-        ZTBZoom->SetPosition(ZTBZoom->Position() + ZTBZoom->PageSize());
+        WheelZoom(ZTBZoom->PageSize(), MousePos);
     }
     Handled = true;
+}
+
+void TFrmMain::WheelZoom(int32_t Step, QPoint MousePos)
+{
+    TPreview* P = LWPreview ? LWPreview->Preview() : nullptr;
+    if (!P || !P->rect().contains(MousePos)) {
+        ZTBZoom->SetPosition(ZTBZoom->Position() + Step);
+        return;
+    }
+    // The sheet point under the pointer stays under it.
+    const TSheetMapping Before = P->SheetMapping();
+    if (!(Before.ScaleX > 0) || !(Before.ScaleY > 0)) {
+        ZTBZoom->SetPosition(ZTBZoom->Position() + Step);
+        return;
+    }
+    const double SheetX = (MousePos.x() - Before.OrgX) / Before.ScaleX;
+    const double SheetY = (MousePos.y() - Before.OrgY) / Before.ScaleY;
+    ZTBZoom->SetPosition(ZTBZoom->Position() + Step);
+    const TSheetMapping After = P->SheetMapping();
+    const auto Follow = [](TScrollBar95* Bar, double Shift) {
+        const int32_t Last = std::max(Bar->Min(), Bar->Max() - std::max(Bar->PageSize() - 1, 0));
+        Bar->SetPosition(std::clamp(int32_t(std::lround(Bar->Position() + Shift)), Bar->Min(), Last));
+    };
+    TScrollBar95* H = LWPreview->HorzScrollBar();
+    TScrollBar95* V = LWPreview->VertScrollBar();
+    Follow(H, After.OrgX + SheetX * After.ScaleX - MousePos.x());
+    Follow(V, After.OrgY + SheetY * After.ScaleY - MousePos.y());
+    if (H->Position() == P->OffsetH() && V->Position() == P->OffsetV())
+        return;
+    P->SetOffsetH(H->Position());
+    P->SetOffsetV(V->Position());
+    if (FPainter)
+        FPainter->AfterScrolling();
 }
 
 // ---------------------------------------------------------------- keys
