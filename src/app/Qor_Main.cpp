@@ -229,6 +229,8 @@ TFrmMain::TFrmMain(QWidget* Parent) : QMainWindow(Parent)
     PrivateMsg::SetHandler([this](uint32_t Code, void* Page) { WMMainMessage(Code, Page); });
     if (QClipboard* Clip = QGuiApplication::clipboard())
         connect(Clip, &QClipboard::dataChanged, this, [this] { WMDrawClipboard(); });
+    // The paste commands start from what the clipboard holds now.
+    WMDrawClipboard();
     TDlgDrucken::SetDruckerMenuHook([this] { MakeDruckerPopup(); });
     TDlgDQOptionen::SetTextFunctionDialog(&TDlgTextFuncParams::Execute);
     SetPdfFileAsker([this](const QString& Proposed, QString& FileName) { return ChoosePdfFile(Proposed, FileName); });
