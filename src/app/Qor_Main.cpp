@@ -1114,7 +1114,9 @@ void TFrmMain::CreatePopupMenus()
     QMenu* Anordnen = PMFeld->addMenu(QStringLiteral("&Anordnen"));
     Anordnen->addActions({AcAnordnenVorne, AcAnordnenHinten, AcAnordnen1Vorne, AcAnordnen1Hinten});
     PMFeld->addSeparator();
-    PMFeld->addActions({AcPosEtikett1, AcPosEtikett2});
+    // Items of their own: the menu hides them without hiding the tool bar's and main menu's.
+    MIFeldPosEtikett1 = MenuOwnItemOf(PMFeld, AcPosEtikett1);
+    MIFeldPosEtikett2 = MenuOwnItemOf(PMFeld, AcPosEtikett2);
     PMFeld->addSeparator();
     PMFeldEigenschaften = PMFeld->addMenu(QStringLiteral("&Eigenschaften"));
     MIFeldEigenschaftenZuletzt = PMFeldEigenschaften->addAction(QStringLiteral("Zuletzt ausgewählte &Eigenschaft"));

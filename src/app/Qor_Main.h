@@ -404,6 +404,8 @@ public:
     QAction* MITextBlock = nullptr;
     QAction* MIFeldEigenschaftenZuletzt = nullptr;
     QAction* MIBildEigenschaften = nullptr;
+    QAction* MIFeldPosEtikett1 = nullptr;
+    QAction* MIFeldPosEtikett2 = nullptr;
     QMenu* PMBlatt = nullptr;
     QAction* MIBlattLayoutBereich = nullptr;
     QAction* MIBlattPasteBild = nullptr;
