@@ -586,6 +586,7 @@ public:
     void FormMouseWheelUp(QObject* Sender, TShiftState Shift, QPoint MousePos, bool& Handled);
     // Moves the zoom bar by Step, keeping the sheet point under MousePos (canvas pixels) in place.
     void WheelZoom(int32_t Step, QPoint MousePos);
+    void ShowNewFieldSizeHint(const TFeldBasis* Feld);
     void ZTBZoomScroll(QObject* Sender, TScrollCode ScrollCode, int32_t& ScrollPos);
     void TCPreviewChange(QObject* Sender);
     void TCPreviewChanging(QObject* Sender, bool& AllowChange);

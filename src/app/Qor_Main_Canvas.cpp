@@ -21,6 +21,7 @@
 #include "document/FeldTextBasis.h"
 #include "document/Felder.h"
 #include "document/Fuehrungslinien.h"
+#include "document/Gitter.h"
 #include "document/Layer.h"
 #include "document/Layers.h"
 #include "fields/FeldBild.h"
@@ -674,6 +675,8 @@ void TFrmMain::LWPreviewLayoutMouseMove(QObject* /*Sender*/, TShiftState Shift, 
                 FHitFeld = AktFeld();
                 const TSizeTypeSet sides = SizeSides(FHitArea, FOnlyHMove, FOnlyVMove, dx, dy);
                 EditHelper()->ChangeSize(dx, dy, sides, shift, true, false);
+                if (AktFeld() && AktFeld()->IstNeu() && FNeuesFeld != ftKeins)
+                    ShowNewFieldSizeHint(AktFeld());
             }
         }
         FPreviewUpdate = true;
@@ -987,6 +990,28 @@ void TFrmMain::LWPreviewVertScroll(QObject* /*Sender*/, TScrollCode /*ScrollCode
 {
     if (FPainter)
         FPainter->AfterScrolling();
+}
+
+// While a new field is dragged larger than its label's inner area, the hint line says that it
+// will end at that size.
+void TFrmMain::ShowNewFieldSizeHint(const TFeldBasis* Feld)
+{
+    const TLayoutBereich* Bereich = Feld->Bereich();
+    if (!Bereich)
+        return;
+    const TGPRectF W = Feld->WinRect();
+    const TGPRectF I = Bereich->InnerRect();
+    QString Text = QStringLiteral("Neues Objekt ~") + Feld->FeldName() + QStringLiteral("~: Ziehen legt die Größe fest");
+    if (std::abs(W.Width) > I.Width || std::abs(W.Height) > I.Height) {
+        const QLocale L;
+        Text += QStringLiteral(", höchstens ~") + L.toString(I.Width / 10.0, 'f', 2) + QStringLiteral(" × ") +
+                L.toString(I.Height / 10.0, 'f', 2) + QStringLiteral(" mm~ (innerhalb der Etikettenränder)");
+    }
+    Text += u'.';
+    if (AktSeite() && AktSeite()->Gitter())
+        AktSeite()->Gitter()->ZeigeStatus(Text);
+    else
+        SetHintLineText(Text);
 }
 
 // ---------------------------------------------------------------- zoom and wheel
