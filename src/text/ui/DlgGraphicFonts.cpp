@@ -834,7 +834,8 @@ void TDlgGraphicsFontVerw::FillList()
         auto* Item = new QListWidgetItem(Font->Filename(), LBFonts);
         Item->setData(Qt::UserRole, QVariant::fromValue<void*>(Font));
         if (Font == FGraphicFont) {
-            Item->setSelected(true);
+            // current too, so that the list taking the focus keeps this selection
+            LBFonts->setCurrentItem(Item);
             Kept = true;
         }
     }
@@ -846,7 +847,8 @@ void TDlgGraphicsFontVerw::FillList()
 void TDlgGraphicsFontVerw::Execute()
 {
     FillList();
-    BtnBearbeiten->setEnabled(false);
+    // "Bearbeiten" goes with the font shown selected, the one chosen last, when it is still there.
+    BtnBearbeiten->setEnabled(FGraphicFont != nullptr);
     PBPreview->update();
     RunModal(this);
 }
