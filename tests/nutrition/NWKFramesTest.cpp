@@ -20,6 +20,8 @@
 #include "nutrition/Qor_FeldNWKTabelle.h"
 #include "nutrition/Qor_FeldNWKTonne.h"
 #include "nutrition/ui/NWKFrameParts.h"
+#include "nutrition/ui/NWKTeilSchrift.h"
+#include "foundation/FontStuff.h"
 #include "controls/MyTabCtrls.h"
 #include "nutrition/ui/Qor_Frame_NWKHinweise.h"
 #include "nutrition/ui/Qor_Frame_NWKKopfzeile.h"
@@ -674,6 +676,62 @@ TEST_F(NWKFrames, TitleFrameKeepsUnusedFontValuesAndItsOwnRangeMessage)
     EXPECT_EQ(message.Calls[0], (QStringList{"4,0", "72,0"}));
     Confirm(frame->FISchriftGroesse, 12);
     EXPECT_EQ(feld.TitelFont()->Size(), 12.0f);
+}
+
+// A layout font that is not installed lists the styles of the face drawn in its stead, in every
+// "Schnitt:" box of the nutrition frames, and keeps its name.
+TEST_F(NWKFrames, StyleListsOfAFontNotInstalledAreItsStandIns)
+{
+    const QString Fehlt = QStringLiteral("Gibtesnicht Grotesk");
+    const QString StandIn = FontSubstitute(Fehlt);
+    ASSERT_FALSE(StandIn.isEmpty());
+    TStringList Gp, Gdi;
+    GetGPFontStyles(StandIn, &Gp);
+    GetFontStyles(StandIn, &Gdi);
+    ASSERT_GT(Gdi.Count(), 1) << StandIn.toStdString();
+
+    TFeldNWKTabelle feld;
+    feld.FontInfo()->SetName(Fehlt);
+    feld.TitelFont()->SetName(Fehlt);
+    feld.TitelFont()->SetUseName(true);
+    feld.KZeTextInfo()->SetName(Fehlt);
+    const QByteArray before = Record(feld);
+    TFontInfo basis, teil;
+    basis.SetName(Fehlt);
+    teil.SetName(Fehlt);
+
+    auto* schrift = Make<TFraNWKSchrift>();
+    schrift->SetInfos(feld.FontInfo());
+    auto* titel = Make<TFraNWKTabTitel>();
+    titel->SetInfos(&feld);
+    auto* kopf = Make<TFraNWKKopfzeile>();
+    kopf->SetInfos(&feld);
+    auto* mitArt = new TNWKTeilSchrift(&Window, 0, 0, true, QStringLiteral("%1"));
+    mitArt->SetInfos(&teil, &basis);
+    auto* ohneArt = new TNWKTeilSchrift(&Window, 0, 0, false, QStringLiteral("%1"));
+    ohneArt->SetInfos(&teil, &basis);
+    const struct
+    {
+        const char* Name;
+        TDataComboBox* Box;
+        const TStringList& Expected;
+    } cases[] = {
+        {"font frame", schrift->CBFontStyle, Gp},   {"title", titel->CoBSchriftStyle, Gdi},
+        {"header", kopf->CoBSpKStyle, Gp},          {"sub-font with its family", mitArt->CoBStyle, Gdi},
+        {"sub-font of the base", ohneArt->CoBStyle, Gp},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QStringList shown, expected;
+        for (int i = 0; i < c.Box->Items().Count(); ++i)
+            shown << c.Box->Items().Strings(i);
+        for (int i = 0; i < c.Expected.Count(); ++i)
+            expected << c.Expected.Strings(i);
+        EXPECT_EQ(shown, expected);
+    }
+    EXPECT_EQ(Changes, 0);
+    EXPECT_EQ(Record(feld), before);
+    EXPECT_EQ(teil.Name(), Fehlt);
 }
 
 TEST_F(NWKFrames, NotesFramePlacesThePortionNoticeAndKeepsTheMemoText)
