@@ -6,6 +6,7 @@
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "pictures/BildSchritte.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/win/ClipboardFormats.h"
 #include "platform/win/OpenFileDialog.h"
@@ -21,6 +22,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
+#include <QtCore/QStandardPaths>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPolygon>
@@ -49,12 +51,6 @@ const QString& PictureFilter()
 }
 
 // The folder last used in a cell's file dialog.
-QString& LastPictureFolder()
-{
-    static QString Folder;
-    return Folder;
-}
-
 TDlgGraphicFonts*& CurrentEditor()
 {
     static TDlgGraphicFonts* Editor = nullptr;
@@ -436,11 +432,19 @@ void TFraGraphicsFonts::dropEvent(QDropEvent* Event)
 
 void TFraGraphicsFonts::LoadClick()
 {
+    // The folder last used here, else the program's last picture folder, else the user's pictures.
+    QString Folder = TDlgGraphicFonts::PictureFolder();
+    if (Folder.isEmpty() || !QFileInfo(Folder).isDir())
+        Folder = OldPicturePathOption();
+    if (Folder.isEmpty() || !QFileInfo(Folder).isDir())
+        Folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (Folder.isEmpty() || !QFileInfo(Folder).isDir())
+        Folder = QDir::homePath();
     const QStringList Files =
-        TDlgGraphicFonts::ChoosePictures(this, QStringLiteral("Grafik laden ..."), PictureFilter(), LastPictureFolder());
+        TDlgGraphicFonts::ChoosePictures(this, QStringLiteral("Grafik laden ..."), PictureFilter(), Folder);
     if (Files.isEmpty())
         return;
-    LastPictureFolder() = QFileInfo(Files.front()).absolutePath();
+    TDlgGraphicFonts::PictureFolder() = QFileInfo(Files.front()).absolutePath();
     if (Files.size() == 1)
         LoadImage(Files.front());
     else if (TDlgGraphicFonts::Current())
@@ -460,6 +464,12 @@ void TFraGraphicsFonts::RemoveClick()
 std::function<int32_t(TDlgGraphicFonts*)> TDlgGraphicFonts::RunModal = [](TDlgGraphicFonts* Form) {
     return Form->exec();
 };
+
+QString& TDlgGraphicFonts::PictureFolder()
+{
+    static QString Folder;
+    return Folder;
+}
 
 std::function<QStringList(QWidget*, const QString&, const QString&, const QString&)> TDlgGraphicFonts::ChoosePictures =
     [](QWidget* Parent, const QString& Title, const QString& Filter, const QString& Folder) {
