@@ -214,6 +214,60 @@ TEST_F(TopicEdit, ClicksKeysAndBoldGoIntoTheSource)
     EXPECT_TRUE(Edit()->RunIsolatedScriptWait(QStringLiteral("document.body.innerHTML")).toString().contains(QStringLiteral("Neu")));
 }
 
+// Typing at the end of a paragraph and of a list item, where the caret is put there and where End
+// takes it there: a space typed last is kept for the word after it, and the text stays in its
+// paragraph or item.
+TEST_F(TopicEdit, TypingAtTheEndOfAParagraphOrItemKeepsItsSpaceAndItsPlace)
+{
+    Window->SetTopic(QStringLiteral("<html><head><title>T</title></head><body><p>Text.</p>"
+                                    "<ul><li>Eins</li><li>Zwei</li></ul><p>Ende</p></body></html>"),
+                     QStringLiteral("T"));
+    Settle(300);
+    TMarkupDocument* doc = Edit()->MarkupServices();
+    const auto paras = [&] { return doc->getElementsByTagName(QStringLiteral("P")); };
+    const auto items = [&] { return doc->getElementsByTagName(QStringLiteral("LI")); };
+    const auto shown = [&](const char* Tag, int Index) {
+        return Edit()
+            ->RunIsolatedScriptWait(QStringLiteral("document.querySelectorAll('%1')[%2].innerText").arg(Tag).arg(Index))
+            .toString()
+            .replace(QChar(0xA0), u' ');
+    };
+    const auto caretAtEnd = [&](const PMarkupElement& E) {
+        TMarkupPointer end(doc);
+        end.MoveAdjacentToElement(E, ELEM_ADJ_BeforeEnd);
+        Edit()->MoveCaretToPtr(end, false);
+        Window->Surface()->WriteSelection();
+    };
+    caretAtEnd(paras()[0]);
+    Type(QStringLiteral(" Noch"));
+    EXPECT_EQ(shown("p", 0), QStringLiteral("Text. Noch")) << Body().toStdString();
+    // two spaces typed after the word: both show
+    Type(QStringLiteral("  x"));
+    EXPECT_EQ(shown("p", 0), QStringLiteral("Text. Noch  x")) << Body().toStdString();
+
+    // End from within an item, then typing: the text joins the item's text, no paragraph opens
+    // beside it
+    TMarkupPointer start(doc);
+    start.MoveAdjacentToElement(items()[0], ELEM_ADJ_AfterBegin);
+    start.MoveUnit(MOVEUNIT_NEXTCHAR);
+    Edit()->MoveCaretToPtr(start, false);
+    Window->Surface()->WriteSelection();
+    Key(Qt::Key_End);
+    Settle(100);
+    Type(QStringLiteral(" mehr"));
+    ASSERT_EQ(items().size(), 2u) << Body().toStdString();
+    EXPECT_EQ(shown("li", 0), QStringLiteral("Eins mehr")) << Body().toStdString();
+    EXPECT_LE(items()[0]->getElementsByTagName(QStringLiteral("P")).size(), 1u) << Body().toStdString();
+    // and so at the start of the other item
+    TMarkupPointer second(doc);
+    second.MoveAdjacentToElement(items()[1], ELEM_ADJ_AfterBegin);
+    Edit()->MoveCaretToPtr(second, false);
+    Window->Surface()->WriteSelection();
+    Type(QStringLiteral("Nr "));
+    EXPECT_EQ(shown("li", 1), QStringLiteral("Nr Zwei")) << Body().toStdString();
+    EXPECT_LE(items()[1]->getElementsByTagName(QStringLiteral("P")).size(), 1u) << Body().toStdString();
+}
+
 TEST_F(TopicEdit, AidsAreDrawnAndARefreshLeavesTheDocument)
 {
     Window->SetTopic(QStringLiteral("<html><head><meta http-equiv=refresh content=\"0;url=about:blank\"></head><body>"

@@ -441,6 +441,14 @@ int THtmlEditSurface::KeyCodeOf(int QtKey)
 bool THtmlEditSurface::KeyPress(QKeyEvent* Event)
 {
     const int qtKey = Event->key();
+    // Home and End alone go by the model's paragraphs and items, so that what is typed next lands
+    // where the caret shows.
+    if ((qtKey == Qt::Key_Home || qtKey == Qt::Key_End) && !(Event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        ReadSelection();
+        FEdit->KeyEntry(qtKey == Qt::Key_Home ? 36 : 35, Qt::NoModifier, QString());
+        WriteSelection();
+        return true;
+    }
     switch (qtKey) {
     case Qt::Key_Left:
     case Qt::Key_Right:
