@@ -16,6 +16,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -23,7 +24,10 @@
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QFontDatabase>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QInputDialog>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
@@ -266,6 +270,48 @@ TEST_F(TopicEdit, TypingAtTheEndOfAParagraphOrItemKeepsItsSpaceAndItsPlace)
     Type(QStringLiteral("Nr "));
     EXPECT_EQ(shown("li", 1), QStringLiteral("Nr Zwei")) << Body().toStdString();
     EXPECT_LE(items()[1]->getElementsByTagName(QStringLiteral("P")).size(), 1u) << Body().toStdString();
+}
+
+// "Schriftart ..." offers the installed fonts to choose from, not a name to type; the chosen one
+// goes to the selected word.
+TEST_F(TopicEdit, TheFontCommandOffersTheInstalledFonts)
+{
+    Window->SetTopic(QStringLiteral("<html><head><title>T</title></head><body><p>Ein Wort</p></body></html>"),
+                     QStringLiteral("T"));
+    Settle(300);
+    QAction* command = nullptr;
+    for (QAction* menu : Window->menuBar()->actions())
+        if (menu->menu())
+            for (QAction* a : menu->menu()->actions())
+                if (a->text() == QStringLiteral("Schriftart ..."))
+                    command = a;
+    ASSERT_NE(command, nullptr);
+    const QStringList installed = QFontDatabase::families();
+    ASSERT_FALSE(installed.isEmpty());
+    DoubleClick(WordAt(QStringLiteral("Wort")));
+    QStringList offered;
+    bool editable = true;
+    QString chosen;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible())
+            return;
+        watch.stop();
+        offered = d->comboBoxItems();
+        editable = d->isComboBoxEditable();
+        chosen = offered.value(offered.size() - 1);
+        d->setTextValue(chosen);
+        d->accept();
+    });
+    watch.start();
+    command->trigger();
+    watch.stop();
+    EXPECT_EQ(offered, installed);
+    EXPECT_FALSE(editable);
+    ASSERT_FALSE(chosen.isEmpty());
+    EXPECT_TRUE(Body().contains(chosen)) << Body().toStdString();
 }
 
 TEST_F(TopicEdit, AidsAreDrawnAndARefreshLeavesTheDocument)
