@@ -314,6 +314,24 @@ TEST_F(TopicEdit, TheFontCommandOffersTheInstalledFonts)
     EXPECT_TRUE(Body().contains(chosen)) << Body().toStdString();
 }
 
+// A topic whose banner stays put in the viewer shows its first line below the banner while it is
+// edited; the source keeps the regions as written.
+TEST_F(TopicEdit, TheBannerCoversNoLineOfTheTopicBeingEdited)
+{
+    Window->SetTopic(QStringLiteral("<html><head><title>T</title><style>#banner, #main { position: absolute; left: 0; }"
+                                    "#banner { padding: 8px; }</style></head><body><div id=\"banner\"><h1>Titel</h1></div>"
+                                    "<div id=\"main\"><p>Erste Zeile</p><p>Zweite</p></div></body></html>"),
+                     QStringLiteral("T"));
+    Settle(300);
+    const QString measure = QStringLiteral(
+        "(function(){var b=document.getElementById('banner').getBoundingClientRect();"
+        "var p=document.querySelector('#main p').getBoundingClientRect();return JSON.stringify([b.bottom,p.top]);})()");
+    const QVariantList at = QJsonDocument::fromJson(Edit()->RunIsolatedScriptWait(measure).toString().toUtf8()).toVariant().toList();
+    ASSERT_EQ(at.size(), 2);
+    EXPECT_LE(at[0].toDouble(), at[1].toDouble());
+    EXPECT_TRUE(Edit()->Source().contains(QStringLiteral("position: absolute"))) << Edit()->Source().toStdString();
+}
+
 TEST_F(TopicEdit, AidsAreDrawnAndARefreshLeavesTheDocument)
 {
     Window->SetTopic(QStringLiteral("<html><head><meta http-equiv=refresh content=\"0;url=about:blank\"></head><body>"

@@ -190,6 +190,10 @@ QString THtmlEditSurface::AidStyle() const
     }
     if (FEdit->CursorOverride())
         css += QStringLiteral("html, html * { cursor: %1 !important; }\n").arg(CssCursor(FEdit->Cursor().shape()));
+    // A topic's fixed regions flow one below the other while it is edited: no region covers
+    // another's text, and all of it scrolls.
+    css += QStringLiteral("#banner, #main, #footer { position: static !important; top: auto !important; "
+                          "height: auto !important; overflow: visible !important; }\n");
     return QStringLiteral("<style id=\"qor-edit-aids\">") + css + QStringLiteral("</style>");
 }
 
