@@ -32,6 +32,7 @@
 #include "nutrition/ui/Qor_Frame_NWKTabTitel.h"
 #include "nutrition/ui/Qor_Frame_NWKTabelle.h"
 #include "nutrition/ui/Qor_Frame_NWKUmrahmung.h"
+#include <QtWidgets/QLabel>
 #include "nutrition/ui/Qor_Frame_NWKVitUndMin.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "properties/Frame_Buchtung.h"
@@ -680,6 +681,35 @@ TEST_F(NWKFrames, TitleFrameKeepsUnusedFontValuesAndItsOwnRangeMessage)
 
 // A layout font that is not installed lists the styles of the face drawn in its stead, in every
 // "Schnitt:" box of the nutrition frames, and keeps its name.
+// The content box between the four distances shows its caption whole, the icon's longer one too,
+// and the table's again in the frame's own font.
+TEST_F(NWKFrames, DistanceBoxShowsItsCaptionWhole)
+{
+    auto* frame = Make<TFraNWKUmrahmung>();
+    TFeldNWKTonne tonne;
+    TFeldNWKTabelle tabelle;
+    for (const bool icon : {true, false}) {
+        SCOPED_TRACE(icon ? "icon" : "table");
+        if (icon)
+            frame->SetInfos(&tonne);
+        else
+            frame->SetInfos(&tabelle);
+        const bool label = frame->LbTabelle->isVisible();
+        const QString caption = label ? frame->LbTabelle->text() : frame->PnTabelle->Caption();
+        EXPECT_EQ(caption, icon ? QStringLiteral("Tönnchen / Texte") : QStringLiteral("Tabelle"));
+        const QFont font = label ? frame->LbTabelle->font() : frame->PnTabelle->font();
+        const QRect room = frame->PnTabelle->rect().adjusted(2, 1, -2, -1);
+        const QRect need = QFontMetrics(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, caption);
+        EXPECT_LE(need.width(), room.width());
+        EXPECT_LE(need.height(), room.height());
+        EXPECT_GE(font.pointSizeF(), 6.0);
+        if (!icon) {
+            EXPECT_FALSE(label);
+            EXPECT_EQ(font.pointSizeF(), frame->font().pointSizeF());
+        }
+    }
+}
+
 TEST_F(NWKFrames, StyleListsOfAFontNotInstalledAreItsStandIns)
 {
     const QString Fehlt = QStringLiteral("Gibtesnicht Grotesk");
