@@ -695,8 +695,14 @@ TEST_F(NWKFrames, DistanceBoxShowsItsCaptionWhole)
         else
             frame->SetInfos(&tabelle);
         const bool label = frame->LbTabelle->isVisible();
-        const QString caption = label ? frame->LbTabelle->text() : frame->PnTabelle->Caption();
+        const QString caption = frame->PnTabelle->Caption();
         EXPECT_EQ(caption, icon ? QStringLiteral("Tönnchen / Texte") : QStringLiteral("Tabelle"));
+        if (label) {
+            EXPECT_EQ(frame->LbTabelle->text(), caption);
+            EXPECT_EQ(frame->LbTabelle->geometry(), frame->PnTabelle->rect().adjusted(2, 1, -2, -1));
+            if (qEnvironmentVariableIsSet("QOR_TEST_PICTURES"))
+                frame->GBAbstaende->grab().save(QStringLiteral("nwk-abstaende.png"));
+        }
         const QFont font = label ? frame->LbTabelle->font() : frame->PnTabelle->font();
         const QRect room = frame->PnTabelle->rect().adjusted(2, 1, -2, -1);
         const QRect need = QFontMetrics(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, caption);

@@ -10,6 +10,7 @@
 #include "properties/FormFrameParts.h"
 #include "properties/FrameLayout.h"
 #include "properties/Frame_RahmenLinien.h"
+#include "platform/win/OwnerDraw.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QLabel>
@@ -72,6 +73,7 @@ void TFraNWKUmrahmung::CreateControls()
     LbTabelle = new QLabel(PnTabelle);
     LbTabelle->setAlignment(Qt::AlignCenter);
     LbTabelle->setWordWrap(true);
+    LbTabelle->setAutoFillBackground(true);
     LbTabelle->hide();
     FIAbstandR = MakeMmInput(GBAbstaende, 128, 42, 56, 0, 30);
     FIAbstandU = MakeMmInput(GBAbstaende, 64, 67, 60, 0, 30);
@@ -153,7 +155,8 @@ void TFraNWKUmrahmung::ShowContentCaption(const QString& Caption)
     // on two, in a font small enough for both (not below 6 points).
     const QRect Room = PnTabelle->rect().adjusted(2, 1, -2, -1);
     const bool OneLine = QFontMetrics(font()).horizontalAdvance(Caption) <= Room.width();
-    PnTabelle->SetCaption(OneLine ? Caption : QString());
+    PnTabelle->SetCaption(Caption);
+    // over the panel's own single line
     LbTabelle->setVisible(!OneLine);
     if (OneLine) {
         LbTabelle->clear();
@@ -166,6 +169,9 @@ void TFraNWKUmrahmung::ShowContentCaption(const QString& Caption)
     while (!Fits() && Font.pointSizeF() > 6.0)
         Font.setPointSizeF(std::max(6.0, Font.pointSizeF() - 0.5));
     LbTabelle->setFont(Font);
+    QPalette Colours = LbTabelle->palette();
+    Colours.setColor(QPalette::Window, ColorOf(PnTabelle->Color()));
+    LbTabelle->setPalette(Colours);
     LbTabelle->setGeometry(Room);
     LbTabelle->setText(Caption);
 }
