@@ -462,10 +462,12 @@ TEST_F(DlgDruckenTest, SerialPrintChoicesLeaveRoomForTheOptionsButton)
         ++Checked;
         // as much of the button as its indicator and text take
         const QRect Drawn(R->pos(), QSize(std::min(R->width(), R->sizeHint().width()), R->height()));
-        for (QWidget* Other : Parts)
-            if (Other != R && Other->isVisible())
+        for (QWidget* Other : Parts) {
+            if (Other != R && Other->isVisible()) {
                 EXPECT_FALSE(Drawn.intersects(Other->geometry()))
                     << R->text().toStdString() << " / " << Other->metaObject()->className();
+            }
+        }
     }
     EXPECT_EQ(Checked, 2);
 }
