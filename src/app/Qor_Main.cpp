@@ -230,6 +230,8 @@ TFrmMain::TFrmMain(QWidget* Parent) : QMainWindow(Parent)
     PrivateMsg::SetHandler([this](uint32_t Code, void* Page) { WMMainMessage(Code, Page); });
     if (QClipboard* Clip = QGuiApplication::clipboard())
         connect(Clip, &QClipboard::dataChanged, this, [this] { WMDrawClipboard(); });
+    // The paste commands start from what the clipboard holds now.
+    WMDrawClipboard();
     TDlgDrucken::SetDruckerMenuHook([this] { MakeDruckerPopup(); });
     TDlgDQOptionen::SetTextFunctionDialog(&TDlgTextFuncParams::Execute);
     SetPdfFileAsker([this](const QString& Proposed, QString& FileName) { return ChoosePdfFile(Proposed, FileName); });
@@ -1114,7 +1116,9 @@ void TFrmMain::CreatePopupMenus()
     QMenu* Anordnen = PMFeld->addMenu(QStringLiteral("&Anordnen"));
     Anordnen->addActions({AcAnordnenVorne, AcAnordnenHinten, AcAnordnen1Vorne, AcAnordnen1Hinten});
     PMFeld->addSeparator();
-    PMFeld->addActions({AcPosEtikett1, AcPosEtikett2});
+    // Items of their own: the menu hides them without hiding the tool bar's and main menu's.
+    MIFeldPosEtikett1 = MenuOwnItemOf(PMFeld, AcPosEtikett1);
+    MIFeldPosEtikett2 = MenuOwnItemOf(PMFeld, AcPosEtikett2);
     PMFeld->addSeparator();
     PMFeldEigenschaften = PMFeld->addMenu(QStringLiteral("&Eigenschaften"));
     MIFeldEigenschaftenZuletzt = PMFeldEigenschaften->addAction(QStringLiteral("Zuletzt ausgewählte &Eigenschaft"));

@@ -407,6 +407,8 @@ public:
     QAction* MITextBlock = nullptr;
     QAction* MIFeldEigenschaftenZuletzt = nullptr;
     QAction* MIBildEigenschaften = nullptr;
+    QAction* MIFeldPosEtikett1 = nullptr;
+    QAction* MIFeldPosEtikett2 = nullptr;
     QMenu* PMBlatt = nullptr;
     QAction* MIBlattLayoutBereich = nullptr;
     QAction* MIBlattPasteBild = nullptr;
@@ -585,6 +587,9 @@ public:
     void FormMouseMove(QObject* Sender, TShiftState Shift, int32_t X, int32_t Y);
     void FormMouseWheelDown(QObject* Sender, TShiftState Shift, QPoint MousePos, bool& Handled);
     void FormMouseWheelUp(QObject* Sender, TShiftState Shift, QPoint MousePos, bool& Handled);
+    // Moves the zoom bar by Step, keeping the sheet point under MousePos (canvas pixels) in place.
+    void WheelZoom(int32_t Step, QPoint MousePos);
+    void ShowNewFieldSizeHint(const TFeldBasis* Feld);
     void ZTBZoomScroll(QObject* Sender, TScrollCode ScrollCode, int32_t& ScrollPos);
     void TCPreviewChange(QObject* Sender);
     void TCPreviewChanging(QObject* Sender, bool& AllowChange);

@@ -1561,8 +1561,8 @@ void TFrmMain::PMFeldPopup()
     }
     TQorLayout* Layout = FLayout;
     const bool Mehrere = Layout && Layout->AnzahlEtiketten() > 1;
-    AcPosEtikett1->setVisible(Mehrere);
-    AcPosEtikett2->setVisible(Mehrere);
+    MIFeldPosEtikett1->setVisible(Mehrere);
+    MIFeldPosEtikett2->setVisible(Mehrere);
     MIBildEigenschaften->setVisible(dynamic_cast<TFeldBild*>(AktFeld()) != nullptr);
     // The properties submenu: its fixed first item, then the pages of the kind's dialog.
     for (QAction* A : PMFeldEigenschaften->actions())

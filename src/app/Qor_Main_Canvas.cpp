@@ -21,6 +21,7 @@
 #include "document/FeldTextBasis.h"
 #include "document/Felder.h"
 #include "document/Fuehrungslinien.h"
+#include "document/Gitter.h"
 #include "document/Layer.h"
 #include "document/Layers.h"
 #include "fields/FeldBild.h"
@@ -336,7 +337,10 @@ void TFrmMain::InstallCanvasEvents()
         // A sideways wheel scrolls sideways, as Shift with the wheel does.
         if (e->angleDelta().y() == 0)
             shift = TShiftState((shift & ~ssCtrl) | ssShift);
-        const QPoint pos = e->position().toPoint();
+        // The position on the canvas, wherever in the layout window the wheel turned.
+        TPreview* canvas = LWPreview->Preview();
+        const QPoint pos =
+            canvas ? canvas->mapFromGlobal(e->globalPosition()).toPoint() : e->position().toPoint();
         if (delta < 0)
             FormMouseWheelDown(this, shift, pos, handled);
         else
@@ -671,6 +675,8 @@ void TFrmMain::LWPreviewLayoutMouseMove(QObject* /*Sender*/, TShiftState Shift, 
                 FHitFeld = AktFeld();
                 const TSizeTypeSet sides = SizeSides(FHitArea, FOnlyHMove, FOnlyVMove, dx, dy);
                 EditHelper()->ChangeSize(dx, dy, sides, shift, true, false);
+                if (AktFeld() && AktFeld()->IstNeu() && FNeuesFeld != ftKeins)
+                    ShowNewFieldSizeHint(AktFeld());
             }
         }
         FPreviewUpdate = true;
@@ -1001,6 +1007,28 @@ void TFrmMain::LWPreviewVertScroll(QObject* /*Sender*/, TScrollCode /*ScrollCode
         FPainter->AfterScrolling();
 }
 
+// While a new field is dragged larger than its label's inner area, the hint line says that it
+// will end at that size.
+void TFrmMain::ShowNewFieldSizeHint(const TFeldBasis* Feld)
+{
+    const TLayoutBereich* Bereich = Feld->Bereich();
+    if (!Bereich)
+        return;
+    const TGPRectF W = Feld->WinRect();
+    const TGPRectF I = Bereich->InnerRect();
+    QString Text = QStringLiteral("Neues Objekt ~") + Feld->FeldName() + QStringLiteral("~: Ziehen legt die Größe fest");
+    if (std::abs(W.Width) > I.Width || std::abs(W.Height) > I.Height) {
+        const QLocale L;
+        Text += QStringLiteral(", höchstens ~") + L.toString(I.Width / 10.0, 'f', 2) + QStringLiteral(" × ") +
+                L.toString(I.Height / 10.0, 'f', 2) + QStringLiteral(" mm~ (innerhalb der Etikettenränder)");
+    }
+    Text += u'.';
+    if (AktSeite() && AktSeite()->Gitter())
+        AktSeite()->Gitter()->ZeigeStatus(Text);
+    else
+        SetHintLineText(Text);
+}
+
 // ---------------------------------------------------------------- zoom and wheel
 
 void TFrmMain::ZTBZoomScroll(QObject* /*Sender*/, TScrollCode ScrollCode, int32_t& ScrollPos)
@@ -1064,7 +1092,7 @@ void TFrmMain::FormMouseWheelDown(QObject* /*Sender*/, TShiftState Shift, QPoint
         if (LWPreview)
             LWPreview->MouseWheelDown(Shift, TPoint{MousePos.x(), MousePos.y()});
     } else if (ZTBZoom) {
-        ZTBZoom->SetPosition(ZTBZoom->Position() - ZTBZoom->PageSize());
+        WheelZoom(-ZTBZoom->PageSize(), MousePos);
     }
     Handled = true;
 }
@@ -1075,9 +1103,42 @@ void TFrmMain::FormMouseWheelUp(QObject* /*Sender*/, TShiftState Shift, QPoint M
         if (LWPreview)
             LWPreview->MouseWheelUp(Shift, TPoint{MousePos.x(), MousePos.y()});
     } else if (ZTBZoom) {
-        ZTBZoom->SetPosition(ZTBZoom->Position() + ZTBZoom->PageSize());
+        WheelZoom(ZTBZoom->PageSize(), MousePos);
     }
     Handled = true;
+}
+
+void TFrmMain::WheelZoom(int32_t Step, QPoint MousePos)
+{
+    TPreview* P = LWPreview ? LWPreview->Preview() : nullptr;
+    if (!P || !P->rect().contains(MousePos)) {
+        ZTBZoom->SetPosition(ZTBZoom->Position() + Step);
+        return;
+    }
+    // The sheet point under the pointer stays under it.
+    const TSheetMapping Before = P->SheetMapping();
+    if (!(Before.ScaleX > 0) || !(Before.ScaleY > 0)) {
+        ZTBZoom->SetPosition(ZTBZoom->Position() + Step);
+        return;
+    }
+    const double SheetX = (MousePos.x() - Before.OrgX) / Before.ScaleX;
+    const double SheetY = (MousePos.y() - Before.OrgY) / Before.ScaleY;
+    ZTBZoom->SetPosition(ZTBZoom->Position() + Step);
+    const TSheetMapping After = P->SheetMapping();
+    const auto Follow = [](TScrollBar95* Bar, double Shift) {
+        const int32_t Last = std::max(Bar->Min(), Bar->Max() - std::max(Bar->PageSize() - 1, 0));
+        Bar->SetPosition(std::clamp(int32_t(std::lround(Bar->Position() + Shift)), Bar->Min(), Last));
+    };
+    TScrollBar95* H = LWPreview->HorzScrollBar();
+    TScrollBar95* V = LWPreview->VertScrollBar();
+    Follow(H, After.OrgX + SheetX * After.ScaleX - MousePos.x());
+    Follow(V, After.OrgY + SheetY * After.ScaleY - MousePos.y());
+    if (H->Position() == P->OffsetH() && V->Position() == P->OffsetV())
+        return;
+    P->SetOffsetH(H->Position());
+    P->SetOffsetV(V->Position());
+    if (FPainter)
+        FPainter->AfterScrolling();
 }
 
 // ---------------------------------------------------------------- keys

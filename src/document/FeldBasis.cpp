@@ -290,8 +290,19 @@ QString TFeldBasis::GetFeldName() const
             return text.left(cr) + QStringLiteral("…");
         return text;
     }
-    if (FFeldType == ftForm)
+    // Fields of these kinds without text are named by their kind, the others by their position.
+    switch (FFeldType) {
+    case ftForm:
+    case ftStrichCode:
+    case ft2DBarcode:
+    case ftTabelle:
+    case ftCLP_GHS:
+    case ftNWKTabelle:
+    case ftNWKTonnen:
         return FeldName();
+    default:
+        break;
+    }
     return QStringLiteral("Position")
            + Format(": %.2f / %.2f", {double(AbsPosX()) / 10.0, double(AbsPosY()) / 10.0});
 }

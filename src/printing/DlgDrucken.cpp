@@ -225,7 +225,7 @@ void TDlgDrucken::CreateControls()
     RBSDVonBis->setText(QStringLiteral("Nur die folgenden, ggf. gefil-\nterten Datensätze verwenden:"));
     RBSDVonBis->setGeometry(0, 24, 300, 34);
     PnSDVonBis = new TPelPanel(PnSeriendruck);
-    PnSDVonBis->setGeometry(18, 62, 330, 28);
+    PnSDVonBis->setGeometry(18, 62, 330, 26);
     NewLabel(PnSDVonBis, QStringLiteral("Von:"), 0, 5);
     IISDVonSatz = NewIntInput(PnSDVonBis, 32, 2, 88, 0, 0, true);
     IISDVonSatz->SetAutoRange(true);
@@ -237,7 +237,8 @@ void TDlgDrucken::CreateControls()
     BtnSROptionen = new TImgButton(PnSeriendruck);
     BtnSROptionen->setObjectName(QStringLiteral("BtnSROptionen"));
     BtnSROptionen->SetCaption(QStringLiteral("Optionen ..."));
-    BtnSROptionen->setGeometry(256, 2, 96, 24);
+    // below the range, clear of the two choices' texts
+    BtnSROptionen->setGeometry(256, 88, 96, 24);
     QObject::connect(BtnSROptionen, &QPushButton::clicked, this, [this] { BtnSROptionenClick(); });
     // The count follows the choice, so the number the loop reads is never a stale one.
     QObject::connect(RBSDVonBis, &QRadioButton::toggled, this, [this](bool) {

@@ -333,10 +333,20 @@ void TDlgSchriften::SelectStyleButton(int32_t Style)
     group->setExclusive(true);
 }
 
+namespace {
+
+// A caller without a title of its own gets the plain one, never the program's name alone.
+QString FontDialogTitle(const QString& DlgTitle)
+{
+    return DlgTitle.isEmpty() ? QStringLiteral("Schrift auswählen:") : DlgTitle;
+}
+
+} // namespace
+
 bool TDlgSchriften::Execute(const QString& DlgTitle, TGPFontInfo* FontInfo, const QString& Text)
 {
     TDlgSchriften* dlg = Instance();
-    dlg->setWindowTitle(DlgTitle);
+    dlg->setWindowTitle(FontDialogTitle(DlgTitle));
     dlg->FFIFontSize->SetBlankAllowed(false);
     dlg->FFIFontSize->SetValue(FontInfo->Size());
     dlg->FCBFontColor->SetGPColor(FontInfo->Color());
@@ -355,7 +365,7 @@ bool TDlgSchriften::Execute(const QString& DlgTitle, TFormTextAttributesIntf* Te
                             const QString& Text)
 {
     TDlgSchriften* dlg = Instance();
-    dlg->setWindowTitle(DlgTitle);
+    dlg->setWindowTitle(FontDialogTitle(DlgTitle));
     dlg->FFIFontSize->SetBlankAllowed(true);
     const double size = TextAttributes->FontSize();
     if (std::isnan(size))

@@ -551,7 +551,7 @@ void TFraObjText::ReloadFontFrame()
 {
     if (FFraSchrift && FFeld)
         FFraSchrift->SetInfos(const_cast<TFontInfo*>(FFeld->DefinedFontInfo()), FFeld->ParentFontInfo(),
-                              FFeld->UseParentFont(), FFeld->Text(), QString());
+                              FFeld->UseParentFont(), FFeld->Text(), QStringLiteral("Objektschrift auswählen:"));
 }
 
 void TFraObjText::UpdateStyleButtons()

@@ -249,6 +249,8 @@ void TFraRahmen3::BuildFillPage(TLineFillPage& Page, const QString& Caption, boo
     SetScaledGeometry(Page.RBBlend, 8, 16, 17, 17);
     Page.CBBlend = new TColorBlend(sheet);
     Page.CBBlend->ReadState();
+    // narrower colour boxes leave the style list room for its names
+    Page.CBBlend->SetBtnWidths(48);
     SetScaledGeometry(Page.CBBlend, 30, 7, 241, 34);
 
     Page.RBTexture = new TMyRadioButton(sheet);

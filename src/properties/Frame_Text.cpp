@@ -335,7 +335,7 @@ void TFraText::ReloadFontFrame()
 {
     if (FFraSchrift && FOrgFeld)
         FFraSchrift->SetInfos(OwnFont(FOrgFeld), FOrgFeld->ParentFontInfo(), FOrgFeld->UseParentFont(),
-                              FOrgFeld->Text(), QString());
+                              FOrgFeld->Text(), QStringLiteral("Objektschrift auswählen:"));
 }
 
 void TFraText::InsertText(const QString& Text)

@@ -110,8 +110,8 @@ void TDlgFeldText::LoadFrames()
         page->HelpContext = FraObjText->TextHelpContext();
     FraRahmenFuellung->SetFeld(feld);
     FraSchatten->SetInfos(feld->Schatten());
-    LoadTextFrames({FraSchrift, FraSchriftEffekte, FraTextInfos, FraLageGroesse}, feld, QString(), QString(),
-                   TextRichtungBit(trKreisfoermig) | TextRichtungBit(trGeschwungen), feld->GetText(0, false));
+    LoadTextFrames({FraSchrift, FraSchriftEffekte, FraTextInfos, FraLageGroesse}, feld, feld->Text(),
+                   QStringLiteral("Objektschrift auswählen:"), TextRichtungBit(trKreisfoermig) | TextRichtungBit(trGeschwungen), feld->GetText(0, false));
     FraLageGroesse->SetFeld(feld, QString());
     FraEinrastpunkt->SetFeld(feld);
 }

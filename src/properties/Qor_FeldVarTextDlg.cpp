@@ -145,7 +145,7 @@ void TDlgFeldVarText::LoadFrames()
     FraRahmenFuellung->SetFeld(feld);
     FraSchatten->SetInfos(feld->Schatten());
     FraSchrift->SetInfos(feld->DefinedFontInfo(), feld->GetParentFontInfo(), feld->UseParentFont(), QString(),
-                         QString());
+                         QStringLiteral("Objektschrift auswählen:"));
     FraLageGroesse->SetFeld(feld, QString());
     FraEinrastpunkt->SetFeld(feld);
 }

@@ -23,6 +23,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QTextDocumentFragment>
 #include <QtWidgets/QApplication>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -49,6 +50,44 @@ QString ReaderPage(const QString& Caption, const QString& Html)
     return page + QStringLiteral("</div></body></html>");
 }
 
+namespace {
+
+// Every entity decoded once: the help's own table first, then any character number and every
+// name HTML knows, as the engine reads them; a name nobody knows stays as written.
+QString DecodeTopicEntities(const QString& Text)
+{
+    static const QRegularExpression entity(QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9A-Fa-f]{1,6}|[A-Za-z][A-Za-z0-9]{1,31});"));
+    QString result;
+    qsizetype from = 0;
+    for (auto it = entity.globalMatch(Text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        result += QStringView(Text).mid(from, m.capturedStart() - from);
+        from = m.capturedEnd();
+        const QString body = m.captured(1);
+        QString decoded = DecodeEntity(body);
+        if (decoded != m.captured(0)) {
+            result += decoded;
+            continue;
+        }
+        decoded.clear();
+        if (body.startsWith(u'#')) {
+            bool ok = false;
+            const uint code = body.at(1).toLower() == u'x' ? body.mid(2).toUInt(&ok, 16) : body.mid(1).toUInt(&ok, 10);
+            if (ok && code >= 32 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF))
+                decoded = QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+        } else {
+            decoded = QTextDocumentFragment::fromHtml(m.captured(0)).toPlainText();
+            if (decoded == m.captured(0))
+                decoded.clear();
+        }
+        result += decoded.isEmpty() ? m.captured(0) : decoded;
+    }
+    result += QStringView(Text).mid(from);
+    return result;
+}
+
+} // namespace
+
 QString PlainTopicText(const QString& Html)
 {
     QString html = Html;
@@ -71,7 +110,7 @@ QString PlainTopicText(const QString& Html)
             break;
         from = gt + 1;
     }
-    text = DecodeEntities(text);
+    text = DecodeTopicEntities(text);
     // Source indentation and blank runs collapse; paragraphs stay apart.
     QStringList lines;
     for (const QString& line : text.split(u'\n')) {

@@ -32,6 +32,7 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFontDialog>
+#include <QtGui/QFontDatabase>
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStatusBar>
@@ -428,9 +429,18 @@ void TFrmTopicEdit::CreateMenus()
     connect(FUnderline, &QAction::triggered, this, command([this] { FEdit->ToggleUnderline(); }));
     format->addSeparator();
     connect(format->addAction(QStringLiteral("Schriftart ...")), &QAction::triggered, this, [this, command] {
+        // The installed fonts to choose from, the one at the caret first chosen.
+        const QStringList families = QFontDatabase::families();
+        if (families.isEmpty())
+            return;
+        QString current = FEdit->RunIsolatedScriptWait(QStringLiteral(
+                              "(function(){var s=getSelection();var n=s.anchorNode;if(!n)return '';"
+                              "if(n.nodeType!==1)n=n.parentElement;return n?getComputedStyle(n).fontFamily:'';})()"))
+                              .toString();
+        current = current.section(u',', 0, 0).remove(u'"').remove(u'\'').trimmed();
         bool ok = false;
-        const QString name = QInputDialog::getText(this, QStringLiteral("Schriftart"), QStringLiteral("Name:"),
-                                                   QLineEdit::Normal, QString(), &ok);
+        const QString name = QInputDialog::getItem(this, QStringLiteral("Schriftart"), QStringLiteral("Schriftart:"),
+                                                   families, std::max<qsizetype>(0, families.indexOf(current)), false, &ok);
         if (ok && !name.isEmpty())
             command([this, name] { FEdit->SetFontName(name); })();
     });

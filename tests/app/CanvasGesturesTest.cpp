@@ -348,6 +348,57 @@ TEST_F(CanvasGestures, WheelZooms)
     }
 }
 
+// Wheel turns over the label zoom about the pointer: once the sheet is larger than the canvas,
+// the sheet point under the pointer stays under it (within the rounding to whole pixels), and
+// after six turns to 400 % the point the pointer started on is still in view.
+TEST_F(CanvasGestures, WheelZoomKeepsThePointUnderThePointer)
+{
+    TPreview* canvas = Main->LWPreview->Preview();
+    const struct
+    {
+        const char* Name;
+        double FracX, FracY; // where on the label the pointer is
+    } cases[] = {{"towards the top left", 0.3, 0.3}, {"towards the bottom right", 0.8, 0.7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Main->ZTBZoom->SetPosition(100);
+        const TGPRectF l = Main->AktBereich()->PaintRect();
+        const TRect w = canvas->SheetRectToWinRect(TRect{int32_t(l.X), int32_t(l.Y), int32_t(l.X + l.Width),
+                                                         int32_t(l.Y + l.Height)});
+        const QPoint at(w.Left + int(w.Width() * c.FracX), w.Top + int(w.Height() * c.FracY));
+        ASSERT_TRUE(canvas->rect().contains(at));
+        // The sheet point at a canvas pixel.
+        const auto SheetAt = [&](QPointF P) {
+            const TSheetMapping m = canvas->SheetMapping();
+            return QPointF((P.x() - m.OrgX) / m.ScaleX, (P.y() - m.OrgY) / m.ScaleY);
+        };
+        const QPointF start = SheetAt(at);
+        const auto Turn = [&](int Delta) {
+            QWheelEvent e(QPointF(at), canvas->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, Delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(canvas, &e);
+        };
+        for (int i = 0; i < 6; ++i) {
+            const QPointF before = SheetAt(at);
+            const bool overflows = Main->LWPreview->HorzScrollBar()->Max() > canvas->width() &&
+                                   Main->LWPreview->VertScrollBar()->Max() > canvas->height();
+            Turn(120);
+            if (!overflows)
+                continue;
+            const TSheetMapping m = canvas->SheetMapping();
+            EXPECT_NEAR(SheetAt(at).x(), before.x(), 1.0 / m.ScaleX) << "turn " << i;
+            EXPECT_NEAR(SheetAt(at).y(), before.y(), 1.0 / m.ScaleY) << "turn " << i;
+        }
+        EXPECT_EQ(Main->ZTBZoom->Position(), 400);
+        const TSheetMapping m = canvas->SheetMapping();
+        const QPointF shown(m.OrgX + start.x() * m.ScaleX, m.OrgY + start.y() * m.ScaleY);
+        EXPECT_TRUE(QRectF(canvas->rect()).contains(shown)) << shown.x() << ", " << shown.y();
+        for (int i = 0; i < 6; ++i)
+            Turn(-120);
+        EXPECT_EQ(Main->ZTBZoom->Position(), 100);
+    }
+}
+
 // The line tool shows the line being drawn as a rubber band that follows the mouse and goes
 // with the release.
 TEST_F(CanvasGestures, TheLineToolShowsARubberBand)

@@ -202,6 +202,34 @@ TEST_F(ClipboardMain, EitherFieldFormatEnablesThePaste)
     }
 }
 
+// A window that opens on a clipboard someone else filled enables the paste commands for what it
+// holds: a field only the field paste, a picture only the picture paste.
+TEST_F(ClipboardMain, ANewWindowEnablesThePastesForTheClipboardItFinds)
+{
+    const struct
+    {
+        const char* Name;
+        bool Field, Picture;
+    } Cases[] = {{"a field", true, false}, {"a picture", false, true}, {"nothing", false, false}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        auto Mime = std::make_unique<QMimeData>();
+        if (C.Field)
+            SetMimeFormatData(Mime.get(), RegisterClipboardFormat(QStringLiteral("Mox: Qor-Field")),
+                              QByteArray("\x08", 1));
+        if (C.Picture) {
+            QImage Bild(20, 10, QImage::Format_RGB32);
+            Bild.fill(Qt::red);
+            Mime->setImageData(Bild);
+        }
+        QGuiApplication::clipboard()->setMimeData(Mime.release());
+        QApplication::processEvents();
+        ReopenWindow();
+        EXPECT_EQ(Main->AcEditClipPaste->isEnabled(), C.Field);
+        EXPECT_EQ(Main->AcEditPasteBild->isEnabled(), C.Picture);
+    }
+}
+
 // A right-click beside the label hides the picture paste in the sheet menu only: the
 // "Bearbeiten" menu and the tool bar keep it, and the next right-click in the label shows it
 // again; the current label's item stays as long as there is a current label.

@@ -147,7 +147,10 @@ inline void CheckWidget(QWidget* W, std::vector<std::string>& Out)
         Opt.editable = false;
         Opt.frame = C->hasFrame();
         const QRect R = C->style()->subControlRect(QStyle::CC_ComboBox, &Opt, QStyle::SC_ComboBoxEditField, C);
-        const QSize Need(M.horizontalAdvance(C->currentText()), M.height());
+        // a blend list draws its names bold, made smaller where they would not fit
+        const bool Blend = dynamic_cast<TColorBlend*>(C->parentWidget()) != nullptr;
+        const QFontMetrics Drawn(Blend ? TColorBlend::ItemFont(C->font(), C->currentText(), R.width()) : C->font());
+        const QSize Need(Drawn.horizontalAdvance(C->currentText()) + (Blend ? 2 : 0), Drawn.height());
         const int Icon = C->itemIcon(C->currentIndex()).isNull() ? 0 : C->iconSize().width() + 4;
         if (Need.width() + Icon > R.width() + 1 || Need.height() > R.height() + 1)
             Out.push_back(Describe(C, C->currentText(), Need, R.size()));

@@ -93,6 +93,19 @@ protected:
             B->click();
             Watch.stop();
         }
+        // Picture buttons named by their hint.
+        for (QWidget* W : Dialog->findChildren<QWidget*>()) {
+            auto* B = dynamic_cast<TImgSpeedBtn*>(W);
+            if (!B || !Follow.contains(B->toolTip()) || !B->isEnabled())
+                continue;
+            for (QWidget* P = B->parentWidget(); P && P != Dialog; P = P->parentWidget())
+                if (auto* Sheet = dynamic_cast<TMyTabSheet*>(P); Sheet && Sheet->PageControl())
+                    Sheet->PageControl()->SetActivePage(Sheet);
+            QApplication::processEvents();
+            Watch.start();
+            B->Click();
+            Watch.stop();
+        }
     }
 
     std::map<QString, std::vector<std::string>> Found;
@@ -141,14 +154,17 @@ TEST_F(ControlsShown, OutlineButtonsShowPicturesAndHints)
     }
 }
 
-// The dialog of every field kind and the AutoText dialog its text page opens show every text
-// whole, at 100 % and at 125 %.
+// The dialog of every field kind, the AutoText dialog its text page opens and the fill editor its
+// fill buttons open show every text whole, at 100 % and at 125 %.
 TEST_F(ControlsShown, DialogTextsFitTheirControls)
 {
     for (const int32_t PPI : {96, 120}) {
         SCOPED_TRACE(PPI);
         StartScaled(PPI);
-        Script = [this](TFeldDlgBasis* Form) { WalkDialog(Form, {QStringLiteral("AutoText-Feld einfügen ...")}); };
+        // The dialogs a field dialog opens: AutoText, and the fill editor with its gradient box.
+        Script = [this](TFeldDlgBasis* Form) {
+            WalkDialog(Form, {QStringLiteral("AutoText-Feld einfügen ..."), QStringLiteral("Füllung bearbeiten")});
+        };
         for (const TKind& K : PlacedKinds::Kinds()) {
             SCOPED_TRACE(K.Name);
             Found.clear();

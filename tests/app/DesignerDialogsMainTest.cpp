@@ -23,6 +23,15 @@
 #include "printing/PrinterInfo.h"
 #include "printing/QorPainter.h"
 #include "properties/Frame_Schrift.h"
+#include "barcodes/Qor_Feld2DBarcode.h"
+#include "barcodes/Qor_FeldStrichcode.h"
+#include "document/FeldText.h"
+#include "document/FeldVarText.h"
+#include "fields/FeldForm.h"
+#include "foundation/widgets/ImageButtons.h"
+#include "properties/DlgSchriften.h"
+#include "properties/FeldDlgBasis.h"
+#include "tables/Qor_FeldTabelle.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -569,6 +578,63 @@ TEST_F(DesignerDialogsMain, DroppedAndPastedPicturesMakeOrFillFields)
     EXPECT_EQ(Bilder().size(), 2u);
     EXPECT_TRUE(Fragen.isEmpty());
     QGuiApplication::clipboard()->clear();
+}
+
+// The font dialog opened from a field dialog's font frame carries a title of its own: the
+// field's font, the table's, or the plain one where the kind names none.
+TEST_F(DesignerDialogsMain, TheFontDialogOfAFieldDialogIsTitled)
+{
+    StartSheet();
+    TLayoutBereich* Bereich = GetLayout()->GetLayoutEtikett1();
+    const float X = Bereich->PaintRect().X + 50, Y = Bereich->PaintRect().Y + 50;
+    const struct
+    {
+        TFeldBasis* Feld;
+        const char* Title;
+    } Cases[] = {
+        {new TFeldText(Bereich, nullptr, X, Y), "Objektschrift auswählen:"},
+        {new TFeldVarText(Bereich, nullptr, X, Y), "Objektschrift auswählen:"},
+        {new TFeldForm(Bereich, nullptr, X, Y), "Feldschrift auswählen:"},
+        {new TQor_FeldTabelle(Bereich, nullptr, X, Y), "Tabellenschrift auswählen:"},
+        {new TFeldStrichcode(Bereich, nullptr, X, Y), "Schrift auswählen:"},
+        {new TFeld2DBarcode(Bereich, nullptr, X, Y), "Schrift auswählen:"},
+    };
+    const auto OldRun = TFeldDlgBasis::RunModal;
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Title + (" " + C.Feld->FeldName().toStdString()));
+        C.Feld->SetWidth(300);
+        C.Feld->SetHeight(150);
+        C.Feld->SetIstNeu(false);
+        dynamic_cast<TLayoutSeite*>(Bereich->Seite())->Layers()->AktLayer()->AddFeld(C.Feld);
+        Select({C.Feld});
+        QString Title;
+        int32_t Frames = 0;
+        TFeldDlgBasis::RunModal = [&](TFeldDlgBasis* Form) {
+            QList<TFraSchrift*> Found;
+            for (QWidget* W : Form->findChildren<QWidget*>())
+                if (auto* F = dynamic_cast<TFraSchrift*>(W))
+                    Found << F;
+            Frames = int32_t(Found.size());
+            if (Found.isEmpty())
+                return int32_t(mrDlgNo);
+            TModalSteps Steps({[&](QWidget* M) {
+                auto* D = dynamic_cast<TDlgSchriften*>(M);
+                if (!D)
+                    return false;
+                Title = D->windowTitle();
+                D->reject();
+                return true;
+            }});
+            Found.front()->BtnSchrift()->Click();
+            QApplication::processEvents();
+            EXPECT_TRUE(Steps.Done());
+            return int32_t(mrDlgNo);
+        };
+        Main()->EditFeldKind(C.Feld->FeldType(), -1);
+        EXPECT_EQ(Frames, 1);
+        EXPECT_EQ(Title, QString::fromUtf8(C.Title));
+    }
+    TFeldDlgBasis::RunModal = OldRun;
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "document/LayoutSeite.h"
 #include "document/QorLayout.h"
 #include "fields/FeldGrafikText.h"
+#include "pictures/BildSchritte.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "platform/print/SystemPrinters.h"
 #include "properties/DlgResults.h"
@@ -276,8 +277,11 @@ TEST_F(GrafikTextFixture, AFontMadeInTheManagerSetsADrawnTextTypedInItsDialog)
         F.write(GraphicFontSupport::SolidPng(40, 50, Color));
     }
     QString Chosen;
-    TDlgGraphicFonts::ChoosePictures = [&Chosen](QWidget*, const QString&, const QString& Filter, const QString&) {
+    QStringList Offered; // the folder each file dialog started in
+    TDlgGraphicFonts::PictureFolder().clear();
+    TDlgGraphicFonts::ChoosePictures = [&](QWidget*, const QString&, const QString& Filter, const QString& Folder) {
         EXPECT_TRUE(Filter.startsWith("Alle (*.tif;*.png;*.jpg;*.jpeg;*.bmp;*.emf;*.wmf)|"));
+        Offered << QDir(Folder).canonicalPath();
         return QStringList{Chosen};
     };
     TDlgGraphicFonts::ChooseSaveName = [](QWidget*, const QString& Folder, QString& FileName) {
@@ -301,6 +305,11 @@ TEST_F(GrafikTextFixture, AFontMadeInTheManagerSetsADrawnTextTypedInItsDialog)
         return 0;
     };
     Main()->AcVerwGraphicFonts->trigger();
+    // the first in the program's last picture folder, the next where the first file was
+    ASSERT_EQ(Offered.size(), 2);
+    EXPECT_EQ(Offered[0], QDir(OldPicturePathOption()).canonicalPath());
+    EXPECT_NE(Offered[0], QDir::current().canonicalPath());
+    EXPECT_EQ(Offered[1], QDir(Bilder).canonicalPath());
     ASSERT_EQ(GraphicsFontsPool().Count(), 1);
     TGraphicFont* Test = GraphicsFontsPool().FindFont("Test");
     ASSERT_NE(Test, nullptr);

@@ -16,6 +16,7 @@
 #include "platform/print/SystemPrinters.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QLocale>
 #include <QtCore/QThread>
 
 namespace FeldRahmenMainTest {
@@ -91,6 +92,34 @@ protected:
         Bunt->MusterInfos()->Add(std::move(Zweites));
     }
 };
+
+// A new frame dragged over the label's margins ends at the label's inner size; the hint line
+// says so while the drag passes that size, and not before.
+TEST_F(RahmenFixture, ANewFrameDraggedPastTheMarginsIsToldItsLargestSize)
+{
+    WriteOptions(false, false);
+    Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
+    ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
+    const TGPRectF I = GetLayout()->GetLayoutEtikett1()->InnerRect();
+    ASSERT_LT(I.Width, 680);
+    ASSERT_LT(I.Height, 350);
+    const QLocale L;
+    const QString Limit = L.toString(I.Width / 10.0, 'f', 2) + QStringLiteral(" × ") +
+                          L.toString(I.Height / 10.0, 'f', 2) + QStringLiteral(" mm");
+    Main()->AcFelderRahmen->trigger();
+    Mouse(QEvent::MouseMove, Pixel(10, 10), Qt::NoButton);
+    Mouse(QEvent::MouseButtonPress, Pixel(10, 10), Qt::LeftButton);
+    Mouse(QEvent::MouseMove, Pixel(300, 150), Qt::LeftButton);
+    EXPECT_TRUE(HintLineText.contains(QStringLiteral("Ziehen legt die Größe fest"))) << HintLineText.toStdString();
+    EXPECT_FALSE(HintLineText.contains(Limit)) << HintLineText.toStdString();
+    Mouse(QEvent::MouseMove, Pixel(690, 360), Qt::LeftButton);
+    EXPECT_TRUE(HintLineText.contains(QStringLiteral("höchstens ~") + Limit)) << HintLineText.toStdString();
+    Mouse(QEvent::MouseButtonRelease, Pixel(690, 360), Qt::NoButton);
+    TFeldBasis* Feld = Main()->EditHelper()->GetAktFeld();
+    ASSERT_NE(Feld, nullptr);
+    EXPECT_FLOAT_EQ(Feld->Width(), I.Width);
+    EXPECT_FLOAT_EQ(Feld->Height(), I.Height);
+}
 
 TEST_F(RahmenFixture, ADrawnFrameIsSeenSelectedMovedSavedReopenedAndPrinted)
 {

@@ -17,7 +17,13 @@
 #include "document/LayoutSeite.h"
 #include "document/FeldText.h"
 #include "document/UndoRedo.h"
+#include "barcodes/Qor_Feld2DBarcode.h"
+#include "barcodes/Qor_FeldStrichcode.h"
 #include "fields/FeldForm.h"
+#include "nutrition/Qor_FeldNWKTabelle.h"
+#include "nutrition/Qor_FeldNWKTonne.h"
+#include "tables/FeldTabelle.h"
+#include "tables/Qor_FeldCLP_GHS.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "platform/print/SystemPrinters.h"
 #include "properties/Qor_Eigenschaften.h"
@@ -463,6 +469,39 @@ TEST_F(InspektorFixture, FramesFoldSizeMoveAndDrop)
     EXPECT_EQ(E->List()->Object(0), A);
     Main()->AcEditUndo->trigger();
     EXPECT_EQ(LayerSection(), Before);
+}
+
+// Codes and tables are named by their kind in the tree and the layer list, an area without text
+// by its position.
+TEST_F(InspektorFixture, FieldsWithoutTextAreNamedByTheirKind)
+{
+    TwoLayers();
+    TLayoutBereich* Bereich = GetLayout()->GetLayoutEtikett1();
+    const float X = Bereich->PaintRect().X + 29, Y = Bereich->PaintRect().Y + 150;
+    const struct
+    {
+        TFeldBasis* Feld;
+        QString Name;
+    } cases[] = {
+        {new TFeldStrichcode(Bereich, nullptr, X, Y), QStringLiteral("Strichcode")},
+        {new TFeld2DBarcode(Bereich, nullptr, X, Y), QStringLiteral("2D-Barcode")},
+        {new TFeldTabelle(Bereich, nullptr, X, Y), QStringLiteral("Tabelle")},
+        {new TFeldCLP_GHS(Bereich, nullptr, X, Y), QStringLiteral("GHS-CLP-Feld")},
+        {new TFeldNWKTabelle(Bereich, nullptr, X, Y), QStringLiteral("NW-Tabelle")},
+        {new TFeldNWKTonne(Bereich, nullptr, X, Y), QStringLiteral("NW-Tönnchen")},
+        {new TFeldFlaeche(Bereich, nullptr, X, Y), QStringLiteral("Position: 2,90 / 15,00")},
+    };
+    for (const auto& c : cases)
+        Layer("Standard")->AddFeld(c.Feld);
+    RefreshFeldInspektor();
+    QApplication::processEvents();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name.toStdString());
+        QTreeWidgetItem* Item = I()->ItemOf(c.Feld);
+        ASSERT_NE(Item, nullptr);
+        EXPECT_EQ(Item->text(0), c.Name);
+        EXPECT_EQ(c.Feld->GetFeldName(), c.Name);
+    }
 }
 
 TEST_F(InspektorFixture, HiddenAndUnprintedLayersLeaveViewAndPageAndEverythingReopens)

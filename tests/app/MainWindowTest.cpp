@@ -17,6 +17,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QToolButton>
@@ -702,6 +703,37 @@ TEST_F(MainWindowTest, TextAlignmentItemsOfTheFieldMenu)
     Select({AddFeld(Etikett1(), 100, 200, 100, 100)});
     Main->PMFeldPopup();
     EXPECT_FALSE(Main->MITextLinks->isVisible());
+}
+
+// The field menu shows the two move-to-label items only on a sheet of two label kinds; hiding
+// them there leaves the "Position:" group's third row and the main menu's items in place.
+TEST_F(MainWindowTest, TheFieldMenuHidesItsOwnMoveToLabelItemsOnly)
+{
+    Main->resize(1200, 900);
+    Main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
+    const auto InMenu = [](QWidget* Menu, QAction* Action) {
+        for (QAction* A : Menu->actions())
+            if (A->text() == Action->text())
+                return A->isVisible();
+        return false;
+    };
+    for (const bool ZweiArten : {false, true, false}) {
+        SCOPED_TRACE(ZweiArten ? "two label kinds" : "one label kind");
+        Main->LayoutDatei()->NewLayout();
+        UseSheet(ZweiArten ? Sheet(700, 370, 500, 300) : Sheet(700, 370));
+        Select({AddFeld(Etikett1(), 100, 50, 300, 100)});
+        Main->PMFeldPopup();
+        QApplication::processEvents();
+        for (QAction* A : {Main->AcPosEtikett1, Main->AcPosEtikett2}) {
+            SCOPED_TRACE(A->objectName().toStdString());
+            EXPECT_EQ(InMenu(Main->PMFeld, A), ZweiArten);
+            EXPECT_TRUE(InMenu(Main->MIPosition, A));
+            QWidget* Button = Main->TBPosSeite->widgetForAction(A);
+            ASSERT_NE(Button, nullptr);
+            EXPECT_TRUE(Button->isVisible());
+        }
+    }
 }
 
 TEST_F(MainWindowTest, UndoingSeveralChangedFieldsRestoresThemAndDropsTheStep)

@@ -17,6 +17,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -24,7 +25,10 @@
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QFontDatabase>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QInputDialog>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
@@ -303,6 +307,120 @@ TEST_F(TopicEdit, FailedSavesNameTheStepAndTheCause)
     EXPECT_EQ(messages.front(), QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.\nDie Datei kann nicht ersetzt werden: %2")
                                     .arg(QDir::toNativeSeparators(inTheWay), FileErrorText(EISDIR)));
     EXPECT_TRUE(QFileInfo(inTheWay).isDir());
+}
+
+// Typing at the end of a paragraph and of a list item, where the caret is put there and where End
+// takes it there: a space typed last is kept for the word after it, and the text stays in its
+// paragraph or item.
+TEST_F(TopicEdit, TypingAtTheEndOfAParagraphOrItemKeepsItsSpaceAndItsPlace)
+{
+    Window->SetTopic(QStringLiteral("<html><head><title>T</title></head><body><p>Text.</p>"
+                                    "<ul><li>Eins</li><li>Zwei</li></ul><p>Ende</p></body></html>"),
+                     QStringLiteral("T"));
+    Settle(300);
+    TMarkupDocument* doc = Edit()->MarkupServices();
+    const auto paras = [&] { return doc->getElementsByTagName(QStringLiteral("P")); };
+    const auto items = [&] { return doc->getElementsByTagName(QStringLiteral("LI")); };
+    const auto shown = [&](const char* Tag, int Index) {
+        return Edit()
+            ->RunIsolatedScriptWait(QStringLiteral("document.querySelectorAll('%1')[%2].innerText").arg(Tag).arg(Index))
+            .toString()
+            .replace(QChar(0xA0), u' ');
+    };
+    const auto caretAtEnd = [&](const PMarkupElement& E) {
+        TMarkupPointer end(doc);
+        end.MoveAdjacentToElement(E, ELEM_ADJ_BeforeEnd);
+        Edit()->MoveCaretToPtr(end, false);
+        Window->Surface()->WriteSelection();
+    };
+    caretAtEnd(paras()[0]);
+    Type(QStringLiteral(" Noch"));
+    EXPECT_EQ(shown("p", 0), QStringLiteral("Text. Noch")) << Body().toStdString();
+    // two spaces typed after the word: both show
+    Type(QStringLiteral("  x"));
+    EXPECT_EQ(shown("p", 0), QStringLiteral("Text. Noch  x")) << Body().toStdString();
+
+    // End from within an item, then typing: the text joins the item's text, no paragraph opens
+    // beside it
+    TMarkupPointer start(doc);
+    start.MoveAdjacentToElement(items()[0], ELEM_ADJ_AfterBegin);
+    start.MoveUnit(MOVEUNIT_NEXTCHAR);
+    Edit()->MoveCaretToPtr(start, false);
+    Window->Surface()->WriteSelection();
+    Key(Qt::Key_End);
+    Settle(100);
+    Type(QStringLiteral(" mehr"));
+    ASSERT_EQ(items().size(), 2u) << Body().toStdString();
+    EXPECT_EQ(shown("li", 0), QStringLiteral("Eins mehr")) << Body().toStdString();
+    EXPECT_LE(items()[0]->getElementsByTagName(QStringLiteral("P")).size(), 1u) << Body().toStdString();
+    // and so at the start of the other item
+    TMarkupPointer second(doc);
+    second.MoveAdjacentToElement(items()[1], ELEM_ADJ_AfterBegin);
+    Edit()->MoveCaretToPtr(second, false);
+    Window->Surface()->WriteSelection();
+    Type(QStringLiteral("Nr "));
+    EXPECT_EQ(shown("li", 1), QStringLiteral("Nr Zwei")) << Body().toStdString();
+    EXPECT_LE(items()[1]->getElementsByTagName(QStringLiteral("P")).size(), 1u) << Body().toStdString();
+}
+
+// "Schriftart ..." offers the installed fonts to choose from, not a name to type; the chosen one
+// goes to the selected word.
+TEST_F(TopicEdit, TheFontCommandOffersTheInstalledFonts)
+{
+    Window->SetTopic(QStringLiteral("<html><head><title>T</title></head><body><p>Ein Wort</p></body></html>"),
+                     QStringLiteral("T"));
+    Settle(300);
+    QAction* command = nullptr;
+    for (QAction* menu : Window->menuBar()->actions())
+        if (menu->menu())
+            for (QAction* a : menu->menu()->actions())
+                if (a->text() == QStringLiteral("Schriftart ..."))
+                    command = a;
+    ASSERT_NE(command, nullptr);
+    const QStringList installed = QFontDatabase::families();
+    ASSERT_FALSE(installed.isEmpty());
+    DoubleClick(WordAt(QStringLiteral("Wort")));
+    QStringList offered;
+    bool editable = true;
+    QString chosen;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible())
+            return;
+        watch.stop();
+        offered = d->comboBoxItems();
+        editable = d->isComboBoxEditable();
+        chosen = offered.value(offered.size() - 1);
+        d->setTextValue(chosen);
+        d->accept();
+    });
+    watch.start();
+    command->trigger();
+    watch.stop();
+    EXPECT_EQ(offered, installed);
+    EXPECT_FALSE(editable);
+    ASSERT_FALSE(chosen.isEmpty());
+    EXPECT_TRUE(Body().contains(chosen)) << Body().toStdString();
+}
+
+// A topic whose banner stays put in the viewer shows its first line below the banner while it is
+// edited; the source keeps the regions as written.
+TEST_F(TopicEdit, TheBannerCoversNoLineOfTheTopicBeingEdited)
+{
+    Window->SetTopic(QStringLiteral("<html><head><title>T</title><style>#banner, #main { position: absolute; left: 0; }"
+                                    "#banner { padding: 8px; }</style></head><body><div id=\"banner\"><h1>Titel</h1></div>"
+                                    "<div id=\"main\"><p>Erste Zeile</p><p>Zweite</p></div></body></html>"),
+                     QStringLiteral("T"));
+    Settle(300);
+    const QString measure = QStringLiteral(
+        "(function(){var b=document.getElementById('banner').getBoundingClientRect();"
+        "var p=document.querySelector('#main p').getBoundingClientRect();return JSON.stringify([b.bottom,p.top]);})()");
+    const QVariantList at = QJsonDocument::fromJson(Edit()->RunIsolatedScriptWait(measure).toString().toUtf8()).toVariant().toList();
+    ASSERT_EQ(at.size(), 2);
+    EXPECT_LE(at[0].toDouble(), at[1].toDouble());
+    EXPECT_TRUE(Edit()->Source().contains(QStringLiteral("position: absolute"))) << Edit()->Source().toStdString();
 }
 
 TEST_F(TopicEdit, AidsAreDrawnAndARefreshLeavesTheDocument)

@@ -20,6 +20,8 @@
 #include "nutrition/Qor_FeldNWKTabelle.h"
 #include "nutrition/Qor_FeldNWKTonne.h"
 #include "nutrition/ui/NWKFrameParts.h"
+#include "nutrition/ui/NWKTeilSchrift.h"
+#include "foundation/FontStuff.h"
 #include "controls/MyTabCtrls.h"
 #include "nutrition/ui/Qor_Frame_NWKHinweise.h"
 #include "nutrition/ui/Qor_Frame_NWKKopfzeile.h"
@@ -30,6 +32,7 @@
 #include "nutrition/ui/Qor_Frame_NWKTabTitel.h"
 #include "nutrition/ui/Qor_Frame_NWKTabelle.h"
 #include "nutrition/ui/Qor_Frame_NWKUmrahmung.h"
+#include <QtWidgets/QLabel>
 #include "nutrition/ui/Qor_Frame_NWKVitUndMin.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "properties/Frame_Buchtung.h"
@@ -674,6 +677,97 @@ TEST_F(NWKFrames, TitleFrameKeepsUnusedFontValuesAndItsOwnRangeMessage)
     EXPECT_EQ(message.Calls[0], (QStringList{"4,0", "72,0"}));
     Confirm(frame->FISchriftGroesse, 12);
     EXPECT_EQ(feld.TitelFont()->Size(), 12.0f);
+}
+
+// A layout font that is not installed lists the styles of the face drawn in its stead, in every
+// "Schnitt:" box of the nutrition frames, and keeps its name.
+// The content box between the four distances shows its caption whole, the icon's longer one too,
+// and the table's again in the frame's own font.
+TEST_F(NWKFrames, DistanceBoxShowsItsCaptionWhole)
+{
+    auto* frame = Make<TFraNWKUmrahmung>();
+    TFeldNWKTonne tonne;
+    TFeldNWKTabelle tabelle;
+    for (const bool icon : {true, false}) {
+        SCOPED_TRACE(icon ? "icon" : "table");
+        if (icon)
+            frame->SetInfos(&tonne);
+        else
+            frame->SetInfos(&tabelle);
+        const bool label = frame->LbTabelle->isVisible();
+        const QString caption = frame->PnTabelle->Caption();
+        EXPECT_EQ(caption, icon ? QStringLiteral("Tönnchen / Texte") : QStringLiteral("Tabelle"));
+        if (label) {
+            EXPECT_EQ(frame->LbTabelle->text(), caption);
+            EXPECT_EQ(frame->LbTabelle->geometry(), frame->PnTabelle->rect().adjusted(2, 1, -2, -1));
+            if (qEnvironmentVariableIsSet("QOR_TEST_PICTURES"))
+                frame->GBAbstaende->grab().save(QStringLiteral("nwk-abstaende.png"));
+        }
+        const QFont font = label ? frame->LbTabelle->font() : frame->PnTabelle->font();
+        const QRect room = frame->PnTabelle->rect().adjusted(2, 1, -2, -1);
+        const QRect need = QFontMetrics(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, caption);
+        EXPECT_LE(need.width(), room.width());
+        EXPECT_LE(need.height(), room.height());
+        EXPECT_GE(font.pointSizeF(), 6.0);
+        if (!icon) {
+            EXPECT_FALSE(label);
+            EXPECT_EQ(font.pointSizeF(), frame->font().pointSizeF());
+        }
+    }
+}
+
+TEST_F(NWKFrames, StyleListsOfAFontNotInstalledAreItsStandIns)
+{
+    const QString Fehlt = QStringLiteral("Gibtesnicht Grotesk");
+    const QString StandIn = FontSubstitute(Fehlt);
+    ASSERT_FALSE(StandIn.isEmpty());
+    TStringList Gp, Gdi;
+    GetGPFontStyles(StandIn, &Gp);
+    GetFontStyles(StandIn, &Gdi);
+    ASSERT_GT(Gdi.Count(), 1) << StandIn.toStdString();
+
+    TFeldNWKTabelle feld;
+    feld.FontInfo()->SetName(Fehlt);
+    feld.TitelFont()->SetName(Fehlt);
+    feld.TitelFont()->SetUseName(true);
+    feld.KZeTextInfo()->SetName(Fehlt);
+    const QByteArray before = Record(feld);
+    TFontInfo basis, teil;
+    basis.SetName(Fehlt);
+    teil.SetName(Fehlt);
+
+    auto* schrift = Make<TFraNWKSchrift>();
+    schrift->SetInfos(feld.FontInfo());
+    auto* titel = Make<TFraNWKTabTitel>();
+    titel->SetInfos(&feld);
+    auto* kopf = Make<TFraNWKKopfzeile>();
+    kopf->SetInfos(&feld);
+    auto* mitArt = new TNWKTeilSchrift(&Window, 0, 0, true, QStringLiteral("%1"));
+    mitArt->SetInfos(&teil, &basis);
+    auto* ohneArt = new TNWKTeilSchrift(&Window, 0, 0, false, QStringLiteral("%1"));
+    ohneArt->SetInfos(&teil, &basis);
+    const struct
+    {
+        const char* Name;
+        TDataComboBox* Box;
+        const TStringList& Expected;
+    } cases[] = {
+        {"font frame", schrift->CBFontStyle, Gp},   {"title", titel->CoBSchriftStyle, Gdi},
+        {"header", kopf->CoBSpKStyle, Gp},          {"sub-font with its family", mitArt->CoBStyle, Gdi},
+        {"sub-font of the base", ohneArt->CoBStyle, Gp},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QStringList shown, expected;
+        for (int i = 0; i < c.Box->Items().Count(); ++i)
+            shown << c.Box->Items().Strings(i);
+        for (int i = 0; i < c.Expected.Count(); ++i)
+            expected << c.Expected.Strings(i);
+        EXPECT_EQ(shown, expected);
+    }
+    EXPECT_EQ(Changes, 0);
+    EXPECT_EQ(Record(feld), before);
+    EXPECT_EQ(teil.Name(), Fehlt);
 }
 
 TEST_F(NWKFrames, NotesFramePlacesThePortionNoticeAndKeepsTheMemoText)

@@ -21,6 +21,7 @@
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
@@ -442,6 +443,33 @@ TEST_F(DlgDruckenTest, PrinterSetupShowsTheChosenPrinter)
         EXPECT_EQ(Dlg.TxtDrucker->text(), QString::fromUtf8(C.Drucker));
         EXPECT_EQ(GlobalPrinter()->Orientation(), poLandscape);
     }
+}
+
+// The serial-print choices' texts run into no other control of their panel.
+TEST_F(DlgDruckenTest, SerialPrintChoicesLeaveRoomForTheOptionsButton)
+{
+    Saetze(12);
+    TDlgDrucken Dlg(&Blatt, true, Dokument);
+    Dlg.show();
+    Dlg.RBSeriendruck->click();
+    QApplication::processEvents();
+    const QList<QWidget*> Parts = Dlg.PnSeriendruck->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    int32_t Checked = 0;
+    for (QWidget* Choice : Parts) {
+        auto* R = qobject_cast<QAbstractButton*>(Choice);
+        if (!R || R == Dlg.BtnSROptionen)
+            continue;
+        ++Checked;
+        // as much of the button as its indicator and text take
+        const QRect Drawn(R->pos(), QSize(std::min(R->width(), R->sizeHint().width()), R->height()));
+        for (QWidget* Other : Parts) {
+            if (Other != R && Other->isVisible()) {
+                EXPECT_FALSE(Drawn.intersects(Other->geometry()))
+                    << R->text().toStdString() << " / " << Other->metaObject()->className();
+            }
+        }
+    }
+    EXPECT_EQ(Checked, 2);
 }
 
 TEST_F(DlgDruckenTest, LooksRight)

@@ -21,6 +21,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace GraphicFontEditorsTest {
@@ -397,6 +398,35 @@ TEST_F(EditorsFixture, ANewFontIsNamedOnlyInsideThePictureFontFolder)
     for (const QString& D : {Root, Fonts, Pictures})
         EXPECT_TRUE(QDir(D).entryList({"*.wux"}, QDir::Files).isEmpty()) << D.toStdString();
     EXPECT_EQ(Titles().last(), "Verwerfen?");
+}
+
+// The manager's "Bearbeiten" goes with the selection it shows: nothing chosen at first, the font
+// chosen last when it opens again, also once the list has the focus.
+TEST_F(EditorsFixture, TheManagerCanEditTheFontItShowsSelected)
+{
+    GraphicFontSupport::WriteFontFile(Fonts, "Test", *GraphicFontSupport::MakeFont({{0, qRgb(255, 0, 0)}}));
+    ResetGraphicFonts(Fonts);
+    ASSERT_EQ(GraphicsFontsPool().Count(), 1);
+    TDlgGraphicsFontVerw& Verw = TDlgGraphicsFontVerw::Instance();
+    QList<std::pair<bool, bool>> Seen; // (the one item selected, "Bearbeiten" enabled) at each opening
+    TDlgGraphicsFontVerw::RunModal = [&Seen](TDlgGraphicsFontVerw* V) {
+        V->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(V));
+        V->activateWindow();
+        V->LBFonts->setFocus();
+        QApplication::processEvents();
+        Seen.append({V->LBFonts->item(0)->isSelected(), V->BtnBearbeiten->isEnabled()});
+        V->LBFonts->item(0)->setSelected(true);
+        EXPECT_TRUE(V->BtnBearbeiten->isEnabled());
+        V->hide();
+        return 0;
+    };
+    Verw.Execute();
+    Verw.Execute();
+    ASSERT_EQ(Seen.size(), 2);
+    EXPECT_EQ(Seen[0].first, Seen[0].second) << "selected and enabled alike";
+    EXPECT_TRUE(Seen[1].first);
+    EXPECT_TRUE(Seen[1].second);
 }
 
 TEST_F(EditorsFixture, ANewFontSavedUnderAnExistingNameRefillsThePoolsOneFont)

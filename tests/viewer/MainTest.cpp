@@ -353,4 +353,18 @@ TEST_F(MainTest, ABoxComesToTheFrontOfTheWindowActiveAsItOpens)
     EXPECT_TRUE(boxActive);
 }
 
+// The reader's text of a topic too deep to lay out shows every entity as its character, each
+// decoded once; an unknown name and a lone ampersand stay as written.
+TEST(ReaderText, EntitiesShowAsTheirCharacters)
+{
+    const std::pair<const char*, QString> cases[] = {
+        {"<p>Weiter&hellip;</p>", QStringLiteral("Weiter") + QChar(0x2026)},
+        {"<p>5&nbsp;&euro; &#8364; &#x20AC;</p>", QString::fromUtf8("5 \u20AC \u20AC \u20AC")},
+        {"<p>&amp;hellip; &auml;</p>", QStringLiteral("&hellip; ") + QChar(0xE4)},
+        {"<p>R&D &unbekannt; &#1;</p>", QStringLiteral("R&D &unbekannt; &#1;")},
+    };
+    for (const auto& [html, expected] : cases)
+        EXPECT_EQ(PlainTopicText(QString::fromUtf8(html)), expected) << html;
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/win/QtTypes.h"
 #include "platform/win/SysColors.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 
 namespace {
@@ -441,6 +442,18 @@ void TColorBlend::SetColorInfo(const TColorInfo& Info)
     Notify();
 }
 
+QFont TColorBlend::ItemFont(const QFont& Base, const QString& Name, int Width)
+{
+    QFont Font = Base;
+    Font.setBold(true);
+    // the outline drawn around the letters takes a pixel on each side
+    if (Font.pointSizeF() <= 0 && Font.pixelSize() > 0)
+        Font.setPointSizeF(Font.pixelSize() * 72.0 / 96.0);
+    while (QFontMetrics(Font).horizontalAdvance(Name) + 2 > Width && Font.pointSizeF() > 6.0)
+        Font.setPointSizeF(std::max(6.0, Font.pointSizeF() - 0.5));
+    return Font;
+}
+
 void TColorBlend::DrawItem(int32_t Index, const TRect& Rect, TOwnerDrawState State)
 {
     TCanvas* canvas = FComboBox->Canvas();
@@ -455,11 +468,9 @@ void TColorBlend::DrawItem(int32_t Index, const TRect& Rect, TOwnerDrawState Sta
         FillRectBlend(&g, r, ColorRefToARGB(FAlpha1, FColor1), ColorRefToARGB(FAlpha2, FColor2), style);
     }
     QPainter* painter = canvas->Handle();
-    QFont font = FComboBox->font();
-    font.setBold(true);
-    painter->setFont(font);
     const QRect r(Rect.Left, Rect.Top, Rect.Width(), Rect.Height());
     const QString name = FComboBox->Items().Strings(Index);
+    painter->setFont(ItemFont(FComboBox->font(), name, r.width()));
     const int flags = Qt::AlignCenter | Qt::TextSingleLine;
     painter->setPen(Qt::white);
     for (const QPoint shift : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})

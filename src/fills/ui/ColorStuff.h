@@ -68,6 +68,8 @@ private:
     bool FNewStyle = true;
 };
 
+class QFont;
+
 class TColorBlend : public TCustomPelPanel
 {
 public:
@@ -103,6 +105,9 @@ public:
     TPelColorBox* ColorBox1() const { return FColorBox1; }
     TPelColorBox* ColorBox2() const { return FColorBox2; }
     TDataComboBox* ComboBox() const { return FComboBox; }
+    // The bold font a style's name is drawn in on a swatch Width wide: Base, made smaller (not
+    // below 6 points) until the name fits.
+    static QFont ItemFont(const QFont& Base, const QString& Name, int Width);
 
     // OnChange (inherited) is raised after every change of colours or style.
     THCBBtnClick OnColorBox1Click;

@@ -50,6 +50,8 @@ TFillKindsFrame::TFillKindsFrame(QWidget* AOwner, int32_t Height) : QWidget(AOwn
     fillframe::SetBox(FRBFarbe, 8, 44, 88, 17);
     FCBFarbe = new TColorBlend(gb);
     FCBFarbe->ReadState();
+    // narrower colour boxes leave the style list room for its names
+    FCBFarbe->SetBtnWidths(48);
     fillframe::SetBox(FCBFarbe, 100, 35, 241, 34);
 
     FRBMuster = new TMyRadioButton(gb);

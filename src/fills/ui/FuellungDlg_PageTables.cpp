@@ -1057,6 +1057,7 @@ void TDlgFuellung::BuildPages2(TFuellungDlgBuilder& B)
         Button("BtnQuadZFFaerben", QStringLiteral("Farben ändern"), &TPatternQuadrate::Faerben);
         B.Into(Verl);
         auto* Blend = B.Widget(new TColorBlend(B.Parent()), "CBQuadFarbVerlauf", 241, 34);
+        Blend->SetBtnWidths(48);
         Blend->OnColorBox1Click = CBColorBtnClick;
         Blend->OnColorBox2Click = CBColorBtnClick;
         const auto BlendFirst = [Blend] { return ColorRefToARGB(Blend->Alpha1(), Blend->Color1()); };

@@ -101,9 +101,9 @@ void TNWKTeilSchrift::FillStyles()
 {
     CoBStyle->Items().Clear();
     if (FMitArt)
-        GetFontStyles(FFont->Name(), &CoBStyle->Items());
+        GetFontStyles(NWKStyleFamily(FFont->Name()), &CoBStyle->Items());
     else
-        GetGPFontStyles(FBasis->Name(), &CoBStyle->Items());
+        GetGPFontStyles(NWKStyleFamily(FBasis->Name()), &CoBStyle->Items());
     FFont->SetStyles(CoBStyle, FFont->Style());
 }
 

@@ -3,6 +3,7 @@
 #include "fills/Fuellungen.h"
 #include "fills/ui/ColorStuff.h"
 #include "fills/ui/FillDialogs.h"
+#include "nutrition/ui/Qor_Frame_NWKSchrift.h"
 #include "foundation/widgets/DataComboBox.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/widgets/PelPanel.h"
@@ -161,7 +162,7 @@ void TFraNWKKopfzeile::SetInfos(TFeldNWKTabelle* Feld)
     CoBSpKStyle->setEnabled(info->UseStyle());
     // the table's header styles follow the table font, the block's its own family
     CoBSpKStyle->Items().Clear();
-    GetGPFontStyles(FVM ? info->Name() : Feld->FontInfo()->Name(), &CoBSpKStyle->Items());
+    GetGPFontStyles(NWKStyleFamily(FVM ? info->Name() : Feld->FontInfo()->Name()), &CoBSpKStyle->Items());
     info->SetStyles(CoBSpKStyle, info->Style());
     CoBSpKFarbe->SetGPColor(info->Color());
 }

@@ -15,6 +15,12 @@
 #include <QtCore/QLocale>
 #include <QtWidgets/QLabel>
 
+QString NWKStyleFamily(const QString& Name)
+{
+    const QString StandIn = FontSubstitute(Name);
+    return StandIn.isEmpty() ? Name : StandIn;
+}
+
 QString XHoeheText(double XHoehe)
 {
     const QString number = FormatFloatLocale(XHoehe, 1, false);
@@ -102,7 +108,7 @@ void TFraNWKSchrift::ShowFont()
         return;
     SelectFontEntry(CBFontName, FAktFontInfo->Name());
     CBFontStyle->Items().Clear();
-    GetGPFontStyles(FAktFontInfo->Name(), &CBFontStyle->Items());
+    GetGPFontStyles(NWKStyleFamily(FAktFontInfo->Name()), &CBFontStyle->Items());
     FAktFontInfo->SetStyles(CBFontStyle, FAktFontInfo->Style());
     FIFontSize->SetValue(FAktFontInfo->Size());
     CBFontColor->SetGPColor(FAktFontInfo->Color());
@@ -161,7 +167,7 @@ void TFraNWKSchrift::FontNameChange()
     {
         TLadeFlag loading(FChanging);
         CBFontStyle->Items().Clear();
-        GetGPFontStyles(FAktFontInfo->Name(), &CBFontStyle->Items());
+        GetGPFontStyles(NWKStyleFamily(FAktFontInfo->Name()), &CBFontStyle->Items());
         if (SelectStyle(bits))
             bits = StyleBits();
     }

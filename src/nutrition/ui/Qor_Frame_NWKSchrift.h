@@ -17,6 +17,10 @@ class TPelColorBox;
 // The x-height as the frame shows it: one decimal, with " mm" unless it is above 9.9.
 QString XHoeheText(double XHoehe);
 
+// The family whose styles a "Schnitt:" list offers for Name: the face drawn in its stead when
+// Name is not installed, else Name.
+QString NWKStyleFamily(const QString& Name);
+
 class TFraNWKSchrift : public QFrame
 {
 public:

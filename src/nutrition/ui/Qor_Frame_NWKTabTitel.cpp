@@ -4,6 +4,7 @@
 #include "fills/ui/FillDialogs.h"
 #include "fills/ui/Frame_Fuellung3.h"
 #include "foundation/FontStuff.h"
+#include "nutrition/ui/Qor_Frame_NWKSchrift.h"
 #include "foundation/widgets/DataComboBox.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/MyStdCtrls.h"
@@ -176,7 +177,7 @@ void TFraNWKTabTitel::SetInfos(TFeldNWKTabelle* Feld)
     TFontInfo* font = Feld->TitelFont();
     SelectFontEntry(CoBSchriftArt, font->Name());
     CoBSchriftStyle->Items().Clear();
-    GetFontStyles(font->Name(), &CoBSchriftStyle->Items());
+    GetFontStyles(NWKStyleFamily(font->Name()), &CoBSchriftStyle->Items());
     font->SetStyles(CoBSchriftStyle, font->Style());
     FISchriftGroesse->SetValue(font->Size());
     CoBSchriftFarbe->SetGPColor(font->Color());

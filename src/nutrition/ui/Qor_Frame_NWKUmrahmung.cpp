@@ -10,7 +10,9 @@
 #include "properties/FormFrameParts.h"
 #include "properties/FrameLayout.h"
 #include "properties/Frame_RahmenLinien.h"
+#include "platform/win/OwnerDraw.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QLabel>
 
 namespace {} // namespace
@@ -68,6 +70,11 @@ void TFraNWKUmrahmung::CreateControls()
     PnTabelle = new TPelPanel(GBAbstaende);
     PnTabelle->SetCaption(QStringLiteral("Tabelle"));
     PnTabelle->setGeometry(Scaled(62, 40, 64, 26));
+    LbTabelle = new QLabel(PnTabelle);
+    LbTabelle->setAlignment(Qt::AlignCenter);
+    LbTabelle->setWordWrap(true);
+    LbTabelle->setAutoFillBackground(true);
+    LbTabelle->hide();
     FIAbstandR = MakeMmInput(GBAbstaende, 128, 42, 56, 0, 30);
     FIAbstandU = MakeMmInput(GBAbstaende, 64, 67, 60, 0, 30);
 
@@ -122,7 +129,7 @@ void TFraNWKUmrahmung::SetInfos(TFeldNWKTabelle* Feld)
     CBFuelTabelle->setChecked(Feld->AbstFuellBis() == tftKomplett);
     CBFuelTabelle->show();
     GBAbstaende->setTitle(QStringLiteral("Abstände zur Tabelle:"));
-    PnTabelle->SetCaption(QStringLiteral("Tabelle"));
+    ShowContentCaption(QStringLiteral("Tabelle"));
 }
 
 void TFraNWKUmrahmung::SetInfos(TFeldNWKTonne* Feld)
@@ -139,7 +146,34 @@ void TFraNWKUmrahmung::SetInfos(TFeldNWKTonne* Feld)
                Feld->UmrAbstandL());
     CBFuelTabelle->hide();
     GBAbstaende->setTitle(QStringLiteral("Abstände:"));
-    PnTabelle->SetCaption(QStringLiteral("Tönnchen / Texte"));
+    ShowContentCaption(QStringLiteral("Tönnchen / Texte"));
+}
+
+void TFraNWKUmrahmung::ShowContentCaption(const QString& Caption)
+{
+    // The box between the four inputs has no room to grow: a caption too long for its line goes
+    // on two, in a font small enough for both (not below 6 points).
+    const QRect Room = PnTabelle->rect().adjusted(2, 1, -2, -1);
+    const bool OneLine = QFontMetrics(font()).horizontalAdvance(Caption) <= Room.width();
+    PnTabelle->SetCaption(Caption);
+    // over the panel's own single line
+    LbTabelle->setVisible(!OneLine);
+    if (OneLine) {
+        LbTabelle->clear();
+        return;
+    }
+    QFont Font = font();
+    const auto Fits = [&] {
+        return QFontMetrics(Font).boundingRect(Room, Qt::AlignCenter | Qt::TextWordWrap, Caption).height() <= Room.height();
+    };
+    while (!Fits() && Font.pointSizeF() > 6.0)
+        Font.setPointSizeF(std::max(6.0, Font.pointSizeF() - 0.5));
+    LbTabelle->setFont(Font);
+    QPalette Colours = LbTabelle->palette();
+    Colours.setColor(QPalette::Window, ColorOf(PnTabelle->Color()));
+    LbTabelle->setPalette(Colours);
+    LbTabelle->setGeometry(Room);
+    LbTabelle->setText(Caption);
 }
 
 void TFraNWKUmrahmung::ChangeStep()

@@ -48,6 +48,8 @@ public:
     TMyRadioButton* RBFuelInnen = nullptr;
     TPelGroupBox* GBAbstaende = nullptr;
     TPelPanel* PnTabelle = nullptr;
+    // The content box's caption where it takes two lines.
+    QLabel* LbTabelle = nullptr;
     TFloatInput* FIAbstandO = nullptr;
     TFloatInput* FIAbstandR = nullptr;
     TFloatInput* FIAbstandU = nullptr;
@@ -57,6 +59,7 @@ private:
     void CreateControls();
     void LoadCommon(bool Zeigen, bool DoFill, int32_t Linien, bool Innen, float O, float R, float U, float L);
     void ChangeStep();
+    void ShowContentCaption(const QString& Caption);
     void RahmenChanged();
     void UmrahmungChecked();
     void FuellungChecked();

@@ -108,7 +108,7 @@ void TDlgFeldTabelle::LoadFrames()
     FraRahmenFuellung->SetFeld(feld);
     FraSchatten->SetInfos(feld->Schatten());
     FraSchrift->SetInfos(feld->DefinedFontInfo(), &feld->ParentFont(), feld->UseParentFont(), QString(),
-                         QString());
+                         QStringLiteral("Tabellenschrift auswählen:"));
     FraLageGroesse->SetFeld(feld, false);
     FraEinrastpunkt->SetFeld(feld);
 }

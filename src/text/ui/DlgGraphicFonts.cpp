@@ -7,6 +7,7 @@
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "pictures/BildSchritte.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/win/ClipboardFormats.h"
 #include "platform/win/OpenFileDialog.h"
@@ -22,6 +23,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
+#include <QtCore/QStandardPaths>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPolygon>
@@ -50,12 +52,6 @@ const QString& PictureFilter()
 }
 
 // The folder last used in a cell's file dialog.
-QString& LastPictureFolder()
-{
-    static QString Folder;
-    return Folder;
-}
-
 TDlgGraphicFonts*& CurrentEditor()
 {
     static TDlgGraphicFonts* Editor = nullptr;
@@ -437,11 +433,19 @@ void TFraGraphicsFonts::dropEvent(QDropEvent* Event)
 
 void TFraGraphicsFonts::LoadClick()
 {
+    // The folder last used here, else the program's last picture folder, else the user's pictures.
+    QString Folder = TDlgGraphicFonts::PictureFolder();
+    if (Folder.isEmpty() || !QFileInfo(Folder).isDir())
+        Folder = OldPicturePathOption();
+    if (Folder.isEmpty() || !QFileInfo(Folder).isDir())
+        Folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (Folder.isEmpty() || !QFileInfo(Folder).isDir())
+        Folder = QDir::homePath();
     const QStringList Files =
-        TDlgGraphicFonts::ChoosePictures(this, QStringLiteral("Grafik laden ..."), PictureFilter(), LastPictureFolder());
+        TDlgGraphicFonts::ChoosePictures(this, QStringLiteral("Grafik laden ..."), PictureFilter(), Folder);
     if (Files.isEmpty())
         return;
-    LastPictureFolder() = QFileInfo(Files.front()).absolutePath();
+    TDlgGraphicFonts::PictureFolder() = QFileInfo(Files.front()).absolutePath();
     if (Files.size() == 1)
         LoadImage(Files.front());
     else if (TDlgGraphicFonts::Current())
@@ -461,6 +465,12 @@ void TFraGraphicsFonts::RemoveClick()
 std::function<int32_t(TDlgGraphicFonts*)> TDlgGraphicFonts::RunModal = [](TDlgGraphicFonts* Form) {
     return Form->exec();
 };
+
+QString& TDlgGraphicFonts::PictureFolder()
+{
+    static QString Folder;
+    return Folder;
+}
 
 std::function<QStringList(QWidget*, const QString&, const QString&, const QString&)> TDlgGraphicFonts::ChoosePictures =
     [](QWidget* Parent, const QString& Title, const QString& Filter, const QString& Folder) {
@@ -836,7 +846,8 @@ void TDlgGraphicsFontVerw::FillList()
         auto* Item = new QListWidgetItem(Font->Filename(), LBFonts);
         Item->setData(Qt::UserRole, QVariant::fromValue<void*>(Font));
         if (Font == FGraphicFont) {
-            Item->setSelected(true);
+            // current too, so that the list taking the focus keeps this selection
+            LBFonts->setCurrentItem(Item);
             Kept = true;
         }
     }
@@ -848,7 +859,8 @@ void TDlgGraphicsFontVerw::FillList()
 void TDlgGraphicsFontVerw::Execute()
 {
     FillList();
-    BtnBearbeiten->setEnabled(false);
+    // "Bearbeiten" goes with the font shown selected, the one chosen last, when it is still there.
+    BtnBearbeiten->setEnabled(FGraphicFont != nullptr);
     PBPreview->update();
     RunModal(this);
 }

@@ -128,6 +128,8 @@ public:
     static bool Execute(TGraphicFont* GraphicFont);
     // Runs the form modally; exec unless replaced (tests drive the form from here).
     static std::function<int32_t(TDlgGraphicFonts* Form)> RunModal;
+    // The folder the cells last loaded pictures from, for the whole process; empty at start.
+    static QString& PictureFolder();
     // Chooses picture files to load; a file dialog unless replaced.
     static std::function<QStringList(QWidget* Parent, const QString& Title, const QString& Filter,
                                      const QString& Folder)>

@@ -190,6 +190,10 @@ QString THtmlEditSurface::AidStyle() const
     }
     if (FEdit->CursorOverride())
         css += QStringLiteral("html, html * { cursor: %1 !important; }\n").arg(CssCursor(FEdit->Cursor().shape()));
+    // A topic's fixed regions flow one below the other while it is edited: no region covers
+    // another's text, and all of it scrolls.
+    css += QStringLiteral("#banner, #main, #footer { position: static !important; top: auto !important; "
+                          "height: auto !important; overflow: visible !important; }\n");
     return QStringLiteral("<style id=\"qor-edit-aids\">") + css + QStringLiteral("</style>");
 }
 
@@ -441,6 +445,14 @@ int THtmlEditSurface::KeyCodeOf(int QtKey)
 bool THtmlEditSurface::KeyPress(QKeyEvent* Event)
 {
     const int qtKey = Event->key();
+    // Home and End alone go by the model's paragraphs and items, so that what is typed next lands
+    // where the caret shows.
+    if ((qtKey == Qt::Key_Home || qtKey == Qt::Key_End) && !(Event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        ReadSelection();
+        FEdit->KeyEntry(qtKey == Qt::Key_Home ? 36 : 35, Qt::NoModifier, QString());
+        WriteSelection();
+        return true;
+    }
     switch (qtKey) {
     case Qt::Key_Left:
     case Qt::Key_Right:

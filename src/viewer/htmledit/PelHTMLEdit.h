@@ -295,6 +295,9 @@ public:
     void FindNextElementOfType(TMarkupPointer& M, const TMarkupPointer& Limit, PMarkupElement& Element, const QString& Name);
     std::vector<PMarkupElement> GetParaChildren(const PMarkupElement& Element);
     bool PlaceCaretInPara(const PMarkupElement& Element);
+    // Puts the text of an item without a paragraph into one, the caret at its place there; false
+    // when the item starts with a paragraph already or holds nothing.
+    bool WrapListItemText(const PMarkupElement& Item);
     bool EnsureParaAt(TMarkupPointer& M, bool& NewParaTag, PMarkupElement Element);
     bool EnsureParaAt(TMarkupPointer& M, const PMarkupElement& Element);
     void EnsureTrailingPara();
@@ -582,6 +585,8 @@ private:
     void DeleteSelectionContent();
     void DefaultEdit(int Key, Qt::KeyboardModifiers Shift, const QString& Text);
     void InsertTextAtCaret(const QString& Text);
+    // Text as typed at the caret, with a space the view would fold kept fixed.
+    QString KeptSpaces(const QString& Text);
     QString CopySelectionHtml(QString* Text);
     void DoBeforePaste();
     void DoPaste();

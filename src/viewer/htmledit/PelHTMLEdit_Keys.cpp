@@ -595,12 +595,44 @@ void TPelHTMLEdit::HandleKeyPress(THtmlKeyEvent& Event)
     if (Event.keyCode >= 32) {
         if (InSectionFrame(e))
             MoveToSectionText(e);
+        if (const PMarkupElement item = GetLIElement(e)) {
+            // Text typed into an item that holds its text bare joins that text in a paragraph.
+            if (WrapListItemText(item)) {
+                if (const PMarkupElement inside = GetCurrentElement(); inside && GetParaElement(true, inside))
+                    return;
+            }
+        }
         if (!PlaceCaretInPara(e)) {
             PMarkupElement scoped = e;
             if (!MoveToPrevParaEnd(scoped))
                 Event.keyCode = 0;
         }
     }
+}
+
+bool TPelHTMLEdit::WrapListItemText(const PMarkupElement& Item)
+{
+    const QString inner = Item->innerHTML();
+    qsizetype first = 0;
+    while (first < inner.size() && inner.at(first).unicode() <= 32)
+        ++first;
+    if (first == inner.size() || inner.mid(first, 2).toUpper() == u"<P")
+        return false;
+    // The caret's place as characters from the item's start.
+    const PMarkupPointer caret = GetCaretPointer();
+    TMarkupPointer walk(FMarkup.get());
+    walk.MoveAdjacentToElement(Item, ELEM_ADJ_AfterBegin);
+    int chars = 0;
+    while (walk.IsLeftOf(*caret) && walk.MoveUnit(MOVEUNIT_NEXTCHAR) && !walk.IsRightOf(*caret))
+        ++chars;
+    const PMarkupElement para = FMarkup->CreateElement(TAGID_P);
+    InsertElement(para, Item);
+    TMarkupPointer at(FMarkup.get());
+    at.MoveAdjacentToElement(para, ELEM_ADJ_AfterBegin);
+    for (int i = 0; i < chars; ++i)
+        at.MoveUnit(MOVEUNIT_NEXTCHAR);
+    MoveCaretToPtr(at, false);
+    return true;
 }
 
 void TPelHTMLEdit::HandleTabKey(bool Shift)
@@ -698,7 +730,7 @@ void TPelHTMLEdit::DefaultEdit(int Key, Qt::KeyboardModifiers Shift, const QStri
             p.MoveUnit(MOVEUNIT_PREVCHAR);
         else if (Key == VkRIGHT)
             p.MoveUnit(MOVEUNIT_NEXTCHAR);
-        else if (const PMarkupElement para = GetParaElement(true, p.CurrentScope()))
+        else if (PMarkupElement para = GetParaElement(true, p.CurrentScope()); para || (para = GetLIElement(p.CurrentScope())))
             p.MoveAdjacentToElement(para, Key == VkHOME ? ELEM_ADJ_AfterBegin : ELEM_ADJ_BeforeEnd);
         MoveCaret(p);
         return;
@@ -791,7 +823,31 @@ void TPelHTMLEdit::DefaultEdit(int Key, Qt::KeyboardModifiers Shift, const QStri
         return;
     if (hasSelection)
         DeleteSelectionContent();
-    InsertTextAtCaret(Text);
+    InsertTextAtCaret(KeptSpaces(Text));
+}
+
+QString TPelHTMLEdit::KeptSpaces(const QString& Text)
+{
+    // A space the page would fold away (at a block's edge, or beside another space) is typed as
+    // a fixed one; a character typed after such a space between words makes it a plain space again.
+    static const QChar Fixed(0x00A0);
+    const auto blank = [](QChar C) { return C.isNull() || C.isSpace(); };
+    TMarkupPointer at(FMarkup.get());
+    at.MoveToPointer(FMarkup->selection().Caret());
+    if (Text == u" ")
+        return blank(at.CharLeft()) || blank(at.CharRight()) ? QString(Fixed) : Text;
+    if (Text.size() == 1 && !blank(Text.front()) && at.CharLeft() == Fixed) {
+        TMarkupPointer before(FMarkup.get());
+        before.MoveToPointer(at);
+        before.MoveUnit(MOVEUNIT_PREVCHAR);
+        if (!blank(before.CharLeft()) && before.IsLeftOf(at)) {
+            FMarkup->Remove(before, at);
+            FMarkup->InsertText(QStringLiteral(" "), before);
+            before.MoveUnit(MOVEUNIT_NEXTCHAR);
+            MoveCaret(before);
+        }
+    }
+    return Text;
 }
 
 void TPelHTMLEdit::InsertTextAtCaret(const QString& Text)
