@@ -311,6 +311,7 @@ void TDesignerWindows::Start(bool ShowSplash)
     }
     Main = std::make_unique<TFrmMain>();
     Inspektor = std::make_unique<TFrmFeldInspektor>();
+    Main->SetFeldInspektor(Inspektor.get());
     Main->FSplash = Splash.get();
     SetMainForm(Main.get());
     Main->FormCreate();
@@ -349,6 +350,7 @@ void TDesignerWindows::End()
 {
     if (!Main)
         return;
+    QWidget* Former = Main.get();
     TAppEvents::SetMessageHook(nullptr);
     Main->FormDestroy();
     TDlgFeldText::OnSDChanged() = nullptr;
@@ -362,9 +364,10 @@ void TDesignerWindows::End()
     TDlgDQOptionen::Picture = nullptr;
     DM.reset();
     Inspektor.reset();
-    if (MainForm() == Main.get())
-        SetMainForm(nullptr);
     Main.reset();
+    // Another window still open is the main form again.
+    if (!MainForm() || MainForm() == Former)
+        SetMainForm(FrmMain());
     Splash.reset();
 }
 

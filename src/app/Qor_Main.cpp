@@ -100,7 +100,12 @@ protected:
     }
 };
 
-TFrmMain* TheMainWindow = nullptr;
+// The main windows alive, the current one last.
+std::vector<TFrmMain*>& LiveMainWindows()
+{
+    static std::vector<TFrmMain*> Windows;
+    return Windows;
+}
 
 // An item of Menu that shows and runs Action; it can be hidden in that menu alone.
 QAction* MenuOwnItemOf(QMenu* Menu, QAction* Action)
@@ -183,7 +188,54 @@ QToolBar* GroupToolBar(QWidget* Parent, const std::initializer_list<QAction*>& A
 
 TFrmMain* FrmMain()
 {
-    return TheMainWindow;
+    const std::vector<TFrmMain*>& Windows = LiveMainWindows();
+    return Windows.empty() ? nullptr : Windows.back();
+}
+
+TFrmFeldInspektor* TFrmMain::FeldInspektor() const
+{
+    return FFeldInspektor.data();
+}
+
+void TFrmMain::SetFeldInspektor(TFrmFeldInspektor* Inspektor)
+{
+    FFeldInspektor = Inspektor;
+    if (Inspektor && FrmMain() == this)
+        SetLayerInspector(Inspektor);
+    EnableInspektor();
+}
+
+void TFrmMain::MakeCurrent()
+{
+    std::vector<TFrmMain*>& Windows = LiveMainWindows();
+    if (!Windows.empty() && Windows.back() == this)
+        return;
+    std::erase(Windows, this);
+    Windows.push_back(this);
+    if (dynamic_cast<TFrmMain*>(MainForm()))
+        SetMainForm(this);
+    TQorDocument::Activate(FQorDocument.get());
+    if (FFelder)
+        SetFelder(FFelder);
+    if (FQorDocument->UndoRedo())
+        SetUndoRedo(FQorDocument->UndoRedo());
+    if (FFeldInspektor)
+        SetLayerInspector(FFeldInspektor);
+    if (FDocument) {
+        Props().SetDocument(FQorDocument.get());
+        InstallDruckDienste();
+    }
+    // The private messages of the document reach the window.
+    PrivateMsg::SetHandler([this](uint32_t Code, void* Page) { WMMainMessage(Code, Page); });
+    TDlgDrucken::SetDruckerMenuHook([this] { MakeDruckerPopup(); });
+    SetPdfFileAsker([this](const QString& Proposed, QString& FileName) { return ChoosePdfFile(Proposed, FileName); });
+}
+
+void TFrmMain::changeEvent(QEvent* Event)
+{
+    QMainWindow::changeEvent(Event);
+    if (Event->type() == QEvent::ActivationChange && isActiveWindow())
+        MakeCurrent();
 }
 
 QString TFrmMain::CaptionBase()
@@ -197,8 +249,7 @@ QString TFrmMain::CaptionBase()
 TFrmMain::TFrmMain(QWidget* Parent) : QMainWindow(Parent)
 {
     setObjectName(QStringLiteral("FrmMain"));
-    if (!TheMainWindow)
-        TheMainWindow = this;
+    LiveMainWindows().push_back(this);
     FNeuesFeld = ftKeins;
     FServices = std::make_unique<TServices>(this);
     // The window's document is the current one while the window lives.
@@ -225,7 +276,6 @@ TFrmMain::TFrmMain(QWidget* Parent) : QMainWindow(Parent)
     AcEditUndo->setEnabled(false);
     AcEditRedo->setEnabled(false);
 
-    // The private messages of the document reach the window.
     PrivateMsg::SetHandler([this](uint32_t Code, void* Page) { WMMainMessage(Code, Page); });
     if (QClipboard* Clip = QGuiApplication::clipboard())
         connect(Clip, &QClipboard::dataChanged, this, [this] { WMDrawClipboard(); });
@@ -248,23 +298,32 @@ TQorFieldProps& TFrmMain::Props()
 
 TFrmMain::~TFrmMain()
 {
+    // The program-wide state the document's release works on is this window's.
+    MakeCurrent();
     if (FRykViewer)
         EndHelp();
     FreeDocument();
-    if (FrmFeldInspektor && FrmFeldInspektor->Document() == FQorDocument.get())
-        FrmFeldInspektor->SetDocument(nullptr);
-    if (FPropsCreated) {
+    if (FFeldInspektor && FFeldInspektor->Document() == FQorDocument.get())
+        FFeldInspektor->SetDocument(nullptr);
+    if (FPropsCreated && Props().Owner() == this) {
         // The panel's frames go with the window; later frames get no owner of this window.
         TQorFieldProps& Props = this->Props();
         Props.FOnSerTextChanged = nullptr;
         Props.OnPostMessage = nullptr;
         Props.CreateGroups(nullptr);
+        Props.FreeFrames();
     }
+    std::vector<TFrmMain*>& Windows = LiveMainWindows();
+    std::erase(Windows, this);
     PrivateMsg::SetHandler({});
     TDlgDrucken::SetDruckerMenuHook({});
     SetPdfFileAsker({});
-    if (TheMainWindow == this)
-        TheMainWindow = nullptr;
+    // The window made current before this one is the current one again.
+    if (!Windows.empty()) {
+        TFrmMain* Next = Windows.back();
+        Windows.pop_back();
+        Next->MakeCurrent();
+    }
 }
 
 QAction* TFrmMain::NewAction(const QString& Name, const QString& Caption, const QString& Hint,
