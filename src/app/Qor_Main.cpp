@@ -221,6 +221,8 @@ void TFrmMain::MakeCurrent()
         SetUndoRedo(FQorDocument->UndoRedo());
     if (FFeldInspektor)
         SetLayerInspector(FFeldInspektor);
+    if (FHintLineShown)
+        HintLinePanel = PnStatus;
     if (FDocument) {
         Props().SetDocument(FQorDocument.get());
         InstallDruckDienste();
@@ -313,6 +315,8 @@ TFrmMain::~TFrmMain()
         Props.CreateGroups(nullptr);
         Props.FreeFrames();
     }
+    if (HintLinePanel == PnStatus)
+        HintLinePanel = nullptr;
     std::vector<TFrmMain*>& Windows = LiveMainWindows();
     std::erase(Windows, this);
     PrivateMsg::SetHandler({});

@@ -706,6 +706,8 @@ private:
 
     bool FDocument = false;
     bool FMainUIBusy = false;
+    // The program's hint line is this window's status panel (from FormCreate to FormDestroy).
+    bool FHintLineShown = false;
     TFrmEditTextPath* FFrmEditTextPath = nullptr;
     TFrmEditTextRect* FFrmEditTextRect = nullptr;
     void CreateTextEditors();
