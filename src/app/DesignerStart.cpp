@@ -317,6 +317,8 @@ void TDesignerWindows::Start(bool ShowSplash)
     Main->FormCreate();
     DM = std::make_unique<TDMZentral>();
     DM->SetMainForm(Main.get());
+    if (FrmMain() == Main.get())
+        DMZentral = DM.get();
     Main->UpdateActionIcons();
     TFeldDlgBasis::SetMenuImages(DM->ILMenue22);
     TMyFormTextEdit::MenuIcon = [Dm = DM.get()](const QString& Action) { return Dm->MenuIcon(Action); };

@@ -223,6 +223,8 @@ void TFrmMain::MakeCurrent()
         SetLayerInspector(FFeldInspektor);
     if (FHintLineShown)
         HintLinePanel = PnStatus;
+    if (TDMZentral* Module = DMZentralOf(this))
+        DMZentral = Module;
     if (FDocument) {
         Props().SetDocument(FQorDocument.get());
         InstallDruckDienste();

@@ -2,6 +2,7 @@
 // open-file dialog are its own and go with it, and new layouts work in every window.
 #include "RoadSupport.h"
 
+#include "app/DMZentral.h"
 #include "app/DlgOpenFile.h"
 #include "app/FrmFeldInspektor.h"
 #include "document/Layer.h"
@@ -97,6 +98,7 @@ protected:
         W.Main->MakeCurrent();
         TFrmFeldInspektor* Own = W.Inspektor.get();
         EXPECT_EQ(FrmFeldInspektor(), Own);
+        EXPECT_EQ(DMZentral, W.DM.get());
         EXPECT_TRUE(W.Main->isAncestorOf(Own));
         Dlg = OpenFileDialog(W.Main.get());
         EXPECT_NE(Dlg, nullptr);
