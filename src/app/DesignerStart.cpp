@@ -224,7 +224,8 @@ protected:
             if (Tip != FLastTip) {
                 FLastTip = Tip;
                 FMain->ApplicationEvents1Hint(Tip);
-                FDM->ApplicationEvents1Hint(Tip);
+                if (FDM)
+                    FDM->ApplicationEvents1Hint(Tip);
             }
         }
         return QObject::eventFilter(Watched, Event);
@@ -232,7 +233,7 @@ protected:
 
 private:
     TFrmMain* FMain;
-    TDMZentral* FDM;
+    QPointer<TDMZentral> FDM;
     const QEvent* FLastEvent = nullptr;
     QString FLastTip;
 };
@@ -295,10 +296,36 @@ void RemoveStartServices()
     FinalizeGdiPStuff();
 }
 
+namespace {
+// Designer windows started and not yet ended.
+int32_t LiveDesignerWindows = 0;
+} // namespace
+
 TDesignerWindows::TDesignerWindows() = default;
 TDesignerWindows::~TDesignerWindows()
 {
     End();
+}
+
+void TDesignerWindows::InstallWindowHooks()
+{
+    if (!Main || !DM)
+        return;
+    TFeldDlgBasis::SetMenuImages(DM->ILMenue22);
+    TMyFormTextEdit::MenuIcon = [Dm = DM.get()](const QString& Action) { return Dm->MenuIcon(Action); };
+    TFraEigenschaften::Images22 = DM->ILMenue22;
+    TDlgDQOptionen::Picture = [Dm = DM.get()](int32_t Index, bool Button) {
+        if (Button)
+            return Dm->ButtonIcon(Index);
+        const QString Name = TDMZentral::MenuImageNames().value(Index);
+        return Name.isEmpty() ? QIcon() : Dm->MenuIcon(Name);
+    };
+    TDlgFeldText::OnSDChanged() = [Form = Main.get()] { Form->UpdateSDNavigation(); };
+    TDlgFeldVarText::OnSDChanged() = [Form = Main.get()] { Form->UpdateSeriendruck(); };
+    TBarcodeDlgBasis::OnSDChanged() = TDlgFeldText::OnSDChanged();
+    TDMZentral* Module = DM.get();
+    TAppEvents::SetMessageHook(Main.get(),
+                               [Module](QKeyEvent* Key) { return Module->ApplicationEvents1Message(Key); });
 }
 
 void TDesignerWindows::Start(bool ShowSplash)
@@ -320,18 +347,10 @@ void TDesignerWindows::Start(bool ShowSplash)
     if (FrmMain() == Main.get())
         DMZentral = DM.get();
     Main->UpdateActionIcons();
-    TFeldDlgBasis::SetMenuImages(DM->ILMenue22);
-    TMyFormTextEdit::MenuIcon = [Dm = DM.get()](const QString& Action) { return Dm->MenuIcon(Action); };
-    TFraEigenschaften::Images22 = DM->ILMenue22;
-    TDlgDQOptionen::Picture = [Dm = DM.get()](int32_t Index, bool Button) {
-        if (Button)
-            return Dm->ButtonIcon(Index);
-        const QString Name = TDMZentral::MenuImageNames().value(Index);
-        return Name.isEmpty() ? QIcon() : Dm->MenuIcon(Name);
-    };
-    TDlgFeldText::OnSDChanged() = [Form = Main.get()] { Form->UpdateSDNavigation(); };
-    TDlgFeldVarText::OnSDChanged() = [Form = Main.get()] { Form->UpdateSeriendruck(); };
-    TBarcodeDlgBasis::OnSDChanged() = TDlgFeldText::OnSDChanged();
+    ++LiveDesignerWindows;
+    InstallWindowHooks();
+    // A window made current again gives the program's hooks its pictures and handlers.
+    Main->SetOnCurrent([this] { InstallWindowHooks(); });
     Main->SetInfobox([] { TFrmInfobox::Execute(); });
     TFrmMain* Form = Main.get();
     DM->OnSelectionKeyChange = [Form] {
@@ -340,9 +359,7 @@ void TDesignerWindows::Start(bool ShowSplash)
         Form->CheckItems();
         Form->FPreviewUpdate = true;
     };
-    TDMZentral* Module = DM.get();
-    TAppEvents::SetMessageHook(Form, [Module](QKeyEvent* Key) { return Module->ApplicationEvents1Message(Key); });
-    qApp->installEventFilter(new THintWatcher(Form, Module));
+    qApp->installEventFilter(new THintWatcher(Form, DM.get()));
     QPalette Tips = QToolTip::palette();
     Tips.setColor(QPalette::ToolTipBase, QColor(QRgb(HintColor)));
     QToolTip::setPalette(Tips);
@@ -353,14 +370,19 @@ void TDesignerWindows::End()
     if (!Main)
         return;
     QWidget* Former = Main.get();
+    Main->SetOnCurrent(nullptr);
     TAppEvents::SetMessageHook(nullptr);
     Main->FormDestroy();
     TDlgFeldText::OnSDChanged() = nullptr;
     TDlgFeldVarText::OnSDChanged() = nullptr;
     TBarcodeDlgBasis::OnSDChanged() = nullptr;
-    // the menu pictures go with the data module
+    // the menu pictures go with the data module; another window still open installs its own
+    // when it becomes current again
     TFeldDlgBasis::SetMenuImages(nullptr);
-    FreeGraphicFontServices();
+    if (DM)
+        --LiveDesignerWindows;
+    if (LiveDesignerWindows == 0)
+        FreeGraphicFontServices();
     TMyFormTextEdit::MenuIcon = nullptr;
     TFraEigenschaften::Images22 = nullptr;
     TDlgDQOptionen::Picture = nullptr;

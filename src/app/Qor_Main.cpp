@@ -233,6 +233,8 @@ void TFrmMain::MakeCurrent()
     PrivateMsg::SetHandler([this](uint32_t Code, void* Page) { WMMainMessage(Code, Page); });
     TDlgDrucken::SetDruckerMenuHook([this] { MakeDruckerPopup(); });
     SetPdfFileAsker([this](const QString& Proposed, QString& FileName) { return ChoosePdfFile(Proposed, FileName); });
+    if (FOnCurrent)
+        FOnCurrent();
 }
 
 void TFrmMain::changeEvent(QEvent* Event)

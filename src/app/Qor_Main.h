@@ -116,6 +116,8 @@ public:
     // Makes the window the current one (an activated window becomes it by itself): its document
     // becomes the current one and the program-wide accessors answer its objects.
     void MakeCurrent();
+    // Called each time the window becomes the current one again.
+    void SetOnCurrent(std::function<void()> OnCurrent) { FOnCurrent = std::move(OnCurrent); }
     // The property panel of the window's fields (the program has one).
     TQorFieldProps& Props();
     TQorPainter* Painter() const { return FPainter.get(); }
@@ -733,6 +735,7 @@ private:
     struct TServices;
     std::unique_ptr<TServices> FServices;
     QPointer<TFrmFeldInspektor> FFeldInspektor;
+    std::function<void()> FOnCurrent;
 };
 
 // The current main window: the one activated last, else the one made last of those alive; none
