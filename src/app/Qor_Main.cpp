@@ -64,6 +64,8 @@
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 // The dock of the property panel: narrow, it paints the turned caption and offers the button
@@ -210,9 +212,12 @@ void TFrmMain::MakeCurrent()
     std::vector<TFrmMain*>& Windows = LiveMainWindows();
     if (!Windows.empty() && Windows.back() == this)
         return;
+    // A main form that is one of the windows follows the current one.
+    const bool FormIsWindow = std::any_of(Windows.begin(), Windows.end(),
+                                          [](const TFrmMain* W) { return static_cast<const QWidget*>(W) == MainForm(); });
     std::erase(Windows, this);
     Windows.push_back(this);
-    if (dynamic_cast<TFrmMain*>(MainForm()))
+    if (FormIsWindow)
         SetMainForm(this);
     TQorDocument::Activate(FQorDocument.get());
     if (FFelder)
@@ -282,6 +287,7 @@ TFrmMain::TFrmMain(QWidget* Parent) : QMainWindow(Parent)
     AcEditUndo->setEnabled(false);
     AcEditRedo->setEnabled(false);
 
+    // The private messages of the document reach the window.
     PrivateMsg::SetHandler([this](uint32_t Code, void* Page) { WMMainMessage(Code, Page); });
     if (QClipboard* Clip = QGuiApplication::clipboard())
         connect(Clip, &QClipboard::dataChanged, this, [this] { WMDrawClipboard(); });
@@ -323,6 +329,8 @@ TFrmMain::~TFrmMain()
         HintLinePanel = nullptr;
     std::vector<TFrmMain*>& Windows = LiveMainWindows();
     std::erase(Windows, this);
+    if (MainForm() == this)
+        SetMainForm(Windows.empty() ? nullptr : Windows.back());
     PrivateMsg::SetHandler({});
     TDlgDrucken::SetDruckerMenuHook({});
     SetPdfFileAsker({});
