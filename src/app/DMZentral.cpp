@@ -27,6 +27,13 @@
 
 TDMZentral* DMZentral = nullptr;
 
+// The data modules alive, in the order they were made.
+static std::vector<TDMZentral*>& LiveDataModules()
+{
+    static std::vector<TDMZentral*> Modules;
+    return Modules;
+}
+
 void InitQorBilder()
 {
     Q_INIT_RESOURCE(QorBilder);
@@ -275,14 +282,24 @@ TDMZentral::TDMZentral(QObject* AOwner) : QObject(AOwner)
     CreateImageLists();
     CreateDialogs();
     ControlUnderMouse = [] { return QApplication::widgetAt(QCursor::pos()); };
+    LiveDataModules().push_back(this);
     if (!DMZentral)
         DMZentral = this;
 }
 
 TDMZentral::~TDMZentral()
 {
+    std::erase(LiveDataModules(), this);
     if (DMZentral == this)
-        DMZentral = nullptr;
+        DMZentral = LiveDataModules().empty() ? nullptr : LiveDataModules().back();
+}
+
+TDMZentral* DMZentralOf(const QWidget* Main)
+{
+    for (TDMZentral* D : LiveDataModules())
+        if (Main && D->MainForm() == Main)
+            return D;
+    return nullptr;
 }
 
 const QStringList& TDMZentral::MenuImageNames()

@@ -81,5 +81,8 @@ private:
 // Makes the program's pictures (":/images/...") available.
 void InitQorBilder();
 
-// The program's data module; none before the start-up creates it.
+// The current main window's data module (the one made first until another window becomes
+// current); none before the start-up creates one.
 extern TDMZentral* DMZentral;
+// The data module of the main window Main, none when it has none.
+TDMZentral* DMZentralOf(const QWidget* Main);

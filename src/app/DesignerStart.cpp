@@ -225,7 +225,8 @@ protected:
             if (Tip != FLastTip) {
                 FLastTip = Tip;
                 FMain->ApplicationEvents1Hint(Tip);
-                FDM->ApplicationEvents1Hint(Tip);
+                if (FDM)
+                    FDM->ApplicationEvents1Hint(Tip);
             }
         }
         return QObject::eventFilter(Watched, Event);
@@ -233,7 +234,7 @@ protected:
 
 private:
     TFrmMain* FMain;
-    TDMZentral* FDM;
+    QPointer<TDMZentral> FDM;
     const QEvent* FLastEvent = nullptr;
     QString FLastTip;
 };
@@ -296,28 +297,21 @@ void RemoveStartServices()
     FinalizeGdiPStuff();
 }
 
+namespace {
+// Designer windows started and not yet ended.
+int32_t LiveDesignerWindows = 0;
+} // namespace
+
 TDesignerWindows::TDesignerWindows() = default;
 TDesignerWindows::~TDesignerWindows()
 {
     End();
 }
 
-void TDesignerWindows::Start(bool ShowSplash)
+void TDesignerWindows::InstallWindowHooks()
 {
-    if (ShowSplash) {
-        Splash = std::make_unique<TFrmWillkommen>();
-        Splash->show();
-        Splash->repaint();
-        QCoreApplication::processEvents();
-    }
-    Main = std::make_unique<TFrmMain>();
-    Inspektor = std::make_unique<TFrmFeldInspektor>();
-    Main->FSplash = Splash.get();
-    SetMainForm(Main.get());
-    Main->FormCreate();
-    DM = std::make_unique<TDMZentral>();
-    DM->SetMainForm(Main.get());
-    Main->UpdateActionIcons();
+    if (!Main || !DM)
+        return;
     TFeldDlgBasis::SetMenuImages(DM->ILMenue22);
     TMyFormTextEdit::MenuIcon = [Dm = DM.get()](const QString& Action) { return Dm->MenuIcon(Action); };
     TFraEigenschaften::Images22 = DM->ILMenue22;
@@ -330,6 +324,34 @@ void TDesignerWindows::Start(bool ShowSplash)
     TDlgFeldText::OnSDChanged() = [Form = Main.get()] { Form->UpdateSDNavigation(); };
     TDlgFeldVarText::OnSDChanged() = [Form = Main.get()] { Form->UpdateSeriendruck(); };
     TBarcodeDlgBasis::OnSDChanged() = TDlgFeldText::OnSDChanged();
+    TDMZentral* Module = DM.get();
+    TAppEvents::SetMessageHook(Main.get(),
+                               [Module](QKeyEvent* Key) { return Module->ApplicationEvents1Message(Key); });
+}
+
+void TDesignerWindows::Start(bool ShowSplash)
+{
+    if (ShowSplash) {
+        Splash = std::make_unique<TFrmWillkommen>();
+        Splash->show();
+        Splash->repaint();
+        QCoreApplication::processEvents();
+    }
+    Main = std::make_unique<TFrmMain>();
+    Inspektor = std::make_unique<TFrmFeldInspektor>();
+    Main->SetFeldInspektor(Inspektor.get());
+    Main->FSplash = Splash.get();
+    SetMainForm(Main.get());
+    Main->FormCreate();
+    DM = std::make_unique<TDMZentral>();
+    DM->SetMainForm(Main.get());
+    if (FrmMain() == Main.get())
+        DMZentral = DM.get();
+    Main->UpdateActionIcons();
+    ++LiveDesignerWindows;
+    InstallWindowHooks();
+    // A window made current again gives the program's hooks its pictures and handlers.
+    Main->SetOnCurrent([this] { InstallWindowHooks(); });
     Main->SetInfobox([] { TFrmInfobox::Execute(); });
     TFrmMain* Form = Main.get();
     DM->OnSelectionKeyChange = [Form] {
@@ -338,9 +360,7 @@ void TDesignerWindows::Start(bool ShowSplash)
         Form->CheckItems();
         Form->FPreviewUpdate = true;
     };
-    TDMZentral* Module = DM.get();
-    TAppEvents::SetMessageHook(Form, [Module](QKeyEvent* Key) { return Module->ApplicationEvents1Message(Key); });
-    qApp->installEventFilter(new THintWatcher(Form, Module));
+    qApp->installEventFilter(new THintWatcher(Form, DM.get()));
     QPalette Tips = QToolTip::palette();
     Tips.setColor(QPalette::ToolTipBase, QColor(QRgb(HintColor)));
     QToolTip::setPalette(Tips);
@@ -352,22 +372,29 @@ void TDesignerWindows::End()
         return;
     // The program ends however it was told to: no request keeps it.
     EndNetworkRequests(Main.get());
+    QWidget* Former = Main.get();
+    Main->SetOnCurrent(nullptr);
     TAppEvents::SetMessageHook(nullptr);
     Main->FormDestroy();
     TDlgFeldText::OnSDChanged() = nullptr;
     TDlgFeldVarText::OnSDChanged() = nullptr;
     TBarcodeDlgBasis::OnSDChanged() = nullptr;
-    // the menu pictures go with the data module
+    // the menu pictures go with the data module; another window still open installs its own
+    // when it becomes current again
     TFeldDlgBasis::SetMenuImages(nullptr);
-    FreeGraphicFontServices();
+    if (DM)
+        --LiveDesignerWindows;
+    if (LiveDesignerWindows == 0)
+        FreeGraphicFontServices();
     TMyFormTextEdit::MenuIcon = nullptr;
     TFraEigenschaften::Images22 = nullptr;
     TDlgDQOptionen::Picture = nullptr;
     DM.reset();
     Inspektor.reset();
-    if (MainForm() == Main.get())
-        SetMainForm(nullptr);
     Main.reset();
+    // Another window still open is the main form again.
+    if (!MainForm() || MainForm() == Former)
+        SetMainForm(FrmMain());
     Splash.reset();
 }
 

@@ -73,6 +73,10 @@ public:
     // FormDestroy, then the windows are freed.
     void End();
 
+    // The program-wide pictures and handlers of the field dialogs, the panel and the key
+    // messages go to this window and its data module.
+    void InstallWindowHooks();
+
     std::unique_ptr<TFrmWillkommen> Splash;
     std::unique_ptr<TFrmMain> Main;
     std::unique_ptr<TFrmFeldInspektor> Inspektor;

@@ -1,4 +1,5 @@
 #include "app/DlgOpenFile.h"
+#include "app/Qor_Main.h"
 
 #include "controls/DirTreeView.h"
 #include "controls/PelScrollBox.h"
@@ -826,10 +827,17 @@ void TDlgOpenFile::reject()
 
 TDlgOpenFile& DlgOpenFile()
 {
-    static QPointer<TDlgOpenFile> Dialog;
-    if (!Dialog) {
-        Dialog = new TDlgOpenFile();
-        qAddPostRoutine([] { delete Dialog.data(); });
+    // Each main window has its own, which goes with it; without one the process keeps one.
+    if (TFrmMain* Main = FrmMain()) {
+        auto* Dialog = Main->findChild<TDlgOpenFile*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!Dialog)
+            Dialog = new TDlgOpenFile(Main);
+        return *Dialog;
     }
-    return *Dialog;
+    static QPointer<TDlgOpenFile> Loose;
+    if (!Loose) {
+        Loose = new TDlgOpenFile();
+        qAddPostRoutine([] { delete Loose.data(); });
+    }
+    return *Loose;
 }

@@ -32,10 +32,20 @@ constexpr int32_t MinFrameHeight = 80;
 const char* const DragFormat = "application/x-qor-layer-fields";
 constexpr int LayerFieldRole = Qt::UserRole + 7;
 
-// The undo history of the document whose layers the inspector shows.
-TUndoRedo* LayerUndo()
+// The inspector a frame sits in, else the current window's.
+TFrmFeldInspektor* InspektorOf(const QWidget* Frame)
 {
-    return FrmFeldInspektor ? FrmFeldInspektor->UndoRedo() : nullptr;
+    for (const QWidget* W = Frame; W; W = W->parentWidget())
+        if (auto* I = dynamic_cast<const TFrmFeldInspektor*>(W))
+            return const_cast<TFrmFeldInspektor*>(I);
+    return FrmFeldInspektor();
+}
+
+// The undo history of the document whose layers the frame's inspector shows.
+TUndoRedo* LayerUndo(const QWidget* Frame)
+{
+    TFrmFeldInspektor* I = InspektorOf(Frame);
+    return I ? I->UndoRedo() : nullptr;
 }
 
 // The fold button: its caption is the symbol font's letter, the triangle is drawn here.
@@ -333,8 +343,8 @@ TFraLayerWidget::TFraLayerWidget()
 
 TFraLayerWidget::~TFraLayerWidget()
 {
-    if (FrmFeldInspektor)
-        FrmFeldInspektor->FrameGone(this);
+    if (TFrmFeldInspektor* I = InspektorOf(this))
+        I->FrameGone(this);
 }
 
 void TFraLayerWidget::SetLayer(TLayer* Layer)
@@ -378,7 +388,7 @@ void TFraLayerWidget::BtnSichtbarClick()
 {
     if (!FLayer)
         return;
-    if (TUndoRedo* U = LayerUndo())
+    if (TUndoRedo* U = LayerUndo(this))
         U->AddUndoLayerChanged(QStringLiteral("Sichtbarkeit geändert"), AktLayersSeitenID(), FLayer, true);
     const bool Shown = !BtnSichtbar->isChecked();
     FLayer->SetSichtbar(Shown);
@@ -390,7 +400,7 @@ void TFraLayerWidget::BtnDruckbarClick()
 {
     if (!FLayer)
         return;
-    if (TUndoRedo* U = LayerUndo())
+    if (TUndoRedo* U = LayerUndo(this))
         U->AddUndoLayerChanged(QStringLiteral("Druckbarkeit geändert"), AktLayersSeitenID(), FLayer, true);
     const bool Printed = !BtnDruckbar->isChecked();
     FLayer->SetDruckbar(Printed);
@@ -439,8 +449,8 @@ void TFraLayerWidget::SetActive(bool Value)
             }
         }
     }
-    if (FrmFeldInspektor)
-        FrmFeldInspektor->CheckLayerBtns();
+    if (TFrmFeldInspektor* I = InspektorOf(this))
+        I->CheckLayerBtns();
 }
 
 void TFraLayerWidget::Activate()
@@ -469,8 +479,8 @@ void TFraLayerWidget::BtnOpenCloseClick()
         FList->show();
     }
     show();
-    if (FrmFeldInspektor)
-        FrmFeldInspektor->Relayout();
+    if (TFrmFeldInspektor* I = InspektorOf(this))
+        I->Relayout();
 }
 
 void TFraLayerWidget::SizingDrag(int32_t From, int32_t To)
@@ -482,8 +492,8 @@ void TFraLayerWidget::SizingDrag(int32_t From, int32_t To)
         return;
     setFixedHeight(H);
     FLayer->SetFrameHeight(H);
-    if (FrmFeldInspektor)
-        FrmFeldInspektor->Relayout();
+    if (TFrmFeldInspektor* I = InspektorOf(this))
+        I->Relayout();
 }
 
 bool TFraLayerWidget::eventFilter(QObject* Watched, QEvent* e)
@@ -554,7 +564,7 @@ void TFraLayerWidget::DropFrom(TLayerFieldList* Source, int32_t Index)
     if (Source == FList) {
         FLayer->MoveFelder(FList, ZPos);
     } else if (From && From->FLayer) {
-        if (TUndoRedo* U = LayerUndo())
+        if (TUndoRedo* U = LayerUndo(this))
             U->AddUndoLayerFldMoved(AktLayersSeitenID(), From->FLayer, FLayer, true);
         FLayer->MoveFelder(From->FLayer, Source, ZPos);
         From->Refill();
@@ -576,7 +586,7 @@ void TFraLayerWidget::MoveToLayer(TLayer* Target)
 {
     if (!FLayer || !Target || Target == FLayer)
         return;
-    if (TUndoRedo* U = LayerUndo())
+    if (TUndoRedo* U = LayerUndo(this))
         U->AddUndoLayerFldMoved(AktLayersSeitenID(), FLayer, Target, true);
     Target->MoveFelder(FLayer, FList, -1);
     Refill();
@@ -594,7 +604,7 @@ void TFraLayerWidget::CopyToLayer(TLayer* Target)
     Refill();
     if (auto* T = dynamic_cast<TFraLayerWidget*>(Target->Frame()))
         T->Refill();
-    if (TUndoRedo* U = LayerUndo())
+    if (TUndoRedo* U = LayerUndo(this))
         U->AddUndoLayerFldCopied(AktLayersSeitenID(), FLayer, Target, First, true);
     RepaintLayerPreview();
 }

@@ -4,6 +4,7 @@
 #include "app/DlgLayerLoeschen.h"
 #include "app/FraLayer.h"
 #include "app/InspektorTree.h"
+#include "app/Qor_Main.h"
 #include "controls/MyTabCtrls.h"
 #include "controls/PelScrollBox.h"
 #include "document/EditHelper.h"
@@ -31,7 +32,12 @@
 
 #include <algorithm>
 
-TFrmFeldInspektor* FrmFeldInspektor = nullptr;
+// The inspectors alive, in the order they were made.
+static std::vector<TFrmFeldInspektor*>& LiveInspektoren()
+{
+    static std::vector<TFrmFeldInspektor*> Inspektoren;
+    return Inspektoren;
+}
 
 namespace {
 
@@ -323,7 +329,7 @@ TFrmFeldInspektor::TFrmFeldInspektor(QWidget* Parent) : QWidget(Parent)
     // FormCreate
     PageControl1->SetActivePage(TSEbenen);
     PageControl1Change();
-    FrmFeldInspektor = this;
+    LiveInspektoren().push_back(this);
     FOldFloating = false;
     SetFraLayerFactory([] { return std::make_unique<TFraLayerWidget>(); });
     SetLayerInspector(this);
@@ -334,17 +340,25 @@ TFrmFeldInspektor::~TFrmFeldInspektor()
 {
     FEnding = true;
     TQorDocument::ForgetInspector(this);
+    std::erase(LiveInspektoren(), this);
+    // Another inspector still alive keeps the layers' frames coming.
     if (LayerInspector() == this)
-        SetLayerInspector(nullptr);
-    SetFraLayerFactory({});
+        SetLayerInspector(LiveInspektoren().empty() ? nullptr : LiveInspektoren().back());
+    if (LiveInspektoren().empty())
+        SetFraLayerFactory({});
     // Frames of layers still alive are theirs: only taken off the scroll box here.
     for (QObject* C : SBEbenen->Content()->children())
         if (auto* F = dynamic_cast<TFraLayerWidget*>(C))
             F->setParent(nullptr);
     TVFelder->clear();
     FNodes.clear();
-    if (FrmFeldInspektor == this)
-        FrmFeldInspektor = nullptr;
+}
+
+TFrmFeldInspektor* FrmFeldInspektor()
+{
+    if (TFrmMain* Main = FrmMain())
+        return Main->FeldInspektor();
+    return LiveInspektoren().empty() ? nullptr : LiveInspektoren().back();
 }
 
 QIcon TFrmFeldInspektor::Picture(const QString& Name)

@@ -130,8 +130,9 @@ private:
     bool FEnding = false;
 };
 
-// The program's inspector; none before it is created.
-extern TFrmFeldInspektor* FrmFeldInspektor;
+// The current main window's inspector; without a main window the inspector made last that no
+// window holds; none before one is created.
+TFrmFeldInspektor* FrmFeldInspektor();
 
 class TFrmMain;
 

@@ -13,8 +13,8 @@
 
 void DockFeldInspektor(TFrmMain* Main)
 {
-    TFrmFeldInspektor* I = FrmFeldInspektor;
-    if (!I || !Main)
+    TFrmFeldInspektor* I = Main ? Main->FeldInspektor() : nullptr;
+    if (!I)
         return;
     I->DockToMain(Main->PnFeldInspektor);
     I->SetDocument(Main->Document());
@@ -54,20 +54,20 @@ void DockFeldInspektor(TFrmMain* Main)
 void RefreshFeldInspektor()
 {
     TLayers* L = TLayers::GetAktLayers();
-    if (!FrmFeldInspektor || !L)
+    if (!FrmFeldInspektor() || !L)
         return;
     L->FillInspektorTree();
-    FrmFeldInspektor->CheckLayerBtns();
+    FrmFeldInspektor()->CheckLayerBtns();
 }
 
 void PostMainMessage(uint32_t Msg)
 {
-    if (FrmFeldInspektor && FrmFeldInspektor->OnMainMessage)
-        FrmFeldInspektor->OnMainMessage(Msg, true);
+    if (FrmFeldInspektor() && FrmFeldInspektor()->OnMainMessage)
+        FrmFeldInspektor()->OnMainMessage(Msg, true);
 }
 
 void SendMainMessage(uint32_t Msg)
 {
-    if (FrmFeldInspektor && FrmFeldInspektor->OnMainMessage)
-        FrmFeldInspektor->OnMainMessage(Msg, false);
+    if (FrmFeldInspektor() && FrmFeldInspektor()->OnMainMessage)
+        FrmFeldInspektor()->OnMainMessage(Msg, false);
 }

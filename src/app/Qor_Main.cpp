@@ -65,6 +65,8 @@
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 // The dock of the property panel: narrow, it paints the turned caption and offers the button
@@ -101,7 +103,12 @@ protected:
     }
 };
 
-TFrmMain* TheMainWindow = nullptr;
+// The main windows alive, the current one last.
+std::vector<TFrmMain*>& LiveMainWindows()
+{
+    static std::vector<TFrmMain*> Windows;
+    return Windows;
+}
 
 // An item of Menu that shows and runs Action; it can be hidden in that menu alone.
 QAction* MenuOwnItemOf(QMenu* Menu, QAction* Action)
@@ -184,7 +191,63 @@ QToolBar* GroupToolBar(QWidget* Parent, const std::initializer_list<QAction*>& A
 
 TFrmMain* FrmMain()
 {
-    return TheMainWindow;
+    const std::vector<TFrmMain*>& Windows = LiveMainWindows();
+    return Windows.empty() ? nullptr : Windows.back();
+}
+
+TFrmFeldInspektor* TFrmMain::FeldInspektor() const
+{
+    return FFeldInspektor.data();
+}
+
+void TFrmMain::SetFeldInspektor(TFrmFeldInspektor* Inspektor)
+{
+    FFeldInspektor = Inspektor;
+    if (Inspektor && FrmMain() == this)
+        SetLayerInspector(Inspektor);
+    EnableInspektor();
+}
+
+void TFrmMain::MakeCurrent()
+{
+    std::vector<TFrmMain*>& Windows = LiveMainWindows();
+    if (!Windows.empty() && Windows.back() == this)
+        return;
+    // A main form that is one of the windows follows the current one.
+    const bool FormIsWindow = std::any_of(Windows.begin(), Windows.end(),
+                                          [](const TFrmMain* W) { return static_cast<const QWidget*>(W) == MainForm(); });
+    std::erase(Windows, this);
+    Windows.push_back(this);
+    if (FormIsWindow)
+        SetMainForm(this);
+    TQorDocument::Activate(FQorDocument.get());
+    if (FFelder)
+        SetFelder(FFelder);
+    if (FQorDocument->UndoRedo())
+        SetUndoRedo(FQorDocument->UndoRedo());
+    if (FFeldInspektor)
+        SetLayerInspector(FFeldInspektor);
+    if (FHintLineShown)
+        HintLinePanel = PnStatus;
+    if (TDMZentral* Module = DMZentralOf(this))
+        DMZentral = Module;
+    if (FDocument) {
+        Props().SetDocument(FQorDocument.get());
+        InstallDruckDienste();
+    }
+    // The private messages of the document reach the window.
+    PrivateMsg::SetHandler([this](uint32_t Code, void* Page) { WMMainMessage(Code, Page); });
+    TDlgDrucken::SetDruckerMenuHook([this] { MakeDruckerPopup(); });
+    SetPdfFileAsker([this](const QString& Proposed, QString& FileName) { return ChoosePdfFile(Proposed, FileName); });
+    if (FOnCurrent)
+        FOnCurrent();
+}
+
+void TFrmMain::changeEvent(QEvent* Event)
+{
+    QMainWindow::changeEvent(Event);
+    if (Event->type() == QEvent::ActivationChange && isActiveWindow())
+        MakeCurrent();
 }
 
 QString TFrmMain::CaptionBase()
@@ -198,8 +261,7 @@ QString TFrmMain::CaptionBase()
 TFrmMain::TFrmMain(QWidget* Parent) : QMainWindow(Parent)
 {
     setObjectName(QStringLiteral("FrmMain"));
-    if (!TheMainWindow)
-        TheMainWindow = this;
+    LiveMainWindows().push_back(this);
     FNeuesFeld = ftKeins;
     FServices = std::make_unique<TServices>(this);
     // The window's document is the current one while the window lives.
@@ -251,23 +313,36 @@ TQorFieldProps& TFrmMain::Props()
 
 TFrmMain::~TFrmMain()
 {
+    // The program-wide state the document's release works on is this window's.
+    MakeCurrent();
     if (FRykViewer)
         EndHelp();
     FreeDocument();
-    if (FrmFeldInspektor && FrmFeldInspektor->Document() == FQorDocument.get())
-        FrmFeldInspektor->SetDocument(nullptr);
-    if (FPropsCreated) {
+    if (FFeldInspektor && FFeldInspektor->Document() == FQorDocument.get())
+        FFeldInspektor->SetDocument(nullptr);
+    if (FPropsCreated && Props().Owner() == this) {
         // The panel's frames go with the window; later frames get no owner of this window.
         TQorFieldProps& Props = this->Props();
         Props.FOnSerTextChanged = nullptr;
         Props.OnPostMessage = nullptr;
         Props.CreateGroups(nullptr);
+        Props.FreeFrames();
     }
+    if (HintLinePanel == PnStatus)
+        HintLinePanel = nullptr;
+    std::vector<TFrmMain*>& Windows = LiveMainWindows();
+    std::erase(Windows, this);
+    if (MainForm() == this)
+        SetMainForm(Windows.empty() ? nullptr : Windows.back());
     PrivateMsg::SetHandler({});
     TDlgDrucken::SetDruckerMenuHook({});
     SetPdfFileAsker({});
-    if (TheMainWindow == this)
-        TheMainWindow = nullptr;
+    // The window made current before this one is the current one again.
+    if (!Windows.empty()) {
+        TFrmMain* Next = Windows.back();
+        Windows.pop_back();
+        Next->MakeCurrent();
+    }
 }
 
 QAction* TFrmMain::NewAction(const QString& Name, const QString& Caption, const QString& Hint,

@@ -19,6 +19,7 @@
 #include "platform/win/WinTypes.h"
 
 #include <QtCore/QPoint>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtWidgets/QMainWindow>
@@ -45,6 +46,7 @@ class QToolButton;
 class QWidget;
 class TEditHelper;
 class TFeldBasis;
+class TFrmFeldInspektor;
 class TFrmEditTextPath;
 class TFrmEditTextRect;
 class TFrmStatus;
@@ -108,6 +110,14 @@ public:
     bool HasDocument() const { return FDocument; }
     TLayoutDatei* LayoutDatei() const { return FLayoutDatei.get(); }
     TQorDocument* Document() const { return FQorDocument.get(); }
+    // The window's object inspector, none before the start-up hands it one.
+    TFrmFeldInspektor* FeldInspektor() const;
+    void SetFeldInspektor(TFrmFeldInspektor* Inspektor);
+    // Makes the window the current one (an activated window becomes it by itself): its document
+    // becomes the current one and the program-wide accessors answer its objects.
+    void MakeCurrent();
+    // Called each time the window becomes the current one again.
+    void SetOnCurrent(std::function<void()> OnCurrent) { FOnCurrent = std::move(OnCurrent); }
     // The property panel of the window's fields (the program has one).
     TQorFieldProps& Props();
     TQorPainter* Painter() const { return FPainter.get(); }
@@ -676,6 +686,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
     void CreateActions();
@@ -699,9 +710,14 @@ private:
     void Redraw();
     void UndoStep(bool Redo);
     bool HasDocumentLayout() const;
+    // The object inspector is enabled only with a document and while the window is not busy.
+    void EnableInspektor();
+    void InstallDruckDienste();
 
     bool FDocument = false;
     bool FMainUIBusy = false;
+    // The program's hint line is this window's status panel (from FormCreate to FormDestroy).
+    bool FHintLineShown = false;
     TFrmEditTextPath* FFrmEditTextPath = nullptr;
     TFrmEditTextRect* FFrmEditTextRect = nullptr;
     void CreateTextEditors();
@@ -726,7 +742,10 @@ private:
     std::unique_ptr<TLayoutPreviewService> FPreviewService;
     struct TServices;
     std::unique_ptr<TServices> FServices;
+    QPointer<TFrmFeldInspektor> FFeldInspektor;
+    std::function<void()> FOnCurrent;
 };
 
-// The program's main window; none before it is created.
+// The current main window: the one activated last, else the one made last of those alive; none
+// while no window lives.
 TFrmMain* FrmMain();

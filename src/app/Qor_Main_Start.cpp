@@ -182,6 +182,7 @@ void TFrmMain::FormCreate()
     SetScreenPPI(MonitorPixelsPerInch(this));
 
     HintLinePanel = PnStatus;
+    FHintLineShown = true;
 
     // Reading the options; a damaged or unreadable file leaves the defaults.
     bool Read = false;
@@ -522,7 +523,9 @@ void TFrmMain::FormDestroy()
         // The options stay as they were on disk.
     }
     Opt.LayoutOpen = nullptr;
-    HintLinePanel = nullptr;
+    FHintLineShown = false;
+    if (HintLinePanel == PnStatus)
+        HintLinePanel = nullptr;
     // The viewer closes with the designer.
     EndHelp();
     SetScreenCursor(crDefault);

@@ -159,14 +159,7 @@ void TFrmMain::CreateDocument()
     EditHelper()->SetPropsPanel(&Props);
     FLayoutDatei = std::make_unique<TLayoutDatei>(FServices->DateiHost, *FQorDocument);
 
-    // The print loop reaches the window through its services.
-    TDruckDienste& D = DruckDienste();
-    D.SaveLayout = [this] { FLayoutDatei->SaveLayout(false); };
-    D.Titel = [this] { return FLayoutDatei->DisplayName(); };
-    D.UpdateCanvas = [this] { Redraw(); };
-    D.ShowStatus = [this](const QString& Text, int32_t Maximum) { FServices->Status->ShowStatus(Text, Maximum); };
-    D.ChangeStatus = [this](const QString& Text) { FServices->Status->ChangeText(Text); };
-    D.HideStatus = [this] { FServices->Status->Hide(true); };
+    InstallDruckDienste();
 
     // The empty document: the default sheet, no file.
     FLayoutDatei->NewLayout();
@@ -178,6 +171,18 @@ void TFrmMain::CreateDocument()
     UpdateLayoutActions();
     CheckItems();
     MakeDruckerPopup();
+}
+
+void TFrmMain::InstallDruckDienste()
+{
+    // The print loop reaches the window through its services.
+    TDruckDienste& D = DruckDienste();
+    D.SaveLayout = [this] { FLayoutDatei->SaveLayout(false); };
+    D.Titel = [this] { return FLayoutDatei->DisplayName(); };
+    D.UpdateCanvas = [this] { Redraw(); };
+    D.ShowStatus = [this](const QString& Text, int32_t Maximum) { FServices->Status->ShowStatus(Text, Maximum); };
+    D.ChangeStatus = [this](const QString& Text) { FServices->Status->ChangeText(Text); };
+    D.HideStatus = [this] { FServices->Status->Hide(true); };
 }
 
 void TFrmMain::FreeDocument()
@@ -278,6 +283,7 @@ void TFrmMain::UpdateLayoutActions()
 {
     FillPreviewTabs();
     const bool Doc = HasDocumentLayout();
+    EnableInspektor();
     AcDateiSpeichern->setEnabled(Doc);
     AcDateiSpeichernUnter->setEnabled(Doc);
     AcDateiDrucken->setEnabled(Doc && FPrinterFound);
@@ -470,6 +476,15 @@ void TFrmMain::HistoryItemClick(QAction* Item)
         FLayoutDatei->LoadLayout(Path);
 }
 
+void TFrmMain::EnableInspektor()
+{
+    // Docked or floating, the inspector serves only a document, and none while an editor runs.
+    const bool On = HasDocumentLayout() && !FMainUIBusy;
+    PnFeldInspektor->setEnabled(On);
+    if (FFeldInspektor)
+        FFeldInspektor->setEnabled(On);
+}
+
 void TFrmMain::EnableMainUI(bool Busy)
 {
     FMainUIBusy = Busy;
@@ -479,7 +494,7 @@ void TFrmMain::EnableMainUI(bool Busy)
     GBFelder->setEnabled(!Busy);
     GBPosition->setEnabled(!Busy);
     GBAusrichten->setEnabled(!Busy);
-    PnFeldInspektor->setEnabled(!Busy);
+    EnableInspektor();
     PnEigenschaften->setEnabled(!Busy && AktFeld() && AktFeld()->CanEdit());
     AcDateiBeenden->setEnabled(!Busy);
 }

@@ -226,6 +226,9 @@ public:
     // ---- the panel
     // Owner of every frame the factories create; binds the program's panel when it exists.
     void CreateGroups(QWidget* Owner);
+    QWidget* Owner() const { return FOwner; }
+    // The frames made so far go with their group boxes; the factories make new ones when asked.
+    virtual void FreeFrames() { ReleaseOwnFrames(); }
     // The panel the controller shows in; none: the program's panel.
     void SetPanel(TFraEigenschaften* Panel);
     TFraEigenschaften* Panel() const;

@@ -92,6 +92,12 @@ TQorFieldProps::~TQorFieldProps()
     ReleaseOwnFrames();
 }
 
+void TQorFieldProps::FreeFrames()
+{
+    ReleaseFrames(OwnFrames());
+    TFieldProps::FreeFrames();
+}
+
 void TQorFieldProps::ReadLists(TReader& Reader, TPropGroupFlags& Flags)
 {
     TPropGroupStates States;

@@ -86,6 +86,7 @@ public:
     void SetDocument(TQorDocument* Document);
     void Write(TWriter& Writer) const override;
     void CreateGroups() override;
+    void FreeFrames() override;
     bool ShowKindProps(TFeldBasis* Feld) override;
     void TextAusrChanged() override;
     void UpdateQuelle() override;

@@ -68,7 +68,7 @@ TStep Duplicate(int Answer)
 {
     return [Answer](QWidget* M) {
         auto* W = dynamic_cast<TExtDlgWindow*>(M);
-        if (!W || W->FParent != FrmFeldInspektor->DlgDoppelterName.get())
+        if (!W || W->FParent != FrmFeldInspektor()->DlgDoppelterName.get())
             return false;
         W->done(Answer);
         return true;
@@ -111,7 +111,7 @@ bool RunSteps(std::deque<TStep> Steps, const std::function<void()>& Action)
 class InspektorFixture : public DrawnFieldSupport::TDrawnFieldFixture
 {
 protected:
-    TFrmFeldInspektor* I() const { return FrmFeldInspektor; }
+    TFrmFeldInspektor* I() const { return FrmFeldInspektor(); }
     TLayers* Layers() const { return TLayers::GetAktLayers(); }
     TLayer* Layer(const char* Name) const { return TLayers::GetAktLayers()->Find(QString::fromUtf8(Name)); }
     TFraLayerWidget* Frame(const char* Name) const

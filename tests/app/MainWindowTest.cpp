@@ -149,12 +149,21 @@ TEST_F(MainWindowTest, WithoutADocumentNothingCanBeSavedOrDrawn)
     EXPECT_FALSE(Main->AcDateiSpeichern->isEnabled());
     EXPECT_FALSE(Main->AcDateiDrucken->isEnabled());
     EXPECT_FALSE(Main->AcFelderText->isEnabled());
+    EXPECT_FALSE(Main->PnFeldInspektor->isEnabled());
     EXPECT_EQ(Main->windowTitle(), TFrmMain::CaptionBase());
     UseSheet(Sheet(700, 370));
     EXPECT_TRUE(Main->AcDateiSpeichern->isEnabled());
     EXPECT_TRUE(Main->AcDateiDrucken->isEnabled());
     EXPECT_TRUE(Main->AcFelderText->isEnabled());
+    EXPECT_TRUE(Main->PnFeldInspektor->isEnabled());
     EXPECT_TRUE(Main->windowTitle().endsWith(QStringLiteral(": <Ohne Namen>"))) << Main->windowTitle().toStdString();
+    // A modal editor on the canvas holds the inspector off, and a refresh meanwhile keeps it so.
+    Main->EnableMainUI(true);
+    EXPECT_FALSE(Main->PnFeldInspektor->isEnabled());
+    Main->UpdateLayoutActions();
+    EXPECT_FALSE(Main->PnFeldInspektor->isEnabled());
+    Main->EnableMainUI(false);
+    EXPECT_TRUE(Main->PnFeldInspektor->isEnabled());
 }
 
 // ---------------------------------------------------------------- toggles

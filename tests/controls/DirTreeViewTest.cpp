@@ -62,15 +62,22 @@ TEST_F(DirTreeViewFixture, APathIsExpandedSelectedAndReadBackWithATrailingSlash)
     EXPECT_EQ(Tree.currentItem()->text(0), "Etiketten");
     EXPECT_TRUE(Tree.currentItem()->parent()->isExpanded());
     EXPECT_EQ(Changes, 1);
-    // The top node is never selected.
+    QTreeWidgetItem* Etiketten = Tree.currentItem();
+    // A click on the top node keeps the folder chosen: it names none.
     Tree.resize(300, 400);
     Tree.show();
-    QTest::mouseClick(Tree.viewport(), Qt::LeftButton, {}, Tree.visualItemRect(Tree.RootNode()).center());
+    Tree.scrollToItem(Tree.RootNode());
+    const QPoint OnTop = Tree.visualItemRect(Tree.RootNode()).center();
+    ASSERT_TRUE(Tree.viewport()->rect().contains(OnTop));
+    QTest::mouseClick(Tree.viewport(), Qt::LeftButton, {}, OnTop);
+    ASSERT_EQ(Tree.currentItem(), Tree.RootNode()) << "the click missed the top node";
     EXPECT_EQ(Tree.Directory(), Base + "Archiv/2024/Etiketten/");
-    EXPECT_EQ(Tree.currentItem()->text(0), "Etiketten");
+    EXPECT_EQ(Label.text(), Base + "Archiv/2024/Etiketten");
     EXPECT_EQ(Changes, 1);
     // Folders are read in name order, and only those that were expanded.
-    QTreeWidgetItem* Archiv = Tree.currentItem()->parent()->parent();
+    ASSERT_NE(Etiketten->parent(), nullptr);
+    QTreeWidgetItem* Archiv = Etiketten->parent()->parent();
+    ASSERT_NE(Archiv, nullptr);
     ASSERT_EQ(Archiv->childCount(), 2);
     EXPECT_EQ(Archiv->child(0)->text(0), "2024");
     EXPECT_EQ(Archiv->child(1)->text(0), "Bilder");

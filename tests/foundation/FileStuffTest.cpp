@@ -80,7 +80,9 @@ TEST(FileStuff, BusTypeFromTheDevicePath)
 
 TEST(FileStuff, BeepGoesToTheInjectedSink)
 {
+    // The sink is a plain function pointer: the beeps go to a static, emptied for each run.
     static std::vector<uint32_t> kinds;
+    kinds.clear();
     SetBeepSink([](uint32_t kind) { kinds.push_back(kind); });
     MessageBeep(MB_ICONEXCLAMATION);
     MessageBeep(MB_ICONQUESTION);

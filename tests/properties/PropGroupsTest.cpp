@@ -392,6 +392,10 @@ TEST(PropGroups, AControllerThatGoesHandsTheFactoriesBack)
         group->CreateFrame();
         EXPECT_NE(group->PropFrame(), nullptr) << name;
     }
+    // The frames made here go again, so that the next controller makes its own.
+    FieldProps().FreeFrames();
+    for (const char* name : {"TFraEinrastpunkt", "TFraObjTabelle"})
+        EXPECT_EQ(groups.Find(QString::fromLatin1(name))->PropFrame(), nullptr) << name;
 }
 
 } // namespace

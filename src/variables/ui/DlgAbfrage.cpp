@@ -1,6 +1,7 @@
 #include "variables/ui/DlgAbfrage.h"
 
 #include "document/DesignState.h"
+#include "foundation/widgets/MainFormOwned.h"
 #include "document/Layers.h"
 #include "document/QorDocument.h"
 #include "document/LayoutBereich.h"
@@ -98,7 +99,6 @@ bool HatLuecke(QWidget* W)
     return !Edit->CheckText(Edit->EditText(), Pos);
 }
 
-std::unique_ptr<TDlgAbfrage> GDlgAbfrage;
 
 } // namespace
 
@@ -397,12 +397,10 @@ void TDlgAbfrage::LWVorschauPaint()
 
 TDlgAbfrage* DlgAbfrage()
 {
-    if (!GDlgAbfrage)
-        GDlgAbfrage = std::make_unique<TDlgAbfrage>();
-    return GDlgAbfrage.get();
+    return MainFormOwned<TDlgAbfrage>();
 }
 
 void FreeDlgAbfrage()
 {
-    GDlgAbfrage.reset();
+    delete ProcessOwned<TDlgAbfrage>().data();
 }

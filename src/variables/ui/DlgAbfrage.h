@@ -247,7 +247,8 @@ private:
     bool FWeiter = false;
 };
 
-// The program's prompt dialog, made on first use and kept until FreeDlgAbfrage.
+// The main form's prompt dialog, made on first use and gone with the form; without a main form
+// the process's, kept until FreeDlgAbfrage.
 TDlgAbfrage* DlgAbfrage();
 void FreeDlgAbfrage();
 
