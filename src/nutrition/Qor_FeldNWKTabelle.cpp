@@ -3,6 +3,7 @@
 #include "nutrition/NWKTextPfad.h"
 
 #include "document/ZoomThread.h"
+#include "fields/FeldSchatten.h"
 #include "fields/RahmenLinie.h"
 #include "fills/Fuellungen.h"
 #include "foundation/Exceptions.h"
@@ -12,6 +13,8 @@
 #include "nutrition/NWKFeldTeile.h"
 #include "nutrition/NWKInfos.h"
 #include "platform/gdiplus/GdiPlusPath.h"
+
+#include <QtCore/QBuffer>
 
 namespace NWKTabelleLocal {
 namespace {
@@ -445,6 +448,31 @@ void TFeldNWKTabelle::_Write(TWriter* Writer)
     Writer->WriteInteger(kNWKTabelleTag);
     TFeldFlaeche::_Write(Writer);
     WriteFields(*this, *Writer);
+}
+
+QByteArray TFeldNWKTabelle::ContentKey()
+{
+    QByteArray key;
+    QBuffer stream(&key);
+    stream.open(QIODevice::WriteOnly);
+    {
+        TWriter w(&stream, 4096);
+        TGPRectF inner{0, 0, Width(), Height()};
+        AdjustInnerRect(inner);
+        for (const float v : {Width(), Height(), FAngle, inner.X, inner.Y, inner.Width, inner.Height})
+            w.WriteFloat(v);
+        WriteFields(*this, w);
+        if (FSchatten)
+            FSchatten->Write(&w);
+        const TNWKInfos* werte = NWKInfosFor(this);
+        w.WriteBoolean(werte != nullptr);
+        if (werte)
+            werte->Write(w);
+        for (const TNWKTabZeilen* liste : {FTabZeilen.get(), FVitamine.get(), FMinerale.get()})
+            for (int32_t i = 0; i < liste->Count(); ++i)
+                w.WriteString(liste->Zeile(i)->Text());
+    }
+    return key;
 }
 
 void TFeldNWKTabelle::_Read(TReader* Reader)

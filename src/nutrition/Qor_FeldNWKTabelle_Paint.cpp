@@ -290,13 +290,50 @@ void TFeldNWKTabelle::PaintOnBitmap(TMyGraphics* Graphics)
 
 TGPSizeF TFeldNWKTabelle::ContentSize()
 {
+    std::lock_guard lock(RenderLock());
+    if (FContentMeasures > 0 && ContentKey() == FContentKey)
+        return FContentSize;
+    FContentSize = MeasureContent();
+    ++FContentMeasures;
+    // taken after the drawing, which settles derived values
+    FContentKey = ContentKey();
+    return FContentSize;
+}
+
+TGPSizeF TFeldNWKTabelle::MeasureContent()
+{
     // Parts placed by the field's bottom move with it: once more at the size found.
-    TGPSizeF Need = CoveredSize(Width(), Height());
-    if (Need.Width > Width() + TooSmallSlack || Need.Height > Height() + TooSmallSlack) {
-        const TGPSizeF Again = CoveredSize(Need.Width, Need.Height);
-        Need = {std::max(Need.Width, Again.Width), std::max(Need.Height, Again.Height)};
+    const auto at = [this](float W, float H) {
+        TGPSizeF Need = CoveredSize(W, H);
+        if (Need.Width > W + TooSmallSlack || Need.Height > H + TooSmallSlack) {
+            const TGPSizeF Again = CoveredSize(Need.Width, Need.Height);
+            Need = {std::max(Need.Width, Again.Width), std::max(Need.Height, Again.Height)};
+        }
+        return Need;
+    };
+    const TGPSizeF Need = at(Width(), Height());
+    if (Need.Width <= Width() + TooSmallSlack && Need.Height <= Height() + TooSmallSlack)
+        return Need;
+    // Too narrow, its texts wrap into a tall table: the size a user can set is where the
+    // wrapping stops, the narrowest width at which the table is no taller than when wide.
+    constexpr float Weit = 3000;
+    const float Breit = std::max(Need.Width, Weit);
+    const float Flach = CoveredSize(Breit, Height()).Height;
+    if (Need.Height <= Flach + TooSmallSlack)
+        return Need;
+    const auto fits = [&](float W) {
+        const TGPSizeF S = CoveredSize(W, Height());
+        return S.Width <= W + TooSmallSlack && S.Height <= Flach + TooSmallSlack;
+    };
+    float Lo = Width(), Hi = Breit;
+    while (Hi - Lo > 10) {
+        const float Mitte = std::ceil((Lo + Hi) / 20) * 10;
+        if (Mitte >= Hi)
+            break;
+        (fits(Mitte) ? Hi : Lo) = Mitte;
     }
-    return Need;
+    const TGPSizeF Natur = at(Hi, Height());
+    return {std::max(Natur.Width, Hi), Natur.Height};
 }
 
 TGPSizeF TFeldNWKTabelle::CoveredSize(float W, float H)
