@@ -1,7 +1,7 @@
 // Nutrition tables: one painted on a bitmap at 300 dpi, at a size it fits (80 x 160 mm) and one it
 // does not (14 x 7 mm, the notice instead); and the sheet view of an A4 sheet of 3 x 8 labels
 // (70 x 37 mm), each with a table of 14 x 7 mm or one filling the label, fitted to a full-HD
-// screen's height. Prints paints per second.
+// screen's height. Prints paints per second; and the size asked of an unchanged table.
 #include "document/DesignState.h"
 #include "document/Painter.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -72,6 +72,17 @@ void BM_NWKTabellePaint(benchmark::State& State)
     State.SetLabel(Klein ? "14 x 7 mm" : "80 x 160 mm");
 }
 
+// The size asked of an unchanged table: what telling it from a changed one costs.
+void BM_NWKTabelleContentSize(benchmark::State& State)
+{
+    InitializeGdiPStuff();
+    TTabellenScene Scene(140, 70);
+    for (auto _ : State)
+        benchmark::DoNotOptimize(Scene.Feld->ContentSize());
+    if (Scene.Feld->ContentMeasures() != 1)
+        State.SkipWithError("the unchanged table was measured again");
+}
+
 void BM_NWKTabellenSheetView(benchmark::State& State)
 {
     InitializeGdiPStuff();
@@ -100,4 +111,5 @@ void BM_NWKTabellenSheetView(benchmark::State& State)
 } // namespace
 
 BENCHMARK(BM_NWKTabellePaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NWKTabelleContentSize)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NWKTabellenSheetView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
