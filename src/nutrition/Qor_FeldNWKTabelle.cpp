@@ -450,16 +450,16 @@ void TFeldNWKTabelle::_Write(TWriter* Writer)
     WriteFields(*this, *Writer);
 }
 
-QByteArray TFeldNWKTabelle::ContentKey()
+QByteArray TFeldNWKTabelle::ContentKey(float W, float H)
 {
     QByteArray key;
     QBuffer stream(&key);
     stream.open(QIODevice::WriteOnly);
     {
         TWriter w(&stream, 4096);
-        TGPRectF inner{0, 0, Width(), Height()};
+        TGPRectF inner{0, 0, W, H};
         AdjustInnerRect(inner);
-        for (const float v : {Width(), Height(), FAngle, inner.X, inner.Y, inner.Width, inner.Height})
+        for (const float v : {W, H, FAngle, inner.X, inner.Y, inner.Width, inner.Height})
             w.WriteFloat(v);
         WriteFields(*this, w);
         if (FSchatten)

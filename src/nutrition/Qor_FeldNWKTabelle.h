@@ -476,8 +476,10 @@ private:
     bool PaintTooSmall(TMyGraphics* Graphics);
     TGPSizeF CoveredSize(float W, float H);
     TGPSizeF MeasureContent();
-    // What the drawing depends on: the stored values, the size, the values and texts shown.
-    QByteArray ContentKey();
+    // What the drawing at W x H depends on: the stored values, the size, the values and texts shown.
+    QByteArray ContentKey(float W, float H);
+    // The narrowest width where the texts stop wrapping, and the table's height there.
+    TGPSizeF UnwrappedSize();
 
     // layout steps of one painting
     float CreateTitel(TLayout& L, const TGPRectF& R, bool Aussen);
@@ -497,6 +499,8 @@ private:
     QByteArray FContentKey;
     TGPSizeF FContentSize{0, 0};
     int32_t FContentMeasures = 0;
+    QByteArray FUnwrappedKey;
+    TGPSizeF FUnwrappedSize{0, 0};
 
     std::unique_ptr<TFontInfo> FFontInfo;
     bool FDynBreite = false;

@@ -291,12 +291,12 @@ void TFeldNWKTabelle::PaintOnBitmap(TMyGraphics* Graphics)
 TGPSizeF TFeldNWKTabelle::ContentSize()
 {
     std::lock_guard lock(RenderLock());
-    if (FContentMeasures > 0 && ContentKey() == FContentKey)
+    if (FContentMeasures > 0 && ContentKey(Width(), Height()) == FContentKey)
         return FContentSize;
     FContentSize = MeasureContent();
     ++FContentMeasures;
     // taken after the drawing, which settles derived values
-    FContentKey = ContentKey();
+    FContentKey = ContentKey(Width(), Height());
     return FContentSize;
 }
 
@@ -315,25 +315,37 @@ TGPSizeF TFeldNWKTabelle::MeasureContent()
     if (Need.Width <= Width() + TooSmallSlack && Need.Height <= Height() + TooSmallSlack)
         return Need;
     // Too narrow, its texts wrap into a tall table: the size a user can set is where the
-    // wrapping stops, the narrowest width at which the table is no taller than when wide.
-    constexpr float Weit = 3000;
-    const float Breit = std::max(Need.Width, Weit);
-    const float Flach = CoveredSize(Breit, Height()).Height;
-    if (Need.Height <= Flach + TooSmallSlack)
+    // wrapping stops.
+    const TGPSizeF Frei = UnwrappedSize();
+    if (Need.Height <= Frei.Height + TooSmallSlack || Frei.Width <= Width())
         return Need;
+    const TGPSizeF Natur = at(Frei.Width, Height());
+    return {std::max(Natur.Width, Frei.Width), Natur.Height};
+}
+
+TGPSizeF TFeldNWKTabelle::UnwrappedSize()
+{
+    // the same for every size of the field: kept while only its size changes
+    if (!FUnwrappedKey.isEmpty() && ContentKey(0, 0) == FUnwrappedKey)
+        return FUnwrappedSize;
+    // the narrowest width at which the table is no taller than when wide
+    constexpr float Weit = 3000;
+    const TGPSizeF Breit = CoveredSize(Weit, 0);
+    const float Breiteste = std::max(Breit.Width, Weit);
     const auto fits = [&](float W) {
-        const TGPSizeF S = CoveredSize(W, Height());
-        return S.Width <= W + TooSmallSlack && S.Height <= Flach + TooSmallSlack;
+        const TGPSizeF S = CoveredSize(W, 0);
+        return S.Width <= W + TooSmallSlack && S.Height <= Breit.Height + TooSmallSlack;
     };
-    float Lo = Width(), Hi = Breit;
+    float Lo = 0, Hi = Breiteste;
     while (Hi - Lo > 10) {
         const float Mitte = std::ceil((Lo + Hi) / 20) * 10;
         if (Mitte >= Hi)
             break;
         (fits(Mitte) ? Hi : Lo) = Mitte;
     }
-    const TGPSizeF Natur = at(Hi, Height());
-    return {std::max(Natur.Width, Hi), Natur.Height};
+    FUnwrappedSize = {Hi, Breit.Height};
+    FUnwrappedKey = ContentKey(0, 0);
+    return FUnwrappedSize;
 }
 
 TGPSizeF TFeldNWKTabelle::CoveredSize(float W, float H)
