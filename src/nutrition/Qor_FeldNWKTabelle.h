@@ -498,6 +498,8 @@ private:
 
     QByteArray FContentKey;
     TGPSizeF FContentSize{0, 0};
+    // what the table covers at the field's size, which tells what is cut
+    TGPSizeF FCoveredSize{0, 0};
     int32_t FContentMeasures = 0;
     QByteArray FUnwrappedKey;
     TGPSizeF FUnwrappedSize{0, 0};

@@ -312,6 +312,7 @@ TGPSizeF TFeldNWKTabelle::MeasureContent()
         return Need;
     };
     const TGPSizeF Need = at(Width(), Height());
+    FCoveredSize = Need;
     if (Need.Width <= Width() + TooSmallSlack && Need.Height <= Height() + TooSmallSlack)
         return Need;
     // Too narrow, its texts wrap into a tall table: the size a user can set is where the
@@ -394,7 +395,7 @@ bool TFeldNWKTabelle::PaintTooSmall(TMyGraphics* Graphics)
     if (!Graphics)
         return false;
     const TGPSizeF Need = ContentSize();
-    const bool Breit = FRelRect.Width + TooSmallSlack < Need.Width, Hoch = FRelRect.Height + TooSmallSlack < Need.Height;
+    const bool Breit = Width() + TooSmallSlack < FCoveredSize.Width, Hoch = Height() + TooSmallSlack < FCoveredSize.Height;
     if (!Breit && !Hoch) {
         SetShortenedNotice({});
         return false;

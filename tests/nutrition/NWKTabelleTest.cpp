@@ -1034,6 +1034,13 @@ TEST_F(NWKTabelleTest, MinimumSizeOfANarrowTableIsWhereItsTextsStopWrapping)
         const TGPSizeF less = f.ContentSize();
         EXPECT_TRUE(less.Width > need.Width - 30 + TooSmallSlack || less.Height > need.Height + TooSmallSlack);
     }
+    // its columns fit at 30 mm: the notice tells of rows cut, though the size it gives is wider
+    f.SetWidth(300);
+    f.SetHeight(100);
+    TCanvas c(400, 200);
+    f.PaintOnBitmap(c.Graphics.get());
+    EXPECT_TRUE(f.ShortenedNotice().startsWith(QStringLiteral("Feld zu klein: Zeilen abgeschnitten. Mind. Größe: ")))
+        << qPrintable(f.ShortenedNotice());
 }
 
 } // namespace NWKTabelleTest
