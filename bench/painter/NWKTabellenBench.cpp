@@ -40,6 +40,7 @@ struct TTabellenScene
         Feld = new TFeldNWKTabelle(Sheet.Bereich(), nullptr, 15, 15);
         Feld->SetWidth(W);
         Feld->SetHeight(H);
+        Feld->UpdateRect();
         Felder.Add(Feld);
         Sheet.AddFeld(Feld);
     }
@@ -70,6 +71,8 @@ void BM_NWKTabellePaint(benchmark::State& State)
     }
     State.counters["paints/s"] = benchmark::Counter(double(State.iterations()), benchmark::Counter::kIsRate);
     State.SetLabel(Klein ? "14 x 7 mm" : "80 x 160 mm");
+    if (Scene.Feld->ContentMeasures() != 1)
+        State.SkipWithError("the unchanged table was measured again");
 }
 
 // The size asked of an unchanged table: what telling it from a changed one costs.

@@ -72,6 +72,7 @@ void BM_NWKTonnePaint(benchmark::State& State)
         Scene.Feld->SetWidth(100);
         Scene.Feld->SetHeight(70);
     }
+    Scene.Feld->UpdateRect();
     constexpr float Dpi = 300;
     TGPBitmap Bild(int(std::ceil(700 * Dpi / 254)), int(std::ceil(370 * Dpi / 254)), PixelFormat32bppPARGB);
     Bild.SetResolution(Dpi, Dpi);

@@ -461,7 +461,14 @@ QByteArray TFeldNWKTabelle::ContentKey(float W, float H)
         AdjustInnerRect(inner);
         for (const float v : {W, H, FAngle, inner.X, inner.Y, inner.Width, inner.Height})
             w.WriteFloat(v);
+        // each drawing sets the text columns' widths to the room left: not what it depends on
+        TNWKTabSpalte* texte[] = {FTabSpalten->Spalte(tsaText), FVMSpalten->Spalte(tsaText)};
+        const float breiten[] = {texte[0]->Breite(), texte[1]->Breite()};
+        for (TNWKTabSpalte* t : texte)
+            t->SetBreite(0);
         WriteFields(*this, w);
+        for (int i = 0; i < 2; ++i)
+            texte[i]->SetBreite(breiten[i]);
         if (FSchatten)
             FSchatten->Write(&w);
         const TNWKInfos* werte = NWKInfosFor(this);
