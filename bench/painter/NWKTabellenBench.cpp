@@ -2,6 +2,7 @@
 // does not (14 x 7 mm, the notice instead); and the sheet view of an A4 sheet of 3 x 8 labels
 // (70 x 37 mm), each with a table of 14 x 7 mm or one filling the label, fitted to a full-HD
 // screen's height. Prints paints per second; and the size asked of an unchanged table.
+// QOR_BENCH_TABLE=<file.png> saves the painted table, QOR_BENCH_PAGE=<file.png> the sheet view.
 #include "document/DesignState.h"
 #include "document/Painter.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -71,6 +72,8 @@ void BM_NWKTabellePaint(benchmark::State& State)
     }
     State.counters["paints/s"] = benchmark::Counter(double(State.iterations()), benchmark::Counter::kIsRate);
     State.SetLabel(Klein ? "14 x 7 mm" : "80 x 160 mm");
+    if (const QByteArray File = qgetenv("QOR_BENCH_TABLE"); !File.isEmpty())
+        gdip::ImagePixels(Bild).save(QString::fromLocal8Bit(File));
     if (Scene.Feld->ContentMeasures() != 1)
         State.SkipWithError("the unchanged table was measured again");
 }
