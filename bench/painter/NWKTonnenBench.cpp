@@ -83,6 +83,7 @@ void BM_NWKTonnePaint(benchmark::State& State)
         G.SetPageScale(0.1f);
         G.FFaktor = 0.1f;
         G.Clear(0xFFFFFFFF);
+        G.TranslateTransform(Scene.Feld->Width() / 2, Scene.Feld->Height() / 2);
         Scene.Feld->PaintOnBitmap(&G);
         benchmark::ClobberMemory();
     }
