@@ -67,9 +67,8 @@ void BM_NWKTabellePaint(benchmark::State& State)
         G.SetPageScale(0.1f);
         G.FFaktor = 0.1f;
         G.Clear(0xFFFFFFFF);
-        // the field draws about its centre
-        G.TranslateTransform(Scene.Feld->Width() / 2 + 25, Scene.Feld->Height() / 2 + 25);
-        Scene.Feld->PaintOnBitmap(&G);
+        // as the canvas paints it, placed on its label
+        Scene.Feld->Paint(&G);
         benchmark::ClobberMemory();
     }
     State.counters["paints/s"] = benchmark::Counter(double(State.iterations()), benchmark::Counter::kIsRate);

@@ -83,8 +83,8 @@ void BM_NWKTonnePaint(benchmark::State& State)
         G.SetPageScale(0.1f);
         G.FFaktor = 0.1f;
         G.Clear(0xFFFFFFFF);
-        G.TranslateTransform(Scene.Feld->Width() / 2, Scene.Feld->Height() / 2);
-        Scene.Feld->PaintOnBitmap(&G);
+        // as the canvas paints it, placed on its label
+        Scene.Feld->Paint(&G);
         benchmark::ClobberMemory();
     }
     State.SetLabel(State.range(0) ? "10 x 7 mm" : "68 x 35 mm");
