@@ -1,6 +1,7 @@
 // Nutrition icons on an A4 sheet of 3 x 8 labels (70 x 37 mm): every label holds a six-icon field
 // (energy per 100 g, then the five per portion) over filled master data, the sheet printed at
-// 600 dpi into a PDF file. Prints labels per second and peak memory.
+// 600 dpi into a PDF file. Prints labels per second and peak memory. And one such field painted on
+// a bitmap at 300 dpi, at the label's size and at 10 x 7 mm (the notice instead).
 #include "document/DesignState.h"
 #include "document/Painter.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -13,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 namespace {
 
 struct TTonnenScene
@@ -20,6 +23,8 @@ struct TTonnenScene
     bench::TBenchFelder Felder;
     bench::TSheet3x8 Sheet;
     TQorPainter Painter{nullptr};
+
+    TFeldNWKTonne* Feld = nullptr;
 
     TTonnenScene()
     {
@@ -30,7 +35,7 @@ struct TTonnenScene
             NWKInfos->AngabenListe().FindArt(Art)->SetMenge100(Menge);
         NWKInfos->SetPortion(30);
         DesignServices().Felder = &Felder;
-        auto* Feld = new TFeldNWKTonne();
+        Feld = new TFeldNWKTonne();
         Feld->SetBereich(Sheet.Bereich());
         Feld->SetPosX(10);
         Feld->SetPosY(10);
@@ -59,6 +64,33 @@ void BM_NWKTonnenSheetPrint(benchmark::State& State)
     bench::RunSheetPrint(State, Scene.Painter, Scene.Sheet.Blatt, Scene.Sheet.Bereich());
 }
 
+void BM_NWKTonnePaint(benchmark::State& State)
+{
+    InitializeGdiPStuff();
+    TTonnenScene Scene;
+    if (State.range(0)) {
+        Scene.Feld->SetWidth(100);
+        Scene.Feld->SetHeight(70);
+    }
+    Scene.Feld->UpdateRect();
+    constexpr float Dpi = 300;
+    TGPBitmap Bild(int(std::ceil(700 * Dpi / 254)), int(std::ceil(370 * Dpi / 254)), PixelFormat32bppPARGB);
+    Bild.SetResolution(Dpi, Dpi);
+    for (auto _ : State) {
+        TMyGraphics G(&Bild);
+        G.SetSmoothingMode(SmoothingModeAntiAlias);
+        G.SetPageUnit(UnitMillimeter);
+        G.SetPageScale(0.1f);
+        G.FFaktor = 0.1f;
+        G.Clear(0xFFFFFFFF);
+        // as the canvas paints it, placed on its label
+        Scene.Feld->Paint(&G);
+        benchmark::ClobberMemory();
+    }
+    State.SetLabel(State.range(0) ? "10 x 7 mm" : "68 x 35 mm");
+}
+
 } // namespace
 
+BENCHMARK(BM_NWKTonnePaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_NWKTonnenSheetPrint)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -3,6 +3,7 @@
 #include "nutrition/NWKTextPfad.h"
 
 #include "document/ZoomThread.h"
+#include "fields/FeldSchatten.h"
 #include "fields/RahmenLinie.h"
 #include "fills/Fuellungen.h"
 #include "foundation/Exceptions.h"
@@ -12,6 +13,8 @@
 #include "nutrition/NWKFeldTeile.h"
 #include "nutrition/NWKInfos.h"
 #include "platform/gdiplus/GdiPlusPath.h"
+
+#include <QtCore/QBuffer>
 
 namespace NWKTabelleLocal {
 namespace {
@@ -445,6 +448,38 @@ void TFeldNWKTabelle::_Write(TWriter* Writer)
     Writer->WriteInteger(kNWKTabelleTag);
     TFeldFlaeche::_Write(Writer);
     WriteFields(*this, *Writer);
+}
+
+QByteArray TFeldNWKTabelle::ContentKey(float W, float H)
+{
+    QByteArray key;
+    QBuffer stream(&key);
+    stream.open(QIODevice::WriteOnly);
+    {
+        TWriter w(&stream, 4096);
+        TGPRectF inner{0, 0, W, H};
+        AdjustInnerRect(inner);
+        for (const float v : {W, H, FAngle, inner.X, inner.Y, inner.Width, inner.Height})
+            w.WriteFloat(v);
+        // each drawing sets the text columns' widths to the room left: not what it depends on
+        TNWKTabSpalte* texte[] = {FTabSpalten->Spalte(tsaText), FVMSpalten->Spalte(tsaText)};
+        const float breiten[] = {texte[0]->Breite(), texte[1]->Breite()};
+        for (TNWKTabSpalte* t : texte)
+            t->SetBreite(0);
+        WriteFields(*this, w);
+        for (int i = 0; i < 2; ++i)
+            texte[i]->SetBreite(breiten[i]);
+        if (FSchatten)
+            FSchatten->Write(&w);
+        const TNWKInfos* werte = NWKInfosFor(this);
+        w.WriteBoolean(werte != nullptr);
+        if (werte)
+            werte->Write(w);
+        for (const TNWKTabZeilen* liste : {FTabZeilen.get(), FVitamine.get(), FMinerale.get()})
+            for (int32_t i = 0; i < liste->Count(); ++i)
+                w.WriteString(liste->Zeile(i)->Text());
+    }
+    return key;
 }
 
 void TFeldNWKTabelle::_Read(TReader* Reader)

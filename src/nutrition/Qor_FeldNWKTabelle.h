@@ -8,6 +8,7 @@
 #include "platform/gdiplus/GdiPlusBase.h"
 #include "platform/win/WinTypes.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 
 #include <array>
@@ -284,8 +285,11 @@ public:
     void UpdateSterne();
     // Lays out and paints the table into R0.
     void DrawTabelle(TMyGraphics* Graphics, const TGPRectF& R0);
-    // The size the drawn table covers, at least the field's, in tenths of a millimetre.
+    // The size the drawn table covers, at least the field's, in tenths of a millimetre; where the
+    // field is too narrow, at the width where its texts stop wrapping. Kept until the drawing changes.
     TGPSizeF ContentSize();
+    // How often the size was measured by drawing.
+    int32_t ContentMeasures() const { return FContentMeasures; }
     // The label of a row's entry in the four languages.
     QString ZeilenText(const TNWKAngabeBasis* Angabe) const;
     // A term in the four languages, joined by the separators.
@@ -471,6 +475,11 @@ private:
     // The notice instead of the table where the field is too small for it; true when drawn.
     bool PaintTooSmall(TMyGraphics* Graphics);
     TGPSizeF CoveredSize(float W, float H);
+    TGPSizeF MeasureContent();
+    // What the drawing at W x H depends on: the stored values, the size, the values and texts shown.
+    QByteArray ContentKey(float W, float H);
+    // The narrowest width where the texts stop wrapping, and the table's height there.
+    TGPSizeF UnwrappedSize();
 
     // layout steps of one painting
     float CreateTitel(TLayout& L, const TGPRectF& R, bool Aussen);
@@ -486,6 +495,14 @@ private:
     float CreateVMKopfzeile(TLayout& L, const TGPRectF& V);
     float CreateNRVZeile(TLayout& L, const TGPRectF& V);
     void DrawVMBlock(TLayout& L);
+
+    QByteArray FContentKey;
+    TGPSizeF FContentSize{0, 0};
+    // what the table covers at the field's size, which tells what is cut
+    TGPSizeF FCoveredSize{0, 0};
+    int32_t FContentMeasures = 0;
+    QByteArray FUnwrappedKey;
+    TGPSizeF FUnwrappedSize{0, 0};
 
     std::unique_ptr<TFontInfo> FFontInfo;
     bool FDynBreite = false;

@@ -290,13 +290,63 @@ void TFeldNWKTabelle::PaintOnBitmap(TMyGraphics* Graphics)
 
 TGPSizeF TFeldNWKTabelle::ContentSize()
 {
+    std::lock_guard lock(RenderLock());
+    if (FContentMeasures > 0 && ContentKey(Width(), Height()) == FContentKey)
+        return FContentSize;
+    FContentSize = MeasureContent();
+    ++FContentMeasures;
+    // taken after the drawing, which settles derived values
+    FContentKey = ContentKey(Width(), Height());
+    return FContentSize;
+}
+
+TGPSizeF TFeldNWKTabelle::MeasureContent()
+{
     // Parts placed by the field's bottom move with it: once more at the size found.
-    TGPSizeF Need = CoveredSize(Width(), Height());
-    if (Need.Width > Width() + TooSmallSlack || Need.Height > Height() + TooSmallSlack) {
-        const TGPSizeF Again = CoveredSize(Need.Width, Need.Height);
-        Need = {std::max(Need.Width, Again.Width), std::max(Need.Height, Again.Height)};
+    const auto at = [this](float W, float H) {
+        TGPSizeF Need = CoveredSize(W, H);
+        if (Need.Width > W + TooSmallSlack || Need.Height > H + TooSmallSlack) {
+            const TGPSizeF Again = CoveredSize(Need.Width, Need.Height);
+            Need = {std::max(Need.Width, Again.Width), std::max(Need.Height, Again.Height)};
+        }
+        return Need;
+    };
+    const TGPSizeF Need = at(Width(), Height());
+    FCoveredSize = Need;
+    if (Need.Width <= Width() + TooSmallSlack && Need.Height <= Height() + TooSmallSlack)
+        return Need;
+    // Too narrow, its texts wrap into a tall table: the size a user can set is where the
+    // wrapping stops.
+    const TGPSizeF Frei = UnwrappedSize();
+    if (Need.Height <= Frei.Height + TooSmallSlack || Frei.Width <= Width())
+        return Need;
+    const TGPSizeF Natur = at(Frei.Width, Height());
+    return {std::max(Natur.Width, Frei.Width), Natur.Height};
+}
+
+TGPSizeF TFeldNWKTabelle::UnwrappedSize()
+{
+    // the same for every size of the field: kept while only its size changes
+    if (!FUnwrappedKey.isEmpty() && ContentKey(0, 0) == FUnwrappedKey)
+        return FUnwrappedSize;
+    // the narrowest width at which the table is no taller than when wide
+    constexpr float Weit = 3000;
+    const TGPSizeF Breit = CoveredSize(Weit, 0);
+    const float Breiteste = std::max(Breit.Width, Weit);
+    const auto fits = [&](float W) {
+        const TGPSizeF S = CoveredSize(W, 0);
+        return S.Width <= W + TooSmallSlack && S.Height <= Breit.Height + TooSmallSlack;
+    };
+    float Lo = 0, Hi = Breiteste;
+    while (Hi - Lo > 10) {
+        const float Mitte = std::ceil((Lo + Hi) / 20) * 10;
+        if (Mitte >= Hi)
+            break;
+        (fits(Mitte) ? Hi : Lo) = Mitte;
     }
-    return Need;
+    FUnwrappedSize = {Hi, Breit.Height};
+    FUnwrappedKey = ContentKey(0, 0);
+    return FUnwrappedSize;
 }
 
 TGPSizeF TFeldNWKTabelle::CoveredSize(float W, float H)
@@ -345,7 +395,7 @@ bool TFeldNWKTabelle::PaintTooSmall(TMyGraphics* Graphics)
     if (!Graphics)
         return false;
     const TGPSizeF Need = ContentSize();
-    const bool Breit = FRelRect.Width + TooSmallSlack < Need.Width, Hoch = FRelRect.Height + TooSmallSlack < Need.Height;
+    const bool Breit = Width() + TooSmallSlack < FCoveredSize.Width, Hoch = Height() + TooSmallSlack < FCoveredSize.Height;
     if (!Breit && !Hoch) {
         SetShortenedNotice({});
         return false;

@@ -7,7 +7,10 @@
 #include "graphics/BlendFill.h"
 #include "graphics/FontInfo.h"
 #include "nutrition/NWKFeldTeile.h"
+#include "nutrition/NWKInfos.h"
 #include "platform/gdiplus/GdiPlusText.h"
+
+#include <QtCore/QBuffer>
 
 namespace NWKTonneLocal {
 namespace {
@@ -174,6 +177,26 @@ void TFeldNWKTonne::_Write(TWriter* Writer)
     Writer->WriteInteger(kNWKTonneTag);
     TFeldFlaeche::_Write(Writer);
     WriteFields(*this, *Writer);
+}
+
+QByteArray TFeldNWKTonne::ContentKey()
+{
+    QByteArray key;
+    QBuffer stream(&key);
+    stream.open(QIODevice::WriteOnly);
+    {
+        TWriter w(&stream, 4096);
+        TGPRectF inner{0, 0, Width(), Height()};
+        AdjustInnerRect(inner);
+        for (const float v : {Width(), Height(), FAngle, inner.X, inner.Y, inner.Width, inner.Height})
+            w.WriteFloat(v);
+        WriteFields(*this, w);
+        const TNWKInfos* werte = NWKInfosFor(this);
+        w.WriteBoolean(werte != nullptr);
+        if (werte)
+            werte->Write(w);
+    }
+    return key;
 }
 
 void TFeldNWKTonne::_Read(TReader* Reader)

@@ -6,6 +6,7 @@
 #include "document/FeldFlaeche.h"
 #include "platform/win/WinTypes.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 
 #include <array>
@@ -87,8 +88,10 @@ public:
     // at its first fit (the size it was drawn at); a later fit shrinks what an earlier one grew.
     void FitToContent();
     // The size the icon block and its texts need, in tenths of a millimetre; the last drawing's
-    // block, icons and texts stay as they were.
+    // block, icons and texts stay as they were. Kept until the drawing changes.
     TGPSizeF ContentSize();
+    // How often the size was measured by drawing.
+    int32_t ContentMeasures() const { return FContentMeasures; }
     // The outline rectangle of the last drawing.
     const TGPRectF& Block() const { return FBlock; }
     // Icon rectangles and the bounds of the portion heading, sentence and energy text (empty when
@@ -158,6 +161,9 @@ public:
 private:
     struct TZeichnung;
     void CreateObjects();
+    TGPSizeF MeasureContent();
+    // What the drawing depends on: the stored values, the size, the values shown.
+    QByteArray ContentKey();
     TGPStringFormat* Format();
     TGPRectF DirectText(TMyGraphics* G, const QString& Text, const TGPRectF& R, const TFontInfo* Font);
     TGPRectF DeferredText(TGPGraphicsPath& Path, const QString& Text, const TGPRectF& R, const TFontInfo* Font,
@@ -234,6 +240,9 @@ private:
     float FFitWidth = -1, FFitHeight = -1;
     std::vector<TGPRectF> FIcons;
     std::array<TGPRectF, 3> FTextBounds{};
+    QByteArray FContentKey;
+    TGPSizeF FContentSize{0, 0};
+    int32_t FContentMeasures = 0;
 };
 
 // Adds a lens into Rect: a circle for a square, else two arcs meeting at the ends of the middle line.

@@ -3,6 +3,7 @@
 
 #include "nutrition/Qor_FeldNWKTonne.h"
 
+#include "document/ZoomThread.h"
 #include "fields/FeldSchatten.h"
 #include "fields/RahmenLinie.h"
 #include "fills/Fuellungen.h"
@@ -584,6 +585,17 @@ void TFeldNWKTonne::DrawInhalt(TZeichnung& Z)
 }
 
 TGPSizeF TFeldNWKTonne::ContentSize()
+{
+    std::lock_guard lock(RenderLock());
+    if (FContentMeasures > 0 && ContentKey() == FContentKey)
+        return FContentSize;
+    FContentSize = MeasureContent();
+    ++FContentMeasures;
+    FContentKey = ContentKey();
+    return FContentSize;
+}
+
+TGPSizeF TFeldNWKTonne::MeasureContent()
 {
     const TGPRectF block = FBlock;
     const std::vector<TGPRectF> icons = FIcons;

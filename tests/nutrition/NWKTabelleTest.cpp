@@ -24,6 +24,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -956,6 +957,90 @@ TEST_F(NWKTabelleTest, ContentSizeIsWhatTheTableCoversAndHoldsAtThatSize)
         EXPECT_LE(Again.Width, Need.Width + TooSmallSlack);
         EXPECT_LE(Again.Height, Need.Height + TooSmallSlack);
     }
+}
+
+// The size is measured once for the table as it stands, and again after anything it is drawn from changed.
+TEST_F(NWKTabelleTest, ContentSizeIsMeasuredOnceUntilTheTableChanges)
+{
+    TFeldNWKTabelle f;
+    f.SetWidth(100);
+    f.SetHeight(70);
+    const auto paint = [&] {
+        TCanvas c(200, 200);
+        f.PaintOnBitmap(c.Graphics.get());
+    };
+    paint();
+    const int32_t first = f.ContentMeasures();
+    EXPECT_EQ(first, 1);
+    for (int i = 0; i < 3; ++i)
+        paint();
+    f.ContentSize();
+    EXPECT_EQ(f.ContentMeasures(), first) << "repeated paints measure again";
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"width", [&] { f.SetWidth(120); }},
+        {"height", [&] { f.SetHeight(90); }},
+        {"title", [&] { f.SetTitel(QStringLiteral("Nährwerte\nje 100 g\nund Portion")); }},
+        {"font", [&] { f.FontInfo()->SetSize(f.FontInfo()->Size() * 2); }},
+        {"column", [&] { f.TabSpalten()->Spalte(tsaPortG)->SetAnzeigen(!f.TabSpalten()->Spalte(tsaPortG)->Anzeigen()); }},
+        {"values", [&] {
+             Entry(nwkBallaststoffe)->SetMenge100(3);
+             Entry(nwkBallaststoffe)->SetImmerAnzeigen(true);
+             f.UpdateValues();
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        const TGPSizeF before = f.ContentSize();
+        const int32_t n = f.ContentMeasures();
+        change();
+        paint();
+        EXPECT_EQ(f.ContentMeasures(), n + 1);
+        paint();
+        EXPECT_EQ(f.ContentMeasures(), n + 1);
+        if (std::string_view(what) != "width" && std::string_view(what) != "height") {
+            const TGPSizeF after = f.ContentSize();
+            EXPECT_TRUE(after.Width != before.Width || after.Height != before.Height);
+            // the notice names the size measured now
+            const QString size = TooSmallHint(QString(), after.Width, after.Height).section(QLatin1Char(':'), -1);
+            EXPECT_TRUE(f.ShortenedNotice().endsWith(size)) << qPrintable(f.ShortenedNotice());
+        }
+    }
+}
+
+// A narrow table is not told the height its texts take wrapped letter by letter, but a size at
+// which they stop wrapping and the table fits.
+TEST_F(NWKTabelleTest, MinimumSizeOfANarrowTableIsWhereItsTextsStopWrapping)
+{
+    TFeldNWKTabelle f;
+    f.SetWidth(3000);
+    f.SetHeight(100);
+    const float flach = f.ContentSize().Height;
+    for (const float W : {100.f, 140.f, 300.f}) {
+        SCOPED_TRACE(W);
+        f.SetWidth(W);
+        f.SetHeight(100);
+        const TGPSizeF need = f.ContentSize();
+        EXPECT_GT(need.Width, W);
+        EXPECT_LT(need.Width, 3000);
+        EXPECT_LE(need.Height, flach + TooSmallSlack);
+        f.SetWidth(need.Width);
+        f.SetHeight(need.Height);
+        const TGPSizeF again = f.ContentSize();
+        EXPECT_LE(again.Width, need.Width + TooSmallSlack);
+        EXPECT_LE(again.Height, need.Height + TooSmallSlack);
+        // a little narrower it wraps or no longer fits
+        f.SetWidth(need.Width - 30);
+        const TGPSizeF less = f.ContentSize();
+        EXPECT_TRUE(less.Width > need.Width - 30 + TooSmallSlack || less.Height > need.Height + TooSmallSlack);
+    }
+    // its columns fit at 30 mm: the notice tells of rows cut, though the size it gives is wider
+    f.SetWidth(300);
+    f.SetHeight(100);
+    TCanvas c(400, 200);
+    f.PaintOnBitmap(c.Graphics.get());
+    EXPECT_TRUE(f.ShortenedNotice().startsWith(QStringLiteral("Feld zu klein: Zeilen abgeschnitten. Mind. Größe: ")))
+        << qPrintable(f.ShortenedNotice());
 }
 
 } // namespace NWKTabelleTest

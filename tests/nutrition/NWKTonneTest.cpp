@@ -9,6 +9,7 @@
 #include "graphics/BlendFill.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/GdiPStuff_FontInfo.h"
 #include "graphics/PaintContext.h"
 #include "nutrition/NWKInfos.h"
 #include "nutrition/Qor_FeldNWKTonne.h"
@@ -22,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace NWKTonneTest {
 
@@ -572,6 +574,37 @@ TEST_F(NWKTonneTest, LensesAreCirclesForSquaresAndArcsOtherwise)
     const double r = 125, y = r - std::sqrt(r * r - 50 * 50); // arc height above the top at x = 50
     EXPECT_TRUE(linse.IsVisible(50.0f, float(y + 1)));
     EXPECT_FALSE(linse.IsVisible(50.0f, float(y - 1)));
+}
+
+// The size is measured once for the field as it stands, again after anything it is drawn from
+// changed, and the notice gives the size measured now.
+TEST_F(NWKTonneTest, ContentSizeIsMeasuredOnceUntilTheFieldChanges)
+{
+    TFeldNWKTonne f;
+    f.SetWidth(100);
+    f.SetHeight(70);
+    for (int i = 0; i < 3; ++i)
+        PaintField(f, 100, 70);
+    f.ContentSize();
+    EXPECT_EQ(f.ContentMeasures(), 1);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"width", [&] { f.SetWidth(120); }},
+        {"icons", [&] { f.SetTönDarstArt(tdaGruppe6); }},
+        {"icon width", [&] { f.SetTönBreite(f.TönBreite() * 2); }},
+        {"font", [&] { f.P100Font()->SetSize(f.P100Font()->Size() * 3); }},
+        {"values", [&] { NWKInfos->SetPortion(250); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        const int32_t n = f.ContentMeasures();
+        change();
+        PaintField(f, f.Width(), f.Height());
+        PaintField(f, f.Width(), f.Height());
+        EXPECT_EQ(f.ContentMeasures(), n + 1);
+        const TGPSizeF need = f.ContentSize();
+        const QString size = TooSmallHint(QString(), need.Width, need.Height).section(QLatin1Char(':'), -1);
+        EXPECT_TRUE(f.ShortenedNotice().endsWith(size)) << qPrintable(f.ShortenedNotice());
+    }
 }
 
 } // namespace NWKTonneTest
