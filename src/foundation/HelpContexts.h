@@ -175,6 +175,7 @@
     C(DQBearbeiten, 307)                                                                                     \
     C(DQFilter, 308)                                                                                         \
     C(DQSortierung, 309)                                                                                     \
+    C(DQFeldInhalte, 310)                                                                                    \
     C(DQStruktur, 311)                                                                                       \
     C(MusterOhne, 1000)                                                                                      \
     C(Hintergrundfuellung, 1001)                                                                             \
