@@ -25,6 +25,8 @@
 #include "foundation/HelpContexts.h"
 #include "foundation/widgets/RykCtrl.h"
 #include "pictures/ui/DlgBildQuelle.h"
+#include "printing/Qor_EtiAssistentDlg.h"
+#include "text/ui/DlgGraphicFonts.h"
 #include "properties/FeldDlgBasis.h"
 #include "properties/Frame_DlgButtons.h"
 
@@ -638,6 +640,132 @@ TEST_F(HelpWalkFixture, F1AndHilfeOnEveryPageOfTheMenusDialogsAskForThePagesTopi
     ASSERT_EQ(SDInfo().RecordCount(), 2);
     open(Main()->AcSDListe, QStringLiteral("DlgDQListe"), walkTabs);
     open(Main()->AcSDOptionen, QStringLiteral("DlgDQOptionen"), walkTabs);
+
+    EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(u'\n'));
+    for (const auto& [page, topic] : expected)
+        EXPECT_TRUE(walked.count(page)) << qPrintable(page.first + " / " + page.second);
+}
+
+// The dialogs a button of another dialog opens, each reached from its menu item on the main window:
+// F1 on each page or step and the dialog's "Hilfe" ask once for its topic.
+TEST_F(HelpWalkFixture, F1AndHilfeInTheDialogsOtherDialogsOpenAskForTheirTopic)
+{
+    // {dialog, page} -> topic; a dialog without pages or steps is walked as its page "".
+    const std::map<std::pair<QString, QString>, QString> expected = {
+        {{"Neue Grafikschrift festlegen ...", ""}, "GrafikschriftNeu"},
+        {{"DlgEtiAssistent", "0"}, "AssiFormat"},
+        {{"DlgEtiAssistent", "1"}, "AssiEtiTyp"},
+        {{"DlgEtiAssistent", "2"}, "AssiVerteilung"},
+        {{"DlgEtiAssistent", "3"}, "AssiMasse"},
+        {{"DlgDruckStart", ""}, "DruckStart"},
+        {{"DlgDQStruktur", ""}, "DQStruktur"},
+    };
+    std::set<std::pair<QString, QString>> walked;
+    QStringList problems;
+    const auto look = [&](const QString& Dialog, const QString& Page, QWidget* Window, QWidget* On) {
+        walked.insert({Dialog, Page});
+        const QString byKey = F1OnPage(On);
+        QAbstractButton* help = HelpButton(Window);
+        const QString byButton = help ? Topic([help] { help->click(); }) : QStringLiteral("no Hilfe");
+        const auto it = expected.find({Dialog, Page});
+        const QString want = it == expected.end() ? QStringLiteral("?") : it->second;
+        if (byKey != want || byButton != want)
+            problems << QStringLiteral("{{\"%1\", \"%2\"}, \"%3\"}, // button %4").arg(Dialog, Page, byKey, byButton);
+    };
+    const auto run = [&](QAction* Item, std::deque<TModalSteps::TStep> Steps) {
+        ASSERT_TRUE(Item->isEnabled()) << qPrintable(Item->text());
+        TModalSteps steps(std::move(Steps));
+        Item->trigger();
+        EXPECT_TRUE(WaitFor([&] { return steps.Done() && !QApplication::activeModalWidget(); }, 20000))
+            << qPrintable(Item->objectName()) << ": " << steps.Left() << " steps left";
+    };
+
+    // "Verwaltung der Grafikschriften:" -> "Hinzufügen": the editor of a new picture font.
+    const auto oldEditor = TDlgGraphicFonts::RunModal;
+    TDlgGraphicFonts::RunModal = [&](TDlgGraphicFonts* E) {
+        E->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(E));
+        look(E->windowTitle(), QString(), E, E);
+        return mrDlgNo;
+    };
+    run(Main()->AcVerwGraphicFonts, {[&](QWidget* M) {
+            auto* D = dynamic_cast<TDlgGraphicsFontVerw*>(M);
+            if (!D || !QTest::qWaitForWindowExposed(M))
+                return false;
+            D->BtnHinzufuegen->click();
+            D->reject();
+            return true;
+        }});
+    TDlgGraphicFonts::RunModal = oldEditor;
+
+    // The sheet settings -> "Etikettenblatt auswählen ...": the wizard, step by step, then cancelled.
+    auto settings = std::make_shared<QDialog*>(nullptr);
+    run(Main()->AcLayoutBlatt,
+        {[settings](QWidget* M) {
+             auto* D = dynamic_cast<TDlgLayoutBlatt*>(M);
+             if (!D || !QTest::qWaitForWindowExposed(M))
+                 return false;
+             *settings = D;
+             ClickLater(RoadSupport::Button(M, "BtnEtiBlattAuswahl"));
+             return true;
+         },
+         [&](QWidget* M) {
+             auto* W = dynamic_cast<TDlgEtiAssistent*>(M);
+             if (!W || !QTest::qWaitForWindowExposed(M))
+                 return false;
+             const auto step = [&](int I) { look(W->objectName(), QString::number(I), W, W); };
+             QTest::mouseClick(RoadSupport::Button(M, "RBDINA4"), Qt::LeftButton);
+             step(0);
+             QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
+             EXPECT_TRUE(RoadSupport::ClickItem(W->LBEtikettenTypen,
+                                               QStringLiteral("rechteckige Form, alle Etiketten gleich")));
+             step(1);
+             QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
+             EXPECT_TRUE(RoadSupport::ClickItem(W->LBSpalten, QStringLiteral("3")));
+             EXPECT_TRUE(RoadSupport::ClickItem(W->LBReihen, QStringLiteral("8")));
+             step(2);
+             QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
+             step(3);
+             ClickLater(W->BtnAbbruch);
+             return true;
+         },
+         [settings](QWidget* M) {
+             if (M != *settings)
+                 return false;
+             static_cast<QDialog*>(M)->reject();
+             return true;
+         }});
+
+    // "Drucken" -> "Drucken": the start label, then cancelled.
+    Main()->SetSaveChooser([this](const QString&, const QString&, QString& FileName) {
+        FileName = LayoutFolder + "abgebrochen.pdf";
+        return true;
+    });
+    run(Main()->AcDateiDrucken, {[](QWidget* M) {
+                                     auto* D = dynamic_cast<TDlgDrucken*>(M);
+                                     if (!D || !QTest::qWaitForWindowExposed(M))
+                                         return false;
+                                     ClickLater(D->BtnOK);
+                                     return true;
+                                 },
+                                 [&](QWidget* M) {
+                                     auto* D = dynamic_cast<TDlgDruckStart*>(M);
+                                     if (!D || !QTest::qWaitForWindowExposed(M))
+                                         return false;
+                                     look(QStringLiteral("DlgDruckStart"), QString(), D, D);
+                                     ClickLater(D->BtnAbbruch);
+                                     return true;
+                                 }});
+
+    // "Neue Datenquelle anlegen": the structure of a new data source.
+    Main()->AcSDQuelleNeu->setEnabled(true);
+    run(Main()->AcSDQuelleNeu, {[&](QWidget* M) {
+            if (M->objectName() != QStringLiteral("DlgDQStruktur") || !QTest::qWaitForWindowExposed(M))
+                return false;
+            look(M->objectName(), QString(), M, M);
+            static_cast<QDialog*>(M)->reject();
+            return true;
+        }});
 
     EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(u'\n'));
     for (const auto& [page, topic] : expected)
