@@ -500,6 +500,7 @@ TEST_F(HelpWalkFixture, F1AndHilfeOnEveryPageOfTheMenusDialogsAskForThePagesTopi
         {{"DlgDQListe", ""}, "DQListe"},
         {{"DlgDQOptionen", "Datensätze filtern"}, "DQFilter"},
         {{"DlgDQOptionen", "Datensätze sortieren"}, "DQSortierung"},
+        {{"DlgDQOptionen", "Feldinhalte anpassen"}, "DQFeldInhalte"},
         {{"DlgDrucken", ""}, "Drucken"},
         {{"DlgBereichLayout", ""}, "BereichLayout"},
         {{"FrmNWK_Info", ""}, "NWKInfos"},
@@ -640,6 +641,17 @@ TEST_F(HelpWalkFixture, F1AndHilfeOnEveryPageOfTheMenusDialogsAskForThePagesTopi
     ASSERT_EQ(SDInfo().RecordCount(), 2);
     open(Main()->AcSDListe, QStringLiteral("DlgDQListe"), walkTabs);
     open(Main()->AcSDOptionen, QStringLiteral("DlgDQOptionen"), walkTabs);
+    // The page of field contents, shown only when asked for.
+    open(Main()->AcSDOptionen, QStringLiteral("DlgDQOptionen"), [&](QWidget* M) {
+        auto* tab = M->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        ASSERT_NE(tab, nullptr);
+        auto* page = M->findChild<QWidget*>(QStringLiteral("TSFeldInhalte"));
+        ASSERT_NE(page, nullptr);
+        const int index = tab->indexOf(page);
+        tab->setTabVisible(index, true);
+        tab->setCurrentIndex(index);
+        look(M, tab->tabText(index), page);
+    });
 
     EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(u'\n'));
     for (const auto& [page, topic] : expected)
