@@ -168,6 +168,7 @@
     C(Bildschatten, 254)                                                                                     \
     C(Objektschatten, 255)                                                                                   \
     C(Mengentext, 259)                                                                                       \
+    C(DateiAuswahl, 260)                                                                                     \
     C(TextImportFeldnamen, 303)                                                                              \
     C(TextImportFesteBreite, 304)                                                                            \
     C(TextImportTrennzeichen, 305)                                                                           \

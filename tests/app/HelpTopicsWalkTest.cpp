@@ -671,6 +671,7 @@ TEST_F(HelpWalkFixture, F1AndHilfeInTheDialogsOtherDialogsOpenAskForTheirTopic)
         {{"DlgEtiAssistent", "3"}, "AssiMasse"},
         {{"DlgDruckStart", ""}, "DruckStart"},
         {{"DlgDQStruktur", ""}, "DQStruktur"},
+        {{"DlgOpenFile", ""}, "DateiAuswahl"},
     };
     std::set<std::pair<QString, QString>> walked;
     QStringList problems;
@@ -775,6 +776,19 @@ TEST_F(HelpWalkFixture, F1AndHilfeInTheDialogsOtherDialogsOpenAskForTheirTopic)
             if (M->objectName() != QStringLiteral("DlgDQStruktur") || !QTest::qWaitForWindowExposed(M))
                 return false;
             look(M->objectName(), QString(), M, M);
+            static_cast<QDialog*>(M)->reject();
+            return true;
+        }});
+
+    // "Öffnen ...": the open-file window, which has F1 alone.
+    run(Main()->AcDateiOeffnen, {[&](QWidget* M) {
+            if (M->objectName() != QStringLiteral("DlgOpenFile") || !QTest::qWaitForWindowExposed(M))
+                return false;
+            EXPECT_EQ(HelpButton(M), nullptr);
+            walked.insert({M->objectName(), QString()});
+            const QString topic = F1OnPage(M);
+            if (topic != QStringLiteral("DateiAuswahl"))
+                problems << QStringLiteral("DlgOpenFile: %1").arg(topic);
             static_cast<QDialog*>(M)->reject();
             return true;
         }});
