@@ -16,6 +16,7 @@
 #include "printing/Qor_LayoutBlattDlg.h"
 #include "variables/Seriendruck.h"
 #include "variables/ui/DlgVariablenVerw.h"
+#include "variables/ui/Qor_DQListeDlg.h"
 #include "variables/ui/Qor_TextImportDlg.h"
 
 #include "controls/DlgColors.h"
@@ -32,6 +33,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QListWidget>
@@ -640,6 +642,37 @@ TEST_F(HelpWalkFixture, F1AndHilfeOnEveryPageOfTheMenusDialogsAskForThePagesTopi
         << serial.Left() << " steps left";
     ASSERT_EQ(SDInfo().RecordCount(), 2);
     open(Main()->AcSDListe, QStringLiteral("DlgDQListe"), walkTabs);
+    {
+        // The list's "Filter bearbeiten" opens the serial-print options over it.
+        auto list = std::make_shared<QDialog*>(nullptr);
+        TModalSteps filter({
+            [list](QWidget* M) {
+                auto* D = dynamic_cast<TDlgDQListe*>(M);
+                if (!D || !QTest::qWaitForWindowExposed(M))
+                    return false;
+                *list = D;
+                QTimer::singleShot(0, D->BtnOptionen,
+                                   [b = D->BtnOptionen] { QTest::mouseClick(b, Qt::LeftButton); });
+                return true;
+            },
+            [&](QWidget* M) {
+                if (M->objectName() != QStringLiteral("DlgDQOptionen") || !QTest::qWaitForWindowExposed(M))
+                    return false;
+                look(M, QStringLiteral("Datensätze filtern"), M);
+                static_cast<QDialog*>(M)->reject();
+                return true;
+            },
+            [list](QWidget* M) {
+                if (M != *list)
+                    return false;
+                static_cast<QDialog*>(M)->reject();
+                return true;
+            },
+        });
+        Main()->AcSDListe->trigger();
+        EXPECT_TRUE(WaitFor([&] { return filter.Done() && !QApplication::activeModalWidget(); }, 20000))
+            << filter.Left() << " steps left";
+    }
     open(Main()->AcSDOptionen, QStringLiteral("DlgDQOptionen"), walkTabs);
     // The page of field contents, shown only when asked for.
     open(Main()->AcSDOptionen, QStringLiteral("DlgDQOptionen"), [&](QWidget* M) {
