@@ -16,7 +16,9 @@
 #include "printing/Qor_LayoutBlattDlg.h"
 #include "variables/Seriendruck.h"
 #include "variables/ui/DlgVariablenVerw.h"
+#include "variables/ui/Qor_DQBearbeitenDlg.h"
 #include "variables/ui/Qor_DQListeDlg.h"
+#include "variables/ui/Qor_DQStrukturDlg.h"
 #include "variables/ui/Qor_TextImportDlg.h"
 
 #include "controls/DlgColors.h"
@@ -704,6 +706,7 @@ TEST_F(HelpWalkFixture, F1AndHilfeInTheDialogsOtherDialogsOpenAskForTheirTopic)
         {{"DlgEtiAssistent", "3"}, "AssiMasse"},
         {{"DlgDruckStart", ""}, "DruckStart"},
         {{"DlgDQStruktur", ""}, "DQStruktur"},
+        {{"DlgDQBearbeiten", ""}, "DQBearbeiten"},
         {{"DlgOpenFile", ""}, "DateiAuswahl"},
     };
     std::set<std::pair<QString, QString>> walked;
@@ -803,10 +806,25 @@ TEST_F(HelpWalkFixture, F1AndHilfeInTheDialogsOtherDialogsOpenAskForTheirTopic)
                                      return true;
                                  }});
 
-    // "Neue Datenquelle anlegen": the structure of a new data source.
+    // "Neue Datenquelle anlegen": the structure of a new data source, saved; then its records.
+    const QString data = LayoutFolder + "neu.txt";
+    Main()->SetSaveChooser([data](const QString&, const QString&, QString& FileName) {
+        FileName = data;
+        return true;
+    });
     Main()->AcSDQuelleNeu->setEnabled(true);
     run(Main()->AcSDQuelleNeu, {[&](QWidget* M) {
-            if (M->objectName() != QStringLiteral("DlgDQStruktur") || !QTest::qWaitForWindowExposed(M))
+            auto* D = dynamic_cast<TDlgDQStruktur*>(M);
+            if (!D || !QTest::qWaitForWindowExposed(M))
+                return false;
+            look(M->objectName(), QString(), M, M);
+            ClickLater(D->BtnOK);
+            return true;
+        }});
+    ASSERT_EQ(SDInfo().FileType(), sdft_Data) << qPrintable(MainDialogs.join(u' '));
+    Main()->AcSDBearbeiten->setEnabled(true);
+    run(Main()->AcSDBearbeiten, {[&](QWidget* M) {
+            if (M->objectName() != QStringLiteral("DlgDQBearbeiten") || !QTest::qWaitForWindowExposed(M))
                 return false;
             look(M->objectName(), QString(), M, M);
             static_cast<QDialog*>(M)->reject();
