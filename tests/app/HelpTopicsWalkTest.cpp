@@ -29,9 +29,9 @@
 #include "foundation/widgets/RykCtrl.h"
 #include "pictures/ui/DlgBildQuelle.h"
 #include "printing/Qor_EtiAssistentDlg.h"
-#include "text/ui/DlgGraphicFonts.h"
 #include "properties/FeldDlgBasis.h"
 #include "properties/Frame_DlgButtons.h"
+#include "text/ui/DlgGraphicFonts.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -719,7 +719,8 @@ TEST_F(HelpWalkFixture, F1AndHilfeInTheDialogsOtherDialogsOpenAskForTheirTopic)
         const auto it = expected.find({Dialog, Page});
         const QString want = it == expected.end() ? QStringLiteral("?") : it->second;
         if (byKey != want || byButton != want)
-            problems << QStringLiteral("{{\"%1\", \"%2\"}, \"%3\"}, // button %4").arg(Dialog, Page, byKey, byButton);
+            problems << QStringLiteral("{{\"%1\", \"%2\"}, \"%3\"}, // button %4")
+                            .arg(Dialog, Page, byKey, byButton);
     };
     const auto run = [&](QAction* Item, std::deque<TModalSteps::TStep> Steps) {
         ASSERT_TRUE(Item->isEnabled()) << qPrintable(Item->text());
@@ -767,7 +768,7 @@ TEST_F(HelpWalkFixture, F1AndHilfeInTheDialogsOtherDialogsOpenAskForTheirTopic)
              step(0);
              QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
              EXPECT_TRUE(RoadSupport::ClickItem(W->LBEtikettenTypen,
-                                               QStringLiteral("rechteckige Form, alle Etiketten gleich")));
+                                                QStringLiteral("rechteckige Form, alle Etiketten gleich")));
              step(1);
              QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
              EXPECT_TRUE(RoadSupport::ClickItem(W->LBSpalten, QStringLiteral("3")));
