@@ -28,6 +28,7 @@
 #include "foundation/HelpContexts.h"
 #include "foundation/widgets/RykCtrl.h"
 #include "pictures/ui/DlgBildQuelle.h"
+#include "pictures/ui/DlgBilderGalerie.h"
 #include "printing/Qor_EtiAssistentDlg.h"
 #include "properties/FeldDlgBasis.h"
 #include "properties/Frame_DlgButtons.h"
@@ -848,6 +849,19 @@ TEST_F(HelpWalkFixture, F1AndHilfeInTheDialogsOtherDialogsOpenAskForTheirTopic)
     EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(u'\n'));
     for (const auto& [page, topic] : expected)
         EXPECT_TRUE(walked.count(page)) << qPrintable(page.first + " / " + page.second);
+}
+
+// The picture gallery needs the maker's server to open from a picture field; on its own, F1 in its
+// list and its "Hilfe" ask once for its topic.
+TEST_F(HelpWalkFixture, F1AndHilfeInThePictureGalleryAskForItsTopic)
+{
+    TDlgBilderGalerie gallery;
+    gallery.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&gallery));
+    EXPECT_EQ(F1(gallery.LBThemen), QStringLiteral("BilderGalerie"));
+    QAbstractButton* help = HelpButton(&gallery);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(Topic([help] { help->click(); }), QStringLiteral("BilderGalerie"));
 }
 
 // "Farben" and "Füllung bearbeiten:" opened from a dialog with a topic of its own: F1 anywhere in
