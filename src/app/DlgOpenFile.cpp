@@ -5,6 +5,7 @@
 #include "controls/PelScrollBox.h"
 #include "foundation/Basics.h"
 #include "foundation/FlagGuard.h"
+#include "foundation/HelpContexts.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 
@@ -281,6 +282,7 @@ void TDlgOpenFileZoom::resizeEvent(QResizeEvent* e)
 TDlgOpenFile::TDlgOpenFile(QWidget* AOwner) : QDialog(AOwner)
 {
     setObjectName(QStringLiteral("DlgOpenFile"));
+    setProperty("HelpContext", HelpCtx::DateiAuswahl);
     auto* Main = new QHBoxLayout(this);
     Main->setContentsMargins(0, 0, 0, 0);
     Splitter1 = new QSplitter(Qt::Horizontal, this);

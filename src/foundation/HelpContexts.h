@@ -168,6 +168,7 @@
     C(Bildschatten, 254)                                                                                     \
     C(Objektschatten, 255)                                                                                   \
     C(Mengentext, 259)                                                                                       \
+    C(DateiAuswahl, 260)                                                                                     \
     C(TextImportFeldnamen, 303)                                                                              \
     C(TextImportFesteBreite, 304)                                                                            \
     C(TextImportTrennzeichen, 305)                                                                           \
@@ -175,6 +176,7 @@
     C(DQBearbeiten, 307)                                                                                     \
     C(DQFilter, 308)                                                                                         \
     C(DQSortierung, 309)                                                                                     \
+    C(DQFeldInhalte, 310)                                                                                    \
     C(DQStruktur, 311)                                                                                       \
     C(MusterOhne, 1000)                                                                                      \
     C(Hintergrundfuellung, 1001)                                                                             \

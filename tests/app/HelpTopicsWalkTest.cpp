@@ -16,6 +16,9 @@
 #include "printing/Qor_LayoutBlattDlg.h"
 #include "variables/Seriendruck.h"
 #include "variables/ui/DlgVariablenVerw.h"
+#include "variables/ui/Qor_DQBearbeitenDlg.h"
+#include "variables/ui/Qor_DQListeDlg.h"
+#include "variables/ui/Qor_DQStrukturDlg.h"
 #include "variables/ui/Qor_TextImportDlg.h"
 
 #include "controls/DlgColors.h"
@@ -25,11 +28,15 @@
 #include "foundation/HelpContexts.h"
 #include "foundation/widgets/RykCtrl.h"
 #include "pictures/ui/DlgBildQuelle.h"
+#include "pictures/ui/DlgBilderGalerie.h"
+#include "printing/Qor_EtiAssistentDlg.h"
 #include "properties/FeldDlgBasis.h"
 #include "properties/Frame_DlgButtons.h"
+#include "text/ui/DlgGraphicFonts.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QListWidget>
@@ -498,6 +505,7 @@ TEST_F(HelpWalkFixture, F1AndHilfeOnEveryPageOfTheMenusDialogsAskForThePagesTopi
         {{"DlgDQListe", ""}, "DQListe"},
         {{"DlgDQOptionen", "Datensätze filtern"}, "DQFilter"},
         {{"DlgDQOptionen", "Datensätze sortieren"}, "DQSortierung"},
+        {{"DlgDQOptionen", "Feldinhalte anpassen"}, "DQFeldInhalte"},
         {{"DlgDrucken", ""}, "Drucken"},
         {{"DlgBereichLayout", ""}, "BereichLayout"},
         {{"FrmNWK_Info", ""}, "NWKInfos"},
@@ -637,11 +645,223 @@ TEST_F(HelpWalkFixture, F1AndHilfeOnEveryPageOfTheMenusDialogsAskForThePagesTopi
         << serial.Left() << " steps left";
     ASSERT_EQ(SDInfo().RecordCount(), 2);
     open(Main()->AcSDListe, QStringLiteral("DlgDQListe"), walkTabs);
+    {
+        // The list's "Filter bearbeiten" opens the serial-print options over it.
+        auto list = std::make_shared<QDialog*>(nullptr);
+        TModalSteps filter({
+            [list](QWidget* M) {
+                auto* D = dynamic_cast<TDlgDQListe*>(M);
+                if (!D || !QTest::qWaitForWindowExposed(M))
+                    return false;
+                *list = D;
+                QTimer::singleShot(0, D->BtnOptionen,
+                                   [b = D->BtnOptionen] { QTest::mouseClick(b, Qt::LeftButton); });
+                return true;
+            },
+            [&](QWidget* M) {
+                if (M->objectName() != QStringLiteral("DlgDQOptionen") || !QTest::qWaitForWindowExposed(M))
+                    return false;
+                look(M, QStringLiteral("Datensätze filtern"), M);
+                static_cast<QDialog*>(M)->reject();
+                return true;
+            },
+            [list](QWidget* M) {
+                if (M != *list)
+                    return false;
+                static_cast<QDialog*>(M)->reject();
+                return true;
+            },
+        });
+        Main()->AcSDListe->trigger();
+        EXPECT_TRUE(WaitFor([&] { return filter.Done() && !QApplication::activeModalWidget(); }, 20000))
+            << filter.Left() << " steps left";
+    }
     open(Main()->AcSDOptionen, QStringLiteral("DlgDQOptionen"), walkTabs);
+    // The page of field contents, shown only when asked for.
+    open(Main()->AcSDOptionen, QStringLiteral("DlgDQOptionen"), [&](QWidget* M) {
+        auto* tab = M->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        ASSERT_NE(tab, nullptr);
+        auto* page = M->findChild<QWidget*>(QStringLiteral("TSFeldInhalte"));
+        ASSERT_NE(page, nullptr);
+        const int index = tab->indexOf(page);
+        tab->setTabVisible(index, true);
+        tab->setCurrentIndex(index);
+        look(M, tab->tabText(index), page);
+    });
 
     EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(u'\n'));
     for (const auto& [page, topic] : expected)
         EXPECT_TRUE(walked.count(page)) << qPrintable(page.first + " / " + page.second);
+}
+
+// The dialogs a button of another dialog opens, each reached from its menu item on the main window:
+// F1 on each page or step and the dialog's "Hilfe" ask once for its topic.
+TEST_F(HelpWalkFixture, F1AndHilfeInTheDialogsOtherDialogsOpenAskForTheirTopic)
+{
+    // {dialog, page} -> topic; a dialog without pages or steps is walked as its page "".
+    const std::map<std::pair<QString, QString>, QString> expected = {
+        {{"Neue Grafikschrift festlegen ...", ""}, "GrafikschriftNeu"},
+        {{"DlgEtiAssistent", "0"}, "AssiFormat"},
+        {{"DlgEtiAssistent", "1"}, "AssiEtiTyp"},
+        {{"DlgEtiAssistent", "2"}, "AssiVerteilung"},
+        {{"DlgEtiAssistent", "3"}, "AssiMasse"},
+        {{"DlgDruckStart", ""}, "DruckStart"},
+        {{"DlgDQStruktur", ""}, "DQStruktur"},
+        {{"DlgDQBearbeiten", ""}, "DQBearbeiten"},
+        {{"DlgOpenFile", ""}, "DateiAuswahl"},
+    };
+    std::set<std::pair<QString, QString>> walked;
+    QStringList problems;
+    const auto look = [&](const QString& Dialog, const QString& Page, QWidget* Window, QWidget* On) {
+        walked.insert({Dialog, Page});
+        const QString byKey = F1OnPage(On);
+        QAbstractButton* help = HelpButton(Window);
+        const QString byButton = help ? Topic([help] { help->click(); }) : QStringLiteral("no Hilfe");
+        const auto it = expected.find({Dialog, Page});
+        const QString want = it == expected.end() ? QStringLiteral("?") : it->second;
+        if (byKey != want || byButton != want)
+            problems << QStringLiteral("{{\"%1\", \"%2\"}, \"%3\"}, // button %4")
+                            .arg(Dialog, Page, byKey, byButton);
+    };
+    const auto run = [&](QAction* Item, std::deque<TModalSteps::TStep> Steps) {
+        ASSERT_TRUE(Item->isEnabled()) << qPrintable(Item->text());
+        TModalSteps steps(std::move(Steps));
+        Item->trigger();
+        EXPECT_TRUE(WaitFor([&] { return steps.Done() && !QApplication::activeModalWidget(); }, 20000))
+            << qPrintable(Item->objectName()) << ": " << steps.Left() << " steps left";
+    };
+
+    // "Verwaltung der Grafikschriften:" -> "Hinzufügen": the editor of a new picture font.
+    const auto oldEditor = TDlgGraphicFonts::RunModal;
+    TDlgGraphicFonts::RunModal = [&](TDlgGraphicFonts* E) {
+        E->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(E));
+        look(E->windowTitle(), QString(), E, E);
+        return mrDlgNo;
+    };
+    run(Main()->AcVerwGraphicFonts, {[&](QWidget* M) {
+            auto* D = dynamic_cast<TDlgGraphicsFontVerw*>(M);
+            if (!D || !QTest::qWaitForWindowExposed(M))
+                return false;
+            D->BtnHinzufuegen->click();
+            D->reject();
+            return true;
+        }});
+    TDlgGraphicFonts::RunModal = oldEditor;
+
+    // The sheet settings -> "Etikettenblatt auswählen ...": the wizard, step by step, then cancelled.
+    auto settings = std::make_shared<QDialog*>(nullptr);
+    run(Main()->AcLayoutBlatt,
+        {[settings](QWidget* M) {
+             auto* D = dynamic_cast<TDlgLayoutBlatt*>(M);
+             if (!D || !QTest::qWaitForWindowExposed(M))
+                 return false;
+             *settings = D;
+             ClickLater(RoadSupport::Button(M, "BtnEtiBlattAuswahl"));
+             return true;
+         },
+         [&](QWidget* M) {
+             auto* W = dynamic_cast<TDlgEtiAssistent*>(M);
+             if (!W || !QTest::qWaitForWindowExposed(M))
+                 return false;
+             const auto step = [&](int I) { look(W->objectName(), QString::number(I), W, W); };
+             QTest::mouseClick(RoadSupport::Button(M, "RBDINA4"), Qt::LeftButton);
+             step(0);
+             QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
+             EXPECT_TRUE(RoadSupport::ClickItem(W->LBEtikettenTypen,
+                                                QStringLiteral("rechteckige Form, alle Etiketten gleich")));
+             step(1);
+             QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
+             EXPECT_TRUE(RoadSupport::ClickItem(W->LBSpalten, QStringLiteral("3")));
+             EXPECT_TRUE(RoadSupport::ClickItem(W->LBReihen, QStringLiteral("8")));
+             step(2);
+             QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
+             step(3);
+             ClickLater(W->BtnAbbruch);
+             return true;
+         },
+         [settings](QWidget* M) {
+             if (M != *settings)
+                 return false;
+             static_cast<QDialog*>(M)->reject();
+             return true;
+         }});
+
+    // "Drucken" -> "Drucken": the start label, then cancelled.
+    Main()->SetSaveChooser([this](const QString&, const QString&, QString& FileName) {
+        FileName = LayoutFolder + "abgebrochen.pdf";
+        return true;
+    });
+    run(Main()->AcDateiDrucken, {[](QWidget* M) {
+                                     auto* D = dynamic_cast<TDlgDrucken*>(M);
+                                     if (!D || !QTest::qWaitForWindowExposed(M))
+                                         return false;
+                                     ClickLater(D->BtnOK);
+                                     return true;
+                                 },
+                                 [&](QWidget* M) {
+                                     auto* D = dynamic_cast<TDlgDruckStart*>(M);
+                                     if (!D || !QTest::qWaitForWindowExposed(M))
+                                         return false;
+                                     look(QStringLiteral("DlgDruckStart"), QString(), D, D);
+                                     ClickLater(D->BtnAbbruch);
+                                     return true;
+                                 }});
+
+    // "Neue Datenquelle anlegen": the structure of a new data source, saved; then its records.
+    const QString data = LayoutFolder + "neu.txt";
+    Main()->SetSaveChooser([data](const QString&, const QString&, QString& FileName) {
+        FileName = data;
+        return true;
+    });
+    Main()->AcSDQuelleNeu->setEnabled(true);
+    run(Main()->AcSDQuelleNeu, {[&](QWidget* M) {
+            auto* D = dynamic_cast<TDlgDQStruktur*>(M);
+            if (!D || !QTest::qWaitForWindowExposed(M))
+                return false;
+            look(M->objectName(), QString(), M, M);
+            ClickLater(D->BtnOK);
+            return true;
+        }});
+    ASSERT_EQ(SDInfo().FileType(), sdft_Data) << qPrintable(MainDialogs.join(u' '));
+    Main()->AcSDBearbeiten->setEnabled(true);
+    run(Main()->AcSDBearbeiten, {[&](QWidget* M) {
+            if (M->objectName() != QStringLiteral("DlgDQBearbeiten") || !QTest::qWaitForWindowExposed(M))
+                return false;
+            look(M->objectName(), QString(), M, M);
+            static_cast<QDialog*>(M)->reject();
+            return true;
+        }});
+
+    // "Öffnen ...": the open-file window, which has F1 alone.
+    run(Main()->AcDateiOeffnen, {[&](QWidget* M) {
+            if (M->objectName() != QStringLiteral("DlgOpenFile") || !QTest::qWaitForWindowExposed(M))
+                return false;
+            EXPECT_EQ(HelpButton(M), nullptr);
+            walked.insert({M->objectName(), QString()});
+            const QString topic = F1OnPage(M);
+            if (topic != QStringLiteral("DateiAuswahl"))
+                problems << QStringLiteral("DlgOpenFile: %1").arg(topic);
+            static_cast<QDialog*>(M)->reject();
+            return true;
+        }});
+
+    EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(u'\n'));
+    for (const auto& [page, topic] : expected)
+        EXPECT_TRUE(walked.count(page)) << qPrintable(page.first + " / " + page.second);
+}
+
+// The picture gallery needs the maker's server to open from a picture field; on its own, F1 in its
+// list and its "Hilfe" ask once for its topic.
+TEST_F(HelpWalkFixture, F1AndHilfeInThePictureGalleryAskForItsTopic)
+{
+    TDlgBilderGalerie gallery;
+    gallery.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&gallery));
+    EXPECT_EQ(F1(gallery.LBThemen), QStringLiteral("BilderGalerie"));
+    QAbstractButton* help = HelpButton(&gallery);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(Topic([help] { help->click(); }), QStringLiteral("BilderGalerie"));
 }
 
 // "Farben" and "Füllung bearbeiten:" opened from a dialog with a topic of its own: F1 anywhere in

@@ -127,6 +127,8 @@ TDlgBilderGalerie::TDlgBilderGalerie(QWidget* AOwner) : QDialog(AOwner)
 {
     setObjectName(QStringLiteral("DlgBilderGalerie"));
     setWindowTitle(QStringLiteral("Pelvant's Bilder-Galerie:"));
+    // F1 anywhere in the gallery asks for its topic, as "Hilfe" does.
+    setProperty("HelpContext", HelpCtx::BilderGalerie);
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     LBThemen = new QListWidget(this);

@@ -249,7 +249,9 @@ bool TDlgDQOptionen::Execute(TSeriendruckInfo& SD, QWidget* Parent)
 
 int32_t TDlgDQOptionen::HelpTopic() const
 {
-    return PageControl1->currentWidget() == TSSort ? HelpCtx::DQSortierung : HelpCtx::DQFilter;
+    if (PageControl1->currentWidget() == TSSort)
+        return HelpCtx::DQSortierung;
+    return PageControl1->currentWidget() == TSFeldInhalte ? HelpCtx::DQFeldInhalte : HelpCtx::DQFilter;
 }
 
 void TDlgDQOptionen::BuildFilterPage()
