@@ -12,6 +12,9 @@
 #include "fields/FeldForm.h"
 
 #include <QtCore/QPointer>
+#include "app/InspektorTree.h"
+
+#include <QtWidgets/QTreeWidget>
 
 namespace MainWindowsInTurnTest {
 

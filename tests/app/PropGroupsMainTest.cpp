@@ -33,6 +33,7 @@
 #include "properties/Frame_RahmenLinien.h"
 #include "foundation/widgets/PelPanel.h"
 #include "text/GraphicFonts.h"
+#include "graphics/FontInfo.h"
 
 #include "document/EditHelper.h"
 #include "document/FeldFlaeche.h"
