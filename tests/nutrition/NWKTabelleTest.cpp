@@ -917,7 +917,7 @@ TEST_F(NWKTabelleTest, NarrowLabelColumnsBreakOnlyBetweenWords)
             TGPRectF b;
             format->SetLineAlignment(c.LineAlign);
             AddPathTextPaar(&path, c.Label, c.Value, TGPRectF{0, 0, w, 0}, font, *format, c.Wrap, b);
-            const auto lines = LineExtents(path, font.LineSpacing());
+            const auto lines = LineExtents(path.Umriss(), font.LineSpacing());
             ASSERT_GE(lines.size(), 2u);
             for (const auto& [x0, x1] : lines) {
                 // a line with the label at the left and the value at the right is the pair's own

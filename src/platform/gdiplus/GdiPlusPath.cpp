@@ -679,6 +679,21 @@ TStatus TGPGraphicsPath::AddString(const QString& string, int32_t length, const 
     return AddString(string, length, family, style, emSize, ToF(layoutRect), format);
 }
 
+TStatus TGPGraphicsPath::StringBounds(const QString& string, const TGPFontFamily* family, int32_t style,
+                                      float emSize, const TGPRectF& layoutRect, const TGPStringFormat* format,
+                                      TGPRectF* bounds, int32_t* pointCount)
+{
+    TGPRectF b;
+    int32_t n = 0;
+    const TStatus s =
+        family ? gdip::StringOutlineBounds(string, *family, style, emSize, layoutRect, format, b, n) : InvalidParameter;
+    if (bounds)
+        *bounds = b;
+    if (pointCount)
+        *pointCount = n;
+    return s;
+}
+
 TStatus TGPGraphicsPath::Transform(const TGPMatrix* matrix)
 {
     if (!matrix)
