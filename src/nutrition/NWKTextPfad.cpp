@@ -23,19 +23,30 @@ int64_t TNWKTextPfad::UmrisseGebaut()
     return NWKUmrisseGebaut.load();
 }
 
-void TNWKTextPfad::AddBox(const TGPRectF& R)
+TGPRectF TNWKTextPfad::TText::Verschoben() const
 {
-    if (FX0 > FX1) {
-        FX0 = R.X;
-        FY0 = R.Y;
-        FX1 = double(R.X) + R.Width;
-        FY1 = double(R.Y) + R.Height;
+    TGPRectF r = R;
+    for (const TGPPointF& Zug : Zuege) {
+        r.X += Zug.X;
+        r.Y += Zug.Y;
+    }
+    return r;
+}
+
+void TNWKTextPfad::AddBox(float X0, float Y0, float X1, float Y1)
+{
+    if (FLeer) {
+        FLeer = false;
+        FX0 = X0;
+        FY0 = Y0;
+        FX1 = X1;
+        FY1 = Y1;
         return;
     }
-    FX0 = std::min(FX0, double(R.X));
-    FY0 = std::min(FY0, double(R.Y));
-    FX1 = std::max(FX1, double(R.X) + R.Width);
-    FY1 = std::max(FY1, double(R.Y) + R.Height);
+    FX0 = std::min(FX0, X0);
+    FY0 = std::min(FY0, Y0);
+    FX1 = std::max(FX1, X1);
+    FY1 = std::max(FY1, Y1);
 }
 
 void TNWKTextPfad::AddText(const QString& Text, const TGPRectF& R, const TFontInfo& Font,
@@ -44,16 +55,17 @@ void TNWKTextPfad::AddText(const QString& Text, const TGPRectF& R, const TFontIn
     if (Text.isEmpty() || !Font.FontFamily())
         return;
     TGPRectF box;
+    TGPPointF ende;
     int32_t punkte = 0;
     if (TGPGraphicsPath::StringBounds(Text, Font.FontFamily(), Font.GPStyle(), Font.SizeMM(), R, &Format, &box,
-                                      &punkte) != Ok ||
+                                      &punkte, &ende) != Ok ||
         punkte == 0)
         return;
     FPunkte += punkte;
-    AddBox(box);
+    AddBox(box.X, box.Y, ende.X, ende.Y);
     FUmriss.reset();
     FTexte.push_back(TText{Text, *Font.FontFamily(), Font.GPStyle(), Font.SizeMM(), R,
-                           std::make_shared<const TGPStringFormat>(&Format)});
+                           std::make_shared<const TGPStringFormat>(&Format), {}});
 }
 
 void TNWKTextPfad::AddTexte(const TNWKTextPfad& Other)
@@ -61,18 +73,16 @@ void TNWKTextPfad::AddTexte(const TNWKTextPfad& Other)
     if (Other.FPunkte == 0)
         return;
     FPunkte += Other.FPunkte;
-    AddBox(Other.Bounds());
+    AddBox(Other.FX0, Other.FY0, Other.FX1, Other.FY1);
     FUmriss.reset();
     FTexte.insert(FTexte.end(), Other.FTexte.begin(), Other.FTexte.end());
 }
 
 void TNWKTextPfad::Translate(float DeltaX, float DeltaY)
 {
-    for (TText& T : FTexte) {
-        T.R.X += DeltaX;
-        T.R.Y += DeltaY;
-    }
-    if (FX0 <= FX1) {
+    for (TText& T : FTexte)
+        T.Zuege.push_back(TGPPointF{DeltaX, DeltaY});
+    if (!FLeer) {
         FX0 += DeltaX;
         FX1 += DeltaX;
         FY0 += DeltaY;
@@ -86,16 +96,15 @@ void TNWKTextPfad::Reset()
 {
     FTexte.clear();
     FPunkte = 0;
-    FX0 = FY0 = 1;
-    FX1 = FY1 = 0;
+    FLeer = true;
     FUmriss.reset();
 }
 
 TGPRectF TNWKTextPfad::Bounds() const
 {
-    if (FX0 > FX1)
+    if (FLeer)
         return TGPRectF{};
-    return TGPRectF{float(FX0), float(FY0), float(FX1 - FX0), float(FY1 - FY0)};
+    return TGPRectF{FX0, FY0, float(double(FX1) - FX0), float(double(FY1) - FY0)};
 }
 
 void TNWKTextPfad::GetBounds(TGPRectF* Bounds) const
@@ -108,8 +117,17 @@ const TGPGraphicsPath& TNWKTextPfad::Umriss() const
 {
     if (!FUmriss) {
         FUmriss = std::make_unique<TGPGraphicsPath>();
-        for (const TText& T : FTexte)
-            FUmriss->AddString(T.Text, int32_t(T.Text.size()), &T.Family, T.Style, T.Em, T.R, T.Format.get());
+        for (const TText& T : FTexte) {
+            if (T.Zuege.empty()) {
+                FUmriss->AddString(T.Text, int32_t(T.Text.size()), &T.Family, T.Style, T.Em, T.R, T.Format.get());
+                continue;
+            }
+            TGPGraphicsPath text;
+            text.AddString(T.Text, int32_t(T.Text.size()), &T.Family, T.Style, T.Em, T.R, T.Format.get());
+            for (const TGPPointF& Zug : T.Zuege)
+                text.Translate(Zug.X, Zug.Y);
+            FUmriss->AddPath(&text, false);
+        }
         if (!FTexte.empty())
             ++NWKUmrisseGebaut;
     }
@@ -123,9 +141,9 @@ void TNWKTextPfad::Fill(TMyGraphics* Graphics, const TGPBrush* Brush, float Delt
     if (Graphics->KeepsTextAsGlyphs(*Brush)) {
         for (const TText& T : FTexte) {
             const TGPFont font(&T.Family, T.Em, T.Style, UnitWorld);
+            const TGPRectF r = T.Verschoben();
             Graphics->DrawString(T.Text, int32_t(T.Text.size()), &font,
-                                 TGPRectF{T.R.X + DeltaX, T.R.Y + DeltaY, T.R.Width, T.R.Height},
-                                 T.Format.get(), Brush);
+                                 TGPRectF{r.X + DeltaX, r.Y + DeltaY, r.Width, r.Height}, T.Format.get(), Brush);
         }
         return;
     }

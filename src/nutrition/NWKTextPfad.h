@@ -53,14 +53,18 @@ private:
         TGPFontFamily Family;
         int32_t Style = 0;
         float Em = 0;
-        TGPRectF R;
+        TGPRectF R; // as laid out
         std::shared_ptr<const TGPStringFormat> Format;
+        // the moves since, in their order: the outlines take them as the points of a path would
+        std::vector<TGPPointF> Zuege;
+        TGPRectF Verschoben() const;
     };
     std::vector<TText> FTexte;
     int32_t FPunkte = 0;
-    // the box of the outlines: X0 > X1 while there are none
-    double FX0 = 1, FY0 = 1, FX1 = 0, FY1 = 0;
+    // the smallest and largest coordinates of the outlines' points, when there are any
+    bool FLeer = true;
+    float FX0 = 0, FY0 = 0, FX1 = 0, FY1 = 0;
     mutable std::unique_ptr<TGPGraphicsPath> FUmriss;
 
-    void AddBox(const TGPRectF& R);
+    void AddBox(float X0, float Y0, float X1, float Y1);
 };

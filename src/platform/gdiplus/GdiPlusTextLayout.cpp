@@ -510,9 +510,10 @@ TStatus StringOutlines(const QString& text, const TGPFontFamily& family, int32_t
 
 TStatus StringOutlineBounds(const QString& text, const TGPFontFamily& family, int32_t style, float emSize,
                             const TGPRectF& layoutRect, const TGPStringFormat* format, TGPRectF& bounds,
-                            int32_t& pointCount)
+                            TGPPointF& farCorner, int32_t& pointCount)
 {
     bounds = TGPRectF{};
+    farCorner = TGPPointF{};
     pointCount = 0;
     Layout layout;
     const TStatus status = BuildLayout(text, family, style, emSize, layoutRect, format, layout);
@@ -547,8 +548,10 @@ TStatus StringOutlineBounds(const QString& text, const TGPFontFamily& family, in
         take(p.X, p.Y);
     points += decorations.Points.size();
     pointCount = int32_t(points);
-    if (points > 0)
+    if (points > 0) {
         bounds = {minX, minY, float(double(maxX) - minX), float(double(maxY) - minY)};
+        farCorner = {maxX, maxY};
+    }
     return Ok;
 }
 
