@@ -16,7 +16,8 @@
 // textured and a translucent gradient area of 99 x 60 mm and a formatted »name«; BM_PrintPhoto a
 // sheet of 30 labels (two sheets) each with a 1600 x 1200 JPEG photo and a formatted »name«;
 // BM_PrintPhotoNutrition 30 A6 labels each with the photo, a nutrition table and a »name«. They fail
-// when a name is missing from the text layer, the sheets are miscounted or a fill became a picture.
+// when a name is missing from the text layer, the sheets are miscounted, a fill became a picture or
+// the nutrition table built text outlines for each label (nwk_outlines: those of its measuring only).
 #include "app/DruckSchleife.h"
 
 #include "barcodes/Qor_Feld2DBarcode.h"
@@ -28,6 +29,7 @@
 #include "fields/FeldRahmen.h"
 #include "fields/RahmenLinie.h"
 #include "nutrition/NWKInfos.h"
+#include "nutrition/NWKTextPfad.h"
 #include "nutrition/Qor_FeldNWKTabelle.h"
 #include "tables/Qor_CLP_GHS_Symbole.h"
 #include "tables/Qor_FeldCLP_GHS.h"
@@ -45,6 +47,7 @@
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "graphics/PaintContext.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusText.h"
 #include "platform/print/PdfFilePrinter.h"
 #include "document/DruckEinstellungen.h"
@@ -394,8 +397,8 @@ BENCHMARK(BM_PrintSerial)
 // The kinds of the layout a newcomer builds, on A6 labels, 2 x 2 to an A4 sheet: formatted texts of
 // »name« and »city«, a plain text, an EAN-13 of »ean«, a QR code of »name«, a picture, a star form,
 // a table, a hazard label, a nutrition table, a line and a frame around it all. The codes lie where
-// NewcomerEan and NewcomerQr say.
-void AddNewcomerFields(TFakeLayerDocument& Doc, const bench::TSheet3x8& Sheet, const QString& Bild)
+// NewcomerEan and NewcomerQr say. Gives the nutrition table.
+TFeldNWKTabelle* AddNewcomerFields(TFakeLayerDocument& Doc, const bench::TSheet3x8& Sheet, const QString& Bild)
 {
     TLayoutBereich* Bereich = Sheet.Bereich();
     const auto Platz = [&](TFeldBasis* F, float X, float Y, float W, float H) {
@@ -440,11 +443,13 @@ void AddNewcomerFields(TFakeLayerDocument& Doc, const bench::TSheet3x8& Sheet, c
     Gefahr->FHSaetze = QStringLiteral("[H225]");
     Gefahr->SelectSymbol(GHSSymbole->FindSymbol(2));
     Platz(Gefahr, 500, 470, 500, 380);
-    Platz(new TFeldNWKTabelle(Bereich, nullptr, 50, 880), 50, 880, 620, 540);
+    auto* Naehrwerte = new TFeldNWKTabelle(Bereich, nullptr, 50, 880);
+    Platz(Naehrwerte, 50, 880, 620, 540);
     auto* Linie = new TFeldLinie(Bereich, nullptr, 50, 1440);
     Linie->SetDicke(5);
     Platz(Linie, 50, 1440, 950, 10);
     Platz(new TFeldRahmen(Bereich, nullptr, 20, 20), 20, 20, 1010, 1445);
+    return Naehrwerte;
 }
 
 // Where the newcomer's codes lie on its label, in tenths of a millimetre, with a quiet zone.
@@ -488,6 +493,20 @@ std::pair<int32_t, int32_t> CodesRead(const QString& Pdf, const TQorLayout& Layo
     return {Richtig, Gelesen};
 }
 
+// The text outlines one drawing of Feld on a bitmap builds. The page takes the table's texts as
+// text: a print builds outlines only for the bitmaps that measure the field (twice at most), however
+// many labels it prints.
+int64_t OutlinesOfOneDrawing(TFeldNWKTabelle& Feld)
+{
+    TGPBitmap Bild(32, 32, PixelFormat32bppARGB);
+    const int64_t Vorher = TNWKTextPfad::UmrisseGebaut();
+    {
+        TMyGraphics G(&Bild);
+        Feld.DrawTabelle(&G, TGPRectF{0, 0, Feld.Width(), Feld.Height()});
+    }
+    return TNWKTextPfad::UmrisseGebaut() - Vorher;
+}
+
 // The form objects of the file.
 int32_t FormObjects(const QString& Pdf)
 {
@@ -522,9 +541,12 @@ void BM_PrintNewcomer(benchmark::State& State)
     if (!Sheet)
         return;
     UseA6Labels(*Sheet);
-    AddNewcomerFields(Doc, *Sheet, Bild);
+    TFeldNWKTabelle* Naehrwerte = AddNewcomerFields(Doc, *Sheet, Bild);
+    const int64_t UmrisseJeZeichnung = OutlinesOfOneDrawing(*Naehrwerte);
 
+    const int64_t UmrisseVorher = TNWKTextPfad::UmrisseGebaut();
     const auto [Seiten, Wand] = PrintRuns(State, N);
+    const int64_t Umrisse = TNWKTextPfad::UmrisseGebaut() - UmrisseVorher;
     if (Seiten != Blaetter)
         State.SkipWithError("wrong page count");
     // every record's name in the text layer, the codes of the first and the last sheet read back
@@ -540,6 +562,7 @@ void BM_PrintNewcomer(benchmark::State& State)
     State.counters["codes_right"] = Codes;
     State.counters["codes_read"] = Gelesen;
     State.counters["forms"] = FormObjects(Pdf);
+    State.counters["nwk_outlines"] = double(Umrisse);
     State.counters["wall_s"] = Wand / double(State.iterations());
     KeepPdf(Pdf);
     State.SetLabel("target at 1,000: loop (wall_s) <= 0.25 s, <= 25 KB/page");
@@ -547,6 +570,8 @@ void BM_PrintNewcomer(benchmark::State& State)
         State.SkipWithError("names missing from the text layer");
     else if (Codes != Erwartet)
         State.SkipWithError("codes of the first or the last sheet wrong or unread");
+    else if (Umrisse > 2 * UmrisseJeZeichnung)
+        State.SkipWithError("the nutrition table built text outlines for each label");
 
     EndPrint(Sheet, SD);
     FinalizeNWKInfos();
@@ -736,19 +761,25 @@ void BM_PrintPhotoNutrition(benchmark::State& State)
     Doc.Felder.Add(Naehrwerte);
     Sheet->AddFeld(Naehrwerte);
     AddName(Doc, *Sheet, 50, 40, 700, 80);
+    const int64_t UmrisseJeZeichnung = OutlinesOfOneDrawing(*Naehrwerte);
 
+    const int64_t UmrisseVorher = TNWKTextPfad::UmrisseGebaut();
     const auto [Seiten, Wand] = PrintRuns(State, N, QStringLiteral("Foto mit Nährwerten"));
+    const int64_t Umrisse = TNWKTextPfad::UmrisseGebaut() - UmrisseVorher;
     const double Bytes = double(QFileInfo(Pdf).size());
     const int32_t Namen = NamesFound(Pdf, N);
     if (Seiten != (N + 3) / 4)
         State.SkipWithError("wrong page count");
     else if (Namen != N)
         State.SkipWithError("names missing from the text layer");
+    else if (Umrisse > 2 * UmrisseJeZeichnung)
+        State.SkipWithError("the nutrition table built text outlines for each label");
     State.counters["sheets"] = Seiten;
     State.counters["jpeg_bytes"] = FotoBytes;
     State.counters["pdf_bytes"] = Bytes;
     State.counters["over_jpeg_KB"] = (Bytes - FotoBytes) / 1024;
     State.counters["forms"] = FormObjects(Pdf);
+    State.counters["nwk_outlines"] = double(Umrisse);
     State.counters["wall_s"] = Wand / double(State.iterations());
     State.counters["names_found"] = Namen;
     KeepPdf(Pdf);

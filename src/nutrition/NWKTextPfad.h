@@ -1,7 +1,8 @@
 #pragma once
 
-// The outline of the nutrition table's texts together with the texts it was laid out from: a
-// device that keeps text (a PDF page) gets the texts as text at the places of their outlines.
+// The nutrition table's texts as laid out: their bounds are measured from the glyph boxes, their
+// outlines are built only when a device draws them as paths; a device that keeps text (a PDF page)
+// gets the texts as text.
 
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusText.h"
@@ -15,23 +16,35 @@ class TFontInfo;
 class TGPBrush;
 class TMyGraphics;
 
-class TNWKTextPfad : public TGPGraphicsPath
+class TNWKTextPfad
 {
 public:
     TNWKTextPfad();
-    ~TNWKTextPfad() override;
+    ~TNWKTextPfad();
+    TNWKTextPfad(const TNWKTextPfad&) = delete;
+    TNWKTextPfad& operator=(const TNWKTextPfad&) = delete;
 
-    // Adds the outline of Text laid out in R and keeps the text.
+    // Adds Text laid out in R.
     void AddText(const QString& Text, const TGPRectF& R, const TFontInfo& Font,
                  const TGPStringFormat& Format);
-    // Adds the outlines and texts of Other.
+    // Adds the texts of Other.
     void AddTexte(const TNWKTextPfad& Other);
-    TStatus Translate(float DeltaX, float DeltaY);
-    TStatus Reset();
+    void Translate(float DeltaX, float DeltaY);
+    void Reset();
     int32_t TextCount() const { return int32_t(FTexte.size()); }
+    // The points the outlines have (0: nothing to draw) and their bounds, without building them.
+    int32_t GetPointCount() const { return FPunkte; }
+    void GetBounds(TGPRectF* Bounds) const;
+    TGPRectF Bounds() const;
+
+    // The outlines, built on the first call.
+    const TGPGraphicsPath& Umriss() const;
 
     // Fills the outlines moved by (DeltaX, DeltaY); a device that keeps text in Brush gets the texts.
     void Fill(TMyGraphics* Graphics, const TGPBrush* Brush, float DeltaX = 0, float DeltaY = 0) const;
+
+    // How many times outlines were built, for all paths of the process.
+    static int64_t UmrisseGebaut();
 
 private:
     struct TText
@@ -40,10 +53,18 @@ private:
         TGPFontFamily Family;
         int32_t Style = 0;
         float Em = 0;
-        TGPRectF R;
+        TGPRectF R; // as laid out
         std::shared_ptr<const TGPStringFormat> Format;
+        // the moves since, in their order: the outlines take them as the points of a path would
+        std::vector<TGPPointF> Zuege;
+        TGPRectF Verschoben() const;
     };
     std::vector<TText> FTexte;
-    // the points the texts' outlines brought: with other figures the outlines are filled
-    int32_t FTextPunkte = 0;
+    int32_t FPunkte = 0;
+    // the smallest and largest coordinates of the outlines' points, when there are any
+    bool FLeer = true;
+    float FX0 = 0, FY0 = 0, FX1 = 0, FY1 = 0;
+    mutable std::unique_ptr<TGPGraphicsPath> FUmriss;
+
+    void AddBox(float X0, float Y0, float X1, float Y1);
 };

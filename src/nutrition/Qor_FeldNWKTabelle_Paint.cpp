@@ -62,7 +62,7 @@ float PathText(TNWKTextPfad* Path, const QString& Text, const TGPRectF& R, const
                const TGPStringFormat& Format)
 {
     Path->AddText(Text, R, Font, Format);
-    return Font.RealHeight(Path);
+    return Font.RealHeight(Path->Bounds());
 }
 
 float AddSpaltenText(TNWKTextPfad* Path, const QString& Text, float Y, const TNWKTabSpalte& Spalte,

@@ -28,10 +28,16 @@ void AddString(TNWKTextPfad* Path, const QString& Text, const TGPRectF& R, const
     Path->AddText(Text, R, Font, Format);
 }
 
-TGPRectF Bounds(const TGPGraphicsPath* Path)
+TGPRectF Bounds(const TNWKTextPfad* Path)
+{
+    return Path->Bounds();
+}
+
+// The bounds of Text's outlines laid out in R (from its corner when it has no size).
+TGPRectF TextBounds(const QString& Text, const TGPRectF& R, const TFontInfo& Font, const TGPStringFormat& Format)
 {
     TGPRectF r;
-    Path->GetBounds(&r);
+    TGPGraphicsPath::StringBounds(Text, Font.FontFamily(), Font.GPStyle(), Font.SizeMM(), R, &Format, &r);
     return r;
 }
 
@@ -69,10 +75,7 @@ float AddWertProzent(TNWKTextPfad* Path, const QString& Wert, const QString& Pro
 
 float Measure(const QString& Text, const TGPRectF& R, const TFontInfo& Font, const TGPStringFormat& Format)
 {
-    TGPGraphicsPath scratch;
-    scratch.AddString(Text, int32_t(Text.size()), Font.FontFamily(), Font.GPStyle(), Font.SizeMM(), R,
-                      &Format);
-    return Bounds(&scratch).Width;
+    return TextBounds(Text, R, Font, Format).Width;
 }
 
 // The width a layout box needs to hold the text's widest word on one line.
@@ -83,10 +86,7 @@ float WidestWord(const QString& Text, const TFontInfo& Font, const TGPStringForm
     const auto measure = [&] {
         if (word.isEmpty())
             return;
-        TGPGraphicsPath scratch;
-        scratch.AddString(word, int32_t(word.size()), Font.FontFamily(), Font.GPStyle(), Font.SizeMM(),
-                          TGPPointF{0, 0}, &Format);
-        w = std::max(w, Bounds(&scratch).Width);
+        w = std::max(w, TextBounds(word, TGPRectF{0, 0, 0, 0}, Font, Format).Width);
         word.clear();
     };
     // no-break spaces (between a number and its unit) join their neighbours
@@ -110,7 +110,7 @@ float AddPathTextBounds(TNWKTextPfad* Path, const QString& Text, const TGPRectF&
 {
     AddString(Path, Text, R, Font, Format);
     Bounds = NWKTabelleTexte::Bounds(Path);
-    Bounds.Height = Font.RealHeight(Path);
+    Bounds.Height = Font.RealHeight(Path->Bounds());
     return Bounds.Height;
 }
 
@@ -118,11 +118,7 @@ float AddPathTextPaar(TNWKTextPfad* Path, const QString& Label, const QString& V
                       const TFontInfo& Font, TGPStringFormat& Format, bool Wrap, TGPRectF& Bounds)
 {
     Format.SetAlignment(StringAlignmentNear);
-    TGPGraphicsPath scratch;
-    const QString both = Label + QLatin1Char(' ') + Value;
-    scratch.AddString(both, int32_t(both.size()), Font.FontFamily(), Font.GPStyle(), Font.SizeMM(),
-                      TGPPointF{0, 0}, &Format);
-    const float w = NWKTabelleTexte::Bounds(&scratch).Width;
+    const float w = TextBounds(Label + QLatin1Char(' ') + Value, TGPRectF{0, 0, 0, 0}, Font, Format).Width;
     // Where the room beside the other text is narrower than a word, the value goes right-aligned
     // onto the line below the label instead of being torn apart inside the word.
     // Bottom-aligned texts (the heading) end at R's top: the label then stands a line higher.
@@ -131,7 +127,7 @@ float AddPathTextPaar(TNWKTextPfad* Path, const QString& Label, const QString& V
         TNWKTextPfad label;
         AddString(&label, Label, unten ? TGPRectF{R.X, R.Y - Font.LineSpacing(), R.Width, R.Height} : R, Font,
                   Format);
-        const float lh = Font.RealHeight(&label);
+        const float lh = Font.RealHeight(label.Bounds());
         Path->AddTexte(label);
         Format.SetAlignment(StringAlignmentFar);
         AddString(Path, Value, TGPRectF{R.X, unten ? R.Y : R.Y + lh, R.Width, R.Height}, Font, Format);
@@ -161,7 +157,7 @@ float AddPathTextPaar(TNWKTextPfad* Path, const QString& Label, const QString& V
             const TGPRectF lr{R.X, R.Y, R.Width - vw - 20, R.Height};
             TNWKTextPfad label;
             AddString(&label, Label, lr, Font, Format);
-            const float lh = Font.RealHeight(&label);
+            const float lh = Font.RealHeight(label.Bounds());
             Path->AddTexte(label);
             Format.SetAlignment(StringAlignmentFar);
             // on the label's last line: bottom-aligned texts share it already
@@ -171,7 +167,7 @@ float AddPathTextPaar(TNWKTextPfad* Path, const QString& Label, const QString& V
         }
     }
     Bounds = NWKTabelleTexte::Bounds(Path);
-    Bounds.Height = Font.RealHeight(Path);
+    Bounds.Height = Font.RealHeight(Path->Bounds());
     return Bounds.Height;
 }
 

@@ -574,6 +574,64 @@ TEST_F(NWKTabelleTest, LabelColumnTakesWhatTheVisibleValueColumnsLeave)
     EXPECT_FLOAT_EQ(sp.Spalte(tsaText)->Breite(), 600 - 140 - 30 - 190 - 20 - 190 - 20);
 }
 
+// Texts are measured without outlines; asked for them, they build the outlines of laying them out at
+// once, moves and all, and their bounds are those outlines' bounds.
+TEST_F(NWKTabelleTest, OutlinesBuiltWhenAskedAreThoseOfTheLayout)
+{
+    const TFontInfo font(QStringLiteral("Arial"), 8.0f, 0xFF000000u);
+    std::unique_ptr<TGPStringFormat> format = NWKStringFormat();
+    const auto add = [&](TGPGraphicsPath& P, const QString& T, const TGPRectF& R) {
+        P.AddString(T, int32_t(T.size()), font.FontFamily(), font.GPStyle(), font.SizeMM(), R, format.get());
+    };
+    const TGPRectF energie{3.3f, 0, 200, 1000}, wert{0, 0, 120, 1000}, fett{1, 2, 0, 0};
+    TGPGraphicsPath reference;
+    add(reference, "Energie", energie);
+    reference.Translate(0.7f, 13.1f);
+    add(reference, "1500 kJ / 359 kcal", wert); // wraps
+    TGPGraphicsPath other;
+    add(other, "Fett", fett);
+    reference.AddPath(&other, false);
+    reference.Translate(-2.9f, 0.3f);
+
+    const int64_t before = TNWKTextPfad::UmrisseGebaut();
+    TNWKTextPfad path;
+    path.AddText("Energie", energie, font, *format);
+    path.Translate(0.7f, 13.1f);
+    path.AddText("1500 kJ / 359 kcal", wert, font, *format);
+    TNWKTextPfad fettPfad;
+    fettPfad.AddText("Fett", fett, font, *format);
+    path.AddTexte(fettPfad);
+    path.AddText(" ", fett, font, *format); // nothing to draw
+    path.Translate(-2.9f, 0.3f);
+    EXPECT_EQ(path.TextCount(), 3);
+
+    const auto same = [&] {
+        ASSERT_EQ(path.GetPointCount(), reference.GetPointCount());
+        TGPRectF want;
+        reference.GetBounds(&want);
+        EXPECT_EQ(path.Bounds(), want);
+        const int32_t n = reference.GetPointCount();
+        std::vector<TGPPointF> built(static_cast<size_t>(n)), laidOut(static_cast<size_t>(n));
+        path.Umriss().GetPathPoints(built.data(), n);
+        reference.GetPathPoints(laidOut.data(), n);
+        EXPECT_EQ(built, laidOut);
+    };
+    TGPRectF want;
+    reference.GetBounds(&want);
+    EXPECT_EQ(path.Bounds(), want);
+    EXPECT_EQ(TNWKTextPfad::UmrisseGebaut(), before); // measuring builds none
+    same();
+    EXPECT_EQ(TNWKTextPfad::UmrisseGebaut(), before + 1);
+    // moved after building, the built outlines move along
+    path.Translate(5, -1.5f);
+    reference.Translate(5, -1.5f);
+    same();
+    EXPECT_EQ(TNWKTextPfad::UmrisseGebaut(), before + 1);
+    path.Reset();
+    EXPECT_EQ(path.GetPointCount(), 0);
+    EXPECT_EQ(path.Bounds(), TGPRectF{});
+}
+
 TEST_F(NWKTabelleTest, ValueBesideItsLabelInTheThreeCases)
 {
     const TFontInfo font(QStringLiteral("Arial"), 8.0f, 0xFF000000u);
@@ -918,7 +976,7 @@ TEST_F(NWKTabelleTest, NarrowLabelColumnsBreakOnlyBetweenWords)
             TGPRectF b;
             format->SetLineAlignment(c.LineAlign);
             AddPathTextPaar(&path, c.Label, c.Value, TGPRectF{0, 0, w, 0}, font, *format, c.Wrap, b);
-            const auto lines = LineExtents(path, font.LineSpacing());
+            const auto lines = LineExtents(path.Umriss(), font.LineSpacing());
             ASSERT_GE(lines.size(), 2u);
             for (const auto& [x0, x1] : lines) {
                 // a line with the label at the left and the value at the right is the pair's own

@@ -1,3 +1,4 @@
+#include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusText.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,55 @@ TEST_F(GdiPlusTextLayout, AddStringMarksEachVisibleCharacter)
         gdip::StringOutlines(QStringLiteral(" \t \r\n"), Family, FontStyleRegular, Em, {}, &Typo, spaces),
         Ok);
     EXPECT_TRUE(spaces.Points.empty());
+}
+
+// The bounds measured from the glyph boxes are those of the outlines, to the last bit: layouts
+// measured either way decide alike.
+TEST_F(GdiPlusTextLayout, StringBoundsAreThoseOfTheOutlines)
+{
+    TGPStringFormat centred(TGPStringFormat::GenericDefault());
+    centred.SetAlignment(StringAlignmentCenter);
+    centred.SetLineAlignment(StringAlignmentFar);
+    TGPStringFormat right(&Typo);
+    right.SetAlignment(StringAlignmentFar);
+    struct Case
+    {
+        const char* Name;
+        QString Text;
+        int32_t Style;
+        float EmSize;
+        TGPRectF Rect;
+        const TGPStringFormat* Format;
+    };
+    const Case cases[] = {
+        {"one word", QStringLiteral("Fett"), FontStyleRegular, Em, {0, 0, 0, 0}, &Typo},
+        {"padded, wrapped", QStringLiteral("einfach ungesättigte Fettsäuren"), FontStyleRegular, 2.8f,
+         {3.5f, -7.25f, 20, 1000}, TGPStringFormat::GenericDefault()},
+        {"bold italic, centred, bottom", QStringLiteral("Nährwerte\n\rØ/100 g"), FontStyleBoldItalic, 4.1f,
+         {10, 20, 60, 30}, &centred},
+        {"right, around a point", QStringLiteral("1500 kJ / 357 kcal"), FontStyleBold, 3, {100, 5, 0, 0},
+         &right},
+        {"underlined and struck", QStringLiteral("g  *"), FontStyleUnderline | FontStyleStrikeout, 3,
+         {0, 0, 40, 0}, &Typo},
+        {"spaces only", QStringLiteral(" \t "), FontStyleRegular, 3, {0, 0, 0, 0}, &Typo},
+        {"underlined spaces", QStringLiteral("   "), FontStyleUnderline, 3, {1, 1, 0, 0}, &Typo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TGPGraphicsPath path;
+        ASSERT_EQ(path.AddString(c.Text, -1, &Family, c.Style, c.EmSize, c.Rect, c.Format), Ok);
+        TGPRectF outlines;
+        path.GetBounds(&outlines);
+        TGPRectF measured{-1, -1, -1, -1};
+        int32_t points = -1;
+        ASSERT_EQ(TGPGraphicsPath::StringBounds(c.Text, &Family, c.Style, c.EmSize, c.Rect, c.Format, &measured,
+                                                &points),
+                  Ok);
+        EXPECT_EQ(points, path.GetPointCount());
+        EXPECT_EQ(measured, outlines);
+    }
+    TGPRectF none;
+    EXPECT_EQ(TGPGraphicsPath::StringBounds(QStringLiteral("x"), nullptr, 0, 3, {}, nullptr, &none), InvalidParameter);
 }
 
 TEST_F(GdiPlusTextLayout, AlignmentsInARectangleAndAroundAPoint)

@@ -646,6 +646,11 @@ int32_t FontStyleOf(const TGPFont& font);
 TStatus StringOutlines(const QString& text, const TGPFontFamily& family, int32_t style, float emSize,
                        const TGPRectF& layoutRect, const TGPStringFormat* format, PathGeometry& out,
                        TGPRectF* clipRect = nullptr);
+// The bounds and point count of the outlines StringOutlines would append, without building them;
+// farCorner is the largest x and y of their points.
+TStatus StringOutlineBounds(const QString& text, const TGPFontFamily& family, int32_t style, float emSize,
+                            const TGPRectF& layoutRect, const TGPStringFormat* format, TGPRectF& bounds,
+                            TGPPointF& farCorner, int32_t& pointCount);
 TStatus MeasureStringLayout(const QString& text, const TGPFontFamily& family, int32_t style, float emSize,
                             const TGPRectF& layoutRect, const TGPStringFormat* format, TGPRectF& boundingBox,
                             int32_t* codepointsFitted, int32_t* linesFilled);

@@ -342,6 +342,16 @@ void LoadOutline(FT_Face face, FT_UInt index, GlyphData& glyph)
         FT_Outline_Decompose(&slot->outline, &funcs, &sink);
         sink.Close();
     }
+    if (!glyph.Points.empty()) {
+        glyph.MinX = glyph.MaxX = glyph.Points[0].X;
+        glyph.MinY = glyph.MaxY = glyph.Points[0].Y;
+        for (const TGPPointF& p : glyph.Points) {
+            glyph.MinX = std::min(glyph.MinX, p.X);
+            glyph.MaxX = std::max(glyph.MaxX, p.X);
+            glyph.MinY = std::min(glyph.MinY, p.Y);
+            glyph.MaxY = std::max(glyph.MaxY, p.Y);
+        }
+    }
 }
 
 std::shared_ptr<const GlyphData> LoadGlyph(FontFace& face, char32_t codePoint)

@@ -679,6 +679,25 @@ TStatus TGPGraphicsPath::AddString(const QString& string, int32_t length, const 
     return AddString(string, length, family, style, emSize, ToF(layoutRect), format);
 }
 
+TStatus TGPGraphicsPath::StringBounds(const QString& string, const TGPFontFamily* family, int32_t style,
+                                      float emSize, const TGPRectF& layoutRect, const TGPStringFormat* format,
+                                      TGPRectF* bounds, int32_t* pointCount, TGPPointF* farCorner)
+{
+    TGPRectF b;
+    TGPPointF corner;
+    int32_t n = 0;
+    const TStatus s = family ? gdip::StringOutlineBounds(string, *family, style, emSize, layoutRect, format, b,
+                                                         corner, n)
+                             : InvalidParameter;
+    if (bounds)
+        *bounds = b;
+    if (farCorner)
+        *farCorner = corner;
+    if (pointCount)
+        *pointCount = n;
+    return s;
+}
+
 TStatus TGPGraphicsPath::Transform(const TGPMatrix* matrix)
 {
     if (!matrix)

@@ -95,6 +95,11 @@ public:
                       float emSize, const TGPPointF& origin, const TGPStringFormat* format);
     TStatus AddString(const QString& string, int32_t length, const TGPFontFamily* family, int32_t style,
                       float emSize, const TGPRect& layoutRect, const TGPStringFormat* format);
+    // The bounds and point count of the outlines AddString would add, without building them;
+    // farCorner gets the largest x and y of their points.
+    static TStatus StringBounds(const QString& string, const TGPFontFamily* family, int32_t style, float emSize,
+                                const TGPRectF& layoutRect, const TGPStringFormat* format, TGPRectF* bounds,
+                                int32_t* pointCount = nullptr, TGPPointF* farCorner = nullptr);
 
     TStatus Transform(const TGPMatrix* matrix);
     TStatus GetBounds(TGPRectF* bounds, const TGPMatrix* matrix = nullptr, const TGPPen* pen = nullptr) const;

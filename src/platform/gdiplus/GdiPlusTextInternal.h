@@ -22,6 +22,8 @@ struct GlyphData
     uint32_t Index = 0; // in the face
     std::vector<TGPPointF> Points;
     std::vector<uint8_t> Types;
+    // the box around Points; empty when there are none
+    float MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
 };
 
 struct FaceMetrics

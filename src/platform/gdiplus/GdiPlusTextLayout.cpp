@@ -508,6 +508,53 @@ TStatus StringOutlines(const QString& text, const TGPFontFamily& family, int32_t
     return Ok;
 }
 
+TStatus StringOutlineBounds(const QString& text, const TGPFontFamily& family, int32_t style, float emSize,
+                            const TGPRectF& layoutRect, const TGPStringFormat* format, TGPRectF& bounds,
+                            TGPPointF& farCorner, int32_t& pointCount)
+{
+    bounds = TGPRectF{};
+    farCorner = TGPPointF{};
+    pointCount = 0;
+    Layout layout;
+    const TStatus status = BuildLayout(text, family, style, emSize, layoutRect, format, layout);
+    if (status != Ok)
+        return status;
+    const float s = layout.Scale;
+    float minX = std::numeric_limits<float>::max(), minY = minX;
+    float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
+    const auto take = [&](float x, float y) {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    };
+    size_t points = 0;
+    for (const Line& line : layout.Lines) {
+        const float baseline = line.Top + layout.Ascent;
+        for (const Item& it : line.Items) {
+            if (!Drawn(it))
+                continue;
+            // the same arithmetic as the outline's points, at the corners of the glyph's box
+            const GlyphData& g = *it.Glyph;
+            const float x0 = line.Left + it.X;
+            take(x0 + g.MinX * s, baseline - g.MinY * s);
+            take(x0 + g.MaxX * s, baseline - g.MaxY * s);
+            points += g.Points.size();
+        }
+    }
+    PathGeometry decorations;
+    AppendDecorations(layout, style, decorations);
+    for (const TGPPointF& p : decorations.Points)
+        take(p.X, p.Y);
+    points += decorations.Points.size();
+    pointCount = int32_t(points);
+    if (points > 0) {
+        bounds = {minX, minY, float(double(maxX) - minX), float(double(maxY) - minY)};
+        farCorner = {maxX, maxY};
+    }
+    return Ok;
+}
+
 TStatus StringGlyphs(const QString& text, const TGPFontFamily& family, int32_t style, float emSize,
                      const TGPRectF& layoutRect, const TGPStringFormat* format, GlyphPlacement& out,
                      TGPRectF* clipRect)
