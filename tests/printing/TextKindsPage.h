@@ -25,7 +25,7 @@
 namespace TextKindsPage {
 
 // The page's size in tenths of a millimetre.
-constexpr float kBreite = 1200, kHoehe = 1500;
+constexpr float kBreite = 1200, kHoehe = 2250;
 
 struct TArt
 {
@@ -49,6 +49,8 @@ inline std::vector<TArt> Arten()
 {
     std::vector<TArt> A;
     const auto Platz = [](TFeldBasis* F, float X, float Y, float W, float H) {
+        F->SetWidth(W);
+        F->SetHeight(H);
         F->ChangeWinRect(X, Y, W, H);
         return std::unique_ptr<TFeldBasis>(F);
     };
@@ -90,11 +92,11 @@ inline std::vector<TArt> Arten()
     }
     {
         auto* N = new TFeldNWKTabelle();
-        A.push_back({"nutrition table", Platz(N, 30, 940, 700, 540), QStringLiteral("Kohlenhydrate")});
+        A.push_back({"nutrition table", Platz(N, 30, 940, 1100, 700), QStringLiteral("Kohlenhydrate")});
     }
     {
         auto* N = new TFeldNWKTonne();
-        A.push_back({"nutrition icons", Platz(N, 760, 940, 420, 280), QStringLiteral("Energie")});
+        A.push_back({"nutrition icons", Platz(N, 30, 1670, 560, 550), QStringLiteral("Energie")});
     }
     {
         auto* E = new TFeldStrichcode();
