@@ -442,12 +442,12 @@ TFeldNWKTabelle* AddNewcomerFields(TFakeLayerDocument& Doc, const bench::TSheet3
     Gefahr->FProduktname = QStringLiteral("Reiniger");
     Gefahr->FHSaetze = QStringLiteral("[H225]");
     Gefahr->SelectSymbol(GHSSymbole->FindSymbol(2));
-    Platz(Gefahr, 500, 470, 500, 380);
-    auto* Naehrwerte = new TFeldNWKTabelle(Bereich, nullptr, 50, 880);
-    Platz(Naehrwerte, 50, 880, 620, 540);
-    auto* Linie = new TFeldLinie(Bereich, nullptr, 50, 1440);
+    Platz(Gefahr, 500, 460, 500, 285);
+    auto* Naehrwerte = new TFeldNWKTabelle(Bereich, nullptr, 30, 750);
+    Platz(Naehrwerte, 30, 750, 990, 690);
+    auto* Linie = new TFeldLinie(Bereich, nullptr, 50, 1448);
     Linie->SetDicke(5);
-    Platz(Linie, 50, 1440, 950, 10);
+    Platz(Linie, 50, 1448, 950, 10);
     Platz(new TFeldRahmen(Bereich, nullptr, 20, 20), 20, 20, 1010, 1445);
     return Naehrwerte;
 }
@@ -755,8 +755,8 @@ void BM_PrintPhotoNutrition(benchmark::State& State)
     auto* Naehrwerte = new TFeldNWKTabelle(Sheet->Bereich(), nullptr, 50, 650);
     Naehrwerte->SetPosX(50);
     Naehrwerte->SetPosY(650);
-    Naehrwerte->SetWidth(620);
-    Naehrwerte->SetHeight(540);
+    Naehrwerte->SetWidth(950);
+    Naehrwerte->SetHeight(780);
     Naehrwerte->UpdateRect();
     Doc.Felder.Add(Naehrwerte);
     Sheet->AddFeld(Naehrwerte);
