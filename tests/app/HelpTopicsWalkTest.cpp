@@ -541,6 +541,9 @@ TEST_F(HelpWalkFixture, F1AndHilfeOnEveryPageOfTheMenusDialogsAskForThePagesTopi
         ASSERT_TRUE(Item->isEnabled()) << qPrintable(Item->text());
         bool seen = false;
         TModalSteps steps({[&](QWidget* M) {
+            // The package list's wait window goes by itself once the list is in.
+            if (M->objectName() == QStringLiteral("DlgTextureList"))
+                return false;
             if (M->objectName() != Name) {
                 // Some other window: closed, so that the walk goes on.
                 problems << QStringLiteral("%1 opened %2").arg(Name, M->objectName());
