@@ -188,6 +188,19 @@ int32_t NamesFound(const QString& Pdf, int32_t N)
 }
 
 // A formatted »name« in bold Arial on the label at (X, Y), W x H tenths of a millimetre.
+// F at X, Y in W x H, a field of Doc on every label of Sheet.
+void PlaceField(TFakeLayerDocument& Doc, const bench::TSheet3x8& Sheet, TFeldBasis* F, float X, float Y, float W,
+                float H)
+{
+    F->SetPosX(X);
+    F->SetPosY(Y);
+    F->SetWidth(W);
+    F->SetHeight(H);
+    F->UpdateRect();
+    Doc.Felder.Add(F);
+    Sheet.AddFeld(F);
+}
+
 void AddName(TFakeLayerDocument& Doc, const bench::TSheet3x8& Sheet, float X, float Y, float W, float H)
 {
     auto* Name = new TFeldVarText();
@@ -196,13 +209,7 @@ void AddName(TFakeLayerDocument& Doc, const bench::TSheet3x8& Sheet, float X, fl
     Font.SetBold(true);
     Name->SetTextFont(Font);
     Name->VarText()->SetText(QStringLiteral("»name«"), btjustLeft);
-    Name->SetPosX(X);
-    Name->SetPosY(Y);
-    Name->SetWidth(W);
-    Name->SetHeight(H);
-    Name->UpdateRect();
-    Doc.Felder.Add(Name);
-    Sheet.AddFeld(Name);
+    PlaceField(Doc, Sheet, Name, X, Y, W, H);
 }
 
 // Prints the layout once for N records under the job title Titel (none when empty); the sheets
@@ -402,13 +409,7 @@ TFeldNWKTabelle* AddNewcomerFields(TFakeLayerDocument& Doc, const bench::TSheet3
 {
     TLayoutBereich* Bereich = Sheet.Bereich();
     const auto Platz = [&](TFeldBasis* F, float X, float Y, float W, float H) {
-        F->SetPosX(X);
-        F->SetPosY(Y);
-        F->SetWidth(W);
-        F->SetHeight(H);
-        F->UpdateRect();
-        Doc.Felder.Add(F);
-        Sheet.AddFeld(F);
+        PlaceField(Doc, Sheet, F, X, Y, W, H);
     };
     AddName(Doc, Sheet, 50, 40, 700, 70);
     auto* Ort = new TFeldVarText();
@@ -696,13 +697,7 @@ void BM_PrintPhoto(benchmark::State& State)
         return;
     auto* Bild = new TFeldBild(Sheet->Bereich(), nullptr, 380, 20);
     Bild->LoadFromFile(Foto);
-    Bild->SetPosX(380);
-    Bild->SetPosY(20);
-    Bild->SetWidth(300);
-    Bild->SetHeight(225);
-    Bild->UpdateRect();
-    Doc.Felder.Add(Bild);
-    Sheet->AddFeld(Bild);
+    PlaceField(Doc, *Sheet, Bild, 380, 20, 300, 225);
     AddName(Doc, *Sheet, 20, 20, 350, 80);
 
     const auto [Seiten, Wand] = PrintRuns(State, N, QStringLiteral("Fotos"));
@@ -745,21 +740,9 @@ void BM_PrintPhotoNutrition(benchmark::State& State)
     UseA6Labels(*Sheet);
     auto* Bild = new TFeldBild(Sheet->Bereich(), nullptr, 50, 150);
     Bild->LoadFromFile(Foto);
-    Bild->SetPosX(50);
-    Bild->SetPosY(150);
-    Bild->SetWidth(600);
-    Bild->SetHeight(450);
-    Bild->UpdateRect();
-    Doc.Felder.Add(Bild);
-    Sheet->AddFeld(Bild);
+    PlaceField(Doc, *Sheet, Bild, 50, 150, 600, 450);
     auto* Naehrwerte = new TFeldNWKTabelle(Sheet->Bereich(), nullptr, 50, 650);
-    Naehrwerte->SetPosX(50);
-    Naehrwerte->SetPosY(650);
-    Naehrwerte->SetWidth(620);
-    Naehrwerte->SetHeight(540);
-    Naehrwerte->UpdateRect();
-    Doc.Felder.Add(Naehrwerte);
-    Sheet->AddFeld(Naehrwerte);
+    PlaceField(Doc, *Sheet, Naehrwerte, 50, 650, 620, 540);
     AddName(Doc, *Sheet, 50, 40, 700, 80);
     const int64_t UmrisseJeZeichnung = OutlinesOfOneDrawing(*Naehrwerte);
 

@@ -761,6 +761,29 @@ protected:
         Doc.Felder.Add(Feld);
         dynamic_cast<TLayoutSeite*>(Bereich->Seite())->Layers()->AktLayer()->AddFeld(Feld);
     }
+
+    // The label in column Spalte, row Reihe at Rect painted as a print run paints it, at one pixel per
+    // tenth of a millimetre.
+    QImage GemaltesEtikett(int32_t Spalte, int32_t Reihe, const TGPRectF& Rect)
+    {
+        TGPBitmap Bitmap(R(Rect.Width), R(Rect.Height), PixelFormat32bppARGB);
+        Bitmap.SetResolution(254, 254);
+        {
+            TMyGraphics G(&Bitmap);
+            G.SetPageUnit(UnitMillimeter);
+            G.FFaktor = 0.1f;
+            G.SetPageScale(0.1f);
+            G.Clear(0xFFFFFFFF);
+            G.TranslateTransform(-Rect.X, -Rect.Y);
+            TPaintContext Druck;
+            Druck.IsPrinting = true;
+            G.SetPaintContext(&Druck);
+            TQorPainter Maler(nullptr);
+            Maler.DrawEtikett(&G, Layout->GetLayoutEtikett1(), Blatt.FEtikettenTyp, *Blatt.FEtikett1, Spalte, Reihe,
+                              Blatt.Etikett1Bereich(false), Rect);
+        }
+        return gdip::ImagePixels(Bitmap);
+    }
 };
 
 TEST_F(DruckSchleifePdf, FiftyRecordsFromLabelSixOnThreeSheets)
@@ -803,23 +826,7 @@ TEST_F(DruckSchleifePdf, ALabelFromThePdfMatchesTheLabelPaintedIntoAnImage)
     const QImage Gedruckt(Dir.filePath(QStringLiteral("e.png")));
     ASSERT_EQ(Gedruckt.size(), QSize(R(EtiRect.Width), R(EtiRect.Height)));
 
-    TGPBitmap Bitmap(R(EtiRect.Width), R(EtiRect.Height), PixelFormat32bppARGB);
-    Bitmap.SetResolution(254, 254);
-    {
-        TMyGraphics G(&Bitmap);
-        G.SetPageUnit(UnitMillimeter);
-        G.FFaktor = 0.1f;
-        G.SetPageScale(0.1f);
-        G.Clear(0xFFFFFFFF);
-        G.TranslateTransform(-EtiRect.X, -EtiRect.Y);
-        TPaintContext Druck;
-        Druck.IsPrinting = true;
-        G.SetPaintContext(&Druck);
-        TQorPainter Maler(nullptr);
-        Maler.DrawEtikett(&G, Layout->GetLayoutEtikett1(), Blatt.FEtikettenTyp, *Blatt.FEtikett1, 3, 2,
-                          Blatt.Etikett1Bereich(false), EtiRect);
-    }
-    const QImage Gemalt = gdip::ImagePixels(Bitmap);
+    const QImage Gemalt = GemaltesEtikett(3, 2, EtiRect);
     int32_t Anders = 0, Tinte = 0;
     for (int32_t Y = 0; Y < Gemalt.height(); ++Y)
         for (int32_t X = 0; X < Gemalt.width(); ++X) {
@@ -1326,23 +1333,7 @@ TEST_F(DruckSchleifeNeuling, EachLabelShowsItsRecordAndTheFieldsAlikeOnEveryLabe
 
     // the first label painted as the sheet view paints it, at one pixel per tenth of a millimetre
     const TGPRectF Erstes = Nummerierung(*Blatt.FEtikett1, false).front().Rect;
-    TGPBitmap Bitmap(R(Erstes.Width), R(Erstes.Height), PixelFormat32bppARGB);
-    Bitmap.SetResolution(254, 254);
-    {
-        TMyGraphics G(&Bitmap);
-        G.SetPageUnit(UnitMillimeter);
-        G.FFaktor = 0.1f;
-        G.SetPageScale(0.1f);
-        G.Clear(0xFFFFFFFF);
-        G.TranslateTransform(-Erstes.X, -Erstes.Y);
-        TPaintContext Druck;
-        Druck.IsPrinting = true;
-        G.SetPaintContext(&Druck);
-        TQorPainter Maler(nullptr);
-        Maler.DrawEtikett(&G, Layout->GetLayoutEtikett1(), Blatt.FEtikettenTyp, *Blatt.FEtikett1, 1, 1,
-                          Blatt.Etikett1Bereich(false), Erstes);
-    }
-    const QImage Gemalt = gdip::ImagePixels(Bitmap);
+    const QImage Gemalt = GemaltesEtikett(1, 1, Erstes);
     // where the fields alike lie: picture and star, and all below the codes
     const QRect Fest[] = {QRect(740, 20, 240, 430), QRect(20, 460, 960, 920)};
 
