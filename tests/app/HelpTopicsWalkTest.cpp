@@ -34,6 +34,8 @@
 #include "properties/Frame_DlgButtons.h"
 #include "text/ui/DlgGraphicFonts.h"
 
+#include "HelpAsked.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
@@ -87,12 +89,7 @@ protected:
         ASSERT_NE(ShowSheet(Sheet3x8, 200), nullptr);
         // Every help request is recorded instead of shown.
         HelpSystem().InstallHelpKey();
-        HelpSystem().OnHelp = [this](uint16_t Command, int64_t Data, bool& CallHelp) {
-            CallHelp = false;
-            if (Command == HELP_CONTEXT)
-                Asked.push_back(int32_t(Data));
-            return true;
-        };
+        RecordHelpTopics(Asked);
         // A keyword request asks for the topic of that name.
         HelpSystem().OnHelpKeyword = [this](const QString& Keyword) {
             Asked.push_back(-1);
