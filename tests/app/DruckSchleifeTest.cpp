@@ -947,12 +947,13 @@ protected:
     }
 };
 
-std::string Decode(const QImage& Image)
+// The text of the code of Format that Image shows; empty where none is read.
+std::string DecodeAs(const QImage& Image, ZXing::BarcodeFormat Format)
 {
     const QImage Grau = Image.convertToFormat(QImage::Format_Grayscale8);
     ZXing::DecodeHints Hints;
     Hints.setTryHarder(true);
-    Hints.setFormats(ZXing::BarcodeFormat::EAN13);
+    Hints.setFormats(Format);
     const ZXing::ImageView View(Grau.constBits(), Grau.width(), Grau.height(), ZXing::ImageFormat::Lum,
                                 int(Grau.bytesPerLine()));
     const ZXing::Result Gelesen = ZXing::ReadBarcode(View, Hints);
@@ -1003,7 +1004,8 @@ TEST_F(DruckSchleifeSerienText, RecordsPrintAsTextLookAsPaintedAndDecode)
         const QRect Pixel(int(std::floor(float(E.X) * ProZehntel)), int(std::floor(float(E.Y) * ProZehntel)),
                           int(float(E.W) * ProZehntel), int(float(E.H) * ProZehntel));
         const QImage Gedruckt = Seite[size_t(E.Seite - 1)].copy(Pixel);
-        EXPECT_EQ(Decode(Gedruckt), Ean(E.Satz).toStdString()) << "label " << K + 1;
+        EXPECT_EQ(DecodeAs(Gedruckt, ZXing::BarcodeFormat::EAN13), Ean(E.Satz).toStdString())
+            << "label " << K + 1;
         if (K != 0 && K != 24 && K + 1 != Etiketten.size())
             continue;
         TGPBitmap Bitmap(Pixel.width(), Pixel.height(), PixelFormat32bppARGB);
@@ -1290,18 +1292,6 @@ protected:
         return T.remove(QRegularExpression(QStringLiteral("\\s")));
     }
 };
-
-std::string DecodeAs(const QImage& Image, ZXing::BarcodeFormat Format)
-{
-    const QImage Grau = Image.convertToFormat(QImage::Format_Grayscale8);
-    ZXing::DecodeHints Hints;
-    Hints.setTryHarder(true);
-    Hints.setFormats(Format);
-    const ZXing::ImageView View(Grau.constBits(), Grau.width(), Grau.height(), ZXing::ImageFormat::Lum,
-                                int(Grau.bytesPerLine()));
-    const ZXing::Result Gelesen = ZXing::ReadBarcode(View, Hints);
-    return Gelesen.isValid() ? Gelesen.text() : std::string();
-}
 
 TEST_F(DruckSchleifeNeuling, EachLabelShowsItsRecordAndTheFieldsAlikeOnEveryLabelAreWrittenOnce)
 {
