@@ -60,7 +60,8 @@ inline TInkComparison CompareInk(const QImage& A, const QImage& B, int Threshold
 // The mean difference of grey between two pictures of one size.
 inline double MeanGreyDifference(const QImage& A, const QImage& B)
 {
-    const QImage a = A.convertToFormat(QImage::Format_Grayscale8), b = B.convertToFormat(QImage::Format_Grayscale8);
+    const QImage a = A.convertToFormat(QImage::Format_Grayscale8);
+    const QImage b = B.convertToFormat(QImage::Format_Grayscale8);
     double sum = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)

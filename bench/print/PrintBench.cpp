@@ -189,8 +189,8 @@ int32_t NamesFound(const QString& Pdf, int32_t N)
 
 // A formatted »name« in bold Arial on the label at (X, Y), W x H tenths of a millimetre.
 // F at X, Y in W x H, a field of Doc on every label of Sheet.
-void PlaceField(TFakeLayerDocument& Doc, const bench::TSheet3x8& Sheet, TFeldBasis* F, float X, float Y, float W,
-                float H)
+void PlaceField(TFakeLayerDocument& Doc, const bench::TSheet3x8& Sheet, TFeldBasis* F, float X, float Y,
+                float W, float H)
 {
     F->SetPosX(X);
     F->SetPosY(Y);

@@ -96,7 +96,8 @@ protected:
                 Press(B, [B] { B->click(); });
         // Picture buttons named by their hint.
         for (QWidget* W : Dialog->findChildren<QWidget*>())
-            if (auto* B = dynamic_cast<TImgSpeedBtn*>(W); B && Follow.contains(B->toolTip()) && B->isEnabled())
+            if (auto* B = dynamic_cast<TImgSpeedBtn*>(W);
+                B && Follow.contains(B->toolTip()) && B->isEnabled())
                 Press(B, [B] { B->Click(); });
     }
 

@@ -779,8 +779,8 @@ protected:
             Druck.IsPrinting = true;
             G.SetPaintContext(&Druck);
             TQorPainter Maler(nullptr);
-            Maler.DrawEtikett(&G, Layout->GetLayoutEtikett1(), Blatt.FEtikettenTyp, *Blatt.FEtikett1, Spalte, Reihe,
-                              Blatt.Etikett1Bereich(false), Rect);
+            Maler.DrawEtikett(&G, Layout->GetLayoutEtikett1(), Blatt.FEtikettenTyp, *Blatt.FEtikett1, Spalte,
+                              Reihe, Blatt.Etikett1Bereich(false), Rect);
         }
         return gdip::ImagePixels(Bitmap);
     }
