@@ -55,6 +55,7 @@
 #include "variables/Variablen.h"
 
 #include "ImageDifference.h"
+#include "LabelAsPrinted.h"
 #include "PdfStreams.h"
 
 #include <ZXing/ReadBarcode.h>
@@ -766,23 +767,8 @@ protected:
     // tenth of a millimetre.
     QImage GemaltesEtikett(int32_t Spalte, int32_t Reihe, const TGPRectF& Rect)
     {
-        TGPBitmap Bitmap(R(Rect.Width), R(Rect.Height), PixelFormat32bppARGB);
-        Bitmap.SetResolution(254, 254);
-        {
-            TMyGraphics G(&Bitmap);
-            G.SetPageUnit(UnitMillimeter);
-            G.FFaktor = 0.1f;
-            G.SetPageScale(0.1f);
-            G.Clear(0xFFFFFFFF);
-            G.TranslateTransform(-Rect.X, -Rect.Y);
-            TPaintContext Druck;
-            Druck.IsPrinting = true;
-            G.SetPaintContext(&Druck);
-            TQorPainter Maler(nullptr);
-            Maler.DrawEtikett(&G, Layout->GetLayoutEtikett1(), Blatt.FEtikettenTyp, *Blatt.FEtikett1, Spalte,
-                              Reihe, Blatt.Etikett1Bereich(false), Rect);
-        }
-        return gdip::ImagePixels(Bitmap);
+        return LabelAsPrinted(Layout->GetLayoutEtikett1(), Blatt, Spalte, Reihe, Rect,
+                              QSize(R(Rect.Width), R(Rect.Height)));
     }
 };
 
