@@ -6,6 +6,7 @@
 #include "DrawnFieldSupport.h"
 #include "LoopbackHttpServer.h"
 #include "MetafileBytes.h"
+#include "SerialRoadSupport.h"
 #include "TestData.h"
 #include "TextureServerSupport.h"
 
@@ -610,14 +611,7 @@ TEST_F(HelpWalkFixture, F1AndHilfeOnEveryPageOfTheMenusDialogsAskForThePagesTopi
         return true;
     });
     TModalSteps serial({
-        [](QWidget* M) {
-            auto* D = dynamic_cast<TDlgLayoutBlatt*>(M);
-            if (!D || !QTest::qWaitForWindowExposed(M))
-                return false;
-            D->CBDruckArt->setCurrentIndex(1);
-            ClickLater(D->BtnUebernehmen);
-            return true;
-        },
+        SerialRoadSupport::SerialSheetStep(),
         [&](QWidget* M) {
             auto* W = dynamic_cast<TFrmTextImport*>(M);
             if (!W || !QTest::qWaitForWindowExposed(M))
