@@ -64,6 +64,7 @@
 #include "../BenchSupport.h"
 #include "../Sheet3x8.h"
 #include "PdfStreams.h"
+#include "RecordEan.h"
 #include "barcodes/BarcodeTestSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -87,16 +88,6 @@
 
 namespace {
 
-// "400" + nine digits of I + the EAN-13 check digit.
-QString Ean(int32_t I)
-{
-    const QString Ziffern = QStringLiteral("400") + QStringLiteral("%1").arg(I, 9, 10, QLatin1Char('0'));
-    int32_t Summe = 0;
-    for (int32_t K = 0; K < 12; ++K)
-        Summe += (Ziffern[K].unicode() - u'0') * (K % 2 == 0 ? 1 : 3);
-    return Ziffern + QString::number((10 - Summe % 10) % 10);
-}
-
 // The bytes of the page operators, inflated.
 double PageOperatorBytes(const QString& Pdf)
 {
@@ -107,7 +98,7 @@ QString Daten(const QTemporaryDir& Dir, int32_t N)
 {
     QByteArray Csv = "name,city,ean\n";
     for (int32_t I = 0; I < N; ++I)
-        Csv += QStringLiteral("Müller %1,Straße %2 Köln,%3\n").arg(I).arg(I % 97).arg(Ean(I)).toUtf8();
+        Csv += QStringLiteral("Müller %1,Straße %2 Köln,%3\n").arg(I).arg(I % 97).arg(RecordEan(I)).toUtf8();
     const QString Name = Dir.filePath(QStringLiteral("daten.csv"));
     QFile F(Name);
     if (!F.open(QIODevice::WriteOnly) || F.write(Csv) != Csv.size())
@@ -485,7 +476,7 @@ std::pair<int32_t, int32_t> CodesRead(const QString& Pdf, const TQorLayout& Layo
             };
             const std::string Strich = Lies(NewcomerEan), Quadrat = Lies(NewcomerQr);
             Gelesen += (Strich.empty() ? 0 : 1) + (Quadrat.empty() ? 0 : 1);
-            Richtig += (Strich == Ean(Satz).toStdString() ? 1 : 0) +
+            Richtig += (Strich == RecordEan(Satz).toStdString() ? 1 : 0) +
                        (Quadrat == QStringLiteral("Müller %1").arg(Satz).toStdString() ? 1 : 0);
         }
         if (Blaetter == 1)

@@ -57,6 +57,7 @@
 #include "ImageDifference.h"
 #include "LabelAsPrinted.h"
 #include "PdfStreams.h"
+#include "RecordEan.h"
 
 #include <ZXing/ReadBarcode.h>
 
@@ -879,14 +880,7 @@ protected:
 
     static QString Name(int32_t I) { return QStringLiteral("Müller %1").arg(I); }
     static QString Ort(int32_t I) { return QStringLiteral("Straße %1 Köln").arg(I % 97); }
-    static QString Ean(int32_t I)
-    {
-        const QString Ziffern = QStringLiteral("400%1").arg(I, 9, 10, QLatin1Char('0'));
-        int32_t Summe = 0;
-        for (int32_t K = 0; K < 12; ++K)
-            Summe += (Ziffern[K].unicode() - u'0') * (K % 2 == 0 ? 1 : 3);
-        return Ziffern + QString::number((10 - Summe % 10) % 10);
-    }
+    static QString Ean(int32_t I) { return RecordEan(I); }
 
     void SetUp() override
     {
@@ -1185,14 +1179,7 @@ protected:
 
     static QString Name(int32_t I) { return QStringLiteral("Müller %1").arg(I); }
     static QString Ort(int32_t I) { return QStringLiteral("Straße %1 Köln").arg(I); }
-    static QString Ean(int32_t I)
-    {
-        const QString Ziffern = QStringLiteral("400%1").arg(I, 9, 10, QLatin1Char('0'));
-        int32_t Summe = 0;
-        for (int32_t K = 0; K < 12; ++K)
-            Summe += (Ziffern[K].unicode() - u'0') * (K % 2 == 0 ? 1 : 3);
-        return Ziffern + QString::number((10 - Summe % 10) % 10);
-    }
+    static QString Ean(int32_t I) { return RecordEan(I); }
 
     void SetUp() override
     {
