@@ -1,4 +1,4 @@
-// Pixel comparison of two 32-bit images for the tests of cached drawing paths.
+// Pixel comparisons of two images for the drawing tests.
 #pragma once
 
 #include <QtGui/QImage>
@@ -55,4 +55,16 @@ inline TInkComparison CompareInk(const QImage& A, const QImage& B, int Threshold
             r.Astray += int(da && !near(b, x, y)) + int(db && !near(a, x, y));
         }
     return r;
+}
+
+// The mean difference of grey between two pictures of one size.
+inline double MeanGreyDifference(const QImage& A, const QImage& B)
+{
+    const QImage a = A.convertToFormat(QImage::Format_Grayscale8);
+    const QImage b = B.convertToFormat(QImage::Format_Grayscale8);
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::abs(int(a.constScanLine(y)[x]) - int(b.constScanLine(y)[x]));
+    return sum / (double(a.width()) * a.height());
 }

@@ -8,17 +8,14 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "nutrition/NWKInfos.h"
 #include "nutrition/Qor_FeldNWKTabelle.h"
-#include "platform/gdiplus/GdiPlusImaging.h"
 #include "printing/QorPainter.h"
 
 #include "../BenchFelder.h"
 #include "../Sheet3x8.h"
+#include "../fields/SheetRuns.h"
+#include "FieldPaint.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QtGui/QImage>
-
-#include <cmath>
 
 namespace {
 
@@ -57,24 +54,9 @@ void BM_NWKTabellePaint(benchmark::State& State)
     InitializeGdiPStuff();
     const bool Klein = State.range(0) != 0;
     TTabellenScene Scene(Klein ? 140 : 800, Klein ? 70 : 1600);
-    constexpr float Dpi = 300;
-    TGPBitmap Bild(int(std::ceil(850 * Dpi / 254)), int(std::ceil(1650 * Dpi / 254)), PixelFormat32bppPARGB);
-    Bild.SetResolution(Dpi, Dpi);
-    for (auto _ : State) {
-        TMyGraphics G(&Bild);
-        G.SetSmoothingMode(SmoothingModeAntiAlias);
-        G.SetPageUnit(UnitMillimeter);
-        G.SetPageScale(0.1f);
-        G.FFaktor = 0.1f;
-        G.Clear(0xFFFFFFFF);
-        // as the canvas paints it, placed on its label
-        Scene.Feld->Paint(&G);
-        benchmark::ClobberMemory();
-    }
+    bench::RunFieldPaint(State, *Scene.Feld, 850, 1650, "QOR_BENCH_TABLE");
     State.counters["paints/s"] = benchmark::Counter(double(State.iterations()), benchmark::Counter::kIsRate);
     State.SetLabel(Klein ? "14 x 7 mm" : "80 x 160 mm");
-    if (const QByteArray File = qgetenv("QOR_BENCH_TABLE"); !File.isEmpty())
-        gdip::ImagePixels(Bild).save(QString::fromLocal8Bit(File));
     if (Scene.Feld->ContentMeasures() != 1)
         State.SkipWithError("the unchanged table was measured again");
 }
@@ -95,24 +77,9 @@ void BM_NWKTabellenSheetView(benchmark::State& State)
     InitializeGdiPStuff();
     const bool Klein = State.range(0) == 0;
     TTabellenScene Scene(Klein ? 140 : 660, Klein ? 70 : 330);
-    constexpr int Breite = 1920, Hoehe = 1080;
-    TGPBitmap Bild(Breite, Hoehe, PixelFormat32bppPARGB);
-    for (auto _ : State) {
-        TMyGraphics G(&Bild);
-        G.SetSmoothingMode(SmoothingModeAntiAlias);
-        G.SetTextRenderingHint(TextRenderingHintAntiAlias);
-        G.Clear(0xFFF0F0F0);
-        G.SetPageUnit(UnitPixel);
-        const float Scale = float(Hoehe) / 2970;
-        G.ScaleTransform(Scale, Scale);
-        Scene.Painter.PaintWorkSpace(&G);
-        benchmark::ClobberMemory();
-    }
+    bench::RunSheetView(State, Scene.Painter, "QOR_BENCH_PAGE");
     State.counters["labels/s"] = benchmark::Counter(double(State.iterations()) * 24, benchmark::Counter::kIsRate);
     State.SetLabel(Klein ? "24 tables of 14 x 7 mm" : "24 tables of 66 x 33 mm");
-    const QByteArray File = qgetenv("QOR_BENCH_PAGE");
-    if (!File.isEmpty())
-        gdip::ImagePixels(Bild).save(QString::fromLocal8Bit(File));
 }
 
 } // namespace

@@ -11,10 +11,9 @@
 #include "../BenchFelder.h"
 #include "../Sheet3x8.h"
 #include "../fields/SheetRuns.h"
+#include "FieldPaint.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cmath>
 
 namespace {
 
@@ -73,20 +72,7 @@ void BM_NWKTonnePaint(benchmark::State& State)
         Scene.Feld->SetHeight(70);
     }
     Scene.Feld->UpdateRect();
-    constexpr float Dpi = 300;
-    TGPBitmap Bild(int(std::ceil(700 * Dpi / 254)), int(std::ceil(370 * Dpi / 254)), PixelFormat32bppPARGB);
-    Bild.SetResolution(Dpi, Dpi);
-    for (auto _ : State) {
-        TMyGraphics G(&Bild);
-        G.SetSmoothingMode(SmoothingModeAntiAlias);
-        G.SetPageUnit(UnitMillimeter);
-        G.SetPageScale(0.1f);
-        G.FFaktor = 0.1f;
-        G.Clear(0xFFFFFFFF);
-        // as the canvas paints it, placed on its label
-        Scene.Feld->Paint(&G);
-        benchmark::ClobberMemory();
-    }
+    bench::RunFieldPaint(State, *Scene.Feld, 700, 370);
     State.SetLabel(State.range(0) ? "10 x 7 mm" : "68 x 35 mm");
 }
 

@@ -64,6 +64,7 @@
 #include "../BenchSupport.h"
 #include "../Sheet3x8.h"
 #include "PdfStreams.h"
+#include "RecordEan.h"
 #include "barcodes/BarcodeTestSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -87,16 +88,6 @@
 
 namespace {
 
-// "400" + nine digits of I + the EAN-13 check digit.
-QString Ean(int32_t I)
-{
-    const QString Ziffern = QStringLiteral("400") + QStringLiteral("%1").arg(I, 9, 10, QLatin1Char('0'));
-    int32_t Summe = 0;
-    for (int32_t K = 0; K < 12; ++K)
-        Summe += (Ziffern[K].unicode() - u'0') * (K % 2 == 0 ? 1 : 3);
-    return Ziffern + QString::number((10 - Summe % 10) % 10);
-}
-
 // The bytes of the page operators, inflated.
 double PageOperatorBytes(const QString& Pdf)
 {
@@ -107,7 +98,7 @@ QString Daten(const QTemporaryDir& Dir, int32_t N)
 {
     QByteArray Csv = "name,city,ean\n";
     for (int32_t I = 0; I < N; ++I)
-        Csv += QStringLiteral("Müller %1,Straße %2 Köln,%3\n").arg(I).arg(I % 97).arg(Ean(I)).toUtf8();
+        Csv += QStringLiteral("Müller %1,Straße %2 Köln,%3\n").arg(I).arg(I % 97).arg(RecordEan(I)).toUtf8();
     const QString Name = Dir.filePath(QStringLiteral("daten.csv"));
     QFile F(Name);
     if (!F.open(QIODevice::WriteOnly) || F.write(Csv) != Csv.size())
@@ -188,6 +179,19 @@ int32_t NamesFound(const QString& Pdf, int32_t N)
 }
 
 // A formatted »name« in bold Arial on the label at (X, Y), W x H tenths of a millimetre.
+// F at X, Y in W x H, a field of Doc on every label of Sheet.
+void PlaceField(TFakeLayerDocument& Doc, const bench::TSheet3x8& Sheet, TFeldBasis* F, float X, float Y,
+                float W, float H)
+{
+    F->SetPosX(X);
+    F->SetPosY(Y);
+    F->SetWidth(W);
+    F->SetHeight(H);
+    F->UpdateRect();
+    Doc.Felder.Add(F);
+    Sheet.AddFeld(F);
+}
+
 void AddName(TFakeLayerDocument& Doc, const bench::TSheet3x8& Sheet, float X, float Y, float W, float H)
 {
     auto* Name = new TFeldVarText();
@@ -196,13 +200,7 @@ void AddName(TFakeLayerDocument& Doc, const bench::TSheet3x8& Sheet, float X, fl
     Font.SetBold(true);
     Name->SetTextFont(Font);
     Name->VarText()->SetText(QStringLiteral("»name«"), btjustLeft);
-    Name->SetPosX(X);
-    Name->SetPosY(Y);
-    Name->SetWidth(W);
-    Name->SetHeight(H);
-    Name->UpdateRect();
-    Doc.Felder.Add(Name);
-    Sheet.AddFeld(Name);
+    PlaceField(Doc, Sheet, Name, X, Y, W, H);
 }
 
 // Prints the layout once for N records under the job title Titel (none when empty); the sheets
@@ -402,13 +400,7 @@ TFeldNWKTabelle* AddNewcomerFields(TFakeLayerDocument& Doc, const bench::TSheet3
 {
     TLayoutBereich* Bereich = Sheet.Bereich();
     const auto Platz = [&](TFeldBasis* F, float X, float Y, float W, float H) {
-        F->SetPosX(X);
-        F->SetPosY(Y);
-        F->SetWidth(W);
-        F->SetHeight(H);
-        F->UpdateRect();
-        Doc.Felder.Add(F);
-        Sheet.AddFeld(F);
+        PlaceField(Doc, Sheet, F, X, Y, W, H);
     };
     AddName(Doc, Sheet, 50, 40, 700, 70);
     auto* Ort = new TFeldVarText();
@@ -484,7 +476,7 @@ std::pair<int32_t, int32_t> CodesRead(const QString& Pdf, const TQorLayout& Layo
             };
             const std::string Strich = Lies(NewcomerEan), Quadrat = Lies(NewcomerQr);
             Gelesen += (Strich.empty() ? 0 : 1) + (Quadrat.empty() ? 0 : 1);
-            Richtig += (Strich == Ean(Satz).toStdString() ? 1 : 0) +
+            Richtig += (Strich == RecordEan(Satz).toStdString() ? 1 : 0) +
                        (Quadrat == QStringLiteral("Müller %1").arg(Satz).toStdString() ? 1 : 0);
         }
         if (Blaetter == 1)
@@ -696,13 +688,7 @@ void BM_PrintPhoto(benchmark::State& State)
         return;
     auto* Bild = new TFeldBild(Sheet->Bereich(), nullptr, 380, 20);
     Bild->LoadFromFile(Foto);
-    Bild->SetPosX(380);
-    Bild->SetPosY(20);
-    Bild->SetWidth(300);
-    Bild->SetHeight(225);
-    Bild->UpdateRect();
-    Doc.Felder.Add(Bild);
-    Sheet->AddFeld(Bild);
+    PlaceField(Doc, *Sheet, Bild, 380, 20, 300, 225);
     AddName(Doc, *Sheet, 20, 20, 350, 80);
 
     const auto [Seiten, Wand] = PrintRuns(State, N, QStringLiteral("Fotos"));
@@ -745,21 +731,9 @@ void BM_PrintPhotoNutrition(benchmark::State& State)
     UseA6Labels(*Sheet);
     auto* Bild = new TFeldBild(Sheet->Bereich(), nullptr, 50, 150);
     Bild->LoadFromFile(Foto);
-    Bild->SetPosX(50);
-    Bild->SetPosY(150);
-    Bild->SetWidth(600);
-    Bild->SetHeight(450);
-    Bild->UpdateRect();
-    Doc.Felder.Add(Bild);
-    Sheet->AddFeld(Bild);
+    PlaceField(Doc, *Sheet, Bild, 50, 150, 600, 450);
     auto* Naehrwerte = new TFeldNWKTabelle(Sheet->Bereich(), nullptr, 50, 650);
-    Naehrwerte->SetPosX(50);
-    Naehrwerte->SetPosY(650);
-    Naehrwerte->SetWidth(950);
-    Naehrwerte->SetHeight(780);
-    Naehrwerte->UpdateRect();
-    Doc.Felder.Add(Naehrwerte);
-    Sheet->AddFeld(Naehrwerte);
+    PlaceField(Doc, *Sheet, Naehrwerte, 50, 650, 950, 780);
     AddName(Doc, *Sheet, 50, 40, 700, 80);
     const int64_t UmrisseJeZeichnung = OutlinesOfOneDrawing(*Naehrwerte);
 

@@ -43,6 +43,15 @@ class ContentMain : public TStartFixture
 {
 protected:
     TLoopbackHttpServer FServer{100, 60000};
+
+    // The texture packages' list at /cmd.php and the packages below /tex/ of FServer.
+    void UseTextureServer()
+    {
+        TRegistryStore store;
+        store.WriteString(TexturePackageSettingsKey(), "Server", FServer.Url("/cmd.php"));
+        store.WriteString(TexturePackageSettingsKey(), "Ordner", "Texturen");
+        store.WriteString(OnlineSettingsKey(), "Texturen", FServer.Url("/tex/"));
+    }
 };
 
 // The process's peak resident size in KiB since the last ResetPeak.
@@ -217,10 +226,7 @@ TEST_F(ContentMain, UpdateSearchOfTheMenuIsCancelled)
 
 TEST_F(ContentMain, TextureDownloadOfTheMenuStalledThenDone)
 {
-    TRegistryStore store;
-    store.WriteString(TexturePackageSettingsKey(), "Server", FServer.Url("/cmd.php"));
-    store.WriteString(TexturePackageSettingsKey(), "Ordner", "Texturen");
-    store.WriteString(OnlineSettingsKey(), "Texturen", FServer.Url("/tex/"));
+    UseTextureServer();
     FServer.Set("/cmd.php", 200, TextureListing({"Holz.txt"}));
     FServer.Set("/tex/Holz.ds", 200, "Holz");
     TLoopbackHttpServer::TRow stalled{200, {}, QByteArray(50000, 'x')};
@@ -470,10 +476,7 @@ TEST_F(ContentInstaller, ClosingTheDialogOrTheWindowEndsIt)
 
 TEST_F(ContentMain, ClosingDuringAStalledListOrPackageEndsAtOnce)
 {
-    TRegistryStore store;
-    store.WriteString(TexturePackageSettingsKey(), "Server", FServer.Url("/cmd.php"));
-    store.WriteString(TexturePackageSettingsKey(), "Ordner", "Texturen");
-    store.WriteString(OnlineSettingsKey(), "Texturen", FServer.Url("/tex/"));
+    UseTextureServer();
     WriteOptions(false, false);
     // The start-up list stalls: by its limits it would hold the end for minutes.
     TLoopbackHttpServer::TRow stalledList{200, {}, TextureListing({"Holz.txt"})};
@@ -536,10 +539,7 @@ TEST_F(ContentMain, ClosingDuringAStalledListOrPackageEndsAtOnce)
 // wait at once.
 TEST_F(ContentMain, MenuDialogWaitsForTheStalledListWithoutHoldingTheWindow)
 {
-    TRegistryStore store;
-    store.WriteString(TexturePackageSettingsKey(), "Server", FServer.Url("/cmd.php"));
-    store.WriteString(TexturePackageSettingsKey(), "Ordner", "Texturen");
-    store.WriteString(OnlineSettingsKey(), "Texturen", FServer.Url("/tex/"));
+    UseTextureServer();
     // Announced before: the check at start shows nothing.
     WriteOptions(false, false, "[Texturen]\nHolz=1\n");
     TLoopbackHttpServer::TRow stalledList{200, {}, TextureListing({"Holz.txt"})};
@@ -613,10 +613,7 @@ TEST_F(ContentMain, MenuDialogWaitsForTheStalledListWithoutHoldingTheWindow)
 
 TEST_F(ContentMain, EndlessPackageIsRefusedWithoutBeingHeld)
 {
-    TRegistryStore store;
-    store.WriteString(TexturePackageSettingsKey(), "Server", FServer.Url("/cmd.php"));
-    store.WriteString(TexturePackageSettingsKey(), "Ordner", "Texturen");
-    store.WriteString(OnlineSettingsKey(), "Texturen", FServer.Url("/tex/"));
+    UseTextureServer();
     FServer.Set("/cmd.php", 200, TextureListing({"Holz.txt"}));
     FServer.Set("/tex/Holz.ds", 200, "Holz");
     TLoopbackHttpServer::TRow endless;

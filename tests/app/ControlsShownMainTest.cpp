@@ -81,31 +81,24 @@ protected:
             Found[Inner->windowTitle()] = ClippedControls::Find(Inner);
             Inner->reject();
         });
-        for (QAbstractButton* B : Dialog->findChildren<QAbstractButton*>()) {
-            if (!Follow.contains(B->text()) || !B->isEnabled())
-                continue;
+        const auto Press = [&](QWidget* B, const std::function<void()>& Click) {
             // The button's page comes up first.
             for (QWidget* P = B->parentWidget(); P && P != Dialog; P = P->parentWidget())
                 if (auto* Sheet = dynamic_cast<TMyTabSheet*>(P); Sheet && Sheet->PageControl())
                     Sheet->PageControl()->SetActivePage(Sheet);
             QApplication::processEvents();
             Watch.start();
-            B->click();
+            Click();
             Watch.stop();
-        }
+        };
+        for (QAbstractButton* B : Dialog->findChildren<QAbstractButton*>())
+            if (Follow.contains(B->text()) && B->isEnabled())
+                Press(B, [B] { B->click(); });
         // Picture buttons named by their hint.
-        for (QWidget* W : Dialog->findChildren<QWidget*>()) {
-            auto* B = dynamic_cast<TImgSpeedBtn*>(W);
-            if (!B || !Follow.contains(B->toolTip()) || !B->isEnabled())
-                continue;
-            for (QWidget* P = B->parentWidget(); P && P != Dialog; P = P->parentWidget())
-                if (auto* Sheet = dynamic_cast<TMyTabSheet*>(P); Sheet && Sheet->PageControl())
-                    Sheet->PageControl()->SetActivePage(Sheet);
-            QApplication::processEvents();
-            Watch.start();
-            B->Click();
-            Watch.stop();
-        }
+        for (QWidget* W : Dialog->findChildren<QWidget*>())
+            if (auto* B = dynamic_cast<TImgSpeedBtn*>(W);
+                B && Follow.contains(B->toolTip()) && B->isEnabled())
+                Press(B, [B] { B->Click(); });
     }
 
     std::map<QString, std::vector<std::string>> Found;

@@ -32,20 +32,8 @@ using RoadSupport::ClickLater;
 using RoadSupport::InkColumns;
 using RoadSupport::TModalSteps;
 using RoadSupport::PrintDone;
+using SerialRoadSupport::SerialSheetStep;
 using RoadSupport::WaitFor;
-
-// The sheet settings turned to serial printing and taken over.
-TModalSteps::TStep SerialSheetStep()
-{
-    return [](QWidget* M) {
-        auto* D = dynamic_cast<TDlgLayoutBlatt*>(M);
-        if (!D || !QTest::qWaitForWindowExposed(M))
-            return false;
-        D->CBDruckArt->setCurrentIndex(1);
-        ClickLater(D->BtnUebernehmen);
-        return true;
-    };
-}
 
 class DatenquelleRoad : public SerialRoadSupport::TSerialRoadFixture
 {
@@ -299,14 +287,7 @@ TEST_F(DatenquelleRoad, AHundredThousandRecordsImportWithoutStoppingTheWindow)
                 Fortschritt << P->labelText();
     });
     TModalSteps Steps({
-        [&](QWidget* M) {
-            auto* D = dynamic_cast<TDlgLayoutBlatt*>(M);
-            if (!D || !QTest::qWaitForWindowExposed(M))
-                return false;
-            D->CBDruckArt->setCurrentIndex(1);
-            ClickLater(D->BtnUebernehmen);
-            return true;
-        },
+        SerialSheetStep(),
         [&](QWidget* M) {
             auto* W = dynamic_cast<TFrmTextImport*>(M);
             if (!W || !QTest::qWaitForWindowExposed(M))

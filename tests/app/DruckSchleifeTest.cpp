@@ -55,7 +55,9 @@
 #include "variables/Variablen.h"
 
 #include "ImageDifference.h"
+#include "LabelAsPrinted.h"
 #include "PdfStreams.h"
+#include "RecordEan.h"
 
 #include <ZXing/ReadBarcode.h>
 
@@ -761,6 +763,14 @@ protected:
         Doc.Felder.Add(Feld);
         dynamic_cast<TLayoutSeite*>(Bereich->Seite())->Layers()->AktLayer()->AddFeld(Feld);
     }
+
+    // The label in column Spalte, row Reihe at Rect painted as a print run paints it, at one pixel per
+    // tenth of a millimetre.
+    QImage GemaltesEtikett(int32_t Spalte, int32_t Reihe, const TGPRectF& Rect)
+    {
+        return LabelAsPrinted(Layout->GetLayoutEtikett1(), Blatt, Spalte, Reihe, Rect,
+                              QSize(R(Rect.Width), R(Rect.Height)));
+    }
 };
 
 TEST_F(DruckSchleifePdf, FiftyRecordsFromLabelSixOnThreeSheets)
@@ -803,23 +813,7 @@ TEST_F(DruckSchleifePdf, ALabelFromThePdfMatchesTheLabelPaintedIntoAnImage)
     const QImage Gedruckt(Dir.filePath(QStringLiteral("e.png")));
     ASSERT_EQ(Gedruckt.size(), QSize(R(EtiRect.Width), R(EtiRect.Height)));
 
-    TGPBitmap Bitmap(R(EtiRect.Width), R(EtiRect.Height), PixelFormat32bppARGB);
-    Bitmap.SetResolution(254, 254);
-    {
-        TMyGraphics G(&Bitmap);
-        G.SetPageUnit(UnitMillimeter);
-        G.FFaktor = 0.1f;
-        G.SetPageScale(0.1f);
-        G.Clear(0xFFFFFFFF);
-        G.TranslateTransform(-EtiRect.X, -EtiRect.Y);
-        TPaintContext Druck;
-        Druck.IsPrinting = true;
-        G.SetPaintContext(&Druck);
-        TQorPainter Maler(nullptr);
-        Maler.DrawEtikett(&G, Layout->GetLayoutEtikett1(), Blatt.FEtikettenTyp, *Blatt.FEtikett1, 3, 2,
-                          Blatt.Etikett1Bereich(false), EtiRect);
-    }
-    const QImage Gemalt = gdip::ImagePixels(Bitmap);
+    const QImage Gemalt = GemaltesEtikett(3, 2, EtiRect);
     int32_t Anders = 0, Tinte = 0;
     for (int32_t Y = 0; Y < Gemalt.height(); ++Y)
         for (int32_t X = 0; X < Gemalt.width(); ++X) {
@@ -886,14 +880,7 @@ protected:
 
     static QString Name(int32_t I) { return QStringLiteral("Müller %1").arg(I); }
     static QString Ort(int32_t I) { return QStringLiteral("Straße %1 Köln").arg(I % 97); }
-    static QString Ean(int32_t I)
-    {
-        const QString Ziffern = QStringLiteral("400%1").arg(I, 9, 10, QLatin1Char('0'));
-        int32_t Summe = 0;
-        for (int32_t K = 0; K < 12; ++K)
-            Summe += (Ziffern[K].unicode() - u'0') * (K % 2 == 0 ? 1 : 3);
-        return Ziffern + QString::number((10 - Summe % 10) % 10);
-    }
+    static QString Ean(int32_t I) { return RecordEan(I); }
 
     void SetUp() override
     {
@@ -940,12 +927,13 @@ protected:
     }
 };
 
-std::string Decode(const QImage& Image)
+// The text of the code of Format that Image shows; empty where none is read.
+std::string DecodeAs(const QImage& Image, ZXing::BarcodeFormat Format)
 {
     const QImage Grau = Image.convertToFormat(QImage::Format_Grayscale8);
     ZXing::DecodeHints Hints;
     Hints.setTryHarder(true);
-    Hints.setFormats(ZXing::BarcodeFormat::EAN13);
+    Hints.setFormats(Format);
     const ZXing::ImageView View(Grau.constBits(), Grau.width(), Grau.height(), ZXing::ImageFormat::Lum,
                                 int(Grau.bytesPerLine()));
     const ZXing::Result Gelesen = ZXing::ReadBarcode(View, Hints);
@@ -996,7 +984,8 @@ TEST_F(DruckSchleifeSerienText, RecordsPrintAsTextLookAsPaintedAndDecode)
         const QRect Pixel(int(std::floor(float(E.X) * ProZehntel)), int(std::floor(float(E.Y) * ProZehntel)),
                           int(float(E.W) * ProZehntel), int(float(E.H) * ProZehntel));
         const QImage Gedruckt = Seite[size_t(E.Seite - 1)].copy(Pixel);
-        EXPECT_EQ(Decode(Gedruckt), Ean(E.Satz).toStdString()) << "label " << K + 1;
+        EXPECT_EQ(DecodeAs(Gedruckt, ZXing::BarcodeFormat::EAN13), Ean(E.Satz).toStdString())
+            << "label " << K + 1;
         if (K != 0 && K != 24 && K + 1 != Etiketten.size())
             continue;
         TGPBitmap Bitmap(Pixel.width(), Pixel.height(), PixelFormat32bppARGB);
@@ -1190,14 +1179,7 @@ protected:
 
     static QString Name(int32_t I) { return QStringLiteral("Müller %1").arg(I); }
     static QString Ort(int32_t I) { return QStringLiteral("Straße %1 Köln").arg(I); }
-    static QString Ean(int32_t I)
-    {
-        const QString Ziffern = QStringLiteral("400%1").arg(I, 9, 10, QLatin1Char('0'));
-        int32_t Summe = 0;
-        for (int32_t K = 0; K < 12; ++K)
-            Summe += (Ziffern[K].unicode() - u'0') * (K % 2 == 0 ? 1 : 3);
-        return Ziffern + QString::number((10 - Summe % 10) % 10);
-    }
+    static QString Ean(int32_t I) { return RecordEan(I); }
 
     void SetUp() override
     {
@@ -1284,18 +1266,6 @@ protected:
     }
 };
 
-std::string DecodeAs(const QImage& Image, ZXing::BarcodeFormat Format)
-{
-    const QImage Grau = Image.convertToFormat(QImage::Format_Grayscale8);
-    ZXing::DecodeHints Hints;
-    Hints.setTryHarder(true);
-    Hints.setFormats(Format);
-    const ZXing::ImageView View(Grau.constBits(), Grau.width(), Grau.height(), ZXing::ImageFormat::Lum,
-                                int(Grau.bytesPerLine()));
-    const ZXing::Result Gelesen = ZXing::ReadBarcode(View, Hints);
-    return Gelesen.isValid() ? Gelesen.text() : std::string();
-}
-
 TEST_F(DruckSchleifeNeuling, EachLabelShowsItsRecordAndTheFieldsAlikeOnEveryLabelAreWrittenOnce)
 {
     const TInhalt Inhalt{"", true, Saetze - 1, 0, 1, 0};
@@ -1326,23 +1296,7 @@ TEST_F(DruckSchleifeNeuling, EachLabelShowsItsRecordAndTheFieldsAlikeOnEveryLabe
 
     // the first label painted as the sheet view paints it, at one pixel per tenth of a millimetre
     const TGPRectF Erstes = Nummerierung(*Blatt.FEtikett1, false).front().Rect;
-    TGPBitmap Bitmap(R(Erstes.Width), R(Erstes.Height), PixelFormat32bppARGB);
-    Bitmap.SetResolution(254, 254);
-    {
-        TMyGraphics G(&Bitmap);
-        G.SetPageUnit(UnitMillimeter);
-        G.FFaktor = 0.1f;
-        G.SetPageScale(0.1f);
-        G.Clear(0xFFFFFFFF);
-        G.TranslateTransform(-Erstes.X, -Erstes.Y);
-        TPaintContext Druck;
-        Druck.IsPrinting = true;
-        G.SetPaintContext(&Druck);
-        TQorPainter Maler(nullptr);
-        Maler.DrawEtikett(&G, Layout->GetLayoutEtikett1(), Blatt.FEtikettenTyp, *Blatt.FEtikett1, 1, 1,
-                          Blatt.Etikett1Bereich(false), Erstes);
-    }
-    const QImage Gemalt = gdip::ImagePixels(Bitmap);
+    const QImage Gemalt = GemaltesEtikett(1, 1, Erstes);
     // where the fields alike lie: picture and star, and all below the codes
     const QRect Fest[] = {QRect(740, 20, 240, 430), QRect(20, 460, 960, 920)};
 

@@ -6,6 +6,7 @@
 #include "DrawnFieldSupport.h"
 #include "LoopbackHttpServer.h"
 #include "MetafileBytes.h"
+#include "SerialRoadSupport.h"
 #include "TestData.h"
 #include "TextureServerSupport.h"
 
@@ -33,6 +34,8 @@
 #include "properties/FeldDlgBasis.h"
 #include "properties/Frame_DlgButtons.h"
 #include "text/ui/DlgGraphicFonts.h"
+
+#include "HelpAsked.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -87,12 +90,7 @@ protected:
         ASSERT_NE(ShowSheet(Sheet3x8, 200), nullptr);
         // Every help request is recorded instead of shown.
         HelpSystem().InstallHelpKey();
-        HelpSystem().OnHelp = [this](uint16_t Command, int64_t Data, bool& CallHelp) {
-            CallHelp = false;
-            if (Command == HELP_CONTEXT)
-                Asked.push_back(int32_t(Data));
-            return true;
-        };
+        RecordHelpTopics(Asked);
         // A keyword request asks for the topic of that name.
         HelpSystem().OnHelpKeyword = [this](const QString& Keyword) {
             Asked.push_back(-1);
@@ -616,14 +614,7 @@ TEST_F(HelpWalkFixture, F1AndHilfeOnEveryPageOfTheMenusDialogsAskForThePagesTopi
         return true;
     });
     TModalSteps serial({
-        [](QWidget* M) {
-            auto* D = dynamic_cast<TDlgLayoutBlatt*>(M);
-            if (!D || !QTest::qWaitForWindowExposed(M))
-                return false;
-            D->CBDruckArt->setCurrentIndex(1);
-            ClickLater(D->BtnUebernehmen);
-            return true;
-        },
+        SerialRoadSupport::SerialSheetStep(),
         [&](QWidget* M) {
             auto* W = dynamic_cast<TFrmTextImport*>(M);
             if (!W || !QTest::qWaitForWindowExposed(M))

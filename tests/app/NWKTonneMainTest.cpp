@@ -2,6 +2,7 @@
 // selected, saved, reopened with the same bytes and printed.
 #include "DrawnFieldSupport.h"
 #include "ImageDifference.h"
+#include "LabelAsPrinted.h"
 
 #include "document/DesignState.h"
 #include "document/EditHelper.h"
@@ -105,24 +106,10 @@ protected:
     QImage PaintedLabel(int32_t K, const TGPRectF& Rect) const
     {
         const TEtikettenBlatt& Blatt = *GetLayout()->FEtikettenBlatt;
-        TGPBitmap Bitmap(int(Rect.Width), int(Rect.Height), PixelFormat32bppARGB);
-        Bitmap.SetResolution(254, 254);
-        {
-            TMyGraphics G(&Bitmap);
-            G.SetPageUnit(UnitMillimeter);
-            G.FFaktor = 0.1f;
-            G.SetPageScale(0.1f);
-            G.Clear(0xFFFFFFFF);
-            G.TranslateTransform(-Rect.X, -Rect.Y);
-            TPaintContext Druck;
-            Druck.IsPrinting = true;
-            G.SetPaintContext(&Druck);
-            TQorPainter Maler(nullptr);
-            Maler.DrawEtikett(&G, GetLayout()->GetLayoutEtikett1(), Blatt.FEtikettenTyp, *Blatt.FEtikett1,
-                              K % Blatt.FEtikett1->FSpalten + 1, K / Blatt.FEtikett1->FSpalten + 1,
-                              Blatt.Etikett1Bereich(false), Rect);
-        }
-        return gdip::ImagePixels(Bitmap).convertToFormat(QImage::Format_ARGB32);
+        const int32_t Spalten = Blatt.FEtikett1->FSpalten;
+        return LabelAsPrinted(GetLayout()->GetLayoutEtikett1(), Blatt, K % Spalten + 1, K / Spalten + 1, Rect,
+                              QSize(int(Rect.Width), int(Rect.Height)))
+            .convertToFormat(QImage::Format_ARGB32);
     }
 
     // Saved under Name, the program restarted with that file: the same field bytes come back.

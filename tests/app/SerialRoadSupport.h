@@ -26,6 +26,19 @@ namespace SerialRoadSupport {
 
 using RoadSupport::TModalSteps;
 
+// The sheet settings turned to serial printing and taken over.
+inline TModalSteps::TStep SerialSheetStep()
+{
+    return [](QWidget* M) {
+        auto* D = dynamic_cast<TDlgLayoutBlatt*>(M);
+        if (!D || !QTest::qWaitForWindowExposed(M))
+            return false;
+        D->CBDruckArt->setCurrentIndex(1);
+        RoadSupport::ClickLater(D->BtnUebernehmen);
+        return true;
+    };
+}
+
 class TSerialRoadFixture : public DrawnFieldSupport::TDrawnFieldFixture
 {
 protected:

@@ -7,6 +7,7 @@
 #include "platform/gdiplus/GdiPlusPen.h"
 #include "platform/print/PdfWriter.h"
 
+#include "ImageDifference.h"
 #include "PdfStreams.h"
 
 #include <QtCore/QProcess>
@@ -115,16 +116,6 @@ QImage Painted(const QSize& Size, const TPenSetup& Setup, int Dpi = 300)
     TGPGraphics G(&Image);
     Scene(G, Setup);
     return Image;
-}
-
-double MeanGreyDifference(const QImage& A, const QImage& B)
-{
-    const QImage a = A.convertToFormat(QImage::Format_Grayscale8), b = B.convertToFormat(QImage::Format_Grayscale8);
-    double Sum = 0;
-    for (int Y = 0; Y < a.height(); ++Y)
-        for (int X = 0; X < a.width(); ++X)
-            Sum += std::abs(int(a.constScanLine(Y)[X]) - int(b.constScanLine(Y)[X]));
-    return Sum / (double(a.width()) * a.height());
 }
 
 qsizetype Count(const QByteArray& Operators, const QString& Pattern)

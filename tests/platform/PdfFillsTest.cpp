@@ -7,6 +7,7 @@
 #include "platform/gdiplus/GdiPlusText.h"
 #include "platform/print/PdfWriter.h"
 
+#include "ImageDifference.h"
 #include "PdfStreams.h"
 
 #include <QtCore/QFile>
@@ -102,16 +103,6 @@ QByteArray FileBytes(const QString& Name)
 {
     QFile F(Name);
     return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
-}
-
-double MeanGreyDifference(const QImage& A, const QImage& B)
-{
-    const QImage a = A.convertToFormat(QImage::Format_Grayscale8), b = B.convertToFormat(QImage::Format_Grayscale8);
-    double Sum = 0;
-    for (int Y = 0; Y < a.height(); ++Y)
-        for (int X = 0; X < a.width(); ++X)
-            Sum += std::abs(int(a.constScanLine(Y)[X]) - int(b.constScanLine(Y)[X]));
-    return Sum / (double(a.width()) * a.height());
 }
 
 // The drawing layer's own picture of the scene at 300 dpi on white.

@@ -97,17 +97,6 @@ QImage Rasterise(const QString& Pdf, const QString& Base)
     return QImage(Base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
-// The mean difference of grey between two pictures of one size.
-double MeanGreyDifference(const QImage& A, const QImage& B)
-{
-    const QImage a = A.convertToFormat(QImage::Format_Grayscale8), b = B.convertToFormat(QImage::Format_Grayscale8);
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            sum += std::abs(int(a.constScanLine(y)[x]) - int(b.constScanLine(y)[x]));
-    return sum / (double(a.width()) * a.height());
-}
-
 QStringList Lines(const QString& Text)
 {
     return Text.split(QLatin1Char('\n'), Qt::SkipEmptyParts).filter(QRegularExpression(QStringLiteral("\\S")));

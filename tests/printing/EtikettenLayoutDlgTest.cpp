@@ -15,6 +15,8 @@
 #include "printing/PelPrinters.h"
 #include "printing/Qor_LayoutBlattDlg.h"
 
+#include "HelpAsked.h"
+
 #include <QtCore/QProcess>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
@@ -136,12 +138,7 @@ TEST_F(EtikettenLayoutDlgTest, HilfeAsksOnceForTheLayoutsTopic)
     QDialog caller;
     caller.setProperty("HelpContext", HelpCtx::Blatteinstellungen);
     std::vector<int32_t> asked;
-    HelpSystem().OnHelp = [&asked](uint16_t Command, int64_t Data, bool& CallHelp) {
-        CallHelp = false;
-        if (Command == HELP_CONTEXT)
-            asked.push_back(int32_t(Data));
-        return true;
-    };
+    RecordHelpTopics(asked);
     auto B = NeuesBlatt({});
     TDlgEtikettenLayout Dlg(B.get(), true, false, &caller);
     Dlg.BtnHilfe->click();

@@ -17,6 +17,7 @@
 #include <QtWidgets/QGroupBox>
 #include <gtest/gtest.h>
 #include "TestPictures.h"
+#include "HelpAsked.h"
 
 namespace DlgSonderzeichenTest {
 
@@ -334,12 +335,7 @@ TEST(SymbolDialogFont, WithoutASymbolFontTheGridShowsTheTextFontsCharacters)
 TEST_F(DlgSonderzeichenTest, HilfeOfTheCharacterAndFontDialogsAsksOnce)
 {
     std::vector<int32_t> asked;
-    HelpSystem().OnHelp = [&asked](uint16_t Command, int64_t Data, bool& CallHelp) {
-        CallHelp = false;
-        if (Command == HELP_CONTEXT)
-            asked.push_back(int32_t(Data));
-        return true;
-    };
+    RecordHelpTopics(asked);
     TDlgSonderzeichen::Instance()->BtnHelp()->click();
     EXPECT_EQ(asked, std::vector<int32_t>{TDlgSonderzeichen::Instance()->HelpContext()});
     asked.clear();

@@ -15,6 +15,8 @@
 #include "variables/ui/AutoTextSeiten.h"
 #include "variables/ui/DlgAutoText.h"
 
+#include "HelpAsked.h"
+
 #include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
@@ -231,12 +233,7 @@ TEST_F(DlgAutoTextFixture, TheEntryPointRunsTheReplacement)
 TEST_F(DlgAutoTextFixture, HilfeAndF1AskOnceForThePageShown)
 {
     std::vector<int32_t> asked;
-    HelpSystem().OnHelp = [&asked](uint16_t Command, int64_t Data, bool& CallHelp) {
-        CallHelp = false;
-        if (Command == HELP_CONTEXT)
-            asked.push_back(int32_t(Data));
-        return true;
-    };
+    RecordHelpTopics(asked);
     HelpSystem().InstallHelpKey();
     const auto check = [&](TMyTabSheet* Page, int32_t Topic) {
         asked.clear();
