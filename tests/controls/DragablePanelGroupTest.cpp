@@ -285,7 +285,9 @@ TEST_F(PanelGroup, ChevronPicturesFollowStateAndHeaderStyle)
     EXPECT_EQ(PC->ShownChevronImage(), -1);
     EXPECT_EQ(PC->GlyphRect().size(), QSize(16, 16));
 
-    // hot takes its own picture; pressed has none and falls back to the normal one
+    // hot takes its own picture; pressed has none and falls back to the normal one (the pointer
+    // comes from outside, wherever a test before left it)
+    QTest::mouseMove(Group.get(), QPoint(Group->width() - 1, Group->height() - 1));
     QTest::mouseMove(PA, PA->GlyphRect().center());
     EXPECT_EQ(PA->HeaderState(), hsHot);
     EXPECT_EQ(Shown(PA), QColor(Qt::green));
